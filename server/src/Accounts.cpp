@@ -131,8 +131,27 @@ void Link(Database& db, const AccountRow& account, LinkedIdKind kind, const std:
 
 namespace sessions {
 
+namespace {
+
+// Each login sweeps a few more ended sessions than it adds, so the table shrinks back however many
+// ended at once, at a bounded cost per login.
+constexpr int kSweepBatch = 16;
+
+}  // namespace
+
 std::string Create(Database& db, std::int64_t account, UtcTime now, std::chrono::microseconds lifetime) {
-  db.Prepare("DELETE FROM sessions WHERE expires_us <= ?").Bind(1, std::int64_t{now.time_since_epoch().count()}).Run();
+  const std::int64_t nowUs = now.time_since_epoch().count();
+  db.Prepare("DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE expires_us <= ? LIMIT ?)")
+      .Bind(1, nowUs)
+      .Bind(2, std::int64_t{kSweepBatch})
+      .Run();
+  // The oldest sessions past the account's limit end (a device that logs in again and again).
+  db.Prepare(
+        "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE account = ? "
+        "ORDER BY expires_us DESC LIMIT -1 OFFSET ?)")
+      .Bind(1, account)
+      .Bind(2, std::int64_t{kMaxSessionsPerAccount - 1})
+      .Run();
   const UtcTime expires = now + lifetime;
   const std::string ticket = RandomHex(32);
   db.Prepare("INSERT INTO sessions (ticket_hash, account, expires_us) VALUES (?, ?, ?)")

@@ -45,7 +45,10 @@ void Link(Database& db, const AccountRow& account, LinkedIdKind kind, const std:
 
 namespace sessions {
 
-// The new ticket; sessions past their end are purged on the way.
+// Live sessions an account may hold; a new login ends the oldest one beyond it.
+constexpr int kMaxSessionsPerAccount = 8;
+
+// The new ticket; sessions past their end are swept on the way, a few at a time.
 std::string Create(Database& db, std::int64_t account, UtcTime now, std::chrono::microseconds lifetime);
 std::optional<std::int64_t> Resolve(Database& db, std::string_view ticket, UtcTime now);
 void Revoke(Database& db, std::string_view ticket);

@@ -16,8 +16,11 @@ nlohmann::json ParseBounded(std::string_view text, std::size_t maxBytes, int max
   nlohmann::json value;
   try {
     value = nlohmann::json::parse(text.begin(), text.end(), guard);
-  } catch (const nlohmann::json::exception& e) {
-    if (!tooDeep) throw InvalidArgument(what + " is not valid JSON: " + e.what());
+  } catch (const nlohmann::json::parse_error& e) {
+    // The library's own text names its exception IDs; the client gets only where the text broke.
+    if (!tooDeep) throw InvalidArgument(what + " is not valid JSON (at byte " + std::to_string(e.byte) + ")");
+  } catch (const nlohmann::json::exception&) {
+    if (!tooDeep) throw InvalidArgument(what + " is not valid JSON");
   }
   if (tooDeep) throw InvalidArgument(what + " is nested deeper than " + std::to_string(maxDepth) + " levels");
   return value;

@@ -108,6 +108,11 @@ CREATE TABLE world_state (
   PRIMARY KEY (title, key)
 );
 )sql",
+    // Sessions are swept by their end and counted per account, neither by a scan.
+    R"sql(
+CREATE INDEX sessions_by_expiry ON sessions (expires_us);
+CREATE INDEX sessions_by_account ON sessions (account, expires_us);
+)sql",
 };
 
 int StoredVersion(Database& db) {

@@ -37,7 +37,6 @@ PasswordHasher::PasswordHasher(PasswordCost cost)
       _memLimit(cost == PasswordCost::Interactive ? crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE
                                                   : crypto_pwhash_argon2id_MEMLIMIT_MIN) {
   InitSodium();
-  _decoy = Hash(RandomHex(16));
 }
 
 std::string PasswordHasher::Hash(std::string_view password) const {
@@ -52,6 +51,9 @@ bool PasswordHasher::Verify(const std::string& hash, std::string_view password) 
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
-void PasswordHasher::VerifyNothing(std::string_view password) const { Verify(_decoy, password); }
+void PasswordHasher::VerifyNothing(std::string_view password) const {
+  std::call_once(_decoyMade, [this] { _decoy = Hash(RandomHex(16)); });
+  Verify(_decoy, password);
+}
 
 }  // namespace server

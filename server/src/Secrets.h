@@ -1,6 +1,7 @@
 #pragma once
 // Random identifiers and the one-way forms in which secrets are stored (libsodium).
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,10 @@ class PasswordHasher {
  private:
   unsigned long long _opsLimit;
   std::size_t _memLimit;
-  std::string _decoy;
+  // Made at the first check of an unknown account: a service that never checks a password (the
+  // embedded game logging in by device ID) never pays a hash for it.
+  mutable std::once_flag _decoyMade;
+  mutable std::string _decoy;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "server/ApiError.h"
@@ -17,7 +18,23 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// Code points of well-formed UTF-8 without control characters; none when the text is not that.
+// Unicode's format characters (general category Cf: bidi controls, zero-width marks, invisible
+// operators, tags) and the line and paragraph separators: they reorder or hide what a name shows.
+bool IsFormatCharacter(unsigned c) {
+  struct Range {
+    unsigned first, last;
+  };
+  static constexpr Range kRanges[] = {
+      {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+      {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+      {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+      {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+      {0xE0020, 0xE007F},
+  };
+  return std::any_of(std::begin(kRanges), std::end(kRanges), [c](Range r) { return c >= r.first && c <= r.last; });
+}
+
+// Code points of well-formed UTF-8 without control or format characters; none when the text is not that.
 std::optional<std::size_t> PrintableCodePoints(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); ++count) {
@@ -45,7 +62,7 @@ std::optional<std::size_t> PrintableCodePoints(std::string_view text) {
     const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
     const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
-    if (overlong || surrogate || codePoint > 0x10FFFF || control) return std::nullopt;
+    if (overlong || surrogate || codePoint > 0x10FFFF || control || IsFormatCharacter(codePoint)) return std::nullopt;
     i += length;
   }
   return count;

@@ -213,6 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"three_after_trim", "  Ann  ", nullptr},
                       NameCase{"twenty_six", "abcdefghijklmnopqrstuvwxyz", nullptr},
                       NameCase{"control_character", "Ann\x07ie", nullptr},
+                      NameCase{"right_to_left_override", "Ann\xE2\x80\xAEie", nullptr},
+                      NameCase{"zero_width_space", "Ann\xE2\x80\x8Bie", nullptr},
+                      NameCase{"byte_order_mark", "\xEF\xBB\xBF" "Annie", nullptr},
+                      NameCase{"bidi_isolate", "Ann\xE2\x81\xA6ie", nullptr},
                       NameCase{"broken_utf8", "Ann\xC3ie", nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -85,6 +85,15 @@ TEST_F(RequestValidation, UnknownTitlesAndOperationsAreRefused) {
   EXPECT_REFUSED(Call("LoginWithGoogleAccount", {{"ServerAuthCode", "x"}}), 404, 1008);
 }
 
+TEST_F(RequestValidation, AParseErrorNamesWhereTheTextBrokeButNotTheParsersInsides) {
+  for (const std::string& body : {std::string("{\"Data\": "), std::string("{\"a\": \"\xC3\x28\"}"), std::string("[1,]")}) {
+    const std::string message = CallText("UpdateUserData", body, ticket).body.value("errorMessage", "");
+    EXPECT_NE(message.find("not valid JSON (at byte "), std::string::npos) << message;
+    EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
+    EXPECT_EQ(message.find("parse_error"), std::string::npos) << message;
+  }
+}
+
 TEST_F(RequestValidation, AnEmptyBodyReadsAsAnEmptyObject) {
   EXPECT_EQ(CallText("GetAccountInfo", "", ticket).status, 200);
 }

@@ -2,6 +2,10 @@
 // sizes are never taken as truth; of them only the favourite marks of the items it says it changed
 // are read (set to the sent value, so a repeated call changes nothing more). Every new mark is
 // cleared, as the client does right after sending, and the equipment is kept to what is allowed.
+#include <set>
+#include <unordered_map>
+#include <utility>
+
 #include "rules/common/Catalog.h"
 #include "rules/common/Params.h"
 #include "rules/common/PlayerKeys.h"
@@ -27,23 +31,37 @@ const json* ListIn(const json* record, const char* name) {
   return list && list->is_array() ? list : nullptr;
 }
 
-// The favourite mark the client's copy holds for the stack or the instance.
-std::optional<bool> SentMark(const json* instances, const json* sizes, const std::string& friendlyId,
-                             std::optional<std::int64_t> instanceId) {
-  if (!instanceId) {
-    if (const json* spaces = ListIn(sizes, "StackablesSpaces"))
-      for (const auto& space : *spaces)
-        if (TextOf(space, "FriendlyId") == friendlyId) return BoolOf(space, "Favourite");
-    return std::nullopt;
+// The favourite marks of the client's copy, by friendly ID and instance ID (none for a stack),
+// read in one pass so that each change is a look-up however large the copy is.
+using MarkKey = std::pair<std::string, std::optional<std::int64_t>>;
+struct MarkKeyHash {
+  std::size_t operator()(const MarkKey& key) const {
+    return std::hash<std::string>()(key.first) ^ (std::hash<std::int64_t>()(key.second.value_or(-1)) * 31);
   }
+};
+using SentMarks = std::unordered_map<MarkKey, bool, MarkKeyHash>;
+
+SentMarks ReadSentMarks(const json* instances, const json* sizes) {
+  SentMarks marks;
+  // The first mark sent for an item counts, as a search from the front would find it.
+  if (const json* spaces = ListIn(sizes, "StackablesSpaces"))
+    for (const auto& space : *spaces) {
+      const auto friendlyId = TextOf(space, "FriendlyId");
+      const auto mark = BoolOf(space, "Favourite");
+      if (friendlyId && mark) marks.try_emplace({*friendlyId, std::nullopt}, *mark);
+    }
   if (const json* items = ListIn(instances, "Items"))
     for (const auto& record : *items) {
-      if (TextOf(record, "FriendlyId") != friendlyId) continue;
-      if (const json* list = ListIn(&record, "Instances"))
-        for (const auto& instance : *list)
-          if (IntOf(instance, "InstanceID") == *instanceId) return BoolOf(instance, "Favourite");
+      const json* list = ListIn(&record, "Instances");
+      const auto friendlyId = TextOf(record, "FriendlyId");
+      if (!list || !friendlyId) continue;
+      for (const auto& instance : *list) {
+        const auto id = IntOf(instance, "InstanceID");
+        const auto mark = BoolOf(instance, "Favourite");
+        if (id && mark) marks.try_emplace({*friendlyId, *id}, *mark);
+      }
     }
-  return std::nullopt;
+  return marks;
 }
 
 std::vector<FavouriteChange> ReadFavourites(CloudFunctionContext& context, const json& parameter) {
@@ -51,9 +69,11 @@ std::vector<FavouriteChange> ReadFavourites(CloudFunctionContext& context, const
   const json* list = FindMember(parameter, "FavouriteItemsChanged");
   if (!list || list->is_null()) return changes;
   RequireArray(*list, "FavouriteItemsChanged", kMaxFavourites);
-  const json* instances = FindMember(parameter, "PlayerInventoryInstances");
-  const json* sizes = FindMember(parameter, "PlayerInventorySizes");
+  const SentMarks marks =
+      ReadSentMarks(FindMember(parameter, "PlayerInventoryInstances"), FindMember(parameter, "PlayerInventorySizes"));
   auto& player = context.Player();
+  // An item or instance named twice is read and changed once.
+  std::set<MarkKey> seen;
   for (std::size_t i = 0; i < list->size(); ++i) {
     const std::string at = "FavouriteItemsChanged[" + std::to_string(i) + "]";
     const ItemReference reference = ReadItemReference((*list)[i], at);
@@ -62,11 +82,13 @@ std::vector<FavouriteChange> ReadFavourites(CloudFunctionContext& context, const
     if (!item || !item->Ownable()) throw NotFound(at + ": there is no item " + friendlyId);
     std::vector<std::optional<std::int64_t>> targets;
     if (item->Stackable()) {
+      if (!seen.insert({friendlyId, std::nullopt}).second) continue;
       if (!player.Stack(friendlyId)) throw NotFound(at + ": the player has no " + friendlyId);
       targets.push_back(std::nullopt);
     } else {
       if (reference.instanceIds.empty()) throw BadInput(at + ": an instance item needs its \"InstancesIds\"");
       for (const int id : reference.instanceIds) {
+        if (!seen.insert({friendlyId, id}).second) continue;
         const auto instance = player.Instance(id);
         if (!instance || instance->friendlyId != friendlyId)
           throw NotFound(at + ": the player has no " + friendlyId + " with instance ID " + std::to_string(id));
@@ -74,9 +96,9 @@ std::vector<FavouriteChange> ReadFavourites(CloudFunctionContext& context, const
       }
     }
     for (const auto& target : targets) {
-      const auto mark = SentMark(instances, sizes, friendlyId, target);
-      if (!mark) throw BadInput(at + ": the sent inventory does not hold the favourite mark of " + friendlyId);
-      changes.push_back({friendlyId, target, *mark});
+      const auto mark = marks.find({friendlyId, target});
+      if (mark == marks.end()) throw BadInput(at + ": the sent inventory does not hold the favourite mark of " + friendlyId);
+      changes.push_back({friendlyId, target, mark->second});
     }
   }
   return changes;
