@@ -1,0 +1,313 @@
+#include "World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Convert.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RunState.h"
+#include "engine/Time.h"
+#include "physics/TriggerListener.h"
+
+namespace physics {
+
+namespace {
+
+constexpr float kMinExtent = 1e-4f;
+constexpr float kMinMass = 1e-4f;
+constexpr float kPoseTolerance = 1e-6f;
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  return (a.getOrigin() - b.getOrigin()).length2() <= kPoseTolerance * kPoseTolerance &&
+         std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) <= kPoseTolerance;
+}
+
+btTransform PoseOf(const Collider& c) { return ToBt(c.WorldCenter(), c.transform().rotation()); }
+
+bool Live(const engine::GameObject& go) { return !go.IsGone() && go.activeInHierarchy(); }
+
+}  // namespace
+
+// The colliders of one rigid body move together and never meet each other.
+class World::Dispatcher final : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return !SameBody(a, b) && btCollisionDispatcher::needsCollision(a, b);
+  }
+  bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
+    return !SameBody(a, b) && btCollisionDispatcher::needsResponse(a, b);
+  }
+
+ private:
+  static bool SameBody(const btCollisionObject* a, const btCollisionObject* b) {
+    const auto* x = static_cast<const Body*>(a->getUserPointer());
+    const auto* y = static_cast<const Body*>(b->getUserPointer());
+    return x && y && x->attached && x->attached == y->attached;
+  }
+};
+
+World::World()
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _dispatcher(std::make_unique<Dispatcher>(_configuration.get())),
+      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                       _configuration.get())) {
+  // Static bodies update their bounds themselves when their transform moved (Sync), so the step
+  // only refreshes the moving ones.
+  _world->setForceUpdateAllAabbs(false);
+  _world->setGravity(ToBt(gravity));
+  engine::Engine::Current().AddPhaseHook(engine::Phase::FixedStep, [this] { FixedStep(); });
+}
+
+World::~World() {
+  // The colliders may already be torn down with the engine: only Bullet's own objects are freed.
+  for (auto& [collider, body] : _bodies)
+    if (body->object) _world->removeCollisionObject(body->object.get());
+}
+
+World& World::Current() { return engine::RunState<World>(); }
+
+Collider* World::ColliderOf(const btCollisionObject* object) {
+  return static_cast<Body*>(object->getUserPointer())->collider;
+}
+
+bool World::Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers) {
+  const auto* body = static_cast<const Body*>(object->getUserPointer());
+  if (!body) return false;  // a query's own probe
+  if (triggers == QueryTriggers::Ignore && body->trigger) return false;
+  return InMask(mask, body->collider->layer());
+}
+
+void World::Add(Collider& collider) {
+  auto& body = _bodies[&collider];
+  if (!body) body = std::make_unique<Body>();
+  body->collider = &collider;
+  _structureDirty = true;
+}
+
+void World::Remove(Collider& collider) {
+  auto it = _bodies.find(&collider);
+  if (it == _bodies.end()) return;
+  Unlink(*it->second);
+  _bodies.erase(it);
+  for (auto p = _touching.begin(); p != _touching.end();) {
+    if (p->second.a == &collider || p->second.b == &collider) {
+      _vanished.push_back(Keep(*p->second.a, *p->second.b));
+      p = _touching.erase(p);
+    } else {
+      ++p;
+    }
+  }
+  _structureDirty = true;
+}
+
+void World::Resolve(Body& body) const {
+  Collider& c = *body.collider;
+  body.rigidbody = nullptr;
+  body.attached = nullptr;
+  auto rb = c.attachedRigidbody();
+  if (!rb || !rb->isActiveAndEnabled()) {
+    body.kind = BodyKind::Static;
+    return;
+  }
+  body.attached = rb.Get();
+  // The rigid body's own shape is the first enabled collider on its object; the others follow.
+  Collider* primary = nullptr;
+  if (&rb->gameObject() == &c.gameObject())
+    for (const auto& other : c.gameObject().GetComponents<Collider>())
+      if (other->enabled()) {
+        primary = other.Get();
+        break;
+      }
+  if (primary == &c) {
+    body.rigidbody = rb.Get();
+    body.kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+  } else {
+    body.kind = BodyKind::Follower;
+  }
+}
+
+void World::Unlink(Body& body) {
+  if (body.object) _world->removeCollisionObject(body.object.get());
+  body.object.reset();
+  body.shape.reset();
+}
+
+void World::Rebuild(Body& body) {
+  Unlink(body);
+  const glm::vec3 h = glm::max(body.halfExtents, glm::vec3(kMinExtent));
+  if (body.shapeKind == ShapeKind::Sphere)
+    body.shape = std::make_unique<btSphereShape>(h.x);
+  else
+    body.shape = std::make_unique<btBoxShape>(ToBt(h));
+  const btTransform pose = PoseOf(*body.collider);
+  if (body.kind == BodyKind::Dynamic || body.kind == BodyKind::Kinematic) {
+    const float mass = body.kind == BodyKind::Dynamic ? body.mass : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) body.shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.shape.get(), inertia);
+    info.m_startWorldTransform = pose;
+    auto rigid = std::make_unique<btRigidBody>(info);
+    if (body.kind == BodyKind::Kinematic)
+      rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.object = std::move(rigid);
+  } else {
+    body.object = std::make_unique<btCollisionObject>();
+    body.object->setCollisionShape(body.shape.get());
+    body.object->setWorldTransform(pose);
+    body.object->setCollisionFlags(body.kind == BodyKind::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                                                  : btCollisionObject::CF_KINEMATIC_OBJECT);
+  }
+  if (body.trigger)
+    body.object->setCollisionFlags(body.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  body.object->setUserPointer(&body);
+  body.written = pose;
+  // Moving bodies never sleep, so a resting one keeps its trigger pairs; static ones rest and are
+  // paired only with moving ones, as no two static colliders ever meet.
+  if (body.kind == BodyKind::Static) {
+    body.object->setActivationState(ISLAND_SLEEPING);
+    _world->addCollisionObject(body.object.get(), btBroadphaseProxy::StaticFilter,
+                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  } else {
+    body.object->setActivationState(DISABLE_DEACTIVATION);
+    if (auto* rigid = btRigidBody::upcast(body.object.get()))
+      _world->addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    else
+      _world->addCollisionObject(body.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  }
+}
+
+void World::SyncBody(Body& body, bool resolve) {
+  Collider& c = *body.collider;
+  const BodyKind oldKind = body.kind;
+  const Rigidbody* oldRigidbody = body.rigidbody;
+  if (resolve || body.rigidbody) Resolve(body);
+  const glm::vec3 h = c.WorldHalfExtents();
+  const float mass = body.rigidbody ? std::max(body.rigidbody->mass, kMinMass) : 0.0f;
+  const bool rebuild = !body.object || body.kind != oldKind || body.rigidbody != oldRigidbody ||
+                       body.shapeKind != c.kind() || body.trigger != c.isTrigger || body.mass != mass ||
+                       glm::any(glm::greaterThan(glm::abs(h - body.halfExtents), glm::vec3(kPoseTolerance)));
+  body.shapeKind = c.kind();
+  body.halfExtents = h;
+  body.trigger = c.isTrigger;
+  body.mass = mass;
+  if (rebuild) {
+    Rebuild(body);
+  } else {
+    const btTransform pose = PoseOf(c);
+    // A dynamic body is moved by the step; a transform set by someone else since is a teleport.
+    const btTransform& current = body.kind == BodyKind::Dynamic ? body.written : body.object->getWorldTransform();
+    if (!SamePose(pose, current)) {
+      body.object->setWorldTransform(pose);
+      body.object->setInterpolationWorldTransform(pose);
+      body.written = pose;
+      _world->updateSingleAabb(body.object.get());
+    }
+  }
+  if (auto* rigid = btRigidBody::upcast(body.object.get()); rigid && body.rigidbody) {
+    Rigidbody& rb = *body.rigidbody;
+    if (body.kind == BodyKind::Dynamic) {
+      rigid->setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
+      rigid->setDamping(rb.drag, rb.angularDrag);
+      if (rb._velocityDirty) {
+        rigid->setLinearVelocity(ToBt(rb._velocity));
+        rigid->setAngularVelocity(ToBt(rb._angularVelocity));
+      }
+      if (rb._pendingForce != glm::vec3(0.0f)) rigid->applyCentralForce(ToBt(rb._pendingForce));
+    }
+    rb._velocityDirty = false;
+    rb._pendingForce = glm::vec3(0.0f);
+  }
+}
+
+void World::Sync() {
+  const bool resolve = _structureDirty;
+  _structureDirty = false;
+  for (auto& [collider, body] : _bodies) SyncBody(*body, resolve);
+}
+
+void World::WriteBack(Body& body) {
+  if (body.kind != BodyKind::Dynamic || !body.rigidbody) return;
+  auto* rigid = btRigidBody::upcast(body.object.get());
+  const btTransform& pose = rigid->getWorldTransform();
+  Collider& c = *body.collider;
+  engine::Transform& t = c.transform();
+  const glm::quat rotation = ToGlm(pose.getRotation());
+  t.SetRotation(rotation);
+  t.SetPosition(ToGlm(pose.getOrigin()) - rotation * (c.center * t.lossyScale()));
+  body.written = PoseOf(c);
+  body.rigidbody->_velocity = ToGlm(rigid->getLinearVelocity());
+  body.rigidbody->_angularVelocity = ToGlm(rigid->getAngularVelocity());
+}
+
+std::map<World::PairKey, World::Pair> World::TouchingTriggerPairs() const {
+  std::map<PairKey, Pair> out;
+  const int n = _dispatcher->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
+    const auto* a = static_cast<const Body*>(m->getBody0()->getUserPointer());
+    const auto* b = static_cast<const Body*>(m->getBody1()->getUserPointer());
+    if (!a || !b || (!a->trigger && !b->trigger)) continue;
+    bool touching = false;
+    for (int k = 0; k < m->getNumContacts() && !touching; ++k) touching = m->getContactPoint(k).getDistance() <= 0.0f;
+    if (!touching) continue;
+    Collider* ca = a->collider;
+    Collider* cb = b->collider;
+    if (ca->InstanceId() > cb->InstanceId()) std::swap(ca, cb);
+    out[{ca->InstanceId(), cb->InstanceId()}] = {ca, cb};
+  }
+  return out;
+}
+
+World::KeptPair World::Keep(Collider& a, Collider& b) {
+  return {std::static_pointer_cast<Collider>(a.shared_from_this()),
+          std::static_pointer_cast<Collider>(b.shared_from_this()), a.gameObject().shared_from_this(),
+          b.gameObject().shared_from_this()};
+}
+
+void World::Deliver(Kind kind, Collider& self, Collider& other) {
+  engine::GameObject& go = self.gameObject();
+  if (!Live(go)) return;
+  std::vector<engine::Ref<engine::Component>> listeners;
+  for (const auto& c : go.components()) listeners.emplace_back(c);
+  if (auto rb = self.attachedRigidbody(); rb && &rb->gameObject() != &go)
+    for (const auto& c : rb->gameObject().components()) listeners.emplace_back(c);
+  for (const auto& ref : listeners) {
+    engine::Component* c = ref.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    auto* listener = dynamic_cast<TriggerListener*>(c);
+    if (!listener) continue;
+    if (kind == Kind::Enter)
+      listener->OnTriggerEnter(other);
+    else
+      listener->OnTriggerExit(other);
+  }
+}
+
+void World::FixedStep() {
+  Sync();
+  _world->stepSimulation(static_cast<btScalar>(engine::Time::fixedDeltaTime()), 0);
+  for (auto& [collider, body] : _bodies) WriteBack(*body);
+
+  // The pairs are settled before anyone hears of them, so that a listener that switches a collider
+  // off ends its pairs for the next step.
+  auto touching = TouchingTriggerPairs();
+  std::vector<std::pair<Kind, KeptPair>> events;
+  for (auto& kept : _vanished) events.emplace_back(Kind::Exit, std::move(kept));
+  _vanished.clear();
+  for (const auto& [key, pair] : _touching)
+    if (!touching.contains(key)) events.emplace_back(Kind::Exit, Keep(*pair.a, *pair.b));
+  for (const auto& [key, pair] : touching)
+    if (!_touching.contains(key)) events.emplace_back(Kind::Enter, Keep(*pair.a, *pair.b));
+  _touching = std::move(touching);
+
+  for (const auto& [kind, kept] : events) {
+    Deliver(kind, *kept.a, *kept.b);
+    Deliver(kind, *kept.b, *kept.a);
+  }
+}
+
+}  // namespace physics

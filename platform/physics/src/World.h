@@ -1,0 +1,91 @@
+#pragma once
+// The run's physics world on Bullet: one body per enabled collider, kept in step with the scene's
+// transforms, stepped in the engine's fixed step, with the trigger pairs of the last step. Only
+// this layer's sources see Bullet.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "physics/Collider.h"
+#include "physics/LayerMask.h"
+#include "physics/Rigidbody.h"
+
+namespace physics {
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+
+  void Add(Collider& collider);
+  // Takes the collider's body out at once; the exits of its pairs go out in the next fixed step.
+  void Remove(Collider& collider);
+  void RigidbodiesChanged() { _structureDirty = true; }
+
+  // Brings every body to its collider's shape, kind and transform.
+  void Sync();
+  btCollisionWorld& collisionWorld() { return *_world; }
+  static Collider* ColliderOf(const btCollisionObject* object);
+  static bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers);
+
+  glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+
+ private:
+  enum class BodyKind { Static, Follower, Dynamic, Kinematic };
+  struct Body {
+    Collider* collider = nullptr;  // registered from OnEnable to OnDisable, so never dangling here
+    Rigidbody* rigidbody = nullptr;  // set when this body is the rigid body's own shape
+    const Rigidbody* attached = nullptr;  // the rigid body this collider moves with, if any
+    BodyKind kind = BodyKind::Static;
+    ShapeKind shapeKind = ShapeKind::Sphere;
+    glm::vec3 halfExtents{0.0f};
+    bool trigger = false;
+    float mass = 0.0f;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    btTransform written;  // the pose a dynamic body last wrote to its transform
+  };
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  struct Pair {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+  };
+  // Keeps both colliders (and their objects) readable until their exit has been delivered.
+  struct KeptPair {
+    std::shared_ptr<Collider> a, b;
+    std::shared_ptr<engine::Object> aObject, bObject;
+  };
+  enum class Kind { Enter, Exit };
+
+  void FixedStep();
+  void SyncBody(Body& body, bool resolve);
+  void Resolve(Body& body) const;
+  void Rebuild(Body& body);
+  void Unlink(Body& body);
+  void WriteBack(Body& body);
+  std::map<PairKey, Pair> TouchingTriggerPairs() const;
+  static KeptPair Keep(Collider& a, Collider& b);
+  static void Deliver(Kind kind, Collider& self, Collider& other);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+  class Dispatcher;
+  std::unique_ptr<btCollisionDispatcher> _dispatcher;
+  std::unique_ptr<btBroadphaseInterface> _broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> _world;
+  std::unordered_map<const Collider*, std::unique_ptr<Body>> _bodies;
+  std::map<PairKey, Pair> _touching;
+  std::vector<KeptPair> _vanished;
+  bool _structureDirty = true;
+};
+
+}  // namespace physics

@@ -1,0 +1,177 @@
+// Triggers: enters and exits heard in the fixed step by both objects' listeners, each exit once,
+// also when the other collider is disabled, deactivated or destroyed.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PhysicsTest.h"
+#include "physics/TriggerListener.h"
+
+namespace {
+
+using physics::Collider;
+
+struct Heard {
+  std::vector<std::string> lines;
+  std::vector<std::string> Take() { return std::exchange(lines, {}); }
+};
+
+class Listener : public engine::Component, public physics::TriggerListener {
+ public:
+  Listener(Heard& heard, std::string label) : _heard(heard), _label(std::move(label)) {}
+  void OnTriggerEnter(Collider& other) override { _heard.lines.push_back(_label + " enter " + Describe(other)); }
+  void OnTriggerExit(Collider& other) override { _heard.lines.push_back(_label + " exit " + Describe(other)); }
+
+ private:
+  static std::string Describe(Collider& other) {
+    return other.gameObject().name() + "/" + other.tag() + (other.IsGone() ? " (gone)" : "");
+  }
+  Heard& _heard;
+  std::string _label;
+};
+
+// A kinematic ship walks through an invasion area (a static trigger) of a hub.
+class TriggerTest : public physicstest::PhysicsTest {
+ protected:
+  TriggerTest() {
+    hub = Place("Hub", {0, 0, 0});
+    area = engine::GameObject::Create("Area", hub);
+    area->SetTag("InvasionArea");
+    auto trigger = area->AddComponent<physics::SphereCollider>();
+    trigger->radius = 2.0f;
+    trigger->isTrigger = true;
+    area->AddComponent<Listener>(heard, "area");
+
+    ship = engine::RefTo(&Sphere("Ship", {10, 0, 0}, 0.5f, 0, "Alien")->gameObject());
+    ship->AddComponent<physics::Rigidbody>()->isKinematic = true;
+    ship->AddComponent<Listener>(heard, "ship");
+  }
+  void MoveShip(float x) { ship->transform().SetPosition({x, 0, 0}); }
+
+ public:
+  // A frame without a fixed step: what it destroys is gone by its end.
+  void FrameWithoutStep() { engine->Frame(0.0); }
+  Heard heard;
+  engine::Ref<engine::GameObject> hub, area, ship;
+};
+
+TEST_F(TriggerTest, EnterAndExitAreHeardByBothSidesInTheFixedStep) {
+  Step();
+  EXPECT_TRUE(heard.Take().empty());
+  MoveShip(1.0f);
+  EXPECT_TRUE(heard.Take().empty()) << "nothing before the step";
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area enter Ship/Alien", "ship enter Area/InvasionArea"}));
+  MoveShip(-1.0f);
+  Step(3);
+  EXPECT_TRUE(heard.Take().empty()) << "staying inside says nothing";
+  MoveShip(-10.0f);
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area exit Ship/Alien", "ship exit Area/InvasionArea"}));
+  Step(3);
+  EXPECT_TRUE(heard.Take().empty());
+}
+
+TEST_F(TriggerTest, TheStaticSideAloneNeverPairs) {
+  // Two static colliders meet no one: pairs need a rigid body on one side.
+  Sphere("Rock", {0, 0, 0}, 1.0f);
+  Step(2);
+  EXPECT_TRUE(heard.Take().empty());
+}
+
+// Each way the area can vanish while the ship is inside ends the pair once, in the next step.
+struct VanishCase {
+  std::string name;
+  std::function<void(TriggerTest&)> vanish;
+  std::vector<std::string> heard;  // the area's object hears it too while it stays active
+  std::function<void(TriggerTest&)> restore;  // brings the area back, when it can come back
+};
+
+class TriggerVanishTest : public TriggerTest, public ::testing::WithParamInterface<VanishCase> {};
+
+TEST_P(TriggerVanishTest, TheShipHearsOneExitAndEntersAgainWhenTheAreaReturns) {
+  const VanishCase& c = GetParam();
+  MoveShip(0.5f);
+  Step();
+  heard.Take();
+  c.vanish(*this);
+  EXPECT_TRUE(heard.Take().empty()) << "exits wait for the fixed step";
+  Step();
+  EXPECT_EQ(heard.Take(), c.heard);
+  Step(3);
+  EXPECT_TRUE(heard.Take().empty()) << "an exit is reported once";
+  if (!c.restore) return;
+  c.restore(*this);
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area enter Ship/Alien", "ship enter Area/InvasionArea"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TriggerVanishTest,
+    ::testing::Values(
+        VanishCase{"HubDeactivated", [](TriggerTest& t) { t.hub->SetActive(false); },
+                   {"ship exit Area/InvasionArea"},
+                   [](TriggerTest& t) { t.hub->SetActive(true); }},
+        VanishCase{"ColliderDisabled",
+                   [](TriggerTest& t) { t.area->GetComponent<physics::SphereCollider>()->SetEnabled(false); },
+                   {"area exit Ship/Alien", "ship exit Area/InvasionArea"},
+                   [](TriggerTest& t) { t.area->GetComponent<physics::SphereCollider>()->SetEnabled(true); }},
+        VanishCase{"HubDestroyed",
+                   [](TriggerTest& t) {
+                     engine::Destroy(t.hub);
+                     t.FrameWithoutStep();
+                   },
+                   {"ship exit Area/InvasionArea (gone)"}, nullptr},
+        VanishCase{"ColliderDestroyedAtOnce",
+                   [](TriggerTest& t) { engine::DestroyImmediate(*t.area->GetComponent<physics::SphereCollider>()); },
+                   {"area exit Ship/Alien", "ship exit Area/InvasionArea (gone)"}, nullptr}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TriggerTest, TheShipVanishingTellsTheAreaOnce) {
+  MoveShip(0.5f);
+  Step();
+  heard.Take();
+  ship->SetActive(false);
+  Step(2);
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area exit Ship/Alien"}));
+}
+
+TEST_F(TriggerTest, AListenerThatSwitchesTheAreaOffOnEnterHearsTheExitNextStep) {
+  struct Switcher : engine::Component, physics::TriggerListener {
+    engine::Ref<engine::GameObject> target;
+    void OnTriggerEnter(Collider&) override { target->SetActive(false); }
+  };
+  ship->AddComponent<Switcher>()->target = hub;
+  MoveShip(0.5f);
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area enter Ship/Alien", "ship enter Area/InvasionArea"}));
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"ship exit Area/InvasionArea"}));
+}
+
+TEST_F(TriggerTest, ADisabledListenerHearsNothing) {
+  ship->GetComponent<Listener>()->SetEnabled(false);
+  MoveShip(0.5f);
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area enter Ship/Alien"}));
+}
+
+TEST_F(TriggerTest, ChildCollidersReportToTheRigidBodysObjectToo) {
+  // The ship's sensor is a child trigger; the body's object hears it as well as the child's own, and
+  // the colliders of one body never meet each other.
+  auto sensor = engine::GameObject::Create("Sensor", ship);
+  sensor->AddComponent<Listener>(heard, "sensor");
+  auto s = sensor->AddComponent<physics::SphereCollider>();
+  s->radius = 0.5f;
+  s->isTrigger = true;
+  auto rock = Sphere("Rock", {20, 0, 0}, 0.5f);
+  MoveShip(20.0f);
+  Step();
+  auto lines = heard.Take();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"sensor enter Rock/Untagged", "ship enter Rock/Untagged"}));
+}
+
+}  // namespace
