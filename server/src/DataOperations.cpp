@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Operations.h"
+#include "protocol/DataKeys.h"
 #include "server/PlayerStore.h"
 
 namespace server::ops {
@@ -9,7 +10,7 @@ namespace server::ops {
 namespace {
 
 constexpr std::size_t kMaxKeys = 100;
-constexpr const char* kFitnessKey = "PlayerFitnessInfo";
+constexpr const char* kFitnessKey = protocol::user_data::kPlayerFitnessInfo;
 
 std::vector<std::string> Keys(Call& call) { return call.request.StringList("Keys", kMaxKeys); }
 

@@ -34,6 +34,7 @@
 #include "Scripts/Tutorial/TutorialID.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "backend/Client.h"
+#include "protocol/DataKeys.h"
 
 namespace game {
 
@@ -62,16 +63,16 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   static constexpr const char* FUNC_ONTUTORIALRESET = "TutorialReset";
   static constexpr const char* FUNC_TEST_ATTACK = "StartHubAttackTESTFUNCTION";
 
-  static constexpr const char* KEY_RODATA_PLAYER_STATS = "PlayerStats";
-  static constexpr const char* KEY_RODATA_FITNESS_DATA = "FitnessData";
-  static constexpr const char* KEY_RODATA_VISITED_HUBS = "VisitedHubs";
-  static constexpr const char* KEY_RODATA_CAUGHT_ALIENS = "CaughtAliens";
-  static constexpr const char* KEY_RODATA_INVENTORY_SIZES = "InventorySizes";
-  static constexpr const char* KEY_RODATA_INVENTORY_INSTANCES = "InventoryItemInstances";
-  static constexpr const char* KEY_RODATA_TASK_DATA = "TaskData";
-  static constexpr const char* KEY_RODATA_EQUIPPED_ITEMS = "EquippedItems";
-  static constexpr const char* KEY_RODATA_ENCOUNTERED_ALIENS = "EncounteredAliens";
-  static constexpr const char* KEY_RODATA_TUTORIALS_PLAYED = "TutorialsPlayed";
+  static constexpr const char* KEY_RODATA_PLAYER_STATS = protocol::readonly_data::kPlayerStats;
+  static constexpr const char* KEY_RODATA_FITNESS_DATA = protocol::readonly_data::kFitnessData;
+  static constexpr const char* KEY_RODATA_VISITED_HUBS = protocol::readonly_data::kVisitedHubs;
+  static constexpr const char* KEY_RODATA_CAUGHT_ALIENS = protocol::readonly_data::kCaughtAliens;
+  static constexpr const char* KEY_RODATA_INVENTORY_SIZES = protocol::readonly_data::kInventorySizes;
+  static constexpr const char* KEY_RODATA_INVENTORY_INSTANCES = protocol::readonly_data::kInventoryInstances;
+  static constexpr const char* KEY_RODATA_TASK_DATA = protocol::readonly_data::kTaskData;
+  static constexpr const char* KEY_RODATA_EQUIPPED_ITEMS = protocol::readonly_data::kEquippedItems;
+  static constexpr const char* KEY_RODATA_ENCOUNTERED_ALIENS = protocol::readonly_data::kEncounteredAliens;
+  static constexpr const char* KEY_RODATA_TUTORIALS_PLAYED = protocol::readonly_data::kTutorialsPlayed;
 
   // Read when no designer set the settings.
   static constexpr const char* SETTINGS_ASSET = "Settings/OrbitsnareSettings";

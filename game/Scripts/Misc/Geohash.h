@@ -1,7 +1,6 @@
 #pragma once
-// Standard base-32 geohash: bits alternate longitude then latitude, each halving its range, five bits
-// a character of "0123456789bcdefghjkmnpqrstuvwxyz". A point on a halving line goes to the upper
-// half, so every cell holds its lower edges.
+// The game's names for the contract's geohash (see protocol/Geohash.h): the standard base-32 hash,
+// a point on a halving line in the upper half, so every cell holds its lower edges.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,17 +1,14 @@
 #include "Scripts/Misc/LocationHelpers.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "Scripts/Core/Utils/InvariantNumber.h"
 #include "engine/Log.h"
+#include "protocol/Geohash.h"
 
 namespace game {
 
 namespace {
-
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // To one decimal, ties to even (the default rounding mode).
 double RoundToTenth(double value) { return std::nearbyint(value * 10.0) / 10.0; }
@@ -26,15 +23,7 @@ std::string TopicNumber(double value) {
 }  // namespace
 
 double LocationHelpers::HaversineEarthDistanceCalculation(const glm::dvec2& point1, const glm::dvec2& point2) {
-  const double lat1 = Radians(point1.y);
-  const double lat2 = Radians(point2.y);
-  const double sinHalfLat = std::sin((lat2 - lat1) / 2.0);
-  const double sinHalfLon = std::sin(Radians(point2.x - point1.x) / 2.0);
-  // Rounding can push h a hair past 1 for antipodal points; the square roots need it in [0, 1].
-  const double h = std::clamp(sinHalfLat * sinHalfLat + std::cos(lat1) * std::cos(lat2) * sinHalfLon * sinHalfLon,
-                              0.0, 1.0);
-  const double c = 2.0 * std::atan2(std::sqrt(h), std::sqrt(1.0 - h));
-  return c * kEarthRadiusMetres;
+  return protocol::GreatCircleMetres({point1.y, point1.x}, {point2.y, point2.x});
 }
 
 std::vector<std::string> LocationHelpers::CreateTopicsBasedOnLocation(double latitude, double longitude) {

@@ -5,14 +5,15 @@
 
 #include <glm/glm.hpp>
 
+#include "protocol/Geohash.h"
+
 namespace game {
 
 struct LocationHelpers {
-  static constexpr double kEarthRadiusMetres = 6371.0 * 1000.0;
+  static constexpr double kEarthRadiusMetres = protocol::kEarthRadiusMetres;
 
   // Great-circle distance in metres between points given in degrees as (x = longitude,
-  // y = latitude). Double precision throughout: in single precision a walker's steps of a metre
-  // or two drown in rounding.
+  // y = latitude), as the contract measures it (protocol::GreatCircleMetres).
   static double HaversineEarthDistanceCalculation(const glm::dvec2& point1, const glm::dvec2& point2);
 
   // "lat" for the latitude rounded to 0.1 degree and the next row north, "long" for the longitude

@@ -1,10 +1,11 @@
 #pragma once
 // The scripted tutorials, sent and stored as integers.
 #include "Scripts/Core/Data/Json/EnumInfo.h"
+#include "protocol/Enumerations.h"
 
 namespace game {
 
-enum class TutorialID { StarterPack = 0, FirstEquipScreen = 1, Scanning = 2, Combat = 3, OnMap = 4, Hub = 5 };
+using TutorialID = protocol::TutorialID;
 
 template <>
 struct EnumInfo<TutorialID> {

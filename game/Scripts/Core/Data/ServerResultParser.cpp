@@ -11,6 +11,7 @@
 #include "Scripts/Manager/TaskManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "protocol/DataKeys.h"
 
 namespace game {
 
@@ -109,33 +110,28 @@ ReadOnlyKey Decoded(std::string_view key, Apply apply) {
 }
 
 const std::vector<ReadOnlyKey>& ReadOnlyKeys() {
+  namespace readonly_data = protocol::readonly_data;
   static const std::vector<ReadOnlyKey> keys{
-      Decoded<PlayerStats>("PlayerStats", [](PlayerData& player, PlayerStats value) { player.SetPlayerStats(value); }),
-      Decoded<FitnessData>("FitnessData",
+      Decoded<PlayerStats>(readonly_data::kPlayerStats, [](PlayerData& player, PlayerStats value) { player.SetPlayerStats(value); }),
+      Decoded<FitnessData>(readonly_data::kFitnessData,
                            [](PlayerData& player, FitnessData value) { player.SetFitnessData(std::move(value)); }),
-      Decoded<std::vector<AlienInstance>>(
-          "CaughtAliens",
+      Decoded<std::vector<AlienInstance>>(readonly_data::kCaughtAliens,
           [](PlayerData& player, std::vector<AlienInstance> value) { player.SetCaughtAliens(std::move(value)); }),
-      Decoded<std::vector<std::string>>(
-          "VisitedHubs",
+      Decoded<std::vector<std::string>>(readonly_data::kVisitedHubs,
           [](PlayerData& player, std::vector<std::string> value) { player.SetVisitedHubs(std::move(value)); }),
-      Decoded<PlayerInventorySizes>(
-          "InventorySizes",
+      Decoded<PlayerInventorySizes>(readonly_data::kInventorySizes,
           [](PlayerData& player, PlayerInventorySizes value) { player.SetInventorySizes(std::move(value)); }),
       // The inventory is built only after this answer, so there are no entries to re-point yet.
-      Decoded<PlayerInventoryInstances>(
-          "InventoryItemInstances",
+      Decoded<PlayerInventoryInstances>(readonly_data::kInventoryInstances,
           [](PlayerData& player, PlayerInventoryInstances value) { player.SetInventoryInstances(std::move(value)); }),
-      Decoded<TaskPlayerData>("TaskData", [](PlayerData&, TaskPlayerData value) { ParseTasks(std::move(value)); }),
-      Decoded<EquippedItemTypes>(
-          "EquippedItems",
+      Decoded<TaskPlayerData>(readonly_data::kTaskData, [](PlayerData&, TaskPlayerData value) { ParseTasks(std::move(value)); }),
+      Decoded<EquippedItemTypes>(readonly_data::kEquippedItems,
           [](PlayerData& player, EquippedItemTypes value) { player.SetEquippedItems(std::move(value)); }),
-      Decoded<std::vector<EncounteredAlien>>("EncounteredAliens",
+      Decoded<std::vector<EncounteredAlien>>(readonly_data::kEncounteredAliens,
                                              [](PlayerData& player, std::vector<EncounteredAlien> value) {
                                                player.SetEncounteredAliens(std::move(value));
                                              }),
-      Decoded<std::vector<TutorialID>>(
-          "TutorialsPlayed",
+      Decoded<std::vector<TutorialID>>(readonly_data::kTutorialsPlayed,
           [](PlayerData& player, std::vector<TutorialID> value) { player.SetTutorialsPlayed(std::move(value)); }),
   };
   return keys;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Enumerations.h"
+
 namespace game {
 
 struct FitnessData;
@@ -20,7 +22,7 @@ struct EncounteredAlien;
 struct InvadedHubData;
 struct MapHubUpdateResult;
 enum class RewardLabel;
-enum class HubState;
+using HubState = protocol::HubState;
 
 class GameScreen;
 class Spaceship;

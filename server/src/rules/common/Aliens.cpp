@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/common/PlayerKeys.h"
+#include "protocol/DataKeys.h"
 
 namespace server::rules {
 
@@ -16,7 +17,7 @@ constexpr const char* kNextAlienInstanceId = "NextAlienInstanceId";
 
 std::vector<AlienKind> AlienKinds(const TitleStore& title) {
   std::vector<AlienKind> out;
-  const auto data = title.Data("AlienData");
+  const auto data = title.Data(protocol::title_data::kAlienData);
   if (!data || !data->is_object() || !data->contains("Aliens") || !(*data)["Aliens"].is_array()) return out;
   for (const auto& alien : (*data)["Aliens"]) {
     if (!alien.is_object()) continue;

@@ -7,24 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Enumerations.h"
 #include "server/TitleStore.h"
 
 namespace server::rules {
 
-// The client's InventoryItemType values.
-enum class ItemKind : int {
-  None = 0,
-  Projectile = 1,
-  Chargeable = 2,
-  Melee = 3,
-  Throwable = 4,
-  Shield = 5,
-  Potion = 6,
-  Outfit = 7,
-  Resource = 8,
-  Ammo = 9,
-  AreaOfEffect = 10,
-};
+// The client's InventoryItemType.
+using ItemKind = protocol::InventoryItemType;
 
 bool IsStackableKind(ItemKind kind);  // Throwable, Potion, Resource, Ammo
 

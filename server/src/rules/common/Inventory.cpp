@@ -5,6 +5,7 @@
 
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/Times.h"
+#include "protocol/DataKeys.h"
 
 namespace server::rules {
 
@@ -52,7 +53,7 @@ json ItemInfoJson(bool stackable, int amount, const std::optional<std::string>& 
 
 KindLimits LimitsOf(CloudFunctionContext& context, ItemKind kind) {
   if (const auto own = LimitsIn(ReadKey(context.Player(), keys::kInventorySizes), kind)) return *own;
-  if (const auto defaults = context.Title().Data("DefaultInventorySizes"); defaults && defaults->is_object())
+  if (const auto defaults = context.Title().Data(protocol::title_data::kDefaultInventorySizes); defaults && defaults->is_object())
     if (const auto limits = LimitsIn(*defaults, kind)) return *limits;
   return {kUnlimited, kUnlimited};
 }

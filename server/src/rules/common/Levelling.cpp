@@ -6,6 +6,7 @@
 
 #include "rules/common/Inventory.h"
 #include "rules/common/PlayerKeys.h"
+#include "protocol/DataKeys.h"
 
 namespace server::rules {
 
@@ -53,7 +54,7 @@ LevelCurve::LevelCurve(const json& data)
       _healthIncrements(Steps(data, "HealthIncrements")) {}
 
 LevelCurve LevelCurve::Of(const TitleStore& title) {
-  const auto data = title.Data("LevellingData");
+  const auto data = title.Data(protocol::title_data::kLevellingData);
   return LevelCurve(data && data->is_object() ? *data : json::object());
 }
 
@@ -109,7 +110,7 @@ void LevellingPart::AddExperience(long long xp) {
   const double hp = _stats["CurrentHP"].get<double>() + (_curve.MaxHp(after) - _curve.MaxHp(before));
   _stats = _curve.Stats(total, hp);
 
-  const auto rewards = _context.Title().Data("LevelRewardData");
+  const auto rewards = _context.Title().Data(protocol::title_data::kLevelRewardData);
   for (int level = before + 1; level <= after; ++level) {
     json obtained = json::array();
     if (rewards && rewards->contains("Rewards") && (*rewards)["Rewards"].is_array())

@@ -7,24 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "protocol/DataKeys.h"
 #include "server/PlayerStore.h"
 
 namespace server::rules::keys {
 
-// Read-only data, in the order the client applies it.
-inline constexpr const char* kPlayerStats = "PlayerStats";
-inline constexpr const char* kFitnessData = "FitnessData";
-inline constexpr const char* kCaughtAliens = "CaughtAliens";
-inline constexpr const char* kVisitedHubs = "VisitedHubs";
-inline constexpr const char* kInventorySizes = "InventorySizes";              // derived in part by the store
-inline constexpr const char* kInventoryInstances = "InventoryItemInstances";  // derived by the store
-inline constexpr const char* kTaskData = "TaskData";
-inline constexpr const char* kEquippedItems = "EquippedItems";
-inline constexpr const char* kEncounteredAliens = "EncounteredAliens";
-inline constexpr const char* kTutorialsPlayed = "TutorialsPlayed";
-inline constexpr const char* kReadOnlyKeys[] = {kPlayerStats,       kFitnessData,        kCaughtAliens, kVisitedHubs,
-                                                kInventorySizes,    kInventoryInstances, kTaskData,     kEquippedItems,
-                                                kEncounteredAliens, kTutorialsPlayed};
+// Read-only data: the contract's keys, in the order the client applies it. "InventorySizes" is
+// derived in part by the store, "InventoryItemInstances" wholly.
+using namespace protocol::readonly_data;
 
 // The rules' own state (PlayerStore::State).
 inline constexpr const char* kSeeded = "Seeded";                         // true once the account was seeded

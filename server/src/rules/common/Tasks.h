@@ -9,11 +9,12 @@
 //   Defeat 5: kills of any tier       DefeatT1 6 / DefeatT2 7: kills of that tier
 //   TutorialInvasion 8: aliens caught or killed in an invasion
 //   TutorialOffload 9: aliens offloaded into a hub's jail
+#include "protocol/Enumerations.h"
 #include "server/PlayerStore.h"
 
 namespace server::rules {
 
-enum class TaskStatus : int { InProgress = 0, Success = 1, Fail = 2, Rewarded = 3 };
+using TaskStatus = protocol::TaskStatus;
 
 enum class TaskEvent { AlienCaught, AlienKilled, AliensOffloaded };
 

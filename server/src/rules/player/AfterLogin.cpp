@@ -40,7 +40,7 @@ json AfterLogin(CloudFunctionContext& context) {
   RechargeWeapons(context);
 
   json readOnly = json::object();
-  for (const char* key : keys::kReadOnlyKeys)
+  for (const char* key : keys::kAll)
     if (const auto record = context.Player().ReadOnlyData(key)) readOnly[key] = record->value;
 
   const std::string& latest = context.LatestReleasedVersion();

@@ -5,6 +5,7 @@
 
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/Times.h"
+#include "protocol/DataKeys.h"
 
 namespace server::rules {
 
@@ -31,7 +32,7 @@ long long IntOr(const json& object, const char* name, long long fallback) {
 
 FitnessDays::FitnessDays(CloudFunctionContext& context)
     : _context(context), _data(ReadKey(context.Player(), keys::kFitnessData)), _day(Today(context)) {
-  const auto rules = context.Title().Data("FitnessData");
+  const auto rules = context.Title().Data(protocol::title_data::kFitnessData);
   _rules = rules && rules->is_object() ? *rules : json::object();
   const json clock = ReadState(context.Player(), keys::kFitnessClock, json::object());
   _weekStart = IntOr(clock, "WeekStart", _day);

@@ -10,6 +10,7 @@
 #include "rules/common/Params.h"
 #include "rules/common/Tasks.h"
 #include "rules/player/Random.h"
+#include "protocol/DataKeys.h"
 
 namespace server::rules {
 
@@ -64,7 +65,7 @@ std::optional<json> Alien(const TitleStore& title, int tier) {
 }  // namespace
 
 std::optional<json> TaskTemplate(const TitleStore& title, int taskType) {
-  const auto data = title.Data("Tasks");
+  const auto data = title.Data(protocol::title_data::kTasks);
   if (!data || !data->is_object()) return std::nullopt;
   const json& common = ListOf(*data, "Common");
   if (taskType == 0) {

@@ -11,13 +11,14 @@
 #include <optional>
 #include <string>
 
+#include "protocol/Enumerations.h"
 #include "rules/world/WorldTitleData.h"
 #include "server/Clock.h"
 #include "server/WorldStore.h"
 
 namespace server::rules::world {
 
-enum class HubState : int { Normal = 0, UnderAttack = 1, Invasion = 2, Destroyed = 3 };
+using HubState = protocol::HubState;
 
 struct HubStatus {
   std::string hubId;

@@ -1,4 +1,5 @@
 #include "rules/world/WorldTitleData.h"
+#include "protocol/DataKeys.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -42,7 +43,7 @@ int PerTier(const std::array<int, 3>& values, int tier) {
 }  // namespace
 
 InvasionRules InvasionRules::Of(const TitleStore& title) {
-  const json data = ObjectOf(title, "InvasionsSetup");
+  const json data = ObjectOf(title, protocol::title_data::kInvasionsSetup);
   InvasionRules rules;
   if (const json& p = Member(data, "InvasionProbability"); p.is_number())
     rules.probability = std::clamp(p.get<double>(), 0.0, 1.0);
@@ -70,7 +71,7 @@ int HubRules::JailCapacity(int level, int tier) const {
 }
 
 HubRules HubRules::Of(const TitleStore& title) {
-  const json data = ObjectOf(title, "HubData");
+  const json data = ObjectOf(title, protocol::title_data::kHubData);
   HubRules rules;
   const json& exp = Member(data, "Exp");
   for (std::size_t i = 0; i < kLevelNames.size(); ++i) rules.levelExp[i] = IntOr(exp, kLevelNames[i], 0, 0, 1'000'000'000);
@@ -84,7 +85,7 @@ int AlienXp::ForCatch(int tier) const { return PerTier(caught, tier); }
 int AlienXp::ForKill(int tier) const { return PerTier(kill, tier); }
 
 AlienXp AlienXp::Of(const TitleStore& title) {
-  const json data = ObjectOf(title, "AlienXPList");
+  const json data = ObjectOf(title, protocol::title_data::kAlienXPList);
   AlienXp xp;
   xp.kill = Tiers(Member(data, "kill"), kXpTierNames);
   xp.caught = Tiers(Member(data, "catch"), kXpTierNames);

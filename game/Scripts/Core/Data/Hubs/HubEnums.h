@@ -1,10 +1,11 @@
 #pragma once
 // The state and kind of a hub; both travel as their integers.
 #include "Scripts/Core/Data/Json/EnumInfo.h"
+#include "protocol/Enumerations.h"
 
 namespace game {
 
-enum class HubState { Normal = 0, UnderAttack = 1, Invasion = 2, Destroyed = 3 };
+using HubState = protocol::HubState;
 
 enum class HubType { None = 0, Hub = 1, Shelter = 2 };
 

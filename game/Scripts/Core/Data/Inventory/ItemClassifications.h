@@ -1,26 +1,15 @@
 #pragma once
 // The item and damage classifications that the whole game shares; each travels as its integer.
 #include "Scripts/Core/Data/Json/EnumInfo.h"
+#include "protocol/Enumerations.h"
 
 namespace game {
 
 // The backend catalog's content type: which folder of definitions an item belongs to.
 enum class CatalogItemType { None = 0, Shield = 1, Weapon = 2, Item = 3, Bundle = 4, Ammo = 5, Alien = 6 };
 
-// The finer kind, taken from the catalog item's tags.
-enum class InventoryItemType {
-  None = 0,
-  Projectile = 1,
-  Chargeable = 2,
-  Melee = 3,
-  Throwable = 4,
-  Shield = 5,
-  Potion = 6,
-  Outfit = 7,
-  Resource = 8,
-  Ammo = 9,
-  AreaOfEffect = 10
-};
+// The finer kind, taken from the catalog item's tags; the service reads it alike.
+using InventoryItemType = protocol::InventoryItemType;
 
 enum class InventoryItemRarity { Common = 0, Uncommon = 1, Rare = 2, Legendary = 3, Mythical = 4 };
 

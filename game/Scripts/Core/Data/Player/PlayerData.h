@@ -13,6 +13,7 @@
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
 #include "Scripts/Core/Data/Player/FitnessData.h"
+#include "protocol/DataKeys.h"
 #include "Scripts/Core/Data/Player/LevelUpData.h"
 #include "Scripts/Core/Data/Player/PlayerFitnessInfo.h"
 #include "Scripts/Core/Data/Player/PlayerStats.h"
@@ -24,7 +25,7 @@ namespace game {
 class PlayerData {
  public:
   // The backend user-data key that holds the player's body measures.
-  static inline const std::string PLAYFABKEY_PLAYER_FITNESSINFO = "PlayerFitnessInfo";
+  static inline const std::string PLAYFABKEY_PLAYER_FITNESSINFO = protocol::user_data::kPlayerFitnessInfo;
 
   std::string DisplayName;                                   // plain field: raises nothing
   std::optional<game::PlayerFitnessInfo> PlayerFitnessInfo;  // plain field: raises nothing

@@ -1,6 +1,7 @@
 #pragma once
 // The classifications of tasks; the numbers are the ones on the wire.
 #include "Scripts/Core/Data/Json/EnumInfo.h"
+#include "protocol/Enumerations.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ enum class TaskType {
   TutorialOffload = 9
 };
 
-enum class TaskStatus { InProgress = 0, Success = 1, Fail = 2, Rewarded = 3 };
+using TaskStatus = protocol::TaskStatus;
 
 // How a task kind's possible rewards are presented.
 enum class TaskRewardType { Variable = 0, Surprising = 1, Fixed = 2 };

@@ -15,21 +15,22 @@
 #include "Scripts/Core/Data/TitleData/LevelRewardTitleData.h"
 #include "Scripts/Core/Data/TitleData/LevelTitleData.h"
 #include "Scripts/Core/Data/TitleData/TasksTitleData.h"
+#include "protocol/DataKeys.h"
 
 namespace game {
 
 class TitleData {
  public:
-  static inline const std::string TITLE_DATA_FITNESSDATA = "FitnessData";
-  static inline const std::string TITLE_DATA_ALIENXPDATA = "AlienXPList";
-  static inline const std::string TITLE_DATA_ALIEN = "AlienData";
-  static inline const std::string TITLE_DATA_INVENTORY_TYPE_SIZE = "DefaultInventorySizes";
-  static inline const std::string TITLE_DATA_LEVELDATA = "LevellingData";
-  static inline const std::string TITLE_DATA_REWARD_LEVELDATA = "LevelRewardData";
-  static inline const std::string TITLE_DATA_HUBDATA = "HubData";
-  static inline const std::string TITLE_DATA_TASKS = "Tasks";
-  static inline const std::string TITLE_DATA_DAMAGE_TYPES = "DamageTypesSetup";
-  static inline const std::string TITLE_DATA_INVASIONS_SETUP = "InvasionsSetup";
+  static inline const std::string TITLE_DATA_FITNESSDATA = protocol::title_data::kFitnessData;
+  static inline const std::string TITLE_DATA_ALIENXPDATA = protocol::title_data::kAlienXPList;
+  static inline const std::string TITLE_DATA_ALIEN = protocol::title_data::kAlienData;
+  static inline const std::string TITLE_DATA_INVENTORY_TYPE_SIZE = protocol::title_data::kDefaultInventorySizes;
+  static inline const std::string TITLE_DATA_LEVELDATA = protocol::title_data::kLevellingData;
+  static inline const std::string TITLE_DATA_REWARD_LEVELDATA = protocol::title_data::kLevelRewardData;
+  static inline const std::string TITLE_DATA_HUBDATA = protocol::title_data::kHubData;
+  static inline const std::string TITLE_DATA_TASKS = protocol::title_data::kTasks;
+  static inline const std::string TITLE_DATA_DAMAGE_TYPES = protocol::title_data::kDamageTypesSetup;
+  static inline const std::string TITLE_DATA_INVASIONS_SETUP = protocol::title_data::kInvasionsSetup;
 
   std::optional<game::FitnessTitleData> FitnessTitleData;
   std::optional<game::AlienXPTitleData> AlienXPTitleData;
