@@ -204,7 +204,7 @@ void XRManager::OnCameraFrame(const ar::ARCameraFrameEventArgs& frame) {
     _isLowLight = _forceLowLight;
     return;
   }
-  const ar::Color& colour = frame.lightEstimate->mainLightColor;
+  const device::Color& colour = frame.lightEstimate->mainLightColor;
   const float sample = _forceLowLight ? 0.0f : (colour.r + colour.g + colour.b) / 3.0f;
   const std::size_t capacity = BrightnessHistoryCapacity(_brightnessHistoryLength);
   while (_brightnessHistory.size() >= capacity) _brightnessHistory.pop_front();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "device/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RunState.h"
@@ -23,22 +24,22 @@ void DeviceState::SetSession(SessionState state) {
 
 void DeviceState::BeginSettling(SessionState state) {
   SetSession(state);
-  if (profile.availabilityCheckFrames <= 0) {
+  if (profile().availabilityCheckFrames <= 0) {
     Settle();
     return;
   }
-  _settlesAtFrame = engine::Time::frameCount() + profile.availabilityCheckFrames;
+  _settlesAtFrame = engine::Time::frameCount() + profile().availabilityCheckFrames;
 }
 
 void DeviceState::Settle() {
   if (session == SessionState::Installing) {
-    if (profile.installSucceeds) {
+    if (profile().installSucceeds) {
       servicesInstalledByUs = true;
     } else {
       engine::Log::Warning("[AR] Installing the AR services failed");
     }
   }
-  if (!profile.supportsAR) {
+  if (!profile().supported) {
     SetSession(SessionState::Unsupported);
   } else {
     SetSession(ServicesInstalled() ? SessionState::Ready : SessionState::NeedsInstall);
@@ -50,10 +51,12 @@ void DeviceState::AdvanceFrame() {
   cameraFrameReady = subsystemsRunning;
   if (!subsystemsRunning) return;
   if (session == SessionState::SessionInitializing) SetSession(SessionState::SessionTracking);
-  const auto& lights = profile.lightEstimates;
+  const auto& lights = profile().lightEstimates;
   cameraLight = lights.empty() ? std::nullopt : lights[std::min(cameraFramesDelivered, lights.size() - 1)];
   ++cameraFramesDelivered;
 }
+
+const device::ARProfile& DeviceState::profile() { return device::Device::profile().ar; }
 
 DeviceState& State() { return engine::RunState<DeviceState>(); }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "ar/DeviceProfile.h"
 #include "ar/SessionState.h"
+#include "device/ARProfile.h"
 
 namespace ar::detail {
 
@@ -16,7 +16,7 @@ struct DeviceState {
   DeviceState(const DeviceState&) = delete;
   DeviceState& operator=(const DeviceState&) = delete;
 
-  bool ServicesInstalled() const { return !profile.needsInstall || servicesInstalledByUs; }
+  bool ServicesInstalled() const { return !profile().needsInstall || servicesInstalledByUs; }
   bool Settling() const {
     return session == SessionState::CheckingAvailability || session == SessionState::Installing;
   }
@@ -25,7 +25,9 @@ struct DeviceState {
   // stopped while waiting cannot leave the session stuck there.
   void BeginSettling(SessionState state);
 
-  DeviceProfile profile;
+  // The AR side of the phone's one profile, as it stands now.
+  static const device::ARProfile& profile();
+
   SessionState session = SessionState::None;
   bool servicesInstalledByUs = false;
   std::optional<std::string> activeLoader;
@@ -33,7 +35,7 @@ struct DeviceState {
   bool subsystemsRunning = false;
   // The camera frame of this engine frame, once the session has run into it.
   bool cameraFrameReady = false;
-  std::optional<LightEstimate> cameraLight;
+  std::optional<device::LightEstimate> cameraLight;
   std::size_t cameraFramesDelivered = 0;
 
  private:

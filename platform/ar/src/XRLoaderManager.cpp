@@ -30,11 +30,11 @@ engine::Routine XRLoaderManager::InitializeLoader() {
     engine::Log::Warning("[AR] A loader is initialised already");
     co_return;
   }
-  for (int frame = 0; frame < device.profile.loaderInitialiseFrames; ++frame) co_await engine::NextFrame{};
+  for (int frame = 0; frame < device.profile().loaderInitialiseFrames; ++frame) co_await engine::NextFrame{};
   // Two initialisations at once: the first to finish is the loader.
   if (device.activeLoader) co_return;
-  const auto& profile = device.profile;
-  if (!profile.supportsAR || !device.ServicesInstalled() || profile.loaderInitialiseFails) {
+  const auto& profile = device.profile();
+  if (!profile.supported || !device.ServicesInstalled() || profile.loaderInitialiseFails) {
     engine::Log::Warning("[AR] No loader could be initialised");
     co_return;
   }
@@ -50,7 +50,7 @@ bool XRLoaderManager::StartSubsystems() {
     engine::Log::Warning("[AR] The subsystems cannot start: no loader is initialised");
     return false;
   }
-  if (device.profile.subsystemsStartFails) {
+  if (device.profile().subsystemsStartFails) {
     engine::Log::Warning("[AR] The subsystems failed to start");
     return false;
   }
@@ -65,7 +65,7 @@ bool XRLoaderManager::StartSubsystems() {
 bool XRLoaderManager::StopSubsystems() {
   auto& device = detail::State();
   if (!device.subsystemsRunning) return true;
-  if (device.profile.subsystemsStopFails) {
+  if (device.profile().subsystemsStopFails) {
     engine::Log::Warning("[AR] The subsystems failed to stop");
     return false;
   }
@@ -76,7 +76,7 @@ bool XRLoaderManager::StopSubsystems() {
 bool XRLoaderManager::DeinitializeLoader() {
   auto& device = detail::State();
   if (!device.activeLoader && !device.initializationComplete) return true;
-  if (device.profile.loaderDeinitialiseFails) {
+  if (device.profile().loaderDeinitialiseFails) {
     engine::Log::Warning("[AR] The loader failed to de-initialise");
     return false;
   }

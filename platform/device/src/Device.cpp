@@ -16,6 +16,8 @@ void Device::Configure(DeviceProfile profile) {
 
 const DeviceProfile& Device::profile() { return detail::State().profile; }
 
+ARProfile& Device::arProfile() { return detail::State().profile.ar; }
+
 Platform Device::platform() { return profile().platform; }
 
 int Device::sdkInt() { return profile().sdk; }

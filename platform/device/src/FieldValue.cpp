@@ -1,6 +1,7 @@
 #include "FieldValue.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace device::detail {
@@ -47,6 +48,21 @@ std::optional<std::int64_t> FieldValue::Integer() const {
   const char* end = _text.data() + _text.size();
   const auto [ptr, ec] = std::from_chars(_text.data(), end, value);
   if (_text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<double> FieldValue::Number() const {
+  double value = 0;
+  if (_json) {
+    if (!_json->is_number()) return std::nullopt;
+    value = _json->get<double>();
+  } else {
+    const std::string text = Trimmed(_text);
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  }
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <utility>
 
 #include "AndroidIdStore.h"
+#include "LightField.h"
 
 namespace device::detail {
 
@@ -42,6 +42,23 @@ std::string SetInt(Int& target, std::int64_t min, std::int64_t max, std::string_
   return {};
 }
 
+// A row for a setting kept in one member; access gives that member of a profile, const or not
+// (a generic lambda such as [](auto& p) -> auto& { return p.sdk; }).
+template <class Access>
+ProfileField BoolField(const char* key, Access access) {
+  return {key, [access](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetBool(access(p), k, v); },
+          [access](const DeviceProfile& p) { return nlohmann::json(access(p)); }};
+}
+
+template <class Access>
+ProfileField IntField(const char* key, std::int64_t min, std::int64_t max, Access access) {
+  return {key,
+          [access, min, max](DeviceProfile& p, std::string_view k, const FieldValue& v) {
+            return SetInt(access(p), min, max, k, v);
+          },
+          [access](const DeviceProfile& p) { return nlohmann::json(access(p)); }};
+}
+
 std::string SetPlatform(DeviceProfile& profile, std::string_view key, const FieldValue& value) {
   const auto text = value.Text();
   if (text == "Android") {
@@ -69,34 +86,57 @@ std::string SetAndroidIdSeed(DeviceProfile& profile, std::string_view key, const
   return error;
 }
 
-using Setter = std::function<std::string(DeviceProfile&, std::string_view, const FieldValue&)>;
+template <class T>
+nlohmann::json OrLeftOut(const std::optional<T>& value) {
+  return value ? nlohmann::json(*value) : nlohmann::json();
+}
 
-const std::array<std::pair<const char*, Setter>, 10>& Setters() {
-  static const std::array<std::pair<const char*, Setter>, 10> setters = {{
-      {"platform", SetPlatform},
-      {"sdk", [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetInt(p.sdk, 1, kMaxApiLevel, k, v); }},
-      {"android_id", SetAndroidId},
-      {"android_id_seed", SetAndroidIdSeed},
-      {"permission_answer_frames",
-       [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetInt(p.permissionAnswerFrames, 1, kMaxFrames, k, v); }},
-      {"location.enabled", [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetBool(p.location.enabled, k, v); }},
-      {"location.start_frames",
-       [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetInt(p.location.startFrames, 1, kMaxFrames, k, v); }},
-      {"location.start_fails", [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetBool(p.location.startFails, k, v); }},
-      {"step_counter.present", [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetBool(p.stepCounter.present, k, v); }},
-      {"step_counter.steps",
-       [](DeviceProfile& p, std::string_view k, const FieldValue& v) {
-         return SetInt(p.stepCounter.steps, 0, std::numeric_limits<int>::max(), k, v);
-       }},
-  }};
-  return setters;
+std::vector<ProfileField> MakeFields() {
+  constexpr int kMaxSteps = std::numeric_limits<int>::max();
+  return {
+      {"platform", SetPlatform,
+       [](const DeviceProfile& p) { return nlohmann::json(p.platform == Platform::IOS ? "iOS" : "Android"); }},
+      IntField("sdk", 1, kMaxApiLevel, [](auto& p) -> auto& { return p.sdk; }),
+      {"android_id", SetAndroidId, [](const DeviceProfile& p) { return OrLeftOut(p.androidId); }},
+      {"android_id_seed", SetAndroidIdSeed, [](const DeviceProfile& p) { return OrLeftOut(p.androidIdSeed); }},
+      IntField("permission_answer_frames", 1, kMaxFrames, [](auto& p) -> auto& { return p.permissionAnswerFrames; }),
+      BoolField("location.enabled", [](auto& p) -> auto& { return p.location.enabled; }),
+      IntField("location.start_frames", 1, kMaxFrames, [](auto& p) -> auto& { return p.location.startFrames; }),
+      BoolField("location.start_fails", [](auto& p) -> auto& { return p.location.startFails; }),
+      BoolField("step_counter.present", [](auto& p) -> auto& { return p.stepCounter.present; }),
+      IntField("step_counter.steps", 0, kMaxSteps, [](auto& p) -> auto& { return p.stepCounter.steps; }),
+      BoolField("ar.supported", [](auto& p) -> auto& { return p.ar.supported; }),
+      BoolField("ar.needs_install", [](auto& p) -> auto& { return p.ar.needsInstall; }),
+      BoolField("ar.install_succeeds", [](auto& p) -> auto& { return p.ar.installSucceeds; }),
+      IntField("ar.availability_check_frames", 0, kMaxFrames, [](auto& p) -> auto& { return p.ar.availabilityCheckFrames; }),
+      IntField("ar.loader_initialise_frames", 0, kMaxFrames, [](auto& p) -> auto& { return p.ar.loaderInitialiseFrames; }),
+      BoolField("ar.loader_initialise_fails", [](auto& p) -> auto& { return p.ar.loaderInitialiseFails; }),
+      BoolField("ar.subsystems_start_fails", [](auto& p) -> auto& { return p.ar.subsystemsStartFails; }),
+      BoolField("ar.subsystems_stop_fails", [](auto& p) -> auto& { return p.ar.subsystemsStopFails; }),
+      BoolField("ar.loader_deinitialise_fails", [](auto& p) -> auto& { return p.ar.loaderDeinitialiseFails; }),
+      {"ar.light", [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetLights(p.ar.lightEstimates, k, v); },
+       [](const DeviceProfile& p) { return LightsJson(p.ar.lightEstimates); }},
+  };
 }
 
 }  // namespace
 
+const std::vector<ProfileField>& ProfileFields() {
+  static const std::vector<ProfileField> fields = MakeFields();
+  return fields;
+}
+
+bool IsProfileGroup(std::string_view key) {
+  for (const auto& field : ProfileFields()) {
+    const std::string_view name = field.key;
+    if (name.size() > key.size() && name.substr(0, key.size()) == key && name[key.size()] == '.') return true;
+  }
+  return false;
+}
+
 std::string SetProfileField(DeviceProfile& profile, std::string_view key, const FieldValue& value) {
-  for (const auto& [name, setter] : Setters())
-    if (key == name) return setter(profile, key, value);
+  for (const auto& field : ProfileFields())
+    if (key == field.key) return field.read(profile, key, value);
   return "unknown setting \"" + std::string(key) + "\"";
 }
 

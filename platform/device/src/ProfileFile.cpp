@@ -40,8 +40,6 @@ std::string ReadPermissions(DeviceProfile& profile, const nlohmann::json& permis
   return {};
 }
 
-bool IsGroup(const std::string& key) { return key == "location" || key == "step_counter"; }
-
 // Reads every member of json into profile; the first error, or empty.
 std::string ReadMembers(DeviceProfile& profile, const nlohmann::json& json) {
   if (!json.is_object()) return "expected a JSON object";
@@ -52,7 +50,7 @@ std::string ReadMembers(DeviceProfile& profile, const nlohmann::json& json) {
       profile.app = value;
     } else if (key == "permissions") {
       error = ReadPermissions(profile, value);
-    } else if (IsGroup(key)) {
+    } else if (detail::IsProfileGroup(key)) {
       if (!value.is_object()) return key + ": expected an object";
       for (const auto& [member, memberValue] : value.items()) {
         error = detail::SetProfileField(profile, key + "." + member, detail::FieldValue::FromJson(memberValue));
@@ -108,22 +106,24 @@ ProfileResult LoadProfileFile(const std::filesystem::path& file) {
 }
 
 nlohmann::json ProfileToJson(const DeviceProfile& profile) {
-  nlohmann::json json;
-  json["platform"] = profile.platform == Platform::IOS ? "iOS" : "Android";
-  json["sdk"] = profile.sdk;
-  if (profile.androidId) json["android_id"] = *profile.androidId;
-  if (profile.androidIdSeed) json["android_id_seed"] = *profile.androidIdSeed;
-  json["permission_answer_frames"] = profile.permissionAnswerFrames;
+  nlohmann::json json = nlohmann::json::object();
+  for (const auto& field : detail::ProfileFields()) {
+    auto value = field.write(profile);
+    if (value.is_null()) continue;
+    const std::string key = field.key;
+    const auto dot = key.find('.');
+    if (dot == std::string::npos) {
+      json[key] = std::move(value);
+    } else {
+      json[key.substr(0, dot)][key.substr(dot + 1)] = std::move(value);
+    }
+  }
   auto& permissions = json["permissions"] = nlohmann::json::object();
   for (const auto& [name, permission] : profile.permissions) {
     permissions[detail::PermissionShortName(name)] = {{"granted", permission.granted},
                                                       {"answers", AnswersJson(permission.answers)},
                                                       {"answer", detail::ScriptedAnswerName(permission.answer)}};
   }
-  json["location"] = {{"enabled", profile.location.enabled},
-                      {"start_frames", profile.location.startFrames},
-                      {"start_fails", profile.location.startFails}};
-  json["step_counter"] = {{"present", profile.stepCounter.present}, {"steps", profile.stepCounter.steps}};
   if (profile.app.is_object()) json["app"] = profile.app;
   return json;
 }

@@ -47,6 +47,12 @@ std::string ApplyOverride(DeviceProfile& profile, std::string_view keyValue) {
   return error;
 }
 
+std::vector<std::string> OverrideKeys() {
+  std::vector<std::string> keys;
+  for (const auto& field : detail::ProfileFields()) keys.emplace_back(field.key);
+  return keys;
+}
+
 std::string ApplyOverrides(DeviceProfile& profile, const std::vector<std::string>& keyValues) {
   DeviceProfile changed = profile;
   for (const auto& keyValue : keyValues)

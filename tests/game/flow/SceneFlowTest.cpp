@@ -8,7 +8,7 @@
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/XRManager.h"
 #include "Scripts/UI/Loading/LoadingScreenUIController.h"
-#include "ar/Device.h"
+#include "device/Device.h"
 #include "helpers/EngineTest.h"
 
 namespace {
@@ -105,7 +105,7 @@ TEST_F(SceneFlowTest, TheTimeOutCountsUnscaledTime) {
 }
 
 TEST_F(SceneFlowTest, AFightWithoutArWaitsForTheMovementToBeReady) {
-  ar::Device::Profile().supportsAR = false;
+  device::Device::arProfile().supported = false;
   Boot();
   ToMap();
   for (int fight = 0; fight < 2; ++fight) {
@@ -143,7 +143,7 @@ TEST_F(SceneFlowTest, AFightWithArStartsTheSessionFirstAndStopsItBeforeReturning
 
 TEST_F(SceneFlowTest, ASessionThatCannotStartFallsBackToTheFightWithoutAr) {
   Boot();
-  ar::Device::Profile().subsystemsStartFails = true;
+  device::Device::arProfile().subsystemsStartFails = true;
   ToMap();
   Flow().GoMapToAR();
   Settle(2);

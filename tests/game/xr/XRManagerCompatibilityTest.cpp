@@ -16,7 +16,7 @@ class XRManagerCompatibilityTest : public xrtest::XRManagerTest {};
 TEST_F(XRManagerCompatibilityTest, TheCheckDecidesAndOnlyAnAnswerOfNoClearsTheARChoice) {
   struct Case {
     const char* what;
-    bool supportsAR;
+    bool supported;
     bool needsInstall;
     Env environment;
     bool forceNotCompatible;
@@ -33,7 +33,7 @@ TEST_F(XRManagerCompatibilityTest, TheCheckDecidesAndOnlyAnAnswerOfNoClearsTheAR
     SCOPED_TRACE(c.what);
     Restart({});
     PlayerPrefWrapper::SetBool("useARScene", true);
-    profile().supportsAR = c.supportsAR;
+    profile().supported = c.supported;
     profile().needsInstall = c.needsInstall;
     profile().availabilityCheckFrames = 5;
     auto manager = Boot([&c](XRManager& m) {
@@ -59,7 +59,7 @@ TEST_F(XRManagerCompatibilityTest, TheCheckDecidesAndOnlyAnAnswerOfNoClearsTheAR
 }
 
 TEST_F(XRManagerCompatibilityTest, ANotCompatibleDeviceStoresFalseAlsoWithoutAChoiceStored) {
-  profile().supportsAR = false;
+  profile().supported = false;
   auto manager = BootKnown();
   ASSERT_TRUE(PlayerPrefWrapper::HasKey("useARScene"));
   EXPECT_FALSE(PlayerPrefWrapper::GetBool("useARScene", true));

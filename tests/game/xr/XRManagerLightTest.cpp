@@ -11,7 +11,7 @@
 
 namespace {
 
-using ar::LightEstimate;
+using device::LightEstimate;
 using game::XRManager;
 using xrtest::Answers;
 using Lights = std::vector<std::optional<LightEstimate>>;
@@ -75,7 +75,7 @@ TEST_F(XRManagerLightTest, TheVerdictAveragesTheHistoryOfObservedFrames) {
       {"length 0 counts as 1: each frame decides alone", 0.0f, Greys({0.9f, 0.9f, 0.1f, 0.9f}),
        {{2, false}, {3, true}, {4, false}}},
       {"the sample is the mean of the colour, not the brightness", 1.0f,
-       Lights{LightEstimate{ar::Color{0.6f, 0.3f, 0.0f, 1.0f}, 0.9f}}, {{1, true}}},
+       Lights{LightEstimate{device::Color{0.6f, 0.3f, 0.0f, 1.0f}, 0.9f}}, {{1, true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

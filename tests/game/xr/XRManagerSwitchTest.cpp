@@ -62,13 +62,13 @@ TEST_F(XRManagerSwitchTest, OnThenOffBothAnswerSuccess) {
 TEST_F(XRManagerSwitchTest, AFailedStartIsAnsweredAndLeavesNothingStuck) {
   struct Case {
     const char* what;
-    std::function<void(ar::DeviceProfile&, bool)> script;
+    std::function<void(device::ARProfile&, bool)> script;
     const char* error;
   };
   const Case cases[] = {
-      {"loader fails", [](ar::DeviceProfile& p, bool fail) { p.loaderInitialiseFails = fail; },
+      {"loader fails", [](device::ARProfile& p, bool fail) { p.loaderInitialiseFails = fail; },
        "[XR Manager] The XR loader failed to initialise; the AR session stays off"},
-      {"subsystems fail", [](ar::DeviceProfile& p, bool fail) { p.subsystemsStartFails = fail; },
+      {"subsystems fail", [](device::ARProfile& p, bool fail) { p.subsystemsStartFails = fail; },
        "[XR Manager] The AR subsystems failed to start; the AR session stays off"},
   };
   for (const Case& c : cases) {
@@ -193,7 +193,7 @@ class XRManagerRefusalTest : public xrtest::XRManagerTest {};
 TEST_F(XRManagerRefusalTest, RequestsAreRefusedUntilTheDeviceIsKnownToSupportAR) {
   struct Case {
     const char* what;
-    bool supportsAR;
+    bool supported;
     bool awaitCheck;
     const char* warning;
   };
@@ -205,7 +205,7 @@ TEST_F(XRManagerRefusalTest, RequestsAreRefusedUntilTheDeviceIsKnownToSupportAR)
     SCOPED_TRACE(c.what);
     Restart({});
     log.Clear();
-    profile().supportsAR = c.supportsAR;
+    profile().supported = c.supported;
     profile().availabilityCheckFrames = 5;
     auto manager = Boot();
     if (c.awaitCheck) ASSERT_TRUE(engine->RunUntil([&] { return manager->IsCompatibilityKnown(); }, 1.0));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Scripts/Manager/XRManager.h"
-#include "ar/Device.h"
+#include "device/Device.h"
 #include "helpers/EngineTest.h"
 
 namespace xrtest {
@@ -22,7 +22,7 @@ class XRManagerTest : public EngineTest {
  protected:
   using Design = std::function<void(game::XRManager&)>;
 
-  ar::DeviceProfile& profile() { return ar::Device::Profile(); }
+  device::ARProfile& profile() { return device::Device::arProfile(); }
 
   // The manager's check starts as the boot scene wakes; script the profile before.
   engine::Ref<game::XRManager> Boot(const Design& design = {}) {

@@ -9,7 +9,7 @@
 namespace {
 
 using ar::ARCameraFrameEventArgs;
-using ar::LightEstimate;
+using device::LightEstimate;
 using ar::XRLoaderManager;
 
 // What a camera delivered: per frame, the brightness, or none for a frame without an estimate.

@@ -1,6 +1,6 @@
 #pragma once
 // A booted engine with one object to run the AR routines on, and the device's profile at hand.
-#include "ar/Device.h"
+#include "device/Device.h"
 #include "helpers/EngineTest.h"
 
 namespace artest {
@@ -15,7 +15,7 @@ class ARDeviceTest : public EngineTest {
     Restart({});
     Boot();
   }
-  ar::DeviceProfile& profile() { return ar::Device::Profile(); }
+  device::ARProfile& profile() { return device::Device::arProfile(); }
   engine::RoutineHandle Run(engine::Routine routine) { return host->StartCoroutine(std::move(routine)); }
 
   engine::Ref<Host> host;

@@ -13,7 +13,7 @@ class ARSessionTest : public artest::ARDeviceTest {};
 
 TEST_F(ARSessionTest, TheCheckLeavesTheDevicesSupport) {
   struct Case {
-    bool supportsAR;
+    bool supported;
     bool needsInstall;
     SessionState outcome;
   };
@@ -21,7 +21,7 @@ TEST_F(ARSessionTest, TheCheckLeavesTheDevicesSupport) {
                        Case{false, false, SessionState::Unsupported}, Case{false, true, SessionState::Unsupported}}) {
     SCOPED_TRACE(std::string("outcome ") + ar::SessionStateName(c.outcome));
     Reboot();
-    profile().supportsAR = c.supportsAR;
+    profile().supported = c.supported;
     profile().needsInstall = c.needsInstall;
     profile().availabilityCheckFrames = 3;
     EXPECT_EQ(ARSession::state(), SessionState::None);
@@ -34,6 +34,19 @@ TEST_F(ARSessionTest, TheCheckLeavesTheDevicesSupport) {
     EXPECT_EQ(ARSession::state(), c.outcome);
     EXPECT_TRUE(check.IsDone());
   }
+}
+
+// The phone's one profile scripts its AR side too, as a profile file or --device would.
+TEST_F(ARSessionTest, TheConfiguredPhoneProfileDecidesTheSupport) {
+  device::DeviceProfile phone;
+  phone.ar.supported = false;
+  phone.ar.availabilityCheckFrames = 2;
+  device::Device::Configure(phone);
+
+  const auto check = Run(ARSession::CheckAvailability());
+  Frames(2);
+  EXPECT_TRUE(check.IsDone());
+  EXPECT_EQ(ARSession::state(), SessionState::Unsupported);
 }
 
 TEST_F(ARSessionTest, ACheckOnceTheAnswerIsKnownEndsAtOnce) {

@@ -46,12 +46,12 @@ TEST_F(XRLoaderManagerTest, ARunGoesFromInitialisedThroughTrackingBackToNoLoader
 TEST_F(XRLoaderManagerTest, NoLoaderInitialisesWithoutARToOffer) {
   struct Case {
     const char* what;
-    std::function<void(ar::DeviceProfile&)> script;
+    std::function<void(device::ARProfile&)> script;
   };
   const Case cases[] = {
-      {"scripted failure", [](ar::DeviceProfile& p) { p.loaderInitialiseFails = true; }},
-      {"device without AR", [](ar::DeviceProfile& p) { p.supportsAR = false; }},
-      {"AR services missing", [](ar::DeviceProfile& p) { p.needsInstall = true; }},
+      {"scripted failure", [](device::ARProfile& p) { p.loaderInitialiseFails = true; }},
+      {"device without AR", [](device::ARProfile& p) { p.supported = false; }},
+      {"AR services missing", [](device::ARProfile& p) { p.needsInstall = true; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

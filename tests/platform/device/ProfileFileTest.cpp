@@ -38,6 +38,10 @@ TEST_F(ProfileFileTest, AFullProfileIsReadMemberByMember) {
     },
     "location": { "enabled": false, "start_frames": 9, "start_fails": true },
     "step_counter": { "present": false, "steps": 4000 },
+    "ar": { "supported": false, "needs_install": true, "install_succeeds": false,
+            "availability_check_frames": 0, "loader_initialise_frames": 3, "loader_initialise_fails": true,
+            "subsystems_start_fails": true, "subsystems_stop_fails": true, "loader_deinitialise_fails": true,
+            "light": [0.5, null, { "color": [0.6, 0.3, 0.0, 1.0], "brightness": 0.9 }] },
     "app": { "player": { "email": "a@example.invalid" } }
   })"));
   ASSERT_TRUE(result.profile) << result.error;
@@ -59,6 +63,20 @@ TEST_F(ProfileFileTest, AFullProfileIsReadMemberByMember) {
   EXPECT_TRUE(p.location.startFails);
   EXPECT_FALSE(p.stepCounter.present);
   EXPECT_EQ(p.stepCounter.steps, 4000);
+  EXPECT_FALSE(p.ar.supported);
+  EXPECT_TRUE(p.ar.needsInstall);
+  EXPECT_FALSE(p.ar.installSucceeds);
+  EXPECT_EQ(p.ar.availabilityCheckFrames, 0);
+  EXPECT_EQ(p.ar.loaderInitialiseFrames, 3);
+  EXPECT_TRUE(p.ar.loaderInitialiseFails);
+  EXPECT_TRUE(p.ar.subsystemsStartFails);
+  EXPECT_TRUE(p.ar.subsystemsStopFails);
+  EXPECT_TRUE(p.ar.loaderDeinitialiseFails);
+  ASSERT_EQ(p.ar.lightEstimates.size(), 3u);
+  EXPECT_EQ(p.ar.lightEstimates[0]->mainLightBrightness, 0.5f);
+  EXPECT_FALSE(p.ar.lightEstimates[1]);
+  EXPECT_EQ(p.ar.lightEstimates[2]->mainLightColor.g, 0.3f);
+  EXPECT_EQ(p.ar.lightEstimates[2]->mainLightBrightness, 0.9f);
   EXPECT_EQ(p.app["player"]["email"], "a@example.invalid");
 }
 
@@ -78,6 +96,9 @@ TEST_F(ProfileFileTest, ASavedProfileReadsBackTheSameAndOnlyItsOwnerCanReadIt) {
   saved.permissions[permission::kBodySensors].granted = true;
   saved.permissions["com.example.permission.EXTRA"].answer = std::nullopt;
   saved.location.startFrames = 3;
+  saved.ar.needsInstall = true;
+  saved.ar.lightEstimates = {device::LightEstimate::Grey(0.4f), std::nullopt,
+                             device::LightEstimate{device::Color{0.1f, 0.2f, 0.3f, 0.5f}, 0.7f}};
   saved.app = {{"password", "s3cret!"}};
   const auto file = Write("{}");
   ::chmod(file.c_str(), 0644);
@@ -128,6 +149,10 @@ TEST_F(ProfileFileTest, BadFilesAreRefusedWithTheirFault) {
       {R"({"permissions": {"fine_location": {"answers": ["granted", 3]}}})", "permission.fine_location.answers: expected a list"},
       {R"({"permissions": {"fine_location": {"answers": ["granted", "nope"]}}})", "got \"nope\""},
       {R"({"app": "secret"})", "app: expected an object"},
+      {R"({"ar": {"supportsAR": true}})", "unknown setting \"ar.supportsAR\""},
+      {R"({"ar": {"light": 0.5}})", "ar.light: expected a list"},
+      {R"({"ar": {"light": ["bright"]}})", "ar.light: expected a list"},
+      {R"({"ar": {"light": [{"color": [1, 1, 1], "brightness": 1}]}})", "the entry"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

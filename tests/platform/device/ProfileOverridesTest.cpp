@@ -1,5 +1,7 @@
 // Command-line overrides: each key changes its one setting, and a bad one changes nothing.
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "DeviceTest.h"
 #include "device/ProfileFile.h"
@@ -46,6 +48,19 @@ TEST_F(ProfileOverridesTest, EachKeySetsItsSetting) {
        }},
       {"permission.android.permission.CAMERA.granted=true",
        [](auto& p) { p.permissions["android.permission.CAMERA"].granted = true; }},
+      {"ar.supported=false", [](auto& p) { p.ar.supported = false; }},
+      {"ar.needs_install=true", [](auto& p) { p.ar.needsInstall = true; }},
+      {"ar.install_succeeds=false", [](auto& p) { p.ar.installSucceeds = false; }},
+      {"ar.availability_check_frames=0", [](auto& p) { p.ar.availabilityCheckFrames = 0; }},
+      {"ar.loader_initialise_frames=4", [](auto& p) { p.ar.loaderInitialiseFrames = 4; }},
+      {"ar.loader_initialise_fails=true", [](auto& p) { p.ar.loaderInitialiseFails = true; }},
+      {"ar.subsystems_start_fails=true", [](auto& p) { p.ar.subsystemsStartFails = true; }},
+      {"ar.subsystems_stop_fails=true", [](auto& p) { p.ar.subsystemsStopFails = true; }},
+      {"ar.loader_deinitialise_fails=true", [](auto& p) { p.ar.loaderDeinitialiseFails = true; }},
+      {"ar.light=0.5, none,0.25",
+       [](auto& p) {
+         p.ar.lightEstimates = {device::LightEstimate::Grey(0.5f), std::nullopt, device::LightEstimate::Grey(0.25f)};
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.override);
@@ -84,6 +99,11 @@ TEST_F(ProfileOverridesTest, ABadOverrideIsNamedAndChangesNothing) {
       {"permission.fine_location.grnted=true", "unknown permission \"fine_location.grnted\""},
       {"permission.fine_location=maybe", "permission.fine_location: expected granted, denied, denied_for_good or wait"},
       {"permission.fine_location.answers=granted,nope", "got \"nope\""},
+      {"ar.supported=maybe", "ar.supported: expected true or false"},
+      {"ar.loader_initialise_frames=-1", "ar.loader_initialise_frames: expected a whole number from 0"},
+      {"ar.light=0.5,dark", "ar.light: expected a list of a brightness of 0 or more"},
+      {"ar.light=-0.1", "the entry \"-0.1\""},
+      {"ar=true", "unknown setting \"ar\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.override);
@@ -105,6 +125,17 @@ TEST_F(ProfileOverridesTest, OverridesApplyInOrderAndAllOrNothing) {
 
   EXPECT_NE(device::ApplyOverrides(profile, {"sdk=31", "sdk=x"}), "");
   EXPECT_EQ(profile.sdk, 30);
+}
+
+// Every key the profile knows is documented for the people who write profiles.
+TEST_F(ProfileOverridesTest, EveryKeyHasItsRowInTheDocuments) {
+  std::ifstream in(std::string(ORBITSNARE_DOCS_DIR) + "/device-profile.md");
+  ASSERT_TRUE(in) << "docs/device-profile.md";
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (const auto& key : device::OverrideKeys()) {
+    SCOPED_TRACE(key);
+    EXPECT_NE(text.find("| `" + key + "` |"), std::string::npos) << "no table row for the key";
+  }
 }
 
 }  // namespace

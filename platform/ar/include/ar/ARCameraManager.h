@@ -3,14 +3,14 @@
 // estimate, if the camera has one.
 #include <optional>
 
-#include "ar/LightEstimate.h"
+#include "device/LightEstimate.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 
 namespace ar {
 
 struct ARCameraFrameEventArgs {
-  std::optional<LightEstimate> lightEstimate;
+  std::optional<device::LightEstimate> lightEstimate;
 };
 
 class ARCameraManager : public engine::Component {

@@ -16,6 +16,9 @@ class Device {
   // The engine's platform follows the profile's. The installation's Android ID stays as it is.
   static void Configure(DeviceProfile profile);
   static const DeviceProfile& profile();
+  // The AR side may be scripted afresh during a run: its changes take effect for the AR operations
+  // that follow them.
+  static ARProfile& arProfile();
 
   static Platform platform();
   static int sdkInt();

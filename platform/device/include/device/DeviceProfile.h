@@ -1,7 +1,8 @@
 #pragma once
-// How the phone behaves in a run: its system, its identity, what the user answers when asked for a
-// permission, its location setting and its step sensor. The defaults are a current Android phone on
-// which nothing is granted yet and whose user agrees to everything asked.
+// How the phone behaves in a run, all of it: its system, its identity, what the user answers when
+// asked for a permission, its location setting, its step sensor and its AR side. The defaults are a
+// current Android phone with AR on which nothing is granted yet and whose user agrees to everything
+// asked. docs/device-profile.md lists every setting as the profile file and --device name it.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "device/ARProfile.h"
 #include "device/PermissionAnswer.h"
 #include "device/PermissionNames.h"
 
@@ -51,6 +53,7 @@ struct DeviceProfile {
       {permission::kFineLocation, {}}, {permission::kActivityRecognition, {}}, {permission::kBodySensors, {}}};
   LocationProfile location;
   StepCounterProfile stepCounter;
+  ARProfile ar;
   // The program's own data, kept in the profile file beside the device's; the device never reads it.
   nlohmann::json app;
 };

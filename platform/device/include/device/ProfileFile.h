@@ -1,17 +1,7 @@
 #pragma once
-// Device profiles as JSON:
-//   { "platform": "Android" | "iOS", "sdk": 33, "android_id": "0123456789abcdef",
-//     "android_id_seed": 7, "permission_answer_frames": 1,
-//     "permissions": { "fine_location": "denied",
-//                      "activity_recognition": { "granted": false, "answers": ["denied", "wait"],
-//                                                "answer": "granted" } },
-//     "location": { "enabled": true, "start_frames": 1, "start_fails": false },
-//     "step_counter": { "present": true, "steps": 0 },
-//     "app": { ... } }
-// Every member is optional and the defaults of DeviceProfile stand for the missing ones. A
-// permission is named by its alias or its Android name; its answers are "granted", "denied",
-// "denied_for_good" or "wait" (the dialog stays open for a script). Unknown members are errors, so a
-// misspelt setting never goes unnoticed.
+// Device profiles as JSON files; docs/device-profile.md lists every member with an example. Every
+// member is optional and the defaults of DeviceProfile stand for the missing ones. Unknown members
+// are errors, so a misspelt setting never goes unnoticed.
 #include <nlohmann/json.hpp>
 
 #include <filesystem>

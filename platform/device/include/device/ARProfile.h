@@ -1,16 +1,16 @@
 #pragma once
-// How the phone's AR side behaves in a run. The defaults are a capable device with the AR services
-// installed on which everything succeeds; tests change single fields to script the other outcomes.
+// How the phone's AR side behaves in a run. The defaults are a capable phone with the AR services
+// installed on which everything succeeds.
 #include <optional>
 #include <vector>
 
-#include "ar/LightEstimate.h"
+#include "device/LightEstimate.h"
 
-namespace ar {
+namespace device {
 
-struct DeviceProfile {
-  bool supportsAR = true;
-  bool needsInstall = false;   // the AR services are missing until an install succeeds
+struct ARProfile {
+  bool supported = true;
+  bool needsInstall = false;  // the AR services are missing until an install succeeds
   bool installSucceeds = true;
   int availabilityCheckFrames = 1;  // frames an availability check, and an install, take
   int loaderInitialiseFrames = 1;
@@ -23,4 +23,4 @@ struct DeviceProfile {
   std::vector<std::optional<LightEstimate>> lightEstimates;
 };
 
-}  // namespace ar
+}  // namespace device

@@ -1,9 +1,9 @@
-#include "ar/LightEstimate.h"
+#include "device/LightEstimate.h"
 
-namespace ar {
+namespace device {
 
 LightEstimate LightEstimate::Grey(float brightness) {
   return LightEstimate{Color{brightness, brightness, brightness, 1.0f}, brightness};
 }
 
-}  // namespace ar
+}  // namespace device

@@ -1,6 +1,6 @@
 #pragma once
 // What the camera tells of the scene's light in one frame.
-namespace ar {
+namespace device {
 
 struct Color {
   float r = 0.0f;
@@ -17,4 +17,4 @@ struct LightEstimate {
   static LightEstimate Grey(float brightness);
 };
 
-}  // namespace ar
+}  // namespace device
