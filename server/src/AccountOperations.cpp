@@ -1,4 +1,6 @@
 // Accounts: registration, the four logins, linking device IDs, the account's own records.
+#include <algorithm>
+
 #include "Accounts.h"
 #include "Operations.h"
 #include "Validation.h"
@@ -15,6 +17,31 @@ ApiError WrongCredentials() {
   return ApiError(401, ErrorCode::InvalidCredentials, "invalid e-mail or password");
 }
 
+// A password check under the limits of failures per client address and per e-mail: refused
+// (429) while either is spent, each failure taking from both.
+class PasswordAttempt {
+ public:
+  PasswordAttempt(Call& call, const std::string& email)
+      : _call(call), _address(call.clientAddress), _email(call.title.id + "/" + email) {
+    auto& limits = call.core.limits;
+    const auto now = call.core.clock->Monotonic();
+    int wait = limits.passwordFailuresPerAccount.Check(_email, now);
+    if (!_address.empty()) wait = std::max(wait, limits.passwordFailuresPerAddress.Check(_address, now));
+    if (wait) throw RateLimited("too many failed logins: try again later", wait);
+  }
+  void Failed() const {
+    auto& limits = _call.core.limits;
+    const auto now = _call.core.clock->Monotonic();
+    limits.passwordFailuresPerAccount.Take(_email, now);
+    if (!_address.empty()) limits.passwordFailuresPerAddress.Take(_address, now);
+  }
+
+ private:
+  Call& _call;
+  std::string _address;
+  std::string _email;
+};
+
 std::string NewSession(Call& call, std::int64_t account) {
   return sessions::Create(call.core.db, account, call.now, call.core.options.sessionLifetime);
 }
@@ -30,6 +57,7 @@ nlohmann::json LoginWithLinkedId(Call& call, LinkedIdKind kind, const char* memb
   const bool created = !account;
   if (!account) {
     if (!createAccount) throw ApiError(404, ErrorCode::NotFound, "no account is linked to this device ID");
+    call.TakeAccountCreation();
     account = accounts::Create(db, call.title.id, std::nullopt, std::nullopt, call.now);
     accounts::Link(db, *account, kind, value, false);
   }
@@ -58,6 +86,7 @@ nlohmann::json RegisterPlayFabUser(Call& call) {
   call.CheckTitleMember();
   call.request.Finish();
   CheckPasswordPolicy(password);
+  call.TakeAccountCreation();
   // The slow hash runs before the store is taken, so other calls need not wait for it.
   const std::string hash = call.core.passwords.Hash(password);
   auto& db = call.core.db;
@@ -76,17 +105,25 @@ nlohmann::json LoginWithEmailAddress(Call& call) {
   call.CheckTitleMember();
   call.request.Finish();
   auto& db = call.core.db;
+  const std::string checkedEmail = CheckedEmail(email);
+  // Failures are counted per e-mail, whether or not it has an account, so that the answers to
+  // both stay the same.
+  const PasswordAttempt attempt(call, checkedEmail);
   std::optional<AccountRow> account;
   {
     auto read = db.Begin();
-    account = accounts::ByEmail(db, call.title.id, CheckedEmail(email));
+    account = accounts::ByEmail(db, call.title.id, checkedEmail);
   }
   // The verification runs outside the store, like the hash at registration.
   if (!account || !account->passwordHash) {
     call.core.passwords.VerifyNothing(password);
+    attempt.Failed();
     throw WrongCredentials();
   }
-  if (!call.core.passwords.Verify(*account->passwordHash, password)) throw WrongCredentials();
+  if (!call.core.passwords.Verify(*account->passwordHash, password)) {
+    attempt.Failed();
+    throw WrongCredentials();
+  }
   auto tx = db.Begin();
   const std::string ticket = NewSession(call, account->id);
   tx.Commit();

@@ -1,83 +1,132 @@
 #include "server/HttpServer.h"
 
-#include <httplib.h>
-
+#include <algorithm>
 #include <atomic>
-#include <memory>
-#include <nlohmann/json.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
-#include "PushEndpoints.h"
+#include "HttpConnection.h"
+#include "HttpRoutes.h"
 #include "server/Service.h"
 
 namespace server {
 
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
 namespace {
 
-constexpr const char* kJson = "application/json";
-
-std::string ErrorBody(int status, const std::string& message) {
-  return nlohmann::json{{"httpCode", status}, {"errorCode", 1001}, {"errorMessage", message}}.dump();
+int ThreadCount(int asked) {
+  if (asked > 0) return asked;
+  return std::max(4, 2 * static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 }  // namespace
 
-HttpServer::HttpServer(Service& service, HttpServerOptions options)
-    : _http(std::make_unique<httplib::Server>()), _host(options.host) {
-  const std::size_t limit = service.MaxBodyBytes();
-  _http->set_payload_max_length(limit);
-  // Small JSON answers must not wait for the peer's delayed acknowledgement.
-  _http->set_tcp_nodelay(true);
-  _http->Post(R"(/([A-Za-z0-9_-]{1,64})/api/([A-Za-z]{1,64}))",
-              [&service](const httplib::Request& request, httplib::Response& response) {
-                const Answer answer = service.Handle(request.matches[1].str(), request.matches[2].str(),
-                                                     request.get_header_value("X-Session"), request.body);
-                response.status = answer.status;
-                response.set_content(answer.body, kJson);
-              });
-  _push = std::make_unique<PushEndpoints>(*_http, service);
-  // Whatever httplib answers by itself (no such address, a body over the limit) still carries the
-  // error object the client reads.
-  _http->set_error_handler([limit](const httplib::Request& request, httplib::Response& response) {
-    if (!response.body.empty()) return;
-    const std::string message = response.status == 413 ? "the request body is over the limit of " +
-                                                             std::to_string(limit) + " bytes"
-                                : response.status == 404 ? "there is nothing at " + request.path +
-                                                               "; calls are POST /<TitleId>/api/<Operation>"
-                                                         : "the request could not be served";
-    response.set_content(ErrorBody(response.status, message), kJson);
-  });
-  if (options.port == 0) {
-    _port = _http->bind_to_any_port(options.host);
-  } else {
-    _port = _http->bind_to_port(options.host, options.port) ? options.port : -1;
+struct HttpServer::Impl {
+  Impl(Service& service, HttpServerOptions serverOptions)
+      : options(std::move(serverOptions)),
+        registry(options.maxConnections, options.maxConnectionsPerAddress),
+        routes(service, io),
+        acceptor(net::make_strand(io)),
+        retryTimer(acceptor.get_executor()) {}
+
+  void Bind() {
+    boost::system::error_code error;
+    const auto address = net::ip::make_address(options.host, error);
+    if (error) throw std::runtime_error("cannot listen on " + options.host + ": not an IP address");
+    const tcp::endpoint endpoint(address, static_cast<unsigned short>(options.port));
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(net::socket_base::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (error == net::error::address_in_use)
+      throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port) +
+                               ": the port is taken by another program");
+    if (!error) acceptor.listen(options.listenBacklog, error);
+    if (error)
+      throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port) + ": " +
+                               error.message());
+    port = acceptor.local_endpoint().port();
   }
-  if (_port <= 0)
-    throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
+
+  void Accept() {
+    acceptor.async_accept(net::make_strand(io), [this](const boost::system::error_code& error, tcp::socket socket) {
+      if (error == net::error::operation_aborted || !acceptor.is_open()) return;
+      if (error) {
+        // Out of descriptors or memory: try again shortly rather than spin.
+        retryTimer.expires_after(std::chrono::milliseconds(50));
+        retryTimer.async_wait([this](const boost::system::error_code& e) {
+          if (!e) Accept();
+        });
+        return;
+      }
+      Admit(std::move(socket));
+      Accept();
+    });
+  }
+
+  void Admit(tcp::socket socket) {
+    boost::system::error_code error;
+    const auto peer = socket.remote_endpoint(error);
+    if (error) return;
+    std::string address = peer.address().to_string();
+    // Over a cap the connection is closed at once: a client that holds many cannot take them all.
+    if (!registry.Admit(address)) return;
+    auto connection = std::make_shared<HttpConnection>(std::move(socket), std::move(address), routes, registry, options);
+    registry.Track(connection);
+    connection->Run();
+  }
+
+  HttpServerOptions options;
+  ConnectionRegistry registry;  // outlives the connections, which the io_context may still hold
+  net::io_context io;
+  HttpRoutes routes;
+  tcp::acceptor acceptor;
+  net::steady_timer retryTimer;
+  std::vector<std::thread> threads;
+  int port = 0;
+  bool started = false;
+  bool stopped = false;
+};
+
+HttpServer::HttpServer(Service& service, HttpServerOptions options)
+    : _impl(std::make_unique<Impl>(service, std::move(options))) {
+  _impl->Bind();
 }
 
 HttpServer::~HttpServer() { Stop(); }
 
+int HttpServer::Port() const { return _impl->port; }
+const std::string& HttpServer::Host() const { return _impl->options.host; }
+
 void HttpServer::Start() {
-  if (_thread.joinable() || _stopped) return;
-  auto ended = std::make_shared<std::atomic<bool>>(false);
-  _thread = std::thread([this, ended] {
-    _http->listen_after_bind();
-    *ended = true;
-  });
-  // Stop only reaches a server that runs, so Start returns once it does.
-  while (!_http->is_running() && !*ended) std::this_thread::yield();
+  if (_impl->started || _impl->stopped) return;
+  _impl->started = true;
+  net::post(_impl->acceptor.get_executor(), [impl = _impl.get()] { impl->Accept(); });
+  for (int i = ThreadCount(_impl->options.threads); i > 0; --i) _impl->threads.emplace_back([impl = _impl.get()] { impl->io.run(); });
 }
 
 void HttpServer::Stop() {
-  // httplib closes its socket only from a running server: one bound but never started is started
-  // here so that the port is given back.
-  if (_stopped) return;
-  Start();
-  _stopped = true;
-  _push->Stop();
-  _http->stop();
-  _thread.join();
+  if (_impl->stopped) return;
+  _impl->stopped = true;
+  _impl->routes.Stop();
+  _impl->io.stop();
+  for (auto& thread : _impl->threads) thread.join();
+  // Nothing runs now: the port is given back and every client sees its connection end.
+  boost::system::error_code ignored;
+  _impl->acceptor.close(ignored);
+  _impl->registry.CloseAll();
+  // Close posted its work to a stopped context; run it to the end.
+  _impl->io.restart();
+  _impl->io.run_for(std::chrono::milliseconds(100));
+  // A poll that began waiting during the stop leaves no wake behind in the service's bus.
+  _impl->routes.Stop();
 }
 
 }  // namespace server

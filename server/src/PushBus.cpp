@@ -1,5 +1,6 @@
 #include "server/PushBus.h"
 
+#include <iterator>
 #include <utility>
 
 #include "Secrets.h"
@@ -20,8 +21,18 @@ void PushBus::Unsubscribe(SubscriptionId subscription) {
   _subscriptions.erase(subscription);
 }
 
+namespace {
+
+void CallAll(std::vector<std::function<void()>>& wakes) {
+  for (auto& wake : wakes)
+    if (wake) wake();
+}
+
+}  // namespace
+
 void PushBus::Publish(const PushMessage& message) {
   std::vector<std::shared_ptr<Listener>> listeners;
+  Wakes wakes;
   {
     std::lock_guard lock(_mutex);
     for (const auto& [id, subscription] : _subscriptions)
@@ -32,28 +43,50 @@ void PushBus::Publish(const PushMessage& message) {
       if (mailbox.title != message.title || !mailbox.topics.contains(message.topic)) continue;
       if (mailbox.queued.size() >= _limits.maxQueued) mailbox.queued.erase(mailbox.queued.begin());
       mailbox.queued.push_back(message);
+      if (mailbox.wake) wakes.push_back(std::exchange(mailbox.wake, nullptr));
       delivered = true;
     }
     if (delivered) _arrived.notify_all();
   }
-  // Outside the lock: a listener may subscribe or unsubscribe.
+  // Outside the lock: a listener may subscribe or unsubscribe, a wake may poll.
+  CallAll(wakes);
   for (const auto& listener : listeners) (*listener)(message);
 }
 
-std::optional<std::string> PushBus::OpenMailbox(const std::string& title) {
-  std::lock_guard lock(_mutex);
-  const auto now = _clock.Monotonic();
-  DropIdleMailboxes(now);
-  if (_mailboxes.size() >= _limits.maxMailboxes) return std::nullopt;
-  std::string token = RandomHex(16);
-  _mailboxes[token] = Mailbox{title, {}, {}, now};
+std::optional<std::string> PushBus::OpenMailbox(const std::string& title, std::int64_t owner) {
+  Wakes wakes;
+  std::optional<std::string> token;
+  {
+    std::lock_guard lock(_mutex);
+    const auto now = _clock.Monotonic();
+    DropIdleMailboxes(now, wakes);
+    auto oldest = _mailboxes.end();
+    std::size_t owned = 0;
+    for (auto it = _mailboxes.begin(); it != _mailboxes.end(); ++it) {
+      if (it->second.owner != owner) continue;
+      ++owned;
+      if (oldest == _mailboxes.end() || it->second.lastTouch < oldest->second.lastTouch) oldest = it;
+    }
+    if (owned >= _limits.maxMailboxesPerOwner && oldest != _mailboxes.end()) Close(oldest, wakes);
+    if (_mailboxes.size() < _limits.maxMailboxes) {
+      token = RandomHex(16);
+      _mailboxes[*token] = Mailbox{title, owner, {}, {}, now, ++_touches, nullptr};
+    }
+  }
+  CallAll(wakes);
   return token;
 }
 
 bool PushBus::CloseMailbox(const std::string& token) {
-  std::lock_guard lock(_mutex);
-  const bool closed = _mailboxes.erase(token) > 0;
-  if (closed) _arrived.notify_all();
+  Wakes wakes;
+  bool closed = false;
+  {
+    std::lock_guard lock(_mutex);
+    const auto found = _mailboxes.find(token);
+    closed = found != _mailboxes.end();
+    if (closed) Close(found, wakes);
+  }
+  CallAll(wakes);
   return closed;
 }
 
@@ -77,11 +110,51 @@ PushBus::TopicChange PushBus::UnsubscribeMailbox(const std::string& token, const
   return TopicChange::Done;
 }
 
+std::optional<std::vector<PushMessage>> PushBus::Take(const std::string& title, const std::string& token) {
+  Wakes wakes;
+  std::optional<std::vector<PushMessage>> messages;
+  {
+    std::lock_guard lock(_mutex);
+    DropIdleMailboxes(_clock.Monotonic(), wakes);
+    const auto found = _mailboxes.find(token);
+    if (found != _mailboxes.end() && found->second.title == title) {
+      found->second.lastSeen = _clock.Monotonic();
+      found->second.lastTouch = ++_touches;
+      messages = std::exchange(found->second.queued, {});
+    }
+  }
+  CallAll(wakes);
+  return messages;
+}
+
+bool PushBus::Notify(const std::string& token, std::function<void()> wake) {
+  Wakes wakes;
+  bool found = false;
+  {
+    std::lock_guard lock(_mutex);
+    const auto mailbox = _mailboxes.find(token);
+    found = mailbox != _mailboxes.end();
+    if (found) {
+      if (mailbox->second.wake) wakes.push_back(std::exchange(mailbox->second.wake, nullptr));
+      if (mailbox->second.queued.empty()) mailbox->second.wake = std::move(wake);
+      else wakes.push_back(std::move(wake));
+    }
+  }
+  CallAll(wakes);
+  return found;
+}
+
 std::optional<std::vector<PushMessage>> PushBus::Poll(const std::string& title, const std::string& token,
                                                       std::chrono::milliseconds wait,
                                                       const std::atomic<bool>* cancelled) {
   std::unique_lock lock(_mutex);
-  DropIdleMailboxes(_clock.Monotonic());
+  Wakes dropped;
+  DropIdleMailboxes(_clock.Monotonic(), dropped);
+  if (!dropped.empty()) {
+    lock.unlock();
+    CallAll(dropped);
+    lock.lock();
+  }
   auto mailboxOf = [&]() -> Mailbox* {
     const auto found = _mailboxes.find(token);
     return found == _mailboxes.end() || found->second.title != title ? nullptr : &found->second;
@@ -95,17 +168,34 @@ std::optional<std::vector<PushMessage>> PushBus::Poll(const std::string& title, 
   Mailbox* mailbox = mailboxOf();
   if (!mailbox) return std::nullopt;  // closed while waiting
   mailbox->lastSeen = _clock.Monotonic();
+  mailbox->lastTouch = ++_touches;
   return std::exchange(mailbox->queued, {});
 }
 
 void PushBus::WakeAll() {
-  std::lock_guard lock(_mutex);
-  ++_wakeGeneration;
-  _arrived.notify_all();
+  Wakes wakes;
+  {
+    std::lock_guard lock(_mutex);
+    ++_wakeGeneration;
+    _arrived.notify_all();
+    for (auto& [token, mailbox] : _mailboxes)
+      if (mailbox.wake) wakes.push_back(std::exchange(mailbox.wake, nullptr));
+  }
+  CallAll(wakes);
 }
 
-void PushBus::DropIdleMailboxes(std::chrono::steady_clock::time_point now) {
-  std::erase_if(_mailboxes, [&](const auto& entry) { return now - entry.second.lastSeen > _limits.idleLifetime; });
+void PushBus::DropIdleMailboxes(std::chrono::steady_clock::time_point now, Wakes& wakes) {
+  for (auto it = _mailboxes.begin(); it != _mailboxes.end();) {
+    const auto next = std::next(it);
+    if (now - it->second.lastSeen > _limits.idleLifetime) Close(it, wakes);
+    it = next;
+  }
+}
+
+void PushBus::Close(std::map<std::string, Mailbox, std::less<>>::iterator mailbox, Wakes& wakes) {
+  if (mailbox->second.wake) wakes.push_back(std::move(mailbox->second.wake));
+  _mailboxes.erase(mailbox);
+  _arrived.notify_all();
 }
 
 }  // namespace server

@@ -2,7 +2,11 @@
 
 #include <sodium.h>
 
+#include "server/ApiError.h"
+
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace server {
@@ -31,15 +35,42 @@ std::string TicketDigest(std::string_view ticket) {
   return hex;
 }
 
-PasswordHasher::PasswordHasher(PasswordCost cost)
+namespace {
+
+int HashTurns(int asked) {
+  if (asked > 0) return std::min(asked, 1024);
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 1024);
+}
+
+}  // namespace
+
+// One of the hasher's turns, for as long as it lives.
+class PasswordHasher::Turn {
+ public:
+  explicit Turn(const PasswordHasher& hasher) : _hasher(hasher) {
+    if (!_hasher._turns.try_acquire_for(_hasher._wait))
+      throw RateLimited("the service is busy checking passwords: try again in a moment", 1);
+  }
+  ~Turn() { _hasher._turns.release(); }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+ private:
+  const PasswordHasher& _hasher;
+};
+
+PasswordHasher::PasswordHasher(PasswordCost cost, int concurrent, std::chrono::milliseconds wait)
     : _opsLimit(cost == PasswordCost::Interactive ? crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE
                                                   : crypto_pwhash_argon2id_OPSLIMIT_MIN),
       _memLimit(cost == PasswordCost::Interactive ? crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE
-                                                  : crypto_pwhash_argon2id_MEMLIMIT_MIN) {
+                                                  : crypto_pwhash_argon2id_MEMLIMIT_MIN),
+      _wait(wait),
+      _turns(HashTurns(concurrent)) {
   InitSodium();
 }
 
 std::string PasswordHasher::Hash(std::string_view password) const {
+  const Turn turn(*this);
   char out[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str_alg(out, password.data(), password.size(), _opsLimit, _memLimit,
                             crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -48,6 +79,7 @@ std::string PasswordHasher::Hash(std::string_view password) const {
 }
 
 bool PasswordHasher::Verify(const std::string& hash, std::string_view password) const {
+  const Turn turn(*this);
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

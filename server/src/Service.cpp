@@ -25,9 +25,22 @@ PushBus& Service::Push() { return _core->push; }
 bool Service::HostsTitle(std::string_view titleId) const { return _core->FindTitle(titleId) != nullptr; }
 std::size_t Service::MaxBodyBytes() const { return _core->options.maxBodyBytes; }
 
-Answer Service::Handle(std::string_view titleId, std::string_view operation, std::string_view sessionTicket,
-                       std::string_view body) {
+std::optional<std::int64_t> Service::SessionAccount(std::string_view titleId, std::string_view sessionTicket) {
+  const Title* title = _core->FindTitle(titleId);
+  if (!title || sessionTicket.empty()) return std::nullopt;
   try {
+    return _core->Authenticate(*title, sessionTicket, _core->clock->UtcNow());
+  } catch (const ApiError&) {
+    return std::nullopt;
+  }
+}
+
+Answer Service::Handle(std::string_view titleId, std::string_view operation, std::string_view sessionTicket,
+                       std::string_view body, std::string_view clientAddress) {
+  try {
+    if (!clientAddress.empty())
+      if (const int wait = _core->limits.callsPerAddress.Take(std::string(clientAddress), _core->clock->Monotonic()))
+        throw RateLimited("too many calls from this address: slow down", wait);
     const Title* title = _core->FindTitle(titleId);
     if (!title) throw ApiError(404, ErrorCode::NotFound, "there is no title " + std::string(titleId));
     const OperationSpec* definition = FindOperation(operation);
@@ -36,13 +49,19 @@ Answer Service::Handle(std::string_view titleId, std::string_view operation, std
                                                : ParseBounded(body, _core->options.maxBodyBytes,
                                                               _core->options.maxJsonDepth, "the request body");
     RequestReader request(parsed);
-    Call call{*_core, *title, request, sessionTicket, _core->clock->UtcNow()};
+    Call call{*_core, *title, request, sessionTicket, _core->clock->UtcNow(), 0, clientAddress};
     std::unique_lock<std::mutex> playerLock;
     if (definition->needsSession) {
       call.account = _core->Authenticate(*title, sessionTicket, call.now);
+      if (const int wait = _core->limits.callsPerAccount.Take(std::to_string(call.account), _core->clock->Monotonic()))
+        throw RateLimited("too many calls for this account: slow down", wait);
       playerLock = _core->locks.Lock(call.account);
     }
     return {200, Json(definition->run(call))};
+  } catch (const RateLimited& e) {
+    Answer answer = ErrorAnswer(e.httpStatus(), e.code(), e.what());
+    answer.retryAfterSeconds = e.retryAfterSeconds();
+    return answer;
   } catch (const ApiError& e) {
     return ErrorAnswer(e.httpStatus(), e.code(), e.what());
   } catch (const std::exception& e) {

@@ -33,7 +33,7 @@ Service::Core::Core(ServiceOptions serviceOptions)
     : options(std::move(serviceOptions)),
       clock(ClockOf(options)),
       db(options.databasePath),
-      passwords(options.passwordCost),
+      passwords(options.passwordCost, options.rateLimits.concurrentPasswordHashes, options.rateLimits.passwordHashWait),
       saveClock(*clock, PreparedStore(db)),
       titles{{options.developmentTitleId, true}, {options.productionTitleId, false}} {
   if (options.developmentTitleId.empty() || options.productionTitleId.empty() ||
@@ -118,6 +118,12 @@ AccountRow Call::SessionAccount() {
   auto row = accounts::ById(core.db, account);
   if (!row) throw ApiError(401, ErrorCode::NotAuthenticated, "the account of this session is gone");
   return *row;
+}
+
+void Call::TakeAccountCreation() {
+  if (clientAddress.empty()) return;
+  if (const int wait = core.limits.accountsPerAddress.Take(std::string(clientAddress), core.clock->Monotonic()))
+    throw RateLimited("too many accounts were created from this address: try again later", wait);
 }
 
 void Call::CheckOwnPlayer(const AccountRow& row) {

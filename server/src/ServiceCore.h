@@ -7,6 +7,7 @@
 
 #include "Accounts.h"
 #include "PlayerLocks.h"
+#include "RateLimits.h"
 #include "RequestReader.h"
 #include "Secrets.h"
 #include "server/ApiError.h"
@@ -36,6 +37,7 @@ struct Service::Core {
   std::shared_ptr<Clock> clock;
   Database db;
   PasswordHasher passwords;
+  ServiceLimits limits{options.rateLimits};
   SaveClock saveClock;
   CloudFunctionRegistry functions;
   PushBus push{*clock};
@@ -55,6 +57,7 @@ struct Call {
   std::string_view ticket;
   UtcTime now;
   std::int64_t account = 0;  // the session's, for operations that need one
+  std::string_view clientAddress;  // empty in-process
 
   // A request's "TitleId", when sent, must be the title of the address.
   void CheckTitleMember();
@@ -62,6 +65,8 @@ struct Call {
   AccountRow SessionAccount();
   // A "PlayFabId" sent by the client may only name the session's own player.
   void CheckOwnPlayer(const AccountRow& account);
+  // Over HTTP, a client address creates a bounded number of accounts; throws RateLimited.
+  void TakeAccountCreation();
 };
 
 }  // namespace server

@@ -20,8 +20,8 @@ PushMessage Message(const std::string& topic, const std::string& text, const std
 class Bus : public ::testing::Test {
  protected:
   ManualClock clock;
-  PushBus bus{clock, server::PushBusLimits{.maxMailboxes = 2, .maxTopicsPerMailbox = 2, .maxQueued = 3,
-                                           .idleLifetime = std::chrono::seconds(60)}};
+  PushBus bus{clock, server::PushBusLimits{.maxMailboxes = 2, .maxMailboxesPerOwner = 2, .maxTopicsPerMailbox = 2,
+                                           .maxQueued = 3, .idleLifetime = std::chrono::seconds(60)}};
 };
 
 TEST_F(Bus, ListenersHearOnlyTheirTitlesTopic) {
@@ -48,7 +48,7 @@ TEST_F(Bus, AListenerMayUnsubscribeWhileItHearsAMessage) {
 }
 
 TEST_F(Bus, AMailboxCollectsItsTopicsKeepingTheNewestWithinItsLimit) {
-  const auto token = bus.OpenMailbox("ORBDEV");
+  const auto token = bus.OpenMailbox("ORBDEV", 1);
   ASSERT_TRUE(token);
   EXPECT_EQ(bus.SubscribeMailbox(*token, "a"), PushBus::TopicChange::Done);
   EXPECT_EQ(bus.SubscribeMailbox(*token, "b"), PushBus::TopicChange::Done);
@@ -69,23 +69,57 @@ TEST_F(Bus, AMailboxCollectsItsTopicsKeepingTheNewestWithinItsLimit) {
 }
 
 TEST_F(Bus, MailboxesAreLimitedAndIdleOnesAreClosed) {
-  const auto first = bus.OpenMailbox("ORBDEV");
-  const auto second = bus.OpenMailbox("ORBDEV");
+  const auto first = bus.OpenMailbox("ORBDEV", 1);
+  const auto second = bus.OpenMailbox("ORBDEV", 2);
   ASSERT_TRUE(first && second);
   EXPECT_NE(*first, *second);
-  EXPECT_FALSE(bus.OpenMailbox("ORBDEV")) << "at the limit";
+  EXPECT_FALSE(bus.OpenMailbox("ORBDEV", 3)) << "at the limit";
   clock.Advance(std::chrono::seconds(30));
   bus.Poll("ORBDEV", *second, std::chrono::milliseconds(0));
   clock.Advance(std::chrono::seconds(31));
-  EXPECT_TRUE(bus.OpenMailbox("ORBDEV")) << "the first, idle for 61 s, is closed";
+  EXPECT_TRUE(bus.OpenMailbox("ORBDEV", 3)) << "the first, idle for 61 s, is closed";
   EXPECT_FALSE(bus.Poll("ORBDEV", *first, std::chrono::milliseconds(0)));
   EXPECT_TRUE(bus.Poll("ORBDEV", *second, std::chrono::milliseconds(0)));
   EXPECT_TRUE(bus.CloseMailbox(*second));
   EXPECT_EQ(bus.SubscribeMailbox(*second, "a"), PushBus::TopicChange::NoMailbox);
 }
 
+TEST_F(Bus, AnAccountsNewMailboxClosesItsLeastRecentlyPolledBeyondItsLimit) {
+  const auto first = *bus.OpenMailbox("ORBDEV", 7);
+  clock.Advance(std::chrono::seconds(1));
+  const auto second = *bus.OpenMailbox("ORBDEV", 7);
+  clock.Advance(std::chrono::seconds(1));
+  bus.Take("ORBDEV", first);
+  const auto third = bus.OpenMailbox("ORBDEV", 7);
+  ASSERT_TRUE(third) << "the account's own limit makes room, the bus's limit is never reached by one account";
+  EXPECT_TRUE(bus.Take("ORBDEV", first));
+  EXPECT_FALSE(bus.Take("ORBDEV", second)) << "polled least recently";
+}
+
+TEST_F(Bus, ANotifiedWakeComesWithTheMessageTheCloseOrWakeAll) {
+  const auto token = *bus.OpenMailbox("ORBDEV", 1);
+  bus.SubscribeMailbox(token, "a");
+  int woken = 0;
+  ASSERT_TRUE(bus.Notify(token, [&] { ++woken; }));
+  bus.Publish(Message("b", "not subscribed"));
+  EXPECT_EQ(woken, 0);
+  bus.Publish(Message("a", "1"));
+  bus.Publish(Message("a", "2"));
+  EXPECT_EQ(woken, 1) << "once";
+  ASSERT_TRUE(bus.Notify(token, [&] { ++woken; }));
+  EXPECT_EQ(woken, 2) << "a message waits already";
+  EXPECT_EQ(bus.Take("ORBDEV", token)->size(), 2u);
+  bus.Notify(token, [&] { ++woken; });
+  bus.WakeAll();
+  EXPECT_EQ(woken, 3);
+  bus.Notify(token, [&] { ++woken; });
+  bus.CloseMailbox(token);
+  EXPECT_EQ(woken, 4);
+  EXPECT_FALSE(bus.Notify(token, [&] { ++woken; }));
+}
+
 TEST_F(Bus, AWaitingPollEndsWithTheFirstMessageOrAWake) {
-  const auto token = *bus.OpenMailbox("ORBDEV");
+  const auto token = *bus.OpenMailbox("ORBDEV", 1);
   bus.SubscribeMailbox(token, "a");
   std::optional<std::vector<PushMessage>> polled;
   std::thread poller([&] { polled = bus.Poll("ORBDEV", token, std::chrono::hours(1)); });

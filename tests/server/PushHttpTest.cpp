@@ -1,5 +1,6 @@
 // The push messages over HTTP with the test client: a registration token, topics, long polls that
 // end with a message, the refusals, and a server that stops while a poll waits.
+#include <map>
 #include <thread>
 
 #include "server/HttpServer.h"
@@ -12,11 +13,18 @@ using nlohmann::json;
 
 class PushHttp : public ServiceTest {
  protected:
-  PushHttp() : http(*service, {"127.0.0.1", 0}) { http.Start(); }
-  PushTestClient Client(const std::string& title = "ORBDEV") { return PushTestClient("127.0.0.1", http.Port(), title); }
+  PushHttp() : http(*service, {"127.0.0.1", 0}) {
+    http.Start();
+    tickets["ORBDEV"] = Register("ann@example.com");
+    tickets["ORBPROD"] = Register("ann@example.com", "ORBPROD");
+  }
+  PushTestClient Client(const std::string& title = "ORBDEV") {
+    return PushTestClient("127.0.0.1", http.Port(), title, tickets[title]);
+  }
   void Publish(const std::string& topic, const std::string& text) {
     service->Push().Publish({"ORBDEV", topic, {{"hubInfo", text}, {"other", "x"}}});
   }
+  std::map<std::string, std::string> tickets;
   server::HttpServer http;
 };
 
@@ -76,6 +84,7 @@ TEST_F(PushHttp, BadRequestsAreRefusedWithTheErrorObject) {
   EXPECT_EQ(otherTitle.LastStatus(), 404);
 
   httplib::Client raw("127.0.0.1", http.Port());
+  raw.set_default_headers({{"X-Session", tickets["ORBDEV"]}});
   const auto badWait = raw.Get(("/ORBDEV/push?token=" + client.Token() + "&wait=soon").c_str());
   ASSERT_TRUE(badWait);
   EXPECT_EQ(badWait->status, 400);
@@ -83,6 +92,36 @@ TEST_F(PushHttp, BadRequestsAreRefusedWithTheErrorObject) {
                                     "application/json");
   ASSERT_TRUE(extraMember);
   EXPECT_EQ(extraMember->status, 400);
+}
+
+TEST_F(PushHttp, EveryPushCallNeedsASessionOfItsTitle) {
+  PushTestClient anonymous("127.0.0.1", http.Port(), "ORBDEV", "");
+  EXPECT_FALSE(anonymous.Register());
+  EXPECT_EQ(anonymous.LastStatus(), 401);
+  EXPECT_EQ(anonymous.LastError().value("errorCode", 0), 1002);
+  PushTestClient forged("127.0.0.1", http.Port(), "ORBDEV", "0123456789abcdef");
+  EXPECT_FALSE(forged.Register());
+  PushTestClient otherTitle("127.0.0.1", http.Port(), "ORBDEV", tickets["ORBPROD"]);
+  EXPECT_FALSE(otherTitle.Register());
+  EXPECT_EQ(otherTitle.LastStatus(), 401);
+
+  PushTestClient owner = Client();
+  ASSERT_TRUE(owner.Register());
+  anonymous.UseToken(owner.Token());
+  EXPECT_FALSE(anonymous.Poll(0)) << "a token alone does not make a session";
+  EXPECT_EQ(anonymous.LastStatus(), 401);
+}
+
+TEST_F(PushHttp, AnAccountHoldsAFewMailboxesAndItsOldestCloses) {
+  std::vector<PushTestClient> clients;
+  for (int i = 0; i < 5; ++i) {
+    clients.push_back(Client());
+    ASSERT_TRUE(clients.back().Register());
+    ASSERT_TRUE(clients.back().Poll(0));
+  }
+  EXPECT_FALSE(clients.front().Poll(0)) << "the first was closed by the fifth";
+  EXPECT_EQ(clients.front().LastStatus(), 404);
+  for (std::size_t i = 1; i < clients.size(); ++i) EXPECT_TRUE(clients[i].Poll(0)) << i;
 }
 
 TEST_F(PushHttp, AServerStopsWithoutWaitingForItsPolls) {

@@ -1,7 +1,8 @@
 #pragma once
 // A client of the service's push endpoints over HTTP, as a device's push client would use them:
-// take a registration token, subscribe topics, and long-poll for messages. For tests; every call
-// blocks until the service answered. A failed call leaves the status and body in LastError().
+// take a registration token, subscribe topics, and long-poll for messages, as the player of a
+// session. For tests; every call blocks until the service answered. A failed call leaves the status
+// and body in LastError().
 #include <httplib.h>
 
 #include <map>
@@ -17,9 +18,11 @@ class PushTestClient {
     std::map<std::string, std::string> data;
   };
 
-  PushTestClient(const std::string& host, int port, std::string title) : _http(host, port), _title(std::move(title)) {
+  PushTestClient(const std::string& host, int port, std::string title, const std::string& sessionTicket)
+      : _http(host, port), _title(std::move(title)) {
     // A poll may wait up to 25 s for a message.
     _http.set_read_timeout(30, 0);
+    if (!sessionTicket.empty()) _http.set_default_headers({{"X-Session", sessionTicket}});
   }
 
   bool Register() {

@@ -41,5 +41,8 @@ inline server::ServiceOptions TestServiceOptions(std::shared_ptr<ManualClock> cl
   options.clock = std::move(clock);
   options.passwordCost = server::PasswordCost::Minimal;
   options.log = [reports](std::string_view line) { reports->Add(line); };
+  // Tests call faster than any player; the limits of calls have tests of their own.
+  options.rateLimits.callsPerAccount = {};
+  options.rateLimits.callsPerAddress = {};
   return options;
 }

@@ -15,6 +15,7 @@ enum class ErrorCode : int {
   NotFound = 1005,
   NotAllowed = 1006,
   NotSupported = 1008,
+  TooManyRequests = 1199,
   CloudFunctionTimeout = 1470,
 };
 
@@ -33,5 +34,16 @@ class ApiError : public std::runtime_error {
 inline ApiError InvalidArgument(const std::string& message) {
   return ApiError(400, ErrorCode::InvalidArgument, message);
 }
+
+// A call over a rate limit: 429, with the seconds after which a retry can succeed.
+class RateLimited : public ApiError {
+ public:
+  RateLimited(const std::string& message, int retryAfterSeconds)
+      : ApiError(429, ErrorCode::TooManyRequests, message), _retryAfterSeconds(retryAfterSeconds) {}
+  int retryAfterSeconds() const { return _retryAfterSeconds; }
+
+ private:
+  int _retryAfterSeconds;
+};
 
 }  // namespace server

@@ -7,7 +7,8 @@
 // Listeners run on the publishing thread, outside the bus's lock, after the publishing call has
 // committed; they must be quick and may subscribe or unsubscribe. A mailbox keeps at most
 // `maxQueued` messages (the oldest are dropped) and is closed when nobody polled it for
-// `idleLifetime`.
+// `idleLifetime`. Mailboxes belong to an account, which holds at most `maxMailboxesPerOwner`: a new
+// one closes that account's least recently polled.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,6 +34,7 @@ struct PushMessage {
 
 struct PushBusLimits {
   std::size_t maxMailboxes = 4096;
+  std::size_t maxMailboxesPerOwner = 4;
   std::size_t maxTopicsPerMailbox = 256;
   std::size_t maxQueued = 256;
   std::chrono::seconds idleLifetime{600};
@@ -54,7 +56,7 @@ class PushBus {
   void Publish(const PushMessage& message);
 
   // Mailboxes. None when the bus already holds its limit of mailboxes.
-  std::optional<std::string> OpenMailbox(const std::string& title);
+  std::optional<std::string> OpenMailbox(const std::string& title, std::int64_t owner);
   bool CloseMailbox(const std::string& token);  // false: no such mailbox
   enum class TopicChange { Done, NoMailbox, TooManyTopics };
   TopicChange SubscribeMailbox(const std::string& token, const std::string& topic);
@@ -64,6 +66,13 @@ class PushBus {
   std::optional<std::vector<PushMessage>> Poll(const std::string& title, const std::string& token,
                                                std::chrono::milliseconds wait,
                                                const std::atomic<bool>* cancelled = nullptr);
+  // Without waiting, for polls that hold no thread: the messages waiting now (maybe none), or none
+  // when there is no such mailbox for this title.
+  std::optional<std::vector<PushMessage>> Take(const std::string& title, const std::string& token);
+  // Calls wake once (on the publishing thread, outside the bus's lock) when a message waits in the
+  // mailbox, at once if one does already, or when the mailbox closes or WakeAll is called. A later
+  // call replaces the wake, calling the one it replaces. False: no such mailbox.
+  bool Notify(const std::string& token, std::function<void()> wake);
   // Ends every wait in progress at once (a stopping server must not hang on its polls).
   void WakeAll();
 
@@ -75,17 +84,24 @@ class PushBus {
   };
   struct Mailbox {
     std::string title;
+    std::int64_t owner = 0;
     std::set<std::string> topics;
     std::vector<PushMessage> queued;
     std::chrono::steady_clock::time_point lastSeen;
+    std::uint64_t lastTouch = 0;  // orders the mailboxes by use when their times are alike
+    std::function<void()> wake;
   };
-  void DropIdleMailboxes(std::chrono::steady_clock::time_point now);
+  using Wakes = std::vector<std::function<void()>>;
+  // Both hand the wakes of the mailboxes they close to the caller, to call outside the lock.
+  void DropIdleMailboxes(std::chrono::steady_clock::time_point now, Wakes& wakes);
+  void Close(std::map<std::string, Mailbox, std::less<>>::iterator mailbox, Wakes& wakes);
 
   Clock& _clock;
   PushBusLimits _limits;
   std::mutex _mutex;
   std::condition_variable _arrived;
   std::uint64_t _wakeGeneration = 0;
+  std::uint64_t _touches = 0;
   SubscriptionId _nextSubscription = 1;
   std::map<SubscriptionId, Subscription> _subscriptions;
   std::map<std::string, Mailbox, std::less<>> _mailboxes;

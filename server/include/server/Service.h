@@ -4,7 +4,9 @@
 // {"httpCode", "errorCode", "errorMessage"}. The embedded transport calls Handle directly, the HTTP
 // server calls it for POST /<TitleId>/api/<Operation>. Safe to call from many threads at once; one
 // player's calls run one at a time.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@ namespace server {
 struct Answer {
   int status = 200;
   std::string body;
+  int retryAfterSeconds = 0;  // a call over a rate limit (429): when to try again
 };
 
 class Service {
@@ -28,8 +31,11 @@ class Service {
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
 
+  // clientAddress: the caller's network address, for the limits per address; empty in-process.
   Answer Handle(std::string_view titleId, std::string_view operation, std::string_view sessionTicket,
-                std::string_view body);
+                std::string_view body, std::string_view clientAddress = {});
+  // The account of a live session on this title (for the push endpoints); none otherwise.
+  std::optional<std::int64_t> SessionAccount(std::string_view titleId, std::string_view sessionTicket);
 
   CloudFunctionRegistry& CloudFunctions();
   bool HostsTitle(std::string_view titleId) const;

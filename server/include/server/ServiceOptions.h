@@ -16,6 +16,28 @@ namespace server {
 // that tests stay fast.
 enum class PasswordCost { Interactive, Minimal };
 
+// A token bucket: up to `burst` at once, `perSecond` more each second. A burst of 0 is no limit.
+struct RateLimit {
+  double burst = 0;
+  double perSecond = 0;
+};
+
+// What one client may ask of the service. Per address only over HTTP (in-process calls have none).
+struct RateLimitOptions {
+  RateLimit callsPerAddress{600, 300};
+  RateLimit callsPerAccount{200, 100};
+  // Wrong passwords (and unknown e-mails, which must look the same) per client address and per
+  // e-mail: a guesser from one address is stopped well before the account is, so that its owner
+  // can still log in from elsewhere.
+  RateLimit passwordFailuresPerAddress{10, 0.1};
+  RateLimit passwordFailuresPerAccount{20, 1.0 / 30};
+  RateLimit accountsPerAddress{20, 0.1};
+  // Password hashes computed at once (64 MiB each); the others wait up to passwordHashWait, then are
+  // refused with 429. 0: half the cores, at least 2.
+  int concurrentPasswordHashes = 0;
+  std::chrono::milliseconds passwordHashWait{1000};
+};
+
 struct DeveloperAccount {
   std::string email;
   std::string password;
@@ -33,6 +55,7 @@ struct ServiceOptions {
   std::size_t maxBodyBytes = 256 * 1024;
   int maxJsonDepth = 32;
   std::chrono::hours sessionLifetime{24};
+  RateLimitOptions rateLimits;
   // Provisioned on the development title only, so it can never log in on the production title.
   std::optional<DeveloperAccount> developerAccount;
   // The newest released version of the game; a client reporting an older one at login is told to

@@ -1,0 +1,174 @@
+#include "HttpConnection.h"
+
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include "HttpRoutes.h"
+
+namespace server {
+
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+
+bool ConnectionRegistry::Admit(const std::string& address) {
+  std::lock_guard lock(_mutex);
+  auto& fromAddress = _perAddress[address];
+  if (_total >= _maxTotal || fromAddress >= _maxPerAddress) {
+    if (fromAddress == 0) _perAddress.erase(address);
+    return false;
+  }
+  ++_total;
+  ++fromAddress;
+  return true;
+}
+
+void ConnectionRegistry::Leave(const std::string& address) {
+  std::lock_guard lock(_mutex);
+  --_total;
+  if (--_perAddress[address] == 0) _perAddress.erase(address);
+}
+
+void ConnectionRegistry::Track(const std::shared_ptr<HttpConnection>& connection) {
+  std::lock_guard lock(_mutex);
+  _open[connection.get()] = connection;
+}
+
+void ConnectionRegistry::Forget(const HttpConnection* connection) {
+  std::lock_guard lock(_mutex);
+  _open.erase(connection);
+}
+
+void ConnectionRegistry::CloseAll() {
+  std::vector<std::shared_ptr<HttpConnection>> open;
+  {
+    std::lock_guard lock(_mutex);
+    for (const auto& [key, connection] : _open)
+      if (auto alive = connection.lock()) open.push_back(std::move(alive));
+  }
+  for (const auto& connection : open) connection->Close();
+}
+
+HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, std::string address, HttpRoutes& routes,
+                               ConnectionRegistry& registry, const HttpServerOptions& options)
+    : _stream(std::move(socket)), _address(std::move(address)), _routes(routes), _registry(registry), _options(options) {}
+
+HttpConnection::~HttpConnection() {
+  _registry.Forget(this);
+  _registry.Leave(_address);
+}
+
+void HttpConnection::Run() {
+  // Small JSON answers must not wait for the peer's delayed acknowledgement.
+  boost::system::error_code ignored;
+  _stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+  boost::asio::dispatch(_stream.get_executor(), [self = shared_from_this()] { self->ReadNext(); });
+}
+
+void HttpConnection::Close() {
+  boost::asio::post(_stream.get_executor(), [self = shared_from_this()] { self->Shutdown(); });
+}
+
+void HttpConnection::ReadNext() {
+  _parser.emplace();
+  _parser->header_limit(static_cast<std::uint32_t>(_options.maxHeaderBytes));
+  _parser->body_limit(_routes.MaxBodyBytes());
+  // One deadline for the whole request, from waiting for its first byte to the end of its body: a
+  // client that sends a byte now and then is cut off all the same.
+  _stream.expires_after(_options.requestDeadline);
+  http::async_read_header(_stream, _buffer, *_parser,
+                          [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
+                            self->OnHeader(error);
+                          });
+}
+
+void HttpConnection::OnHeader(const boost::system::error_code& error) {
+  if (error) return OnReadFailed(error);
+  const Request& request = _parser->get();
+  if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > _options.maxHeaderFields)
+    return Write(ErrorReply(431, ErrorCode::InvalidArgument, "the request has too many header fields"), false);
+  // Compressed bodies are refused: their size is not known before they are inflated.
+  if (const auto encoding = request[http::field::content_encoding]; !encoding.empty() && encoding != "identity")
+    return Write(ErrorReply(415, ErrorCode::InvalidArgument, "compressed request bodies are not accepted"), false);
+  if (_parser->is_done()) return OnBody({});
+  http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](const boost::system::error_code& e, std::size_t) {
+    self->OnBody(e);
+  });
+}
+
+void HttpConnection::OnBody(const boost::system::error_code& error) {
+  if (error) return OnReadFailed(error);
+  _stream.expires_never();
+  Request& request = _parser->get();
+  const bool keepAlive = request.keep_alive();
+  HttpCall call{std::string(request.method_string()), std::string(request.target()),
+                std::string(request["X-Session"]), std::move(request.body()), _address};
+  // The answer may come from another thread (a long poll's wake): it is written on this strand.
+  _routes.Serve(std::move(call), [self = shared_from_this(), keepAlive](HttpReply reply) {
+    boost::asio::post(self->_stream.get_executor(),
+                      [self, keepAlive, reply = std::move(reply)]() mutable { self->Write(std::move(reply), keepAlive); });
+  });
+}
+
+void HttpConnection::OnReadFailed(const boost::system::error_code& error) {
+  if (error == http::error::body_limit)
+    return Write(ErrorReply(413, ErrorCode::InvalidArgument,
+                            "the request body is over the limit of " + std::to_string(_routes.MaxBodyBytes()) + " bytes"),
+                 false);
+  if (error == http::error::header_limit)
+    return Write(ErrorReply(431, ErrorCode::InvalidArgument, "the request header is over its limit"), false);
+  const bool malformed = error.category() == make_error_code(http::error::end_of_stream).category() && error != http::error::end_of_stream &&
+                         error != http::error::partial_message;
+  if (malformed) return Write(ErrorReply(400, ErrorCode::InvalidArgument, "the request is not well-formed HTTP"), false);
+  Shutdown();  // the peer left, or its deadline passed
+}
+
+void HttpConnection::Write(HttpReply reply, bool keepAlive) {
+  auto response = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), 11);
+  response->set(http::field::content_type, "application/json");
+  if (reply.retryAfterSeconds > 0) response->set(http::field::retry_after, std::to_string(reply.retryAfterSeconds));
+  response->keep_alive(keepAlive);
+  response->body() = std::move(reply.body);
+  response->prepare_payload();
+  _response = response;
+  _stream.expires_after(_options.requestDeadline);
+  http::async_write(_stream, *response,
+                    [self = shared_from_this(), keepAlive](const boost::system::error_code& error, std::size_t) {
+                      self->_response.reset();
+                      if (error) return self->Shutdown();
+                      if (!keepAlive) return self->Linger();
+                      self->ReadNext();
+                    });
+}
+
+void HttpConnection::Linger() {
+  // A refused request may still be arriving: closing with its bytes unread would reset the
+  // connection before the client reads the answer. So the sending side closes first and what
+  // still comes is read and dropped, for a bounded time and amount.
+  boost::system::error_code ignored;
+  _stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+  _stream.expires_after(std::chrono::seconds(2));
+  _drained = 0;
+  Drain();
+}
+
+void HttpConnection::Drain() {
+  _buffer.clear();
+  _stream.async_read_some(_buffer.prepare(64 * 1024),
+                          [self = shared_from_this()](const boost::system::error_code& error, std::size_t read) {
+                            self->_drained += read;
+                            if (error || self->_drained > kMaxDrainBytes) return self->Shutdown();
+                            self->Drain();
+                          });
+}
+
+void HttpConnection::Shutdown() {
+  boost::system::error_code ignored;
+  _stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+  _stream.socket().close(ignored);
+}
+
+}  // namespace server

@@ -1,0 +1,221 @@
+// The HTTP server against hostile clients on loopback: bodies over the limit however they are sent,
+// compressed bodies, oversized headers, slow clients, too many connections, long polls that hold no
+// thread, and an address that is taken.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <thread>
+
+#include "server/HttpServer.h"
+#include "server/PushTestClient.h"
+#include "server/RawHttp.h"
+#include "server/ServiceTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+std::size_t ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+  return 0;
+}
+
+class HttpLimits : public ServiceTest {
+ protected:
+  void Serve(server::HttpServerOptions options = {}) {
+    options.host = "127.0.0.1";
+    options.port = 0;
+    http = std::make_unique<server::HttpServer>(*service, options);
+    http->Start();
+  }
+  // A normal call from its own address, and how long it took.
+  std::pair<int, std::chrono::milliseconds> TimedCall(const std::string& from = "127.0.0.1") {
+    const auto started = std::chrono::steady_clock::now();
+    RawConnection connection(http->Port(), from.c_str());
+    connection.Send(PostRequest("/ORBDEV/api/LoginWithCustomID", R"({"CustomId": "timed", "CreateAccount": true})",
+                                "Connection: close\r\n"));
+    const int status = StatusOf(connection.Receive());
+    return {status, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)};
+  }
+  std::unique_ptr<server::HttpServer> http;
+};
+
+struct BodyCase {
+  const char* name;
+  std::string header;  // after the request line
+  bool chunked;
+  int status;
+};
+
+class OversizedBodies : public HttpLimits, public ::testing::WithParamInterface<BodyCase> {};
+
+TEST_P(OversizedBodies, AreRefusedWhileTheyArriveWithBoundedMemory) {
+  const auto& c = GetParam();
+  Serve();
+  RawConnection connection(http->Port());
+  const std::size_t before = ResidentBytes();
+  ASSERT_TRUE(connection.Send("POST /ORBDEV/api/GetTitleData HTTP/1.1\r\nHost: x\r\n" + c.header + "\r\n"));
+  // Up to 256 MiB offered; the server must stop taking it long before.
+  const std::string chunk(64 * 1024, '[');
+  std::size_t sent = 0;
+  while (sent < 256u * 1024 * 1024) {
+    const std::string piece = c.chunked ? "10000\r\n" + chunk + "\r\n" : chunk;
+    if (!connection.Send(piece)) break;
+    sent += chunk.size();
+  }
+  const std::string answer = connection.Receive();
+  EXPECT_LT(sent, 64u * 1024 * 1024) << "the server kept reading";
+  EXPECT_LT(ResidentBytes(), before + 64u * 1024 * 1024);
+  // The server reads on a little after its answer, so that the answer is not lost in a reset.
+  EXPECT_EQ(StatusOf(answer), c.status) << answer.substr(0, 200);
+  EXPECT_NE(answer.find("\"httpCode\":" + std::to_string(c.status)), std::string::npos);
+  EXPECT_EQ(answer.find("exception"), std::string::npos);
+  EXPECT_EQ(TimedCall().first, 200) << "the server still serves";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OversizedBodies,
+    ::testing::Values(BodyCase{"chunked", "Transfer-Encoding: chunked\r\n", true, 413},
+                      BodyCase{"declared_length", "Content-Length: 1073741824\r\n", false, 413},
+                      BodyCase{"gzip_chunked", "Transfer-Encoding: chunked\r\nContent-Encoding: gzip\r\n", true, 415}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpLimits, CompressedBodiesAreRefusedAndHeadersAreBounded) {
+  Serve();
+  struct Case {
+    std::string request;
+    int status;
+  };
+  const Case cases[] = {
+      {PostRequest("/ORBDEV/api/GetTitleData", "{}", "Content-Encoding: gzip\r\n"), 415},
+      {PostRequest("/ORBDEV/api/GetTitleData", "{}", "Content-Encoding: deflate\r\n"), 415},
+      {PostRequest("/ORBDEV/api/GetTitleData", "{}", "X-Long: " + std::string(64 * 1024, 'a') + "\r\n"), 431},
+      {PostRequest("/ORBDEV/api/GetTitleData", "{}", [] {
+         std::string many;
+         for (int i = 0; i < 100; ++i) many += "X-" + std::to_string(i) + ": 1\r\n";
+         return many;
+       }()),
+       431},
+      {"GARBAGE\r\n\r\n", 400},
+  };
+  for (const auto& c : cases) {
+    RawConnection connection(http->Port());
+    connection.Send(c.request);
+    const std::string answer = connection.Receive();
+    EXPECT_EQ(StatusOf(answer), c.status) << c.request.substr(0, 80);
+    EXPECT_NE(answer.find("\"errorCode\":1001"), std::string::npos) << answer;
+  }
+  // Endless header lines stop at the header limit too.
+  RawConnection endless(http->Port());
+  endless.Send("GET /ORBDEV/push HTTP/1.1\r\n");
+  std::size_t sent = 0;
+  while (sent < 64u * 1024 * 1024 && endless.Send("X-Filler: " + std::string(1000, 'b') + "\r\n")) sent += 1012;
+  EXPECT_LT(sent, 32u * 1024 * 1024);
+}
+
+TEST_F(HttpLimits, SlowClientsAreCutOffAndNeverHoldUpANormalCall) {
+  server::HttpServerOptions options;
+  options.threads = 2;
+  options.requestDeadline = 1500ms;
+  Serve(options);
+  // 200 connections from other addresses, each sending its request a byte at a time.
+  std::vector<RawConnection> slow;
+  for (int i = 0; i < 200; ++i) {
+    slow.emplace_back(http->Port(), ("127.0.0." + std::to_string(2 + i / 50)).c_str());
+    ASSERT_TRUE(slow.back().Connected());
+    slow.back().Send("P");
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (auto& connection : slow) connection.Send("O");
+    const auto [status, took] = TimedCall();
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(took, 100ms) << "round " << round;
+    std::this_thread::sleep_for(100ms);
+  }
+  // Past the deadline for the whole request, trickling bytes keeps nobody connected.
+  std::this_thread::sleep_for(1500ms);
+  slow.front().Send("S");
+  slow.front().Receive(500ms);
+  EXPECT_TRUE(slow.front().Closed());
+}
+
+TEST_F(HttpLimits, ConnectionsAreCappedPerAddressAndInTotal) {
+  server::HttpServerOptions options;
+  options.maxConnectionsPerAddress = 8;
+  options.maxConnections = 12;
+  Serve(options);
+  std::vector<RawConnection> held;
+  for (int i = 0; i < 8; ++i) held.emplace_back(http->Port(), "127.0.0.2");
+  // Closed at once, before any byte is read.
+  RawConnection ninth(http->Port(), "127.0.0.2");
+  ninth.Receive(1000ms);
+  EXPECT_TRUE(ninth.Closed());
+  EXPECT_EQ(TimedCall("127.0.0.3").first, 200);
+  for (int i = 0; i < 4; ++i) held.emplace_back(http->Port(), "127.0.0.4");
+  std::this_thread::sleep_for(100ms);
+  RawConnection overTotal(http->Port(), "127.0.0.5");
+  overTotal.Receive(1000ms);
+  EXPECT_TRUE(overTotal.Closed());
+  held.clear();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(TimedCall("127.0.0.5").first, 200) << "the slots are given back";
+}
+
+TEST_F(HttpLimits, LongPollsHoldNoThread) {
+  server::HttpServerOptions options;
+  options.threads = 2;
+  Serve(options);
+  const std::string ticket = Register("ann@example.com");
+  std::vector<std::thread> pollers;
+  std::atomic<int> answered{0};
+  std::vector<std::unique_ptr<PushTestClient>> clients;
+  for (int i = 0; i < 16; ++i) {
+    clients.push_back(std::make_unique<PushTestClient>("127.0.0.1", http->Port(), "ORBDEV", Register("p" + std::to_string(i) + "@example.com")));
+    ASSERT_TRUE(clients.back()->Register());
+    ASSERT_TRUE(clients.back()->Subscribe("u09tunqu"));
+  }
+  for (auto& client : clients)
+    pollers.emplace_back([&answered, &client] {
+      if (const auto messages = client->Poll(25); messages && messages->size() == 1) ++answered;
+    });
+  std::this_thread::sleep_for(200ms);
+  const auto [status, took] = TimedCall();
+  EXPECT_EQ(status, 200);
+  EXPECT_LT(took, 100ms) << "16 waiting polls on 2 threads";
+  service->Push().Publish({"ORBDEV", "u09tunqu", {{"hubInfo", "[]"}}});
+  for (auto& poller : pollers) poller.join();
+  EXPECT_EQ(answered, 16);
+}
+
+TEST_F(HttpLimits, AnAddressInUseIsReportedAsTaken) {
+  Serve();
+  try {
+    server::HttpServer second(*service, {"127.0.0.1", http->Port()});
+    FAIL() << "a second server bound the same port";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("the port is taken"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(HttpLimits, ARateLimitedCallCarriesRetryAfter) {
+  auto options = TestServiceOptions(clock, reports);
+  options.rateLimits.passwordFailuresPerAddress = {3, 0.1};
+  Open(options);
+  Serve();
+  Register("ann@example.com");
+  httplib::Client client("127.0.0.1", http->Port());
+  const std::string wrong = json{{"Email", "ann@example.com"}, {"Password", "Wrong#123"}}.dump();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Post("/ORBDEV/api/LoginWithEmailAddress", wrong, "application/json")->status, 401);
+  const auto limited = client.Post("/ORBDEV/api/LoginWithEmailAddress", wrong, "application/json");
+  ASSERT_TRUE(limited);
+  EXPECT_EQ(limited->status, 429);
+  EXPECT_EQ(limited->get_header_value("Retry-After"), "10");
+  EXPECT_EQ(json::parse(limited->body).value("errorCode", 0), 1199);
+}
+
+}  // namespace
