@@ -10,11 +10,11 @@ namespace game::crafting {
 
 class CapsuleGenerator : public NodeGeneratorBase {
  public:
+  using NodeGeneratorBase::GenerateElement;
   using NodeGeneratorBase::NodeGeneratorBase;
 
  protected:
   bool GenerateElement() override;
-  using NodeGeneratorBase::GenerateElement;
 
  private:
   bool PlaceNextNode(int& placedCount);

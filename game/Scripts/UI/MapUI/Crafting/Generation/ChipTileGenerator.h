@@ -8,6 +8,7 @@ namespace game::crafting {
 
 class ChipTileGenerator : public NodeGeneratorBase {
  public:
+  using NodeGeneratorBase::GenerateElement;
   // Draws in a row that place nothing before the board is given up (the walk could stall for ever).
   static constexpr int MAX_REFUSED_STEPS = 100;
 
@@ -15,7 +16,6 @@ class ChipTileGenerator : public NodeGeneratorBase {
 
  protected:
   bool GenerateElement() override;
-  using NodeGeneratorBase::GenerateElement;
 
  private:
   glm::ivec2 GetNextPositionTowardsEnd(const glm::ivec2& current);

@@ -8,11 +8,11 @@ namespace game::crafting {
 
 class ObstacleGenerator : public NodeGeneratorBase {
  public:
+  using NodeGeneratorBase::GenerateElement;
   using NodeGeneratorBase::NodeGeneratorBase;
 
  protected:
   bool GenerateElement() override;
-  using NodeGeneratorBase::GenerateElement;
 
  private:
   bool PlaceNextNode(int& placedCount);

@@ -10,11 +10,11 @@ namespace game::crafting {
 
 class OneWayGenerator : public EdgeGeneratorBase {
  public:
+  using EdgeGeneratorBase::GenerateElement;
   using EdgeGeneratorBase::EdgeGeneratorBase;
 
  protected:
   bool GenerateElement() override;
-  using EdgeGeneratorBase::GenerateElement;
 
  private:
   std::vector<VerticeToVerticeChunk> GetRelevantChunks() const;

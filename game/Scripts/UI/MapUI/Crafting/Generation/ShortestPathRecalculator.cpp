@@ -25,6 +25,10 @@ bool ShortestPathRecalculator::GenerateElement() {
     return false;
   }
   const auto chunk = _path->GetCapsuleChunk(GetRelevantPoint());
+  // With no cluster to measure from, the first End's piece gives way and the End is measured again
+  // from where that piece started.
+  if (!chunk) _path->GetVerticeToVerticeChunks().pop_back();
+  if (_path->GetVerticeToVerticeChunks().empty()) return false;
   return DefineEndBasedOnRemainingCost(chunk.get());
 }
 

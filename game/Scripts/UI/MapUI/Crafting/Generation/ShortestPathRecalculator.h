@@ -2,7 +2,7 @@
 // Step 5: leads a path piece to each capsule cluster (from the nearest plain piece, which it
 // replaces, or from a capsule of a cluster further left), re-costs the pieces holding one-way edges,
 // and moves the End to where the path's total is again exactly the total cost, measured from the
-// cluster reached last (from the last piece's end when no cluster holds it).
+// cluster reached last (or, when no cluster was reached, from where the first End's piece began).
 #include <optional>
 #include <vector>
 
@@ -12,11 +12,11 @@ namespace game::crafting {
 
 class ShortestPathRecalculator : public NodeGeneratorBase {
  public:
+  using NodeGeneratorBase::GenerateElement;
   using NodeGeneratorBase::NodeGeneratorBase;
 
  protected:
   bool GenerateElement() override;
-  using NodeGeneratorBase::GenerateElement;
 
  private:
   void RecalculateCapsuleChanges();

@@ -6,6 +6,7 @@ namespace game::crafting {
 
 class StartNodeGenerator : public NodeGeneratorBase {
  public:
+  using NodeGeneratorBase::GenerateElement;
   using NodeGeneratorBase::NodeGeneratorBase;
 
  protected:
@@ -13,7 +14,6 @@ class StartNodeGenerator : public NodeGeneratorBase {
     DefineNode(0, 0, NodeType::Start);
     return true;
   }
-  using NodeGeneratorBase::GenerateElement;
 };
 
 }  // namespace game::crafting
