@@ -111,7 +111,7 @@ nlohmann::json LoginWithEmailAddress(Call& call) {
   const PasswordAttempt attempt(call, checkedEmail);
   std::optional<AccountRow> account;
   {
-    auto read = db.Begin();
+    const auto read = db.Read();
     account = accounts::ByEmail(db, call.title.id, checkedEmail);
   }
   // The verification runs outside the store, like the hash at registration.
@@ -142,7 +142,7 @@ nlohmann::json LinkCustomID(Call& call) { return LinkId(call, LinkedIdKind::Cust
 
 nlohmann::json GetAccountInfo(Call& call) {
   call.request.Finish();
-  auto tx = call.core.db.Begin();
+  const auto read = call.core.db.Read();
   const AccountRow account = call.SessionAccount();
   nlohmann::json info = {{"PlayFabId", account.playerId}};
   for (const auto& [kind, value] : accounts::LinkedIds(call.core.db, account.id)) {
@@ -156,7 +156,7 @@ nlohmann::json GetAccountInfo(Call& call) {
 }
 
 nlohmann::json GetPlayerProfile(Call& call) {
-  auto tx = call.core.db.Begin();
+  const auto read = call.core.db.Read();
   const AccountRow account = call.SessionAccount();
   call.CheckOwnPlayer(account);
   call.request.Finish();

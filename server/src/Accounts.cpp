@@ -145,12 +145,14 @@ std::string Create(Database& db, std::int64_t account, UtcTime now, std::chrono:
       .Bind(1, nowUs)
       .Bind(2, std::int64_t{kSweepBatch})
       .Run();
-  // The oldest sessions past the account's limit end (a device that logs in again and again).
+  // The oldest live sessions past the account's limit end (a device that logs in again and again);
+  // ended ones are left to the sweep, so that this stays a short range of the index.
   db.Prepare(
-        "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE account = ? "
+        "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE account = ? AND expires_us > ? "
         "ORDER BY expires_us DESC LIMIT -1 OFFSET ?)")
       .Bind(1, account)
-      .Bind(2, std::int64_t{kMaxSessionsPerAccount - 1})
+      .Bind(2, nowUs)
+      .Bind(3, std::int64_t{kMaxSessionsPerAccount - 1})
       .Run();
   const UtcTime expires = now + lifetime;
   const std::string ticket = RandomHex(32);

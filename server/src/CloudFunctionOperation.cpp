@@ -28,13 +28,25 @@ nlohmann::json ExecuteFunction(Call& call) {
                                 &player, &title, &world, call.now, [&core] { return core.NextSaveTime(); },
                                 core.options.latestReleasedVersion});
   const auto started = core.clock->Monotonic();
-  const std::optional<nlohmann::json> result = definition->run(context);
+  const auto overTime = [&] {
+    return ApiError(504, ErrorCode::CloudFunctionTimeout,
+                    name + " ran past its time limit of " + std::to_string(definition->timeLimit.count()) +
+                        " ms; nothing was saved");
+  };
+  std::optional<nlohmann::json> result;
+  {
+    // A function past its limit is stopped at its next statement, not only judged once it is done.
+    const Database::Deadline deadline(core.db, [&] { return core.clock->Monotonic() - started > definition->timeLimit; });
+    try {
+      result = definition->run(context);
+    } catch (const std::exception&) {
+      if (deadline.Passed()) throw overTime();
+      throw;
+    }
+  }
   const auto ran = core.clock->Monotonic() - started;
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(ran);
-  if (ran > definition->timeLimit)
-    throw ApiError(504, ErrorCode::CloudFunctionTimeout,
-                   name + " ran past its time limit of " + std::to_string(definition->timeLimit.count()) +
-                       " ms; nothing was saved");
+  if (ran > definition->timeLimit) throw overTime();
 
   nlohmann::json answer = {{"FunctionName", name}, {"ExecutionTimeMilliseconds", elapsed.count()}};
   if (result && !result->is_null()) answer["FunctionResult"] = *result;

@@ -46,7 +46,7 @@ nlohmann::json GetTitleData(Call& call) {
   const auto keys = Keys(call);
   call.request.Finish();
   auto& db = call.core.db;
-  auto tx = db.Begin();
+  const auto read = db.Read();
   nlohmann::json data = nlohmann::json::object();
   auto query = db.Prepare("SELECT key, value FROM title_data WHERE title = ?");
   query.Bind(1, call.title.id);
@@ -56,7 +56,7 @@ nlohmann::json GetTitleData(Call& call) {
 }
 
 nlohmann::json GetUserData(Call& call) {
-  auto tx = call.core.db.Begin();
+  const auto read = call.core.db.Read();
   call.CheckOwnPlayer(call.SessionAccount());
   const auto keys = Keys(call);
   call.request.Finish();
@@ -64,7 +64,7 @@ nlohmann::json GetUserData(Call& call) {
 }
 
 nlohmann::json GetUserReadOnlyData(Call& call) {
-  auto tx = call.core.db.Begin();
+  const auto read = call.core.db.Read();
   call.CheckOwnPlayer(call.SessionAccount());
   const auto keys = Keys(call);
   call.request.Finish();

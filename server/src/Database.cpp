@@ -2,15 +2,60 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace server {
 
-Statement::Statement(Database& db, sqlite3_stmt* statement, const std::string* cacheKey)
-    : _db(&db), _statement(statement), _cacheKey(cacheKey) {}
+namespace {
+
+// The connections of the transactions open on this thread, innermost last, with their store.
+thread_local std::vector<std::pair<const Database*, Connection*>> tOpen;
+
+Connection* OpenOnThisThread(const Database* db) {
+  for (auto it = tOpen.rbegin(); it != tOpen.rend(); ++it)
+    if (it->first == db) return it->second;
+  return nullptr;
+}
+
+void Forget(const Database* db, const Connection* connection) {
+  for (auto it = tOpen.rbegin(); it != tOpen.rend(); ++it)
+    if (it->first == db && it->second == connection) {
+      tOpen.erase(std::next(it).base());
+      return;
+    }
+}
+
+sqlite3* Open(const std::string& path, int flags) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw std::runtime_error("cannot open the database " + path + ": " + message);
+  }
+  sqlite3_busy_timeout(db, 5000);
+  return db;
+}
+
+void Close(Connection& connection) {
+  for (auto& [sql, cached] : connection.cache) sqlite3_finalize(cached.statement);
+  connection.cache.clear();
+  sqlite3_close(connection.db);
+  connection.db = nullptr;
+}
+
+}  // namespace
+
+void Connection::Fail(const std::string& what) const {
+  throw std::runtime_error("sqlite: " + what + ": " + sqlite3_errmsg(db));
+}
+
+Statement::Statement(Connection& connection, sqlite3_stmt* statement, const std::string* cacheKey)
+    : _connection(&connection), _statement(statement), _cacheKey(cacheKey) {}
 
 Statement::Statement(Statement&& other) noexcept
-    : _db(other._db), _statement(other._statement), _cacheKey(other._cacheKey) {
+    : _connection(other._connection), _statement(other._statement), _cacheKey(other._cacheKey) {
   other._statement = nullptr;
 }
 
@@ -19,7 +64,7 @@ Statement::~Statement() {
   if (_cacheKey) {
     sqlite3_reset(_statement);
     sqlite3_clear_bindings(_statement);
-    _db->Release(*_cacheKey);
+    _connection->cache.at(*_cacheKey).inUse = false;
   } else {
     sqlite3_finalize(_statement);
   }
@@ -57,7 +102,7 @@ bool Statement::Step() {
   const int code = sqlite3_step(_statement);
   if (code == SQLITE_ROW) return true;
   if (code == SQLITE_DONE) return false;
-  _db->Fail("step");
+  _connection->Fail("step");
 }
 
 void Statement::Run() {
@@ -74,77 +119,147 @@ std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(_sta
 double Statement::Real(int column) const { return sqlite3_column_double(_statement, column); }
 bool Statement::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
 
-Database::Database(const std::string& path) {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
-    const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
-    sqlite3_close(_db);
-    _db = nullptr;
-    throw std::runtime_error("cannot open the database " + path + ": " + message);
+Database::Database(const std::string& path, int readers) {
+  _writer.db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+  try {
+    Execute(_writer, "PRAGMA foreign_keys = ON");
+    Execute(_writer, "PRAGMA journal_mode = WAL");
+    Execute(_writer, "PRAGMA synchronous = NORMAL");
+    // An in-memory store is private to its one connection.
+    const bool file = path != ":memory:" && !path.empty() && path.rfind("file::memory:", 0) != 0;
+    for (int i = 0; file && i < readers; ++i) {
+      auto reader = std::make_unique<Connection>();
+      reader->db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+      Execute(*reader, "PRAGMA query_only = ON");
+      _freeReaders.push_back(reader.get());
+      _readers.push_back(std::move(reader));
+    }
+  } catch (...) {
+    for (auto& reader : _readers) Close(*reader);
+    Close(_writer);
+    throw;
   }
-  sqlite3_busy_timeout(_db, 5000);
-  std::lock_guard lock(_mutex);
-  Execute("PRAGMA foreign_keys = ON");
-  Execute("PRAGMA journal_mode = WAL");
-  Execute("PRAGMA synchronous = NORMAL");
 }
 
 Database::~Database() {
-  for (auto& [sql, cached] : _cache) sqlite3_finalize(cached.statement);
-  sqlite3_close(_db);
+  for (auto& reader : _readers) Close(*reader);
+  Close(_writer);
 }
 
-Database::Transaction::Transaction(Database& db) : _db(&db), _lock(db._mutex) { db.Execute("BEGIN IMMEDIATE"); }
+Database::Transaction::Transaction(Database& db) : _db(&db) {
+  if (OpenOnThisThread(&db)) throw std::logic_error("a write transaction inside another transaction of this thread");
+  _lock = std::unique_lock(db._writerMutex);
+  Execute(db._writer, "BEGIN IMMEDIATE");
+  tOpen.emplace_back(&db, &db._writer);
+}
 
 Database::Transaction::Transaction(Transaction&& other) noexcept
     : _db(other._db), _lock(std::move(other._lock)), _open(other._open) {
   other._open = false;
+  other._db = nullptr;
 }
 
 Database::Transaction::~Transaction() {
-  if (_open) sqlite3_exec(_db->_db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!_db) return;
+  if (_open) sqlite3_exec(_db->_writer.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  Forget(_db, &_db->_writer);
 }
 
 void Database::Transaction::Commit() {
-  _db->Execute("COMMIT");
+  Execute(_db->_writer, "COMMIT");
   _open = false;
 }
 
 Database::Transaction Database::Begin() { return Transaction(*this); }
 
-Statement Database::Prepare(const char* sql) {
-  auto found = _cache.find(sql);
-  if (found != _cache.end() && !found->second.inUse) {
-    found->second.inUse = true;
-    return Statement(*this, found->second.statement, &found->first);
+Database::ReadTransaction::ReadTransaction(Database& db) : _db(&db) {
+  if (OpenOnThisThread(&db)) return;  // reads what this thread's transaction sees
+  if (db._readers.empty()) {
+    _writerLock = std::unique_lock(db._writerMutex);
+    _connection = &db._writer;
+  } else {
+    std::unique_lock lock(db._poolMutex);
+    db._readerFree.wait(lock, [&] { return !db._freeReaders.empty(); });
+    _connection = db._freeReaders.back();
+    db._freeReaders.pop_back();
   }
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(statement);
-    Fail(std::string("prepare ") + sql);
+  try {
+    Execute(*_connection, "BEGIN");
+  } catch (...) {
+    if (_connection != &db._writer) {
+      std::lock_guard lock(db._poolMutex);
+      db._freeReaders.push_back(_connection);
+      db._readerFree.notify_one();
+    }
+    throw;
   }
-  // A statement already borrowed (a nested use of the same text) gets a private copy.
-  if (found != _cache.end()) return Statement(*this, statement, nullptr);
-  auto added = _cache.emplace(sql, CachedStatement{statement, true}).first;
-  return Statement(*this, statement, &added->first);
+  tOpen.emplace_back(&db, _connection);
 }
 
-void Database::Release(const std::string& cacheKey) { _cache.at(cacheKey).inUse = false; }
+Database::ReadTransaction::ReadTransaction(ReadTransaction&& other) noexcept
+    : _db(other._db), _connection(other._connection), _writerLock(std::move(other._writerLock)) {
+  other._connection = nullptr;
+}
 
-void Database::Execute(const char* sql) {
+Database::ReadTransaction::~ReadTransaction() {
+  if (!_connection) return;
+  sqlite3_exec(_connection->db, "COMMIT", nullptr, nullptr, nullptr);
+  Forget(_db, _connection);
+  if (_connection == &_db->_writer) return;
+  std::lock_guard lock(_db->_poolMutex);
+  _db->_freeReaders.push_back(_connection);
+  _db->_readerFree.notify_one();
+}
+
+Database::ReadTransaction Database::Read() { return ReadTransaction(*this); }
+
+Connection& Database::Current() const {
+  Connection* open = OpenOnThisThread(this);
+  return open ? *open : const_cast<Connection&>(_writer);
+}
+
+Statement Database::Prepare(const char* sql) {
+  Connection& connection = Current();
+  auto found = connection.cache.find(sql);
+  if (found != connection.cache.end() && !found->second.inUse) {
+    found->second.inUse = true;
+    return Statement(connection, found->second.statement, &found->first);
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(connection.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    connection.Fail(std::string("prepare ") + sql);
+  }
+  // A statement already borrowed (a nested use of the same text) gets a private copy.
+  if (found != connection.cache.end()) return Statement(connection, statement, nullptr);
+  auto added = connection.cache.emplace(sql, Connection::CachedStatement{statement, true}).first;
+  return Statement(connection, statement, &added->first);
+}
+
+void Database::Execute(const char* sql) { Execute(Current(), sql); }
+
+void Database::Execute(Connection& connection, const char* sql) {
   char* error = nullptr;
-  if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = error ? error : sqlite3_errmsg(_db);
+  if (sqlite3_exec(connection.db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : sqlite3_errmsg(connection.db);
     sqlite3_free(error);
     throw std::runtime_error(std::string("sqlite: ") + sql + ": " + message);
   }
 }
 
-std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(_db); }
-int Database::Changes() const { return sqlite3_changes(_db); }
+std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(Current().db); }
+int Database::Changes() const { return sqlite3_changes(Current().db); }
 
-void Database::Fail(const std::string& what) const {
-  throw std::runtime_error("sqlite: " + what + ": " + sqlite3_errmsg(_db));
+Database::Deadline::Deadline(Database& db, std::function<bool()> expired) : _db(db), _expired(std::move(expired)) {
+  sqlite3_progress_handler(_db._writer.db, 1000, &Deadline::Check, this);
+}
+
+Database::Deadline::~Deadline() { sqlite3_progress_handler(_db._writer.db, 0, nullptr, nullptr); }
+
+int Database::Deadline::Check(void* self) {
+  auto* deadline = static_cast<Deadline*>(self);
+  if (!deadline->_passed && deadline->_expired()) deadline->_passed = true;
+  return deadline->_passed ? 1 : 0;
 }
 
 }  // namespace server

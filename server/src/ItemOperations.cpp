@@ -59,7 +59,7 @@ struct InventoryEntry {
 nlohmann::json SearchItems(Call& call) {
   const Page page = ReadPage(call, "catalog");
   auto& db = call.core.db;
-  auto tx = db.Begin();
+  const auto read = db.Read();
   std::vector<std::string> items;
   auto query = db.Prepare("SELECT item FROM catalog_items WHERE title = ? ORDER BY position");
   query.Bind(1, call.title.id);
@@ -70,7 +70,7 @@ nlohmann::json SearchItems(Call& call) {
 nlohmann::json GetInventoryItems(Call& call) {
   const Page page = ReadPage(call, "inventory");
   auto& db = call.core.db;
-  auto tx = db.Begin();
+  const auto read = db.Read();
   const PlayerStore player(db, call.account, call.now);
   std::map<std::string, std::int64_t> amounts;  // friendly ID -> stack amount or number of instances
   for (const auto& stack : player.Stacks()) amounts[stack.friendlyId] += stack.amount;

@@ -1,6 +1,8 @@
 #include "ServiceCore.h"
 
+#include <algorithm>
 #include <iostream>
+#include <thread>
 
 #include "Accounts.h"
 #include "ContentSeed.h"
@@ -32,7 +34,7 @@ UtcTime PreparedStore(Database& db) {
 Service::Core::Core(ServiceOptions serviceOptions)
     : options(std::move(serviceOptions)),
       clock(ClockOf(options)),
-      db(options.databasePath),
+      db(options.databasePath, std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 4, 8)),
       passwords(options.passwordCost, options.rateLimits.concurrentPasswordHashes, options.rateLimits.passwordHashWait),
       saveClock(*clock, PreparedStore(db)),
       titles{{options.developmentTitleId, true}, {options.productionTitleId, false}} {
@@ -66,7 +68,7 @@ UtcTime Service::Core::NextSaveTime() {
 
 std::int64_t Service::Core::Authenticate(const Title& title, std::string_view ticket, UtcTime now) {
   if (ticket.empty()) throw ApiError(401, ErrorCode::NotAuthenticated, "this call needs a session: log in first");
-  auto tx = db.Begin();
+  const auto read = db.Read();
   const auto account = sessions::Resolve(db, ticket, now);
   const auto row = account ? accounts::ById(db, *account) : std::nullopt;
   if (!row || row->title != title.id)

@@ -116,6 +116,23 @@ TEST_F(CloudFunctions, ARunPastTheTimeLimitAnswers1470AndCommitsNothing) {
   EXPECT_FALSE(WriterLeftTraces());
 }
 
+TEST_F(CloudFunctions, ARunPastTheTimeLimitIsStoppedAtItsNextStatement) {
+  auto clock = this->clock;
+  int writes = 0;
+  Register("Endless", [clock, &writes](CloudFunctionContext& context) -> std::optional<json> {
+    context.Player().PutStack({.friendlyId = "item_large_potion", .amount = 5, .maxAmount = 10});
+    clock->Advance(std::chrono::milliseconds(251));
+    // Nothing here ends by itself: only the store, refusing the work of a run past its limit.
+    for (int amount = 1; amount < 100'000'000; ++amount, ++writes)
+      context.Player().PutStack({.friendlyId = "item_large_potion", .amount = amount % 9 + 1, .maxAmount = 10});
+    return json::object();
+  }, std::chrono::milliseconds(250));
+  EXPECT_REFUSED(Run("Endless"), 504, 1470);
+  EXPECT_LT(writes, 100) << "stopped within a few statements";
+  EXPECT_FALSE(WriterLeftTraces());
+  EXPECT_EQ(Run("Endless").status, 504) << "the store is usable again";
+}
+
 TEST_F(CloudFunctions, ARunJustWithinTheLimitCommits) {
   auto clock = this->clock;
   RegisterWriter("JustInTime", [clock] {

@@ -150,20 +150,30 @@ TEST_F(HttpLimits, ConnectionsAreCappedPerAddressAndInTotal) {
   options.maxConnections = 12;
   Serve(options);
   std::vector<RawConnection> held;
-  for (int i = 0; i < 8; ++i) held.emplace_back(http->Port(), "127.0.0.2");
+  // Each held connection has had an answer, so the server counts it.
+  const auto hold = [&](const char* from) {
+    held.emplace_back(http->Port(), from);
+    held.back().Send(PostRequest("/ORBDEV/api/GetAccountInfo", "{}"));
+    EXPECT_EQ(StatusOf(held.back().ReceiveAnswer()), 401);
+  };
+  for (int i = 0; i < 8; ++i) hold("127.0.0.2");
   // Closed at once, before any byte is read.
   RawConnection ninth(http->Port(), "127.0.0.2");
   ninth.Receive(1000ms);
   EXPECT_TRUE(ninth.Closed());
   EXPECT_EQ(TimedCall("127.0.0.3").first, 200);
-  for (int i = 0; i < 4; ++i) held.emplace_back(http->Port(), "127.0.0.4");
-  std::this_thread::sleep_for(100ms);
+  for (int i = 0; i < 4; ++i) hold("127.0.0.4");
   RawConnection overTotal(http->Port(), "127.0.0.5");
   overTotal.Receive(1000ms);
   EXPECT_TRUE(overTotal.Closed());
   held.clear();
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(TimedCall("127.0.0.5").first, 200) << "the slots are given back";
+  // The server sees the closes soon after; until then the new connection may be refused.
+  int status = 0;
+  for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
+    status = TimedCall("127.0.0.5").first;
+    if (status != 200) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(status, 200) << "the slots are given back";
 }
 
 TEST_F(HttpLimits, LongPollsHoldNoThread) {

@@ -59,6 +59,29 @@ class RawConnection {
     }
     return out;
   }
+  // One whole answer (its header and Content-Length bytes of body), leaving the connection open.
+  std::string ReceiveAnswer(std::chrono::milliseconds patience = std::chrono::milliseconds(5000)) {
+    std::string out;
+    char buffer[16384];
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < until) {
+      const auto end = out.find("\r\n\r\n");
+      if (end != std::string::npos) {
+        const auto length = out.find("Content-Length: ");
+        const std::size_t body = length == std::string::npos ? 0 : std::stoul(out.substr(length + 16));
+        if (out.size() >= end + 4 + body) return out;
+      }
+      pollfd waiting{_fd, POLLIN, 0};
+      if (poll(&waiting, 1, 100) <= 0) continue;
+      const ssize_t n = recv(_fd, buffer, sizeof buffer, 0);
+      if (n <= 0) {
+        _closed = true;
+        break;
+      }
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
   bool Closed() const { return _closed; }  // after Receive: the server ended the connection
 
  private:

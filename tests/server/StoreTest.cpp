@@ -2,7 +2,10 @@
 // save clock's memory.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "server/ServiceTest.h"
 #include "server/TempContent.h"
@@ -165,6 +168,70 @@ TEST_F(Store, AChargeableInstanceCarriesItsChargeAndTheDerivedKeyCannotBeWritten
   EXPECT_EQ(gun["ChargePoints"], 12.5);
   EXPECT_EQ(Call("ExecuteFunction", {{"FunctionName", "Forge"}}, ticket).status, 500);
   EXPECT_EQ(Call("GetInventoryItems", json::object(), ticket).body["Items"].size(), 1u) << "the failed call left no ammo";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Store, LoginsHoldTheirRateWith100kEndedSessionsAndAnAccountKeepsAFew) {
+  Open(options);
+  Call("LoginWithCustomID", {{"CustomId", "phone"}, {"CreateAccount", true}});
+  // The median login, which a busy machine leaves alone better than a total.
+  const auto timeLogins = [&] {
+    std::vector<std::chrono::steady_clock::duration> times;
+    for (int i = 0; i < 200; ++i) {
+      const auto started = std::chrono::steady_clock::now();
+      EXPECT_EQ(Call("LoginWithCustomID", {{"CustomId", "phone"}}).status, 200);
+      times.push_back(std::chrono::steady_clock::now() - started);
+    }
+    std::nth_element(times.begin(), times.begin() + 100, times.end());
+    return times[100];
+  };
+  const auto before = timeLogins();
+  service.reset();
+  Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+       "INSERT INTO sessions (ticket_hash, account, expires_us) SELECT 'ended' || i, 1, i FROM n");
+  Open(options);
+  const auto after = timeLogins();
+  EXPECT_LT(after, before * 3 + std::chrono::milliseconds(1)) << "a login sweeps a few, never scans them all";
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sessions WHERE expires_us > 100000", -1, &count, nullptr);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 8) << "the account's newest sessions";
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Store, AReadNeverWaitsForAWriteInProgress) {
+  Open(options);
+  const std::string writer = Register("ann@example.com");
+  const std::string reader = Register("bob@example.com");
+  std::promise<void> writing;
+  std::promise<void> release;
+  auto released = release.get_future().share();
+  service->CloudFunctions().Register("Hold", {[&writing, released](CloudFunctionContext& context) {
+    context.Player().PutStack({.friendlyId = "ammo_small-bore", .amount = 3, .maxAmount = 999});
+    writing.set_value();
+    released.wait();
+    return std::optional<json>(json::object());
+  }});
+  std::thread holder([&] { EXPECT_EQ(Call("ExecuteFunction", {{"FunctionName", "Hold"}}, writer).status, 200); });
+  writing.get_future().wait();
+  // The write holds the store's writer now; reads of others and of the writer's player go on.
+  EXPECT_EQ(Call("GetUserData", json::object(), reader).status, 200);
+  EXPECT_EQ(Call("GetTitleData", json::object(), reader).status, 200);
+  EXPECT_EQ(Call("GetInventoryItems", json::object(), reader).body["Items"], json::array());
+  release.set_value();
+  holder.join();
+  EXPECT_EQ(Call("GetInventoryItems", json::object(), writer).body["Items"].size(), 1u) << "the write committed";
 }
 
 }  // namespace

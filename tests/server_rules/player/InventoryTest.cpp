@@ -1,5 +1,10 @@
 // The starter pack, equipping through "OnInventoryUpdated" and throwing items away.
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <thread>
 
 #include "server_rules/player/PlayerRulesTest.h"
 
@@ -193,4 +198,51 @@ TEST_F(Inventory, ThrowingAwayLowersAStackOrRemovesInstancesAndUnequipsThem) {
 
   const json pages = Call("GetInventoryItems", json::object(), ticket).body["Items"];
   for (const auto& item : pages) EXPECT_NE(item["Id"], "cat-weapon_poisongun") << "gone from the economy too";
+}
+
+TEST_F(Inventory, AWorstCaseUpdateDoesNotHoldUpAnotherPlayer) {
+  // A store on disk, as in service: reads have connections of their own.
+  const auto folder = std::filesystem::temp_directory_path() / ("orbitsnare-worst-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto options = Options();
+  options.databasePath = (folder / "backend.sqlite").string();
+  Open(options);
+  ticket = Register("ann@example.com");
+  const std::string bystander = Register("bob@example.com");
+  const int gun = InstanceOf(StarterPack(), "weapon_poisongun");
+  // 200 favourites naming one instance 100 times each, and a sent inventory padded with thousands
+  // of instances, up to the body limit.
+  json favourite = {{"Stackable", false}, {"Amount", 0}, {"Id", {{"Type", "FriendlyId"}, {"Value", "weapon_poisongun"}}},
+                    {"UniqueId", nullptr}, {"InstancesIds", json::array()}};
+  for (int i = 0; i < 100; ++i) favourite["InstancesIds"].push_back(gun);
+  json request = Equip(json::array(), json::array(), json::array(), json::array(), json(std::vector<json>(200, favourite)));
+  auto& items = request["PlayerInventoryInstances"]["Items"];
+  for (auto& item : items)
+    if (item["FriendlyId"] == "weapon_poisongun")
+      for (int i = 0; i < 2000; ++i) item["Instances"].push_back({{"InstanceID", 100000 + i}, {"Favourite", true}});
+  const std::string parameter = request.dump();
+  const json body = {{"FunctionName", "OnInventoryUpdated"}, {"FunctionParameter", parameter}};
+  ASSERT_LT(body.dump().size(), 256u * 1024);
+
+  std::atomic<bool> done{false};
+  std::vector<std::chrono::steady_clock::duration> reads;
+  std::thread reader([&] {
+    while (!done) {
+      const auto started = std::chrono::steady_clock::now();
+      EXPECT_EQ(Call("GetUserReadOnlyData", json::object(), bystander).status, 200);
+      reads.push_back(std::chrono::steady_clock::now() - started);
+    }
+  });
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < 4; ++i) FnText("OnInventoryUpdated", parameter);
+  const auto took = std::chrono::steady_clock::now() - started;
+  done = true;
+  reader.join();
+  EXPECT_LT(took, std::chrono::milliseconds(2000)) << "four worst-case updates";
+  // The median, since a machine busy with other work delays a read now and then all by itself.
+  ASSERT_FALSE(reads.empty());
+  std::nth_element(reads.begin(), reads.begin() + static_cast<std::ptrdiff_t>(reads.size() / 2), reads.end());
+  EXPECT_LT(reads[reads.size() / 2], std::chrono::milliseconds(5)) << "the bystander's reads while the updates ran";
+  Open(Options());
+  std::filesystem::remove_all(folder);
 }
