@@ -6,27 +6,12 @@
 namespace server {
 
 const OperationSpec* FindOperation(std::string_view name) {
+  using protocol::SessionUse;
   static const std::map<std::string, OperationSpec, std::less<>> operations = {
-      {"RegisterPlayFabUser", {ops::RegisterPlayFabUser, false}},
-      {"LoginWithEmailAddress", {ops::LoginWithEmailAddress, false}},
-      {"LoginWithAndroidDeviceID", {ops::LoginWithAndroidDeviceID, false}},
-      {"LoginWithIOSDeviceID", {ops::LoginWithIOSDeviceID, false}},
-      {"LoginWithCustomID", {ops::LoginWithCustomID, false}},
-      {"SendAccountRecoveryEmail", {ops::SendAccountRecoveryEmail, false}},
-      {"LinkAndroidDeviceID", {ops::LinkAndroidDeviceID, true}},
-      {"LinkIOSDeviceID", {ops::LinkIOSDeviceID, true}},
-      {"LinkCustomID", {ops::LinkCustomID, true}},
-      {"GetAccountInfo", {ops::GetAccountInfo, true}},
-      {"GetPlayerProfile", {ops::GetPlayerProfile, true}},
-      {"UpdateUserTitleDisplayName", {ops::UpdateUserTitleDisplayName, true}},
-      {"Logout", {ops::Logout, true}},
-      {"GetTitleData", {ops::GetTitleData, true}},
-      {"GetUserData", {ops::GetUserData, true}},
-      {"GetUserReadOnlyData", {ops::GetUserReadOnlyData, true}},
-      {"UpdateUserData", {ops::UpdateUserData, true}},
-      {"SearchItems", {ops::SearchItems, true}},
-      {"GetInventoryItems", {ops::GetInventoryItems, true}},
-      {"ExecuteFunction", {ops::ExecuteFunction, true}},
+#define ORBITSNARE_SERVICE_OPERATION(Name, RequestRecord, ResultRecord, Session) \
+  {#Name, {ops::Name, SessionUse::Session == SessionUse::Needs || SessionUse::Session == SessionUse::Ends}},
+      ORBITSNARE_BACKEND_OPERATIONS(ORBITSNARE_SERVICE_OPERATION)
+#undef ORBITSNARE_SERVICE_OPERATION
   };
   const auto found = operations.find(name);
   return found == operations.end() ? nullptr : &found->second;

@@ -1,9 +1,10 @@
 #pragma once
-// The operations a client can call, by name.
+// The operations a client can call, by name: the contract's (protocol/Operations.h), each with its rule.
 #include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "ServiceCore.h"
+#include "protocol/Operations.h"
 
 namespace server {
 
@@ -16,32 +17,11 @@ struct OperationSpec {
 
 const OperationSpec* FindOperation(std::string_view name);
 
+// One rule per operation of the contract, by the operation's name (ops::GetTitleData).
 namespace ops {
-
-nlohmann::json RegisterPlayFabUser(Call& call);
-nlohmann::json LoginWithEmailAddress(Call& call);
-nlohmann::json LoginWithAndroidDeviceID(Call& call);
-nlohmann::json LoginWithIOSDeviceID(Call& call);
-nlohmann::json LoginWithCustomID(Call& call);
-nlohmann::json LinkAndroidDeviceID(Call& call);
-nlohmann::json LinkIOSDeviceID(Call& call);
-nlohmann::json LinkCustomID(Call& call);
-nlohmann::json GetAccountInfo(Call& call);
-nlohmann::json GetPlayerProfile(Call& call);
-nlohmann::json UpdateUserTitleDisplayName(Call& call);
-nlohmann::json SendAccountRecoveryEmail(Call& call);
-nlohmann::json Logout(Call& call);
-
-nlohmann::json GetTitleData(Call& call);
-nlohmann::json GetUserData(Call& call);
-nlohmann::json GetUserReadOnlyData(Call& call);
-nlohmann::json UpdateUserData(Call& call);
-
-nlohmann::json SearchItems(Call& call);
-nlohmann::json GetInventoryItems(Call& call);
-
-nlohmann::json ExecuteFunction(Call& call);
-
+#define ORBITSNARE_SERVICE_RULE(Name, RequestRecord, ResultRecord, Session) nlohmann::json Name(Call& call);
+ORBITSNARE_BACKEND_OPERATIONS(ORBITSNARE_SERVICE_RULE)
+#undef ORBITSNARE_SERVICE_RULE
 }  // namespace ops
 
 }  // namespace server

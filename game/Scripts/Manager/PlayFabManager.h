@@ -34,6 +34,7 @@
 #include "Scripts/Tutorial/TutorialID.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "backend/Client.h"
+#include "protocol/CloudFunctions.h"
 #include "protocol/DataKeys.h"
 
 namespace game {
@@ -41,27 +42,27 @@ namespace game {
 class PlayFabManager : public MonoSingleton<PlayFabManager> {
  public:
   // ---- constants ----
-  static constexpr const char* FUNC_ONAFTERLOGIN_NAME = "OnAfterLogin";
-  static constexpr const char* FUNC_UPDATEFITNESSDATA_NAME = "UpdateFitnessData";
-  static constexpr const char* FUNC_ONARSTART_NAME = "OnARSceneStart";
-  static constexpr const char* FUNC_ONARFIGHTSTART_NAME = "OnARFightStart";
-  static constexpr const char* FUNC_ONAREND_NAME = "OnARSceneEnd";
-  static constexpr const char* FUNC_ONALIENOFFLOAD_NAME = "OnHubAlienOffload";
-  static constexpr const char* FUNC_ONHUBVISITED_NAME = "OnHubVisited";
-  static constexpr const char* FUNC_LEVELLING_TEST_NAME = "LevellingTESTFUNCTION";
-  static constexpr const char* FUNC_REMOVE_ITEMS_NAME = "RemoveItemFromInventory";
-  static constexpr const char* FUNC_ONHEALTH_REFILL = "OnHealthRefilled";
-  static constexpr const char* FUNC_DELETE_PLAYER_NAME = "DeleteAccount";
-  static constexpr const char* FUNC_START_INVASION = "OnHubInvasionStart";
-  static constexpr const char* FUNC_GET_INVASION_REWARD = "GetRewardForInvasion";
-  static constexpr const char* FUNC_TASK_CREATE = "CreateTask";
-  static constexpr const char* FUNC_TASK_RESOLVE = "ResolveTask";
-  static constexpr const char* FUNC_MAP_UPDATE = "OnMapUpdate";
-  static constexpr const char* FUNC_GRANT_SPECIAL_REWARD = "GrantSpecialReward";
-  static constexpr const char* FUNC_ONTUTORIALFINISHED = "OnTutorialFinished";
-  static constexpr const char* FUNC_ON_INVENTORY_UPDATED = "OnInventoryUpdated";
-  static constexpr const char* FUNC_ONTUTORIALRESET = "TutorialReset";
-  static constexpr const char* FUNC_TEST_ATTACK = "StartHubAttackTESTFUNCTION";
+  static constexpr const char* FUNC_ONAFTERLOGIN_NAME = protocol::fn::OnAfterLogin.name;
+  static constexpr const char* FUNC_UPDATEFITNESSDATA_NAME = protocol::fn::UpdateFitnessData.name;
+  static constexpr const char* FUNC_ONARSTART_NAME = protocol::fn::OnARSceneStart.name;
+  static constexpr const char* FUNC_ONARFIGHTSTART_NAME = protocol::fn::OnARFightStart.name;
+  static constexpr const char* FUNC_ONAREND_NAME = protocol::fn::OnARSceneEnd.name;
+  static constexpr const char* FUNC_ONALIENOFFLOAD_NAME = protocol::fn::OnHubAlienOffload.name;
+  static constexpr const char* FUNC_ONHUBVISITED_NAME = protocol::fn::OnHubVisited.name;
+  static constexpr const char* FUNC_LEVELLING_TEST_NAME = protocol::fn::LevellingTESTFUNCTION.name;
+  static constexpr const char* FUNC_REMOVE_ITEMS_NAME = protocol::fn::RemoveItemFromInventory.name;
+  static constexpr const char* FUNC_ONHEALTH_REFILL = protocol::fn::OnHealthRefilled.name;
+  static constexpr const char* FUNC_DELETE_PLAYER_NAME = protocol::fn::DeleteAccount.name;
+  static constexpr const char* FUNC_START_INVASION = protocol::fn::OnHubInvasionStart.name;
+  static constexpr const char* FUNC_GET_INVASION_REWARD = protocol::fn::GetRewardForInvasion.name;
+  static constexpr const char* FUNC_TASK_CREATE = protocol::fn::CreateTask.name;
+  static constexpr const char* FUNC_TASK_RESOLVE = protocol::fn::ResolveTask.name;
+  static constexpr const char* FUNC_MAP_UPDATE = protocol::fn::OnMapUpdate.name;
+  static constexpr const char* FUNC_GRANT_SPECIAL_REWARD = protocol::fn::GrantSpecialReward.name;
+  static constexpr const char* FUNC_ONTUTORIALFINISHED = protocol::fn::OnTutorialFinished.name;
+  static constexpr const char* FUNC_ON_INVENTORY_UPDATED = protocol::fn::OnInventoryUpdated.name;
+  static constexpr const char* FUNC_ONTUTORIALRESET = protocol::fn::TutorialReset.name;
+  static constexpr const char* FUNC_TEST_ATTACK = protocol::fn::StartHubAttackTESTFUNCTION.name;
 
   static constexpr const char* KEY_RODATA_PLAYER_STATS = protocol::readonly_data::kPlayerStats;
   static constexpr const char* KEY_RODATA_FITNESS_DATA = protocol::readonly_data::kFitnessData;

@@ -1,10 +1,9 @@
 #pragma once
-// A position on Earth in degrees, double precision.
+// A position on Earth in degrees, double precision: the contract's point.
+#include "protocol/Geohash.h"
+
 namespace game {
 
-struct GeoCoordinates {
-  double latitude = 0.0;
-  double longitude = 0.0;
-};
+using GeoCoordinates = protocol::GeoPoint;
 
 }  // namespace game

@@ -9,17 +9,10 @@
 
 namespace game {
 
-struct GeohashCell {
-  double minLatitude = 0.0;
-  double maxLatitude = 0.0;
-  double minLongitude = 0.0;
-  double maxLongitude = 0.0;
-
-  GeoCoordinates Centre() const;
-};
+using GeohashCell = protocol::GeohashCell;
 
 struct Geohash {
-  static constexpr int kMaxPrecision = 12;
+  static constexpr int kMaxPrecision = protocol::kGeohashMaxPrecision;
 
   // None, with the reason in error, for a position off the globe or a precision outside 1..12.
   static std::optional<std::string> Encode(double latitude, double longitude, int precision, std::string& error);

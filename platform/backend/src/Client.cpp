@@ -19,9 +19,14 @@ struct Client::Session {
 
 namespace {
 
-template <class Result>
-constexpr bool kOpensSession =
-    std::is_same_v<Result, LoginResult> || std::is_same_v<Result, RegisterPlayFabUserResult>;
+// A cloud function's faults are injected by its name as well.
+template <class Request>
+std::string FunctionNameOf(const Request& request) {
+  if constexpr (std::is_same_v<Request, ExecuteFunctionRequest>)
+    return request.FunctionName;
+  else
+    return {};
+}
 
 BackendError Unreachable(const std::string& failure) {
   return {503, ErrorCodes::ServiceUnavailable, "the backend could not be reached: " + failure};
@@ -56,16 +61,24 @@ void Client::ForgetAllCredentials() {
   ++_session->generation;
 }
 
-template <class Result, class Request>
-void Client::Call(const char* operation, const Request& request, ResultCallback<Result> onSuccess,
-                  ErrorCallback onError, const std::string& functionName) {
-  const std::string name = operation;
+template <class Operation>
+void Client::Call(const typename Operation::Request& request, ResultCallback<typename Operation::Result> onSuccess,
+                  ErrorCallback onError) {
+  using Result = typename Operation::Result;
+  const std::string name(Operation::kName);
+  // Logout forgets the ticket at once, whatever becomes of the call (sent with it all the same).
+  struct ForgetsAfter {
+    Client* client;
+    ~ForgetsAfter() {
+      if (client) client->ForgetAllCredentials();
+    }
+  } endsSession{Operation::kSession == SessionUse::Ends ? this : nullptr};
   if (!engine::Engine::HasCurrent()) {
     engine::Log::Error("[Backend] " + name + " was called without a running engine; nobody could receive its answer");
     return;
   }
   engine::Engine* engine = &engine::Engine::Current();
-  const FaultInjector::Decision fault = _faults.Take(name, functionName);
+  const FaultInjector::Decision fault = _faults.Take(name, FunctionNameOf(request));
   const double delay = _transport->Latency() + fault.extraLatency;
 
   // Runs on the main thread, in a later frame.
@@ -87,7 +100,7 @@ void Client::Call(const char* operation, const Request& request, ResultCallback<
     Result result;
     try {
       wire::FromJson(*parsed.value, result);
-      if constexpr (kOpensSession<Result>) {
+      if constexpr (Operation::kSession == SessionUse::Opens) {
         const std::string ticket = parsed.value->at("SessionTicket").template get<std::string>();
         if (session->generation == generation) session->ticket = ticket;
       }
@@ -114,86 +127,9 @@ void Client::Call(const char* operation, const Request& request, ResultCallback<
   });
 }
 
-void Client::RegisterPlayFabUser(const RegisterPlayFabUserRequest& request,
-                                 ResultCallback<RegisterPlayFabUserResult> onSuccess, ErrorCallback onError) {
-  Call("RegisterPlayFabUser", request, std::move(onSuccess), std::move(onError));
-}
-void Client::LoginWithEmailAddress(const LoginWithEmailAddressRequest& request, ResultCallback<LoginResult> onSuccess,
-                                   ErrorCallback onError) {
-  Call("LoginWithEmailAddress", request, std::move(onSuccess), std::move(onError));
-}
-void Client::LoginWithAndroidDeviceID(const LoginWithAndroidDeviceIDRequest& request,
-                                      ResultCallback<LoginResult> onSuccess, ErrorCallback onError) {
-  Call("LoginWithAndroidDeviceID", request, std::move(onSuccess), std::move(onError));
-}
-void Client::LoginWithIOSDeviceID(const LoginWithIOSDeviceIDRequest& request, ResultCallback<LoginResult> onSuccess,
-                                  ErrorCallback onError) {
-  Call("LoginWithIOSDeviceID", request, std::move(onSuccess), std::move(onError));
-}
-void Client::LoginWithCustomID(const LoginWithCustomIDRequest& request, ResultCallback<LoginResult> onSuccess,
-                               ErrorCallback onError) {
-  Call("LoginWithCustomID", request, std::move(onSuccess), std::move(onError));
-}
-void Client::LinkAndroidDeviceID(const LinkAndroidDeviceIDRequest& request,
-                                 ResultCallback<LinkAndroidDeviceIDResult> onSuccess, ErrorCallback onError) {
-  Call("LinkAndroidDeviceID", request, std::move(onSuccess), std::move(onError));
-}
-void Client::LinkIOSDeviceID(const LinkIOSDeviceIDRequest& request, ResultCallback<LinkIOSDeviceIDResult> onSuccess,
-                             ErrorCallback onError) {
-  Call("LinkIOSDeviceID", request, std::move(onSuccess), std::move(onError));
-}
-void Client::LinkCustomID(const LinkCustomIDRequest& request, ResultCallback<LinkCustomIDResult> onSuccess,
-                          ErrorCallback onError) {
-  Call("LinkCustomID", request, std::move(onSuccess), std::move(onError));
-}
-void Client::GetAccountInfo(const GetAccountInfoRequest& request, ResultCallback<GetAccountInfoResult> onSuccess,
-                            ErrorCallback onError) {
-  Call("GetAccountInfo", request, std::move(onSuccess), std::move(onError));
-}
-void Client::GetPlayerProfile(const GetPlayerProfileRequest& request, ResultCallback<GetPlayerProfileResult> onSuccess,
-                              ErrorCallback onError) {
-  Call("GetPlayerProfile", request, std::move(onSuccess), std::move(onError));
-}
-void Client::GetTitleData(const GetTitleDataRequest& request, ResultCallback<GetTitleDataResult> onSuccess,
-                          ErrorCallback onError) {
-  Call("GetTitleData", request, std::move(onSuccess), std::move(onError));
-}
-void Client::GetUserData(const GetUserDataRequest& request, ResultCallback<GetUserDataResult> onSuccess,
-                         ErrorCallback onError) {
-  Call("GetUserData", request, std::move(onSuccess), std::move(onError));
-}
-void Client::GetUserReadOnlyData(const GetUserDataRequest& request,
-                                 ResultCallback<GetUserReadOnlyDataResult> onSuccess, ErrorCallback onError) {
-  Call("GetUserReadOnlyData", request, std::move(onSuccess), std::move(onError));
-}
-void Client::UpdateUserData(const UpdateUserDataRequest& request, ResultCallback<UpdateUserDataResult> onSuccess,
-                            ErrorCallback onError) {
-  Call("UpdateUserData", request, std::move(onSuccess), std::move(onError));
-}
-void Client::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request,
-                                        ResultCallback<UpdateUserTitleDisplayNameResult> onSuccess,
-                                        ErrorCallback onError) {
-  Call("UpdateUserTitleDisplayName", request, std::move(onSuccess), std::move(onError));
-}
-void Client::SendAccountRecoveryEmail(const SendAccountRecoveryEmailRequest& request,
-                                      ResultCallback<SendAccountRecoveryEmailResult> onSuccess, ErrorCallback onError) {
-  Call("SendAccountRecoveryEmail", request, std::move(onSuccess), std::move(onError));
-}
-void Client::SearchItems(const SearchItemsRequest& request, ResultCallback<SearchItemsResponse> onSuccess,
-                         ErrorCallback onError) {
-  Call("SearchItems", request, std::move(onSuccess), std::move(onError));
-}
-void Client::GetInventoryItems(const GetInventoryItemsRequest& request,
-                               ResultCallback<GetInventoryItemsResponse> onSuccess, ErrorCallback onError) {
-  Call("GetInventoryItems", request, std::move(onSuccess), std::move(onError));
-}
-void Client::ExecuteFunction(const ExecuteFunctionRequest& request, ResultCallback<ExecuteFunctionResult> onSuccess,
-                             ErrorCallback onError) {
-  Call("ExecuteFunction", request, std::move(onSuccess), std::move(onError), request.FunctionName);
-}
-void Client::Logout(const LogoutRequest& request, ResultCallback<LogoutResult> onSuccess, ErrorCallback onError) {
-  Call("Logout", request, std::move(onSuccess), std::move(onError));
-  ForgetAllCredentials();
-}
+#define ORBITSNARE_CLIENT_CALL(Name, RequestRecord, ResultRecord, Session)                                        \
+  template void Client::Call<protocol::op::Name>(const RequestRecord&, ResultCallback<ResultRecord>, ErrorCallback);
+ORBITSNARE_BACKEND_OPERATIONS(ORBITSNARE_CLIENT_CALL)
+#undef ORBITSNARE_CLIENT_CALL
 
 }  // namespace backend

@@ -5,7 +5,7 @@
 
 #include "Scripts/Core/Data/Inventory/CatalogItem.h"
 #include "Scripts/Core/Data/Inventory/InventoryItem.h"
-#include "backend/Results.h"
+#include "backend/Records.h"
 
 namespace game {
 

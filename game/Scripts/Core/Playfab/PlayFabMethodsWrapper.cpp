@@ -6,69 +6,7 @@
 
 namespace game {
 
-namespace {
-
-// The shared shape of every wrapped client call: results go on unchanged, failures through the one
-// error handler under the call's label.
-template <class Result>
-std::function<void(const backend::BackendError&)> Failure(const char* label,
-                                                          PlayFabMethodsWrapper::ErrorCallback onError) {
-  return [label, onError = std::move(onError)](const backend::BackendError& error) {
-    PlayFabMethodsWrapper::GenericErrorHandler(label, error, onError);
-  };
-}
-
-template <class Result>
-std::function<void(const Result&)> Pass(PlayFabMethodsWrapper::Success<Result> onSuccess) {
-  return [onSuccess = std::move(onSuccess)](const Result& result) {
-    if (onSuccess) onSuccess(result);
-  };
-}
-
-backend::Client& Client() { return BackendConnection::Client(); }
-
-}  // namespace
-
-#define ORBITSNARE_WRAPPED_CALL(Operation, ClientCall, Request, Result, Label)                             \
-  void PlayFabMethodsWrapper::Operation(const backend::Request& request, Success<backend::Result> onSuccess, \
-                                        ErrorCallback onError) {                                           \
-    Client().ClientCall(request, Pass<backend::Result>(std::move(onSuccess)),                              \
-                        Failure<backend::Result>(Label, std::move(onError)));                              \
-  }
-
-ORBITSNARE_WRAPPED_CALL(RegisterPlayFabUser, RegisterPlayFabUser, RegisterPlayFabUserRequest, RegisterPlayFabUserResult,
-                        METHOD_NAME_REGISTER_USER)
-ORBITSNARE_WRAPPED_CALL(LoginWithEmailAddress, LoginWithEmailAddress, LoginWithEmailAddressRequest, LoginResult,
-                        METHOD_NAME_EMAIL_LOGIN)
-ORBITSNARE_WRAPPED_CALL(LoginWithIOSDeviceID, LoginWithIOSDeviceID, LoginWithIOSDeviceIDRequest, LoginResult,
-                        METHOD_NAME_IOS_LOGIN)
-ORBITSNARE_WRAPPED_CALL(LoginWithAndroidDeviceID, LoginWithAndroidDeviceID, LoginWithAndroidDeviceIDRequest,
-                        LoginResult, METHOD_NAME_ANDROID_LOGIN)
-ORBITSNARE_WRAPPED_CALL(LoginWithCustomID, LoginWithCustomID, LoginWithCustomIDRequest, LoginResult,
-                        METHOD_NAME_CUSTOM_LOGIN)
-ORBITSNARE_WRAPPED_CALL(LinkIOSDeviceID, LinkIOSDeviceID, LinkIOSDeviceIDRequest, LinkIOSDeviceIDResult,
-                        METHOD_NAME_IOS_LINK)
-ORBITSNARE_WRAPPED_CALL(LinkAndroidDeviceID, LinkAndroidDeviceID, LinkAndroidDeviceIDRequest,
-                        LinkAndroidDeviceIDResult, METHOD_NAME_ANDROID_LINK)
-ORBITSNARE_WRAPPED_CALL(LinkCustomID, LinkCustomID, LinkCustomIDRequest, LinkCustomIDResult, METHOD_NAME_CUSTOM_LINK)
-ORBITSNARE_WRAPPED_CALL(GetAccountInfo, GetAccountInfo, GetAccountInfoRequest, GetAccountInfoResult,
-                        METHOD_NAME_GET_ACCOUNT_INFO)
-ORBITSNARE_WRAPPED_CALL(GetPlayerProfile, GetPlayerProfile, GetPlayerProfileRequest, GetPlayerProfileResult,
-                        METHOD_NAME_GET_PLAYER_PROFILE)
-ORBITSNARE_WRAPPED_CALL(GetTitleData, GetTitleData, GetTitleDataRequest, GetTitleDataResult, METHOD_NAME_GET_TITLE_DATA)
-ORBITSNARE_WRAPPED_CALL(GetPlayerData, GetUserData, GetUserDataRequest, GetUserDataResult, METHOD_NAME_GET_PLAYER_DATA)
-ORBITSNARE_WRAPPED_CALL(GetPlayerReadyOnlyData, GetUserReadOnlyData, GetUserDataRequest, GetUserReadOnlyDataResult,
-                        METHOD_NAME_GET_PLAYER_READOONLY_DATA)
-ORBITSNARE_WRAPPED_CALL(UpdatePlayerData, UpdateUserData, UpdateUserDataRequest, UpdateUserDataResult,
-                        METHOD_NAME_UPDATE_PLAYER_DATA)
-ORBITSNARE_WRAPPED_CALL(SearchCatalogItems, SearchItems, SearchItemsRequest, SearchItemsResponse,
-                        METHOD_NAME_SEARCH_ITEMS)
-ORBITSNARE_WRAPPED_CALL(GetInventoryItems, GetInventoryItems, GetInventoryItemsRequest, GetInventoryItemsResponse,
-                        METHOD_NAME_GET_INVENTORY_ITEMS)
-ORBITSNARE_WRAPPED_CALL(UpdateUserTitleDisplayName, UpdateUserTitleDisplayName, UpdateUserTitleDisplayNameRequest,
-                        UpdateUserTitleDisplayNameResult, METHOD_NAME_UPDATE_DISPLAY_NAME)
-
-#undef ORBITSNARE_WRAPPED_CALL
+backend::Client& PlayFabMethodsWrapper::Client() { return BackendConnection::Client(); }
 
 void PlayFabMethodsWrapper::ExecuteAzureFunctionWithText(const std::string& functionName,
                                                          const std::string& parameterText,

@@ -40,41 +40,48 @@ class PlayFabMethodsWrapper {
   template <class Result>
   using Success = std::function<void(const Result&)>;
 
-  static void RegisterPlayFabUser(const backend::RegisterPlayFabUserRequest& request,
-                                  Success<backend::RegisterPlayFabUserResult> onSuccess, ErrorCallback onError);
-  static void LoginWithEmailAddress(const backend::LoginWithEmailAddressRequest& request,
-                                    Success<backend::LoginResult> onSuccess, ErrorCallback onError);
-  static void LoginWithIOSDeviceID(const backend::LoginWithIOSDeviceIDRequest& request,
-                                   Success<backend::LoginResult> onSuccess, ErrorCallback onError);
-  static void LoginWithAndroidDeviceID(const backend::LoginWithAndroidDeviceIDRequest& request,
-                                       Success<backend::LoginResult> onSuccess, ErrorCallback onError);
-  static void LoginWithCustomID(const backend::LoginWithCustomIDRequest& request,
-                                Success<backend::LoginResult> onSuccess, ErrorCallback onError);
-  static void LinkIOSDeviceID(const backend::LinkIOSDeviceIDRequest& request,
-                              Success<backend::LinkIOSDeviceIDResult> onSuccess, ErrorCallback onError);
-  static void LinkAndroidDeviceID(const backend::LinkAndroidDeviceIDRequest& request,
-                                  Success<backend::LinkAndroidDeviceIDResult> onSuccess, ErrorCallback onError);
-  static void LinkCustomID(const backend::LinkCustomIDRequest& request, Success<backend::LinkCustomIDResult> onSuccess,
-                           ErrorCallback onError);
-  static void GetAccountInfo(const backend::GetAccountInfoRequest& request,
-                             Success<backend::GetAccountInfoResult> onSuccess, ErrorCallback onError);
-  static void GetPlayerProfile(const backend::GetPlayerProfileRequest& request,
-                               Success<backend::GetPlayerProfileResult> onSuccess, ErrorCallback onError);
-  static void GetTitleData(const backend::GetTitleDataRequest& request, Success<backend::GetTitleDataResult> onSuccess,
-                           ErrorCallback onError);
-  static void GetPlayerData(const backend::GetUserDataRequest& request, Success<backend::GetUserDataResult> onSuccess,
-                            ErrorCallback onError);
-  static void GetPlayerReadyOnlyData(const backend::GetUserDataRequest& request,
-                                     Success<backend::GetUserReadOnlyDataResult> onSuccess, ErrorCallback onError);
-  static void UpdatePlayerData(const backend::UpdateUserDataRequest& request,
-                               Success<backend::UpdateUserDataResult> onSuccess, ErrorCallback onError);
-  static void SearchCatalogItems(const backend::SearchItemsRequest& request,
-                                 Success<backend::SearchItemsResponse> onSuccess, ErrorCallback onError);
-  static void GetInventoryItems(const backend::GetInventoryItemsRequest& request,
-                                Success<backend::GetInventoryItemsResponse> onSuccess, ErrorCallback onError);
-  static void UpdateUserTitleDisplayName(const backend::UpdateUserTitleDisplayNameRequest& request,
-                                         Success<backend::UpdateUserTitleDisplayNameResult> onSuccess,
-                                         ErrorCallback onError);
+  // Any operation of the contract (protocol/Operations.h): the result goes on unchanged, a
+  // failure through the one error handler under the label.
+  template <class Operation>
+  static void Call(const char* label, const typename Operation::Request& request,
+                   Success<typename Operation::Result> onSuccess, ErrorCallback onError) {
+    Client().Call<Operation>(
+        request,
+        [onSuccess = std::move(onSuccess)](const typename Operation::Result& result) {
+          if (onSuccess) onSuccess(result);
+        },
+        [label, onError = std::move(onError)](const backend::BackendError& error) {
+          GenericErrorHandler(label, error, onError);
+        });
+  }
+
+  // The game's names for the client's operations: X(method, operation, label).
+#define ORBITSNARE_WRAPPED_OPERATIONS(X)                                            \
+  X(RegisterPlayFabUser, RegisterPlayFabUser, METHOD_NAME_REGISTER_USER)            \
+  X(LoginWithEmailAddress, LoginWithEmailAddress, METHOD_NAME_EMAIL_LOGIN)          \
+  X(LoginWithIOSDeviceID, LoginWithIOSDeviceID, METHOD_NAME_IOS_LOGIN)              \
+  X(LoginWithAndroidDeviceID, LoginWithAndroidDeviceID, METHOD_NAME_ANDROID_LOGIN)  \
+  X(LoginWithCustomID, LoginWithCustomID, METHOD_NAME_CUSTOM_LOGIN)                 \
+  X(LinkIOSDeviceID, LinkIOSDeviceID, METHOD_NAME_IOS_LINK)                         \
+  X(LinkAndroidDeviceID, LinkAndroidDeviceID, METHOD_NAME_ANDROID_LINK)             \
+  X(LinkCustomID, LinkCustomID, METHOD_NAME_CUSTOM_LINK)                            \
+  X(GetAccountInfo, GetAccountInfo, METHOD_NAME_GET_ACCOUNT_INFO)                   \
+  X(GetPlayerProfile, GetPlayerProfile, METHOD_NAME_GET_PLAYER_PROFILE)             \
+  X(GetTitleData, GetTitleData, METHOD_NAME_GET_TITLE_DATA)                         \
+  X(GetPlayerData, GetUserData, METHOD_NAME_GET_PLAYER_DATA)                        \
+  X(GetPlayerReadyOnlyData, GetUserReadOnlyData, METHOD_NAME_GET_PLAYER_READOONLY_DATA) \
+  X(UpdatePlayerData, UpdateUserData, METHOD_NAME_UPDATE_PLAYER_DATA)               \
+  X(SearchCatalogItems, SearchItems, METHOD_NAME_SEARCH_ITEMS)                      \
+  X(GetInventoryItems, GetInventoryItems, METHOD_NAME_GET_INVENTORY_ITEMS)          \
+  X(UpdateUserTitleDisplayName, UpdateUserTitleDisplayName, METHOD_NAME_UPDATE_DISPLAY_NAME)
+#define ORBITSNARE_WRAPPED_METHOD(Method, Operation, Label)                                                 \
+  static void Method(const protocol::op::Operation::Request& request,                                      \
+                     Success<protocol::op::Operation::Result> onSuccess, ErrorCallback onError) {          \
+    Call<protocol::op::Operation>(Label, request, std::move(onSuccess), std::move(onError));                \
+  }
+  ORBITSNARE_WRAPPED_OPERATIONS(ORBITSNARE_WRAPPED_METHOD)
+#undef ORBITSNARE_WRAPPED_METHOD
+#undef ORBITSNARE_WRAPPED_OPERATIONS
 
   // Runs one cloud function; the parameter is written with the one JSON codec (a text becomes a
   // JSON string, an enumeration its integer, none null) and sent as text.
@@ -106,6 +113,7 @@ class PlayFabMethodsWrapper {
   static std::string ResultText(const backend::ExecuteFunctionResult& answer);
 
  private:
+  static backend::Client& Client();
   static bool IsResultError(const backend::ExecuteFunctionResult& answer);
 };
 

@@ -13,7 +13,7 @@
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Player/PlayerFitnessInfo.h"
 #include "Scripts/Core/Utils/Resolvers/QueueActionsResolver.h"
-#include "backend/Results.h"
+#include "backend/Records.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 
 #include "backend/BackendError.h"
 #include "backend/FaultInjector.h"
-#include "backend/Requests.h"
-#include "backend/Results.h"
+#include "backend/Records.h"
 #include "backend/Transport.h"
+#include "protocol/Operations.h"
 
 namespace backend {
 
@@ -37,55 +37,22 @@ class Client {
 
   FaultInjector& Faults() { return _faults; }
 
-  void RegisterPlayFabUser(const RegisterPlayFabUserRequest& request, ResultCallback<RegisterPlayFabUserResult> onSuccess,
-                           ErrorCallback onError);
-  void LoginWithEmailAddress(const LoginWithEmailAddressRequest& request, ResultCallback<LoginResult> onSuccess,
-                             ErrorCallback onError);
-  void LoginWithAndroidDeviceID(const LoginWithAndroidDeviceIDRequest& request, ResultCallback<LoginResult> onSuccess,
-                                ErrorCallback onError);
-  void LoginWithIOSDeviceID(const LoginWithIOSDeviceIDRequest& request, ResultCallback<LoginResult> onSuccess,
-                            ErrorCallback onError);
-  void LoginWithCustomID(const LoginWithCustomIDRequest& request, ResultCallback<LoginResult> onSuccess,
-                         ErrorCallback onError);
-  void LinkAndroidDeviceID(const LinkAndroidDeviceIDRequest& request, ResultCallback<LinkAndroidDeviceIDResult> onSuccess,
-                           ErrorCallback onError);
-  void LinkIOSDeviceID(const LinkIOSDeviceIDRequest& request, ResultCallback<LinkIOSDeviceIDResult> onSuccess,
-                       ErrorCallback onError);
-  void LinkCustomID(const LinkCustomIDRequest& request, ResultCallback<LinkCustomIDResult> onSuccess,
-                    ErrorCallback onError);
-  void GetAccountInfo(const GetAccountInfoRequest& request, ResultCallback<GetAccountInfoResult> onSuccess,
-                      ErrorCallback onError);
-  void GetPlayerProfile(const GetPlayerProfileRequest& request, ResultCallback<GetPlayerProfileResult> onSuccess,
-                        ErrorCallback onError);
-  void GetTitleData(const GetTitleDataRequest& request, ResultCallback<GetTitleDataResult> onSuccess,
-                    ErrorCallback onError);
-  void GetUserData(const GetUserDataRequest& request, ResultCallback<GetUserDataResult> onSuccess,
-                   ErrorCallback onError);
-  void GetUserReadOnlyData(const GetUserDataRequest& request, ResultCallback<GetUserReadOnlyDataResult> onSuccess,
-                           ErrorCallback onError);
-  void UpdateUserData(const UpdateUserDataRequest& request, ResultCallback<UpdateUserDataResult> onSuccess,
-                      ErrorCallback onError);
-  void UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request,
-                                  ResultCallback<UpdateUserTitleDisplayNameResult> onSuccess, ErrorCallback onError);
-  // Always answers success: nothing tells whether an account has that e-mail address.
-  void SendAccountRecoveryEmail(const SendAccountRecoveryEmailRequest& request,
-                                ResultCallback<SendAccountRecoveryEmailResult> onSuccess, ErrorCallback onError);
-  void SearchItems(const SearchItemsRequest& request, ResultCallback<SearchItemsResponse> onSuccess,
-                   ErrorCallback onError);
-  void GetInventoryItems(const GetInventoryItemsRequest& request, ResultCallback<GetInventoryItemsResponse> onSuccess,
-                         ErrorCallback onError);
-  void ExecuteFunction(const ExecuteFunctionRequest& request, ResultCallback<ExecuteFunctionResult> onSuccess,
-                       ErrorCallback onError);
-  // Ends the session at the service and forgets the ticket at once.
-  void Logout(const LogoutRequest& request, ResultCallback<LogoutResult> onSuccess, ErrorCallback onError);
+  // One method per operation of the contract (protocol/Operations.h), each as Call<op::Name>.
+#define ORBITSNARE_CLIENT_METHOD(Name, RequestRecord, ResultRecord, Session)                                  \
+  void Name(const RequestRecord& request, ResultCallback<ResultRecord> onSuccess, ErrorCallback onError) { \
+    Call<protocol::op::Name>(request, std::move(onSuccess), std::move(onError));                          \
+  }
+  ORBITSNARE_BACKEND_OPERATIONS(ORBITSNARE_CLIENT_METHOD)
+#undef ORBITSNARE_CLIENT_METHOD
+
+  // Any operation of the contract. A login's answer opens the session; Logout forgets it at once.
+  template <class Operation>
+  void Call(const typename Operation::Request& request, ResultCallback<typename Operation::Result> onSuccess,
+            ErrorCallback onError);
 
   struct Session;
 
  private:
-  template <class Result, class Request>
-  void Call(const char* operation, const Request& request, ResultCallback<Result> onSuccess, ErrorCallback onError,
-            const std::string& functionName = {});
-
   std::unique_ptr<Transport> _transport;
   std::shared_ptr<Session> _session;
   std::string _titleId;

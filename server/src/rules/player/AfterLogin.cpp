@@ -10,6 +10,7 @@
 #include "rules/player/FitnessDays.h"
 #include "rules/player/PlayerFunctions.h"
 #include "rules/player/Versions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -50,6 +51,8 @@ json AfterLogin(CloudFunctionContext& context) {
 
 }  // namespace
 
-void RegisterAfterLogin(CloudFunctionRegistry& registry) { registry.Register("OnAfterLogin", Rule(AfterLogin)); }
+void RegisterAfterLogin(CloudFunctionRegistry& registry) {
+  registry.Register(protocol::fn::OnAfterLogin.name, Rule(AfterLogin));
+}
 
 }  // namespace server::rules

@@ -8,6 +8,7 @@
 #include "rules/common/RuleError.h"
 #include "rules/player/PlayerFunctions.h"
 #include "rules/player/TaskTemplates.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -43,6 +44,8 @@ json CreateTask(CloudFunctionContext& context) {
 
 }  // namespace
 
-void RegisterCreateTask(CloudFunctionRegistry& registry) { registry.Register("CreateTask", Rule(CreateTask)); }
+void RegisterCreateTask(CloudFunctionRegistry& registry) {
+  registry.Register(protocol::fn::CreateTask.name, Rule(CreateTask));
+}
 
 }  // namespace server::rules

@@ -4,6 +4,7 @@
 #include "rules/common/Params.h"
 #include "rules/common/RuleError.h"
 #include "rules/player/PlayerFunctions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -18,6 +19,8 @@ json DeleteAccount(CloudFunctionContext& context) {
 
 }  // namespace
 
-void RegisterDeleteAccount(CloudFunctionRegistry& registry) { registry.Register("DeleteAccount", Rule(DeleteAccount)); }
+void RegisterDeleteAccount(CloudFunctionRegistry& registry) {
+  registry.Register(protocol::fn::DeleteAccount.name, Rule(DeleteAccount));
+}
 
 }  // namespace server::rules

@@ -11,6 +11,7 @@
 #include "rules/common/RuleError.h"
 #include "rules/player/FitnessDays.h"
 #include "rules/player/PlayerFunctions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -70,6 +71,8 @@ json UpdateFitness(CloudFunctionContext& context) {
 
 }  // namespace
 
-void RegisterFitness(CloudFunctionRegistry& registry) { registry.Register("UpdateFitnessData", Rule(UpdateFitness)); }
+void RegisterFitness(CloudFunctionRegistry& registry) {
+  registry.Register(protocol::fn::UpdateFitnessData.name, Rule(UpdateFitness));
+}
 
 }  // namespace server::rules

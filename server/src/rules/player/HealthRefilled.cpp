@@ -12,6 +12,7 @@
 #include "rules/common/RuleError.h"
 #include "rules/common/Times.h"
 #include "rules/player/PlayerFunctions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -69,7 +70,7 @@ json HealthRefilled(CloudFunctionContext& context) {
 }  // namespace
 
 void RegisterHealthRefilled(CloudFunctionRegistry& registry) {
-  registry.Register("OnHealthRefilled", Rule(HealthRefilled));
+  registry.Register(protocol::fn::OnHealthRefilled.name, Rule(HealthRefilled));
 }
 
 }  // namespace server::rules

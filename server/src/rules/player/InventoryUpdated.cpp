@@ -12,6 +12,7 @@
 #include "rules/common/RuleError.h"
 #include "rules/player/Equipment.h"
 #include "rules/player/PlayerFunctions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -148,7 +149,7 @@ json InventoryUpdated(CloudFunctionContext& context) {
 }  // namespace
 
 void RegisterInventoryUpdated(CloudFunctionRegistry& registry) {
-  registry.Register("OnInventoryUpdated", Rule(InventoryUpdated));
+  registry.Register(protocol::fn::OnInventoryUpdated.name, Rule(InventoryUpdated));
 }
 
 }  // namespace server::rules

@@ -3,6 +3,7 @@
 #include "rules/common/Params.h"
 #include "rules/common/RuleError.h"
 #include "rules/player/PlayerFunctions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -23,7 +24,7 @@ json LevellingTest(CloudFunctionContext& context) {
 }  // namespace
 
 void RegisterLevellingTest(CloudFunctionRegistry& registry) {
-  registry.Register("LevellingTESTFUNCTION", Rule(LevellingTest, true));
+  registry.Register(protocol::fn::LevellingTESTFUNCTION.name, Rule(LevellingTest, true));
 }
 
 }  // namespace server::rules

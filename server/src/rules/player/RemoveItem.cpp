@@ -10,6 +10,7 @@
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
 #include "rules/player/PlayerFunctions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -90,7 +91,7 @@ json RemoveItem(CloudFunctionContext& context) {
 }  // namespace
 
 void RegisterRemoveItem(CloudFunctionRegistry& registry) {
-  registry.Register("RemoveItemFromInventory", Rule(RemoveItem));
+  registry.Register(protocol::fn::RemoveItemFromInventory.name, Rule(RemoveItem));
 }
 
 }  // namespace server::rules

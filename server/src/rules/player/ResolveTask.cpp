@@ -12,6 +12,7 @@
 #include "rules/common/Tasks.h"
 #include "rules/player/PlayerFunctions.h"
 #include "rules/player/Random.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -78,6 +79,8 @@ json ResolveTask(CloudFunctionContext& context) {
 
 }  // namespace
 
-void RegisterResolveTask(CloudFunctionRegistry& registry) { registry.Register("ResolveTask", Rule(ResolveTask)); }
+void RegisterResolveTask(CloudFunctionRegistry& registry) {
+  registry.Register(protocol::fn::ResolveTask.name, Rule(ResolveTask));
+}
 
 }  // namespace server::rules

@@ -13,6 +13,7 @@
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
 #include "rules/player/PlayerFunctions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -54,7 +55,7 @@ json GrantSpecialReward(CloudFunctionContext& context) {
 }  // namespace
 
 void RegisterSpecialRewards(CloudFunctionRegistry& registry) {
-  registry.Register("GrantSpecialReward", Rule(GrantSpecialReward));
+  registry.Register(protocol::fn::GrantSpecialReward.name, Rule(GrantSpecialReward));
 }
 
 }  // namespace server::rules

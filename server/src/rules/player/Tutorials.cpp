@@ -8,6 +8,7 @@
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
 #include "rules/player/PlayerFunctions.h"
+#include "protocol/CloudFunctions.h"
 
 namespace server::rules {
 
@@ -48,8 +49,8 @@ json TutorialReset(CloudFunctionContext& context) {
 }  // namespace
 
 void RegisterTutorials(CloudFunctionRegistry& registry) {
-  registry.Register("OnTutorialFinished", Rule(TutorialFinished));
-  registry.Register("TutorialReset", Rule(TutorialReset));
+  registry.Register(protocol::fn::OnTutorialFinished.name, Rule(TutorialFinished));
+  registry.Register(protocol::fn::TutorialReset.name, Rule(TutorialReset));
 }
 
 }  // namespace server::rules

@@ -1,11 +1,11 @@
 #pragma once
-// The requests of the backend client, shaped like the hosted backend's. Empty texts are not sent.
+// The requests of the backend's operations, shaped like the hosted backend's. Empty texts are not sent.
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace backend {
+namespace protocol {
 
 struct RegisterPlayFabUserRequest {
   std::string Email;
@@ -98,4 +98,4 @@ struct ExecuteFunctionRequest {
 
 struct LogoutRequest {};
 
-}  // namespace backend
+}  // namespace protocol

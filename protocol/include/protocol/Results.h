@@ -1,12 +1,12 @@
 #pragma once
-// What the success callbacks of the backend client receive.
+// The results of the backend's operations: what the client's success callbacks receive.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace backend {
+namespace protocol {
 
 struct RegisterPlayFabUserResult {
   std::string PlayFabId;
@@ -112,4 +112,4 @@ struct ExecuteFunctionResult {
 
 struct LogoutResult {};
 
-}  // namespace backend
+}  // namespace protocol
