@@ -104,6 +104,8 @@ struct Engine::Impl {
   int nextHookId = 1;
 
   int targetFrameRate = -1;
+  float screenWidth = 1080.0f;  // the UI's default reference resolution, portrait
+  float screenHeight = 1920.0f;
   int sleepTimeout = 0;
   RuntimePlatform platform = RuntimePlatform::Android;
   std::string version = "0.1.0";

@@ -4,6 +4,7 @@
 
 #include "EngineImpl.h"
 #include "engine/Application.h"
+#include "engine/Screen.h"
 #include "engine/Find.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -59,6 +60,15 @@ const std::string& Application::persistentDataPath() { return CurrentImpl().pers
 void Application::SetPersistentDataPath(std::string path) { CurrentImpl().persistentDataPath = std::move(path); }
 void Application::Quit() { CurrentImpl().quitRequested = true; }
 bool Application::isQuitRequested() { return CurrentImpl().quitRequested; }
+
+// ---- Screen ----
+float Screen::width() { return CurrentImpl().screenWidth; }
+float Screen::height() { return CurrentImpl().screenHeight; }
+void Screen::SetSize(float width, float height) {
+  if (!(width > 0.0f) || !(height > 0.0f)) return;
+  CurrentImpl().screenWidth = width;
+  CurrentImpl().screenHeight = height;
+}
 
 // ---- Random ----
 void Random::Seed(std::uint32_t seed) { CurrentImpl().random.seed(seed); }
