@@ -3,8 +3,12 @@
 #include <charconv>
 
 #include "Scripts/Core/Playfab/BackendConnection.h"
+#include "Scripts/Core/Playfab/PushConnection.h"
 #include "backend/EmbeddedTransport.h"
 #include "backend/HttpTransport.h"
+#include "engine/Log.h"
+#include "push/EmbeddedPushTransport.h"
+#include "push/HttpPushTransport.h"
 #include "server/Service.h"
 #include "server/TitleIds.h"
 
@@ -36,6 +40,11 @@ std::string ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<serv
     backend::HttpTransportOptions options;
     if (!ParseHttpUrl(choice.url, options)) return "--backend wants http://HOST:PORT, got " + choice.url;
     game::BackendConnection::Connect(std::make_unique<backend::HttpTransport>(options));
+    push::HttpPushOptions push;
+    push.host = options.host;
+    push.port = options.port;
+    push.notice = [](const std::string& text) { engine::Log::Warning(text); };
+    game::PushConnection::Connect(std::make_unique<push::HttpPushTransport>(push));
     return {};
   }
   try {
@@ -50,6 +59,7 @@ std::string ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<serv
     return std::string("the embedded backend cannot start: ") + e.what();
   }
   game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(*service));
+  game::PushConnection::Connect(std::make_unique<push::EmbeddedPushTransport>(*service));
   return {};
 }
 

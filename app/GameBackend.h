@@ -1,6 +1,6 @@
 #pragma once
-// Connects the game to its backend: the embedded service by default (its store in the data
-// folder), or orbitsnare-backend over HTTP when a URL is given.
+// Connects the game to its backend and its push service: the embedded service by default (its
+// store in the data folder), or orbitsnare-backend over HTTP when a URL is given.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 // orbitsnare: boots the game headless on the engine stand-in and runs its frame loop.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,9 @@
 #include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "device/Device.h"
+#include "device/GpxTrack.h"
+#include "maptiles/MapData.h"
+#include "maptiles/OsmFileMapData.h"
 #include "scenario/Runner.h"
 #include "engine/All.h"
 #include "server/Service.h"
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> deviceOverrides;
   std::string scenarioFile;
   bool noAutoplay = false;
+  std::string mapData;
+  std::string walk;
   cli.add_option("--seconds", seconds, "Run this many seconds of game time, then quit")->check(CLI::NonNegativeNumber);
   cli.add_option("--frames", frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
   cli.add_flag("--realtime", realtime, "Pace frames against the wall clock (default with neither --seconds nor --frames)");
@@ -65,6 +71,11 @@ int main(int argc, char** argv) {
   cli.add_option("--device", deviceOverrides, "Override one device setting, key=value (repeatable)");
   cli.add_option("--scenario", scenarioFile, "Play this scenario instead of the built-in one")->check(CLI::ExistingFile);
   cli.add_flag("--no-autoplay", noAutoplay, "Play no scenario: the menu waits for the test API");
+  cli.add_option("--map-data", mapData,
+                 "Make the map from this OpenStreetMap file (.osm or .osm.pbf) instead of generated data");
+  cli.add_option("--walk", walk,
+                 "The phone walks this GPX track once its location service runs (pace and looping: "
+                 "--device location.walk_speed=M/S, --device location.walk_loops=true)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -86,6 +97,8 @@ int main(int argc, char** argv) {
 
   engine::EngineConfig config;
   config.seed = seed;
+  // The phone's clock is the wall clock at start; the backend (embedded or not) keeps the same one.
+  config.utcStart = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
   engine::Engine eng(config);
   const std::string data = DataFolder(dataDir);
   std::error_code ec;
@@ -98,7 +111,23 @@ int main(int argc, char** argv) {
     std::cerr << "orbitsnare: " << phone.error << "\n";
     return kBadArguments;
   }
+  if (!walk.empty()) {
+    const device::GpxResult track = device::LoadGpxFile(walk);
+    if (!track.track) {
+      std::cerr << "orbitsnare: --walk: " << track.error << "\n";
+      return kBadArguments;
+    }
+    phone.profile.location.walk = walk;
+  }
   device::Device::Configure(phone.profile);
+  if (!mapData.empty()) {
+    const auto opened = maptiles::OsmFileMapData::Open(mapData);
+    if (!opened.source) {
+      std::cerr << "orbitsnare: --map-data: " << opened.error << "\n";
+      return kBadArguments;
+    }
+    maptiles::MapData::Use(opened.source);
+  }
 
   std::shared_ptr<server::Service> embedded;
   if (const std::string error = app::ConnectGameBackend({backendUrl, data, engine::Assets::Root()}, &embedded);

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class MapSceneManager;
+
 class GameManager : public MonoSingleton<GameManager> {
  public:
   int _targetDeviceFramerate = 60;
@@ -16,6 +18,8 @@ class GameManager : public MonoSingleton<GameManager> {
   OrbitsnareSettings _gameSettings;
   // Switched by the developer test tools: test changes reach the backend only while true.
   bool IsServerEnabled = true;
+  // The map scene's manager while the map scene is loaded.
+  engine::Ref<MapSceneManager> MapManager;
 
   engine::Event<SceneLoader::Scenes, bool> ToggleObjectsEvent;
 

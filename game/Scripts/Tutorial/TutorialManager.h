@@ -35,6 +35,9 @@ class TutorialManager : public MonoSingleton<TutorialManager> {
   // allowMultipleTutorialsAtOnce is false.
   void InstantiateTutorial(TutorialID tutorialId, bool allowMultipleTutorialsAtOnce);
 
+  // Raised by a tutorial when it ends.
+  engine::Event<TutorialID> OnTutorialEnd;
+
  protected:
   void Init() override {}
 

@@ -34,7 +34,7 @@ void DeviceState::AdvanceFrame() {
   const auto frame = engine::Time::frameCount();
   // Answers first, so that a grant arriving now counts for a start settling in the same frame.
   permissions.Deliver(frame);
-  location.Advance(frame, permissions.IsGranted(permission::kFineLocation));
+  location.Advance(frame, permissions.IsGranted(permission::kFineLocation), engine::Time::unscaledTime());
 }
 
 DeviceState& State() { return engine::RunState<DeviceState>(); }

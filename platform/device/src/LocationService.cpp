@@ -24,5 +24,7 @@ void LocationService::SetEnabledByUser(bool enabled) { detail::State().location.
 void LocationService::Start() { detail::State().location.Start(engine::Time::frameCount()); }
 void LocationService::Stop() { detail::State().location.Stop(); }
 LocationServiceStatus LocationService::status() { return detail::State().location.status(); }
+std::optional<LocationFix> LocationService::lastData() { return detail::State().location.lastFix(); }
+engine::Event<const LocationFix&>& LocationService::OnLocationChanged() { return detail::State().location.locationChanged; }
 
 }  // namespace device

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace device::detail {
 
@@ -10,6 +11,15 @@ void LocationServiceState::Reset(const LocationProfile& profile) {
   _profile = profile;
   _enabledByUser = profile.enabled;
   _status = LocationServiceStatus::Stopped;
+  _lastFix.reset();
+  _walk.reset();
+  if (profile.walk.empty()) return;
+  GpxResult loaded = LoadGpxFile(profile.walk);
+  if (!loaded.track) {
+    engine::Log::Error("[Device] The walk cannot be played, the phone stays at its fixed point: " + loaded.error);
+    return;
+  }
+  _walk = std::make_unique<WalkPlayback>(std::move(*loaded.track), profile.walkSpeed, profile.walkLoops);
 }
 
 void LocationServiceState::SetEnabledByUser(bool enabled) {
@@ -28,8 +38,17 @@ void LocationServiceState::Start(std::int64_t frame) {
 
 void LocationServiceState::Stop() { SetStatus(LocationServiceStatus::Stopped); }
 
-void LocationServiceState::Advance(std::int64_t frame, bool permitted) {
-  if (_status != LocationServiceStatus::Initializing || frame < _settlesAtFrame) return;
+void LocationServiceState::Advance(std::int64_t frame, bool permitted, double seconds) {
+  if (_status == LocationServiceStatus::Running) {
+    if (_profile.failsAfterSeconds && seconds - _runningSince >= *_profile.failsAfterSeconds) {
+      engine::Log::Warning("[Device] The location service lost its fix and failed");
+      SetStatus(LocationServiceStatus::Failed);
+      return;
+    }
+    if (_walk && seconds - _lastFixAt >= kFixInterval) ReportFix(seconds);
+    return;
+  }
+  if (_status != LocationServiceStatus::Initializing || frame < _settlesAtFrame || _profile.staysInitializing) return;
   if (!_enabledByUser) {
     engine::Log::Warning("[Device] The location service cannot start: location is switched off");
   } else if (!permitted) {
@@ -38,9 +57,26 @@ void LocationServiceState::Advance(std::int64_t frame, bool permitted) {
     engine::Log::Warning("[Device] The location service failed to start");
   } else {
     SetStatus(LocationServiceStatus::Running);
+    _runningSince = seconds;
+    _lastFix.reset();
+    ReportFix(seconds);
     return;
   }
   SetStatus(LocationServiceStatus::Failed);
+}
+
+void LocationServiceState::ReportFix(double seconds) {
+  LocationFix fix{_profile.latitude, _profile.longitude, _profile.altitude, 0.0};
+  if (_walk) {
+    const TrackPoint p = _walk->At(seconds - _runningSince);
+    fix = {p.latitude, p.longitude, p.altitude, 0.0};
+  }
+  _lastFixAt = seconds;
+  // A walker standing still (the end of the track) gives no new fixes.
+  if (_lastFix && _lastFix->latitude == fix.latitude && _lastFix->longitude == fix.longitude) return;
+  fix.timestamp = static_cast<double>(engine::Time::UtcNow().time_since_epoch().count()) / 1e6;
+  _lastFix = fix;
+  locationChanged.Invoke(fix);
 }
 
 void LocationServiceState::SetStatus(LocationServiceStatus status) {

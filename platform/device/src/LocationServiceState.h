@@ -1,7 +1,10 @@
 #pragma once
 // The location service during one run.
 #include <cstdint>
+#include <memory>
+#include <optional>
 
+#include "WalkPlayback.h"
 #include "device/DeviceProfile.h"
 #include "device/LocationService.h"
 
@@ -9,6 +12,8 @@ namespace device::detail {
 
 class LocationServiceState {
  public:
+  static constexpr double kFixInterval = 1.0;  // seconds between the fixes of a walk
+
   void Reset(const LocationProfile& profile);
 
   bool enabledByUser() const { return _enabledByUser; }
@@ -16,16 +21,25 @@ class LocationServiceState {
   void Start(std::int64_t frame);
   void Stop();
   LocationServiceStatus status() const { return _status; }
-  // Settles a start once its frames have passed; permitted: fine location is granted.
-  void Advance(std::int64_t frame, bool permitted);
+  const std::optional<LocationFix>& lastFix() const { return _lastFix; }
+  // Settles a start once its frames have passed (permitted: fine location is granted), then reports
+  // the fixes due at `seconds` of unscaled time.
+  void Advance(std::int64_t frame, bool permitted, double seconds);
+
+  engine::Event<const LocationFix&> locationChanged;
 
  private:
   void SetStatus(LocationServiceStatus status);
+  void ReportFix(double seconds);
 
   LocationProfile _profile;
+  std::unique_ptr<WalkPlayback> _walk;
   bool _enabledByUser = true;
   LocationServiceStatus _status = LocationServiceStatus::Stopped;
   std::int64_t _settlesAtFrame = 0;
+  double _runningSince = 0.0;
+  double _lastFixAt = 0.0;
+  std::optional<LocationFix> _lastFix;
 };
 
 }  // namespace device::detail

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "AndroidIdStore.h"
 #include "LightField.h"
+#include "device/GpxTrack.h"
 
 namespace device::detail {
 
@@ -59,6 +61,48 @@ ProfileField IntField(const char* key, std::int64_t min, std::int64_t max, Acces
           [access](const DeviceProfile& p) { return nlohmann::json(access(p)); }};
 }
 
+std::string SetNumber(double& target, double min, double max, std::string_view key, const FieldValue& value) {
+  const auto n = value.Number();
+  if (!n || *n < min || *n > max)
+    return Expected(key, "a number from " + std::to_string(min) + " to " + std::to_string(max), value);
+  target = *n;
+  return {};
+}
+
+// A row for a number kept in one member, plain or optional (left out of the file when none).
+template <class Access>
+ProfileField NumberField(const char* key, double min, double max, Access access) {
+  return {key,
+          [access, min, max](DeviceProfile& p, std::string_view k, const FieldValue& v) {
+            auto& target = access(p);
+            if constexpr (std::is_same_v<std::decay_t<decltype(target)>, double>) {
+              return SetNumber(target, min, max, k, v);
+            } else {
+              double n = 0;
+              auto error = SetNumber(n, min, max, k, v);
+              if (error.empty()) target = n;
+              return error;
+            }
+          },
+          [access](const DeviceProfile& p) {
+            const auto& value = access(p);
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) return nlohmann::json(value);
+            else return value ? nlohmann::json(*value) : nlohmann::json();
+          }};
+}
+
+// The walk must be a track the phone can play: a bad file is refused here, at start.
+std::string SetWalk(DeviceProfile& profile, std::string_view key, const FieldValue& value) {
+  const auto path = value.Text();
+  if (!path) return Expected(key, "the path of a GPX file", value);
+  if (!path->empty()) {
+    const GpxResult track = LoadGpxFile(*path);
+    if (!track.track) return std::string(key) + ": " + track.error;
+  }
+  profile.location.walk = *path;
+  return {};
+}
+
 std::string SetPlatform(DeviceProfile& profile, std::string_view key, const FieldValue& value) {
   const auto text = value.Text();
   if (text == "Android") {
@@ -103,6 +147,14 @@ std::vector<ProfileField> MakeFields() {
       BoolField("location.enabled", [](auto& p) -> auto& { return p.location.enabled; }),
       IntField("location.start_frames", 1, kMaxFrames, [](auto& p) -> auto& { return p.location.startFrames; }),
       BoolField("location.start_fails", [](auto& p) -> auto& { return p.location.startFails; }),
+      BoolField("location.stays_initializing", [](auto& p) -> auto& { return p.location.staysInitializing; }),
+      NumberField("location.fails_after_seconds", 0, 1e9, [](auto& p) -> auto& { return p.location.failsAfterSeconds; }),
+      NumberField("location.latitude", -85, 85, [](auto& p) -> auto& { return p.location.latitude; }),
+      NumberField("location.longitude", -180, 180, [](auto& p) -> auto& { return p.location.longitude; }),
+      NumberField("location.altitude", -500, 9000, [](auto& p) -> auto& { return p.location.altitude; }),
+      {"location.walk", SetWalk, [](const DeviceProfile& p) { return nlohmann::json(p.location.walk); }},
+      NumberField("location.walk_speed", 0.1, 50, [](auto& p) -> auto& { return p.location.walkSpeed; }),
+      BoolField("location.walk_loops", [](auto& p) -> auto& { return p.location.walkLoops; }),
       BoolField("step_counter.present", [](auto& p) -> auto& { return p.stepCounter.present; }),
       IntField("step_counter.steps", 0, kMaxSteps, [](auto& p) -> auto& { return p.stepCounter.steps; }),
       BoolField("ar.supported", [](auto& p) -> auto& { return p.ar.supported; }),

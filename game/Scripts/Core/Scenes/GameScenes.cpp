@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Scenes/BootLoader.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
+#include "Scripts/Manager/FirebaseManager.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/XRManager.h"
 #include "Scripts/Map/MapScene.h"
@@ -22,6 +23,9 @@ void BuildBootScene(engine::Scene&) {
   // The AR check starts with the game, so that the player's AR choice is known before any fight.
   auto xr = engine::GameObject::Create("XRManager")->AddComponent<XRManager>();
   xr->_orbitSnareSettings = manager->_gameSettings;
+
+  // Push topics are asked for as hubs appear, so the push client is set up from the start.
+  engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
 
   auto boot = engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
   boot->_phoneBootSettings = LoadDesignerAsset<BootSettings>("Settings/PhoneBootSettings");

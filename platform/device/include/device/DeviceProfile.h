@@ -32,6 +32,16 @@ struct LocationProfile {
   bool enabled = true;  // the user's location switch in the phone's settings
   int startFrames = 1;  // frames from a start until the service runs or fails
   bool startFails = false;
+  bool staysInitializing = false;           // a start never settles
+  std::optional<double> failsAfterSeconds;  // a running service fails after this many seconds
+  // Where the phone stands while no walk is played (degrees, metres above sea level).
+  double latitude = 46.0500;
+  double longitude = 14.5050;
+  double altitude = 295.0;
+  // A GPX track the phone walks once the service runs; empty: the fixed point above.
+  std::string walk;
+  std::optional<double> walkSpeed;  // metres per second; none: the track's own timestamps
+  bool walkLoops = false;           // start over at the track's end, else stay at its last point
 };
 
 struct StepCounterProfile {

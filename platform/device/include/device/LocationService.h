@@ -1,8 +1,20 @@
 #pragma once
 // The phone's location service as the app drives it: started, it initialises for the profile's
 // frames and then runs, or fails when the user switched location off, fine location is not granted
-// or the profile says so. Location fixes come from routes, later.
+// or the profile says so. While it runs it reports fixes: the profile's fixed point once, or the
+// profile's GPX walk, a fix a second while the walker moves.
+#include <optional>
+
+#include "engine/Event.h"
+
 namespace device {
+
+struct LocationFix {
+  double latitude = 0.0;   // degrees
+  double longitude = 0.0;  // degrees
+  double altitude = 0.0;   // metres above sea level
+  double timestamp = 0.0;  // seconds since the Unix epoch, UTC, on the engine's clock
+};
 
 enum class LocationServiceStatus { Stopped, Initializing, Running, Failed };
 
@@ -18,6 +30,10 @@ class LocationService {
   static void Start();  // nothing while initialising or running
   static void Stop();
   static LocationServiceStatus status();
+  // The last fix since the service last started running; none before the first.
+  static std::optional<LocationFix> lastData();
+  // Raised in the input phase of the frame the fix comes in.
+  static engine::Event<const LocationFix&>& OnLocationChanged();
 };
 
 }  // namespace device

@@ -1,0 +1,67 @@
+#include "Scripts/Map/Hub.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Scripts/Core/Events/MapEvents.h"
+#include "Scripts/Core/Timers/TimerManager.h"
+#include "Scripts/Misc/MapUtils.h"
+
+namespace game {
+
+engine::Ref<Timer> Hub::AssignedTimer() const {
+  if (!AssignedTimerId || !TimerManager::Exist()) return {};
+  return TimerManager::Instance()->GetTimerById(TimerType::Hub, *AssignedTimerId);
+}
+
+std::optional<HubInfo> Hub::Init(engine::Ref<engine::GameObject> player) {
+  _playerTransform = std::move(player);
+  GoFeature = GetComponent<maptiles::Feature>();
+  if (!GoFeature) {
+    engine::Log::Error("Cannot get featureBehaviour component on the hub " + gameObject().name());
+    return std::nullopt;
+  }
+  const std::string& name = GoFeature->name;
+  if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; })) {
+    engine::Log::Info("[Hub feature] feature does not have a name");
+    engine::Destroy(gameObject());
+    return std::nullopt;
+  }
+  const maptiles::Coordinates& at = GoFeature->coordinates;
+  const auto uniqueId = MapUtils::GetUniqueIDFromCoordinates({at.latitude, at.longitude});
+  if (!uniqueId) {
+    engine::Destroy(gameObject());
+    return std::nullopt;
+  }
+  Info = HubInfo(name, *uniqueId, {at.latitude, at.longitude, at.altitude, at.timestampLastUpdate}, HubType);
+  _isInitialized = true;
+  MapEvents::OnHubAppearedInvoke(*this);
+  return Info;
+}
+
+bool Hub::SetHubState(HubState hubState, const engine::Ref<Timer>& assignedTimer,
+                      std::optional<int> numOfAliensRemaining) {
+  if (hubState == State && hubState != HubState::Invasion) return false;
+  if (hubState == State) {
+    NumberOfAliensRemaining = numOfAliensRemaining;
+    MapEvents::OnHubStateUpdatedInvoke(false, *this, State);
+    return false;
+  }
+  if (_interactBox) {
+    auto& box = _interactBox->transform();
+    const glm::vec3 centre = box.localPosition();
+    box.SetLocalPosition({centre.x, hubState == HubState::Destroyed ? HUB_COLLIDER_CENTER_DESTROYED : HUB_COLLIDER_CENTER_NORMAL,
+                          centre.z});
+  }
+  AssignedTimerId = assignedTimer ? std::optional<std::string>(assignedTimer->InstanceId()) : std::nullopt;
+  State = hubState;
+  NumberOfAliensRemaining = numOfAliensRemaining;
+  MapEvents::OnHubStateUpdatedInvoke(true, *this, State);
+  return true;
+}
+
+void Hub::OnDestroy() {
+  if (_isInitialized) MapEvents::OnHubDisappearedInvoke(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// Where a walker along a track is after some seconds: at the track's own pace (its timestamps) or
+// at a fixed speed, between points by straight interpolation; at the end it stays, or starts over.
+#include <optional>
+#include <vector>
+
+#include "device/GpxTrack.h"
+
+namespace device::detail {
+
+class WalkPlayback {
+ public:
+  static constexpr double kDefaultSpeed = 1.4;  // metres per second, a walker's pace
+
+  WalkPlayback(GpxTrack track, std::optional<double> speed, bool loops);
+
+  TrackPoint At(double seconds) const;
+  double Duration() const { return _offsets.back(); }
+
+ private:
+  GpxTrack _track;
+  std::vector<double> _offsets;  // seconds from the start at which each point is reached
+  bool _loops;
+};
+
+}  // namespace device::detail

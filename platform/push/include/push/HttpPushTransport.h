@@ -1,0 +1,67 @@
+#pragma once
+// The push service of orbitsnare-backend over HTTP: a registration is a mailbox on the service,
+// read by long polls on a thread of its own. When a poll fails (the connection dropped, the service
+// restarting) the next one follows after a back-off that doubles up to a cap, with the same mailbox,
+// so every message published after a subscription was confirmed is still delivered; when the service
+// lost the mailbox (it was idle too long, or the service's store was replaced) a new one is opened and
+// the topics are subscribed again.
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "push/PushTransport.h"
+
+namespace httplib {
+class Client;
+}
+
+namespace push {
+
+struct HttpPushOptions {
+  std::string host = "127.0.0.1";
+  int port = 8470;
+  std::chrono::milliseconds connectTimeout{3000};
+  int pollWaitSeconds = 20;  // how long the service may hold a poll open
+  std::chrono::milliseconds firstBackoff{250};
+  std::chrono::milliseconds maxBackoff{30000};
+  // Where the transport reports its connection troubles; any thread.
+  std::function<void(const std::string&)> notice;
+};
+
+class HttpPushTransport final : public PushTransport {
+ public:
+  explicit HttpPushTransport(HttpPushOptions options);
+  ~HttpPushTransport() override;  // ends the poll at once and waits for the calls in progress
+
+  void RequestToken(const std::string& titleId, Sink sink, TokenDone done) override;
+  void DeleteToken(const std::string& token, Done done) override;
+  void Subscribe(const std::string& token, const std::string& topic, Done done) override;
+  void Unsubscribe(const std::string& token, const std::string& topic, Done done) override;
+
+ private:
+  void Control();
+  void Poll();
+  void Notice(const std::string& text) const;
+  void Enqueue(std::function<void()> job);
+
+  HttpPushOptions _options;
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  bool _stopping = false;
+  std::deque<std::function<void()>> _jobs;
+  // The registration the poll reads; one at a time.
+  std::string _title;
+  std::string _token;
+  Sink _sink;
+  std::set<std::string> _topics;  // confirmed by the service
+  httplib::Client* _polling = nullptr;  // the poll's connection, stopped to end a wait at once
+  std::thread _control;
+  std::thread _poll;
+};
+
+}  // namespace push

@@ -1,0 +1,225 @@
+#include "push/HttpPushTransport.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace push {
+
+namespace {
+
+constexpr std::size_t kMaxAnswerBytes = 4u << 20;
+
+struct Outcome {
+  int status = 0;  // 0: no answer
+  nlohmann::json body;
+  std::string error;
+};
+
+Outcome Post(httplib::Client& http, const std::string& path, const nlohmann::json& body) {
+  const auto result = http.Post(path.c_str(), body.dump(), "application/json");
+  if (!result) return {0, {}, httplib::to_string(result.error())};
+  Outcome out{result->status, nlohmann::json::parse(result->body, nullptr, false), {}};
+  if (out.status != 200) {
+    out.error = out.body.is_object() && out.body.contains("errorMessage") && out.body["errorMessage"].is_string()
+                    ? out.body["errorMessage"].get<std::string>()
+                    : "HTTP " + std::to_string(out.status);
+  }
+  return out;
+}
+
+void Configure(httplib::Client& http, const HttpPushOptions& options, std::chrono::seconds read) {
+  http.set_connection_timeout(options.connectTimeout);
+  http.set_read_timeout(read);
+  http.set_tcp_nodelay(true);
+}
+
+}  // namespace
+
+HttpPushTransport::HttpPushTransport(HttpPushOptions options) : _options(std::move(options)) {
+  _control = std::thread([this] { Control(); });
+  _poll = std::thread([this] { Poll(); });
+}
+
+HttpPushTransport::~HttpPushTransport() {
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+    if (_polling) _polling->stop();
+  }
+  _wake.notify_all();
+  _control.join();
+  _poll.join();
+}
+
+void HttpPushTransport::Notice(const std::string& text) const {
+  if (_options.notice) _options.notice(text);
+}
+
+void HttpPushTransport::Enqueue(std::function<void()> job) {
+  {
+    std::lock_guard lock(_mutex);
+    _jobs.push_back(std::move(job));
+  }
+  _wake.notify_all();
+}
+
+void HttpPushTransport::Control() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(_mutex);
+      _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+      if (_stopping) return;
+      job = std::move(_jobs.front());
+      _jobs.pop_front();
+    }
+    job();
+  }
+}
+
+void HttpPushTransport::RequestToken(const std::string& titleId, Sink sink, TokenDone done) {
+  Enqueue([this, titleId, sink = std::move(sink), done = std::move(done)]() mutable {
+    httplib::Client http(_options.host, _options.port);
+    Configure(http, _options, std::chrono::seconds(10));
+    const Outcome answer = Post(http, "/" + titleId + "/push/token", nlohmann::json::object());
+    if (!answer.error.empty()) return done({}, answer.error);
+    if (!answer.body.is_object() || !answer.body.contains("Token") || !answer.body["Token"].is_string())
+      return done({}, "the push service answered without a token");
+    const std::string token = answer.body["Token"].get<std::string>();
+    {
+      std::lock_guard lock(_mutex);
+      _title = titleId;
+      _token = token;
+      _sink = std::move(sink);
+      _topics.clear();
+    }
+    _wake.notify_all();
+    done(token, {});
+  });
+}
+
+void HttpPushTransport::DeleteToken(const std::string& token, Done done) {
+  Enqueue([this, token, done = std::move(done)] {
+    std::string title;
+    {
+      std::lock_guard lock(_mutex);
+      title = _title;
+      if (_token == token) {
+        _token.clear();
+        _topics.clear();
+      }
+    }
+    httplib::Client http(_options.host, _options.port);
+    Configure(http, _options, std::chrono::seconds(10));
+    done(Post(http, "/" + title + "/push/token/delete", {{"Token", token}}).error);
+  });
+}
+
+void HttpPushTransport::Subscribe(const std::string& token, const std::string& topic, Done done) {
+  Enqueue([this, token, topic, done = std::move(done)] {
+    std::string title;
+    {
+      std::lock_guard lock(_mutex);
+      title = _title;
+    }
+    httplib::Client http(_options.host, _options.port);
+    Configure(http, _options, std::chrono::seconds(10));
+    const Outcome answer = Post(http, "/" + title + "/push/subscribe", {{"Token", token}, {"Topic", topic}});
+    if (answer.error.empty()) {
+      std::lock_guard lock(_mutex);
+      if (_token == token) _topics.insert(topic);
+    }
+    done(answer.error);
+  });
+}
+
+void HttpPushTransport::Unsubscribe(const std::string& token, const std::string& topic, Done done) {
+  Enqueue([this, token, topic, done = std::move(done)] {
+    std::string title;
+    {
+      std::lock_guard lock(_mutex);
+      title = _title;
+      if (_token == token) _topics.erase(topic);
+    }
+    httplib::Client http(_options.host, _options.port);
+    Configure(http, _options, std::chrono::seconds(10));
+    done(Post(http, "/" + title + "/push/unsubscribe", {{"Token", token}, {"Topic", topic}}).error);
+  });
+}
+
+void HttpPushTransport::Poll() {
+  httplib::Client http(_options.host, _options.port);
+  Configure(http, _options, std::chrono::seconds(_options.pollWaitSeconds + 10));
+  http.set_keep_alive(true);
+  {
+    std::lock_guard lock(_mutex);
+    _polling = &http;
+  }
+  struct Forget {
+    HttpPushTransport& self;
+    ~Forget() {
+      std::lock_guard lock(self._mutex);
+      self._polling = nullptr;
+    }
+  } forget{*this};
+  auto backoff = _options.firstBackoff;
+  bool troubled = false;
+  for (;;) {
+    std::string title, token;
+    Sink sink;
+    {
+      std::unique_lock lock(_mutex);
+      _wake.wait(lock, [this] { return _stopping || !_token.empty(); });
+      if (_stopping) return;
+      title = _title;
+      token = _token;
+      sink = _sink;
+    }
+    const std::string path =
+        "/" + title + "/push?token=" + token + "&wait=" + std::to_string(_options.pollWaitSeconds);
+    const auto result = http.Get(path.c_str());
+    if (result && result->status == 200 && result->body.size() <= kMaxAnswerBytes) {
+      if (troubled) Notice("[Push] Connected to the push service again");
+      troubled = false;
+      backoff = _options.firstBackoff;
+      const auto body = nlohmann::json::parse(result->body, nullptr, false);
+      if (!body.is_object() || !body.contains("Messages") || !body["Messages"].is_array()) continue;
+      for (const auto& message : body["Messages"]) {
+        if (!message.is_object() || !message.contains("Topic") || !message["Topic"].is_string()) continue;
+        PushMessage out{message["Topic"].get<std::string>(), {}};
+        if (message.contains("data") && message["data"].is_object())
+          for (const auto& [key, value] : message["data"].items())
+            if (value.is_string()) out.data[key] = value.get<std::string>();
+        if (sink) sink(std::move(out));
+      }
+      continue;
+    }
+    if (result && result->status == 404) {
+      // The service no longer knows the mailbox: open a new one and subscribe its topics again.
+      Notice("[Push] The push service lost the registration; registering again");
+      const Outcome opened = Post(http, "/" + title + "/push/token", nlohmann::json::object());
+      if (opened.error.empty() && opened.body.is_object() && opened.body.contains("Token") &&
+          opened.body["Token"].is_string()) {
+        std::set<std::string> topics;
+        const std::string fresh = opened.body["Token"].get<std::string>();
+        {
+          std::lock_guard lock(_mutex);
+          if (_token != token) continue;
+          _token = fresh;
+          topics = _topics;
+        }
+        for (const auto& topic : topics) Post(http, "/" + title + "/push/subscribe", {{"Token", fresh}, {"Topic", topic}});
+        continue;
+      }
+    }
+    if (!troubled) Notice("[Push] Lost the push service (" + (result ? "HTTP " + std::to_string(result->status) : httplib::to_string(result.error())) + "); retrying");
+    troubled = true;
+    std::unique_lock lock(_mutex);
+    if (_wake.wait_for(lock, backoff, [this] { return _stopping; })) return;
+    backoff = std::min(backoff * 2, _options.maxBackoff);
+  }
+}
+
+}  // namespace push
