@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/Find.h"
 #include "maptiles/Building.h"
 #include "maptiles/Feature.h"
@@ -30,7 +31,12 @@ void Map::Awake() {
   tileBuffer = std::clamp(tileBuffer, 0, kMaxTileBuffer);
 }
 
-void Map::OnEnable() {
+void Map::OnEnable() { ListenForFixes(); }
+
+// Also at start, for a location manager set after the map was added.
+void Map::Start() { ListenForFixes(); }
+
+void Map::ListenForFixes() {
   if (locationManager && !_fixConnection)
     _fixConnection = locationManager->onLocationFix.Connect([this](const Coordinates& fix) { OnFix(fix); }, this);
 }
@@ -81,6 +87,7 @@ void Map::UpdateTiles(const TileKey& centre) {
     auto tile = object->AddComponent<MapTile>();
     tile->_key = key;
     tile->_plane = _plane;
+    tile->_createdFrame = engine::Time::frameCount();
     _tiles.push_back(tile);
     ++made;
   }
@@ -98,6 +105,7 @@ void Map::Update() {
 void Map::Advance(MapTile& tile) {
   switch (tile._status) {
     case TileStatus::Created: {
+      if (engine::Time::frameCount() == tile._createdFrame) return;  // each step takes a frame of its own
       TileLoad load = dataSource ? dataSource->Load(tile._key) : TileLoad{std::nullopt, "the map has no data source"};
       if (!load.data) {
         tile._status = TileStatus::Error;

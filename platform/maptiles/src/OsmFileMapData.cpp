@@ -64,12 +64,14 @@ OsmFileMapData::Opened OsmFileMapData::Open(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return {nullptr, path + ": there is no such map data file"};
   if (std::filesystem::file_size(path, ec) > kMaxFileBytes) return {nullptr, path + ": the map data file is larger than 512 MiB"};
+  const auto endsWith = [&](std::string_view suffix) {
+    return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  if (!endsWith(".osm") && !endsWith(".osm.pbf")) return {nullptr, path + ": map data must be an .osm or .osm.pbf file"};
   auto source = std::shared_ptr<OsmFileMapData>(new OsmFileMapData());
   source->_path = path;
   try {
     const osmium::io::File file(path);
-    if (file.format() != osmium::io::file_format::xml && file.format() != osmium::io::file_format::pbf)
-      return {nullptr, path + ": map data must be an .osm or .osm.pbf file"};
     osmium::io::Reader reader(file, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
     using Index = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
     Index index;

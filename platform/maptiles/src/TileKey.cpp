@@ -18,7 +18,7 @@ double TileLatitude(int y, int zoom) {
 }  // namespace
 
 bool GeoBox::Holds(double latitude, double longitude) const {
-  return latitude >= minLatitude && latitude < maxLatitude && longitude >= minLongitude && longitude < maxLongitude;
+  return latitude > minLatitude && latitude <= maxLatitude && longitude >= minLongitude && longitude < maxLongitude;
 }
 
 TileKey TileKey::Of(double latitude, double longitude, int zoom) {

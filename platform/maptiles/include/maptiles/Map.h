@@ -58,10 +58,12 @@ class Map : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
   void Update() override;
 
  private:
+  void ListenForFixes();
   void OnFix(const Coordinates& fix);
   void UpdateTiles(const TileKey& centre);
   void Advance(MapTile& tile);

@@ -4,6 +4,7 @@
 // Children, in this order: "ground" (tagged "Tile"), "poi_label" (the points of interest in source
 // order) and "buildings". Destroying the tile destroys them all.
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,7 +29,7 @@ class MapTile : public engine::Component {
   const TileKey& key() const { return _key; }
   TileStatus status() const { return _status; }
   const std::string& error() const { return _error; }
-  // Whether the world point lies in this tile (west and south edges included).
+  // Whether the world point lies in this tile (west and north edges included).
   bool Contains(const glm::dvec3& world) const;
 
  private:
@@ -36,6 +37,7 @@ class MapTile : public engine::Component {
   TileKey _key;
   std::optional<LocalPlane> _plane;
   TileStatus _status = TileStatus::Created;
+  std::int64_t _createdFrame = 0;
   std::optional<TileData> _data;
   std::string _error;
 };

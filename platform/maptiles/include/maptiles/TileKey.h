@@ -14,8 +14,8 @@ struct GeoBox {
   double maxLatitude = 0.0;
   double minLongitude = 0.0;
   double maxLongitude = 0.0;
-  // West and south edges belong to the box, east and north ones to the neighbours, so a point lies
-  // in exactly one tile.
+  // West and north edges belong to the box, east and south ones to the neighbours (as tile keys
+  // count them: x east, y south), so a point lies in exactly one tile.
   bool Holds(double latitude, double longitude) const;
 };
 
