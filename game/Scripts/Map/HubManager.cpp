@@ -71,7 +71,8 @@ void HubManager::OnHubDisappeared(Hub& hub) {
   const std::string& id = hub.Info.UniqueId;
   const auto it = std::find_if(AllHubs.begin(), AllHubs.end(), [&](const auto& h) { return h.Get() == &hub; });
   if (it == AllHubs.end()) {
-    engine::Log::Warning("[HubManager] Trying to remove hub " + id + " to hub list, but it cannot be found!");
+    // A hub refused for its ID leaves as quietly as it came.
+    if (!FindHub(id)) engine::Log::Warning("[HubManager] Trying to remove hub " + id + " to hub list, but it cannot be found!");
     return;
   }
   if (hub.AssignedTimerId) TryRemoveTimerFromHub(*hub.AssignedTimerId);

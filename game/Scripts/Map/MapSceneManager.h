@@ -14,6 +14,7 @@
 #include "Scripts/Core/Data/Hubs/HubResponses.h"
 #include "Scripts/Map/HubManager.h"
 #include "Scripts/Map/PoiDistanceCurve.h"
+#include "Scripts/Tutorial/TutorialID.h"
 #include "backend/BackendError.h"
 #include "engine/All.h"
 #include "maptiles/LocationManager.h"
@@ -22,7 +23,6 @@
 namespace game {
 
 class Spaceship;
-enum class TutorialID;
 
 class MapSceneManager : public engine::Component {
  public:
