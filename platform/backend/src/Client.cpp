@@ -55,6 +55,7 @@ Client::Client(std::unique_ptr<Transport> transport)
 Client::~Client() { _transport.reset(); }
 
 bool Client::IsClientLoggedIn() const { return !_session->ticket.empty(); }
+const std::string& Client::SessionTicket() const { return _session->ticket; }
 
 void Client::ForgetAllCredentials() {
   _session->ticket.clear();

@@ -17,8 +17,9 @@ struct Outcome {
   std::string error;
 };
 
-Outcome Post(httplib::Client& http, const std::string& path, const nlohmann::json& body) {
-  const auto result = http.Post(path.c_str(), body.dump(), "application/json");
+Outcome Post(httplib::Client& http, const std::string& path, const nlohmann::json& body, const std::string& session) {
+  const httplib::Headers headers{{"X-Session", session}};
+  const auto result = http.Post(path.c_str(), headers, body.dump(), "application/json");
   if (!result) return {0, {}, httplib::to_string(result.error())};
   Outcome out{result->status, nlohmann::json::parse(result->body, nullptr, false), {}};
   if (out.status != 200) {
@@ -53,6 +54,19 @@ HttpPushTransport::~HttpPushTransport() {
   _poll.join();
 }
 
+void HttpPushTransport::SetSession(const std::string& ticket) {
+  {
+    std::lock_guard lock(_mutex);
+    _session = ticket;
+  }
+  _wake.notify_all();
+}
+
+std::string HttpPushTransport::Session() {
+  std::lock_guard lock(_mutex);
+  return _session;
+}
+
 void HttpPushTransport::Notice(const std::string& text) const {
   if (_options.notice) _options.notice(text);
 }
@@ -70,7 +84,8 @@ void HttpPushTransport::Control() {
     std::function<void()> job;
     {
       std::unique_lock lock(_mutex);
-      _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+      // The service serves players only: calls wait for a session.
+      _wake.wait(lock, [this] { return _stopping || (!_jobs.empty() && !_session.empty()); });
       if (_stopping) return;
       job = std::move(_jobs.front());
       _jobs.pop_front();
@@ -83,7 +98,7 @@ void HttpPushTransport::RequestToken(const std::string& titleId, Sink sink, Toke
   Enqueue([this, titleId, sink = std::move(sink), done = std::move(done)]() mutable {
     httplib::Client http(_options.host, _options.port);
     Configure(http, _options, std::chrono::seconds(10));
-    const Outcome answer = Post(http, "/" + titleId + "/push/token", nlohmann::json::object());
+    const Outcome answer = Post(http, "/" + titleId + "/push/token", nlohmann::json::object(), Session());
     if (!answer.error.empty()) return done({}, answer.error);
     if (!answer.body.is_object() || !answer.body.contains("Token") || !answer.body["Token"].is_string())
       return done({}, "the push service answered without a token");
@@ -113,7 +128,7 @@ void HttpPushTransport::DeleteToken(const std::string& token, Done done) {
     }
     httplib::Client http(_options.host, _options.port);
     Configure(http, _options, std::chrono::seconds(10));
-    done(Post(http, "/" + title + "/push/token/delete", {{"Token", token}}).error);
+    done(Post(http, "/" + title + "/push/token/delete", {{"Token", token}}, Session()).error);
   });
 }
 
@@ -126,7 +141,7 @@ void HttpPushTransport::Subscribe(const std::string& token, const std::string& t
     }
     httplib::Client http(_options.host, _options.port);
     Configure(http, _options, std::chrono::seconds(10));
-    const Outcome answer = Post(http, "/" + title + "/push/subscribe", {{"Token", token}, {"Topic", topic}});
+    const Outcome answer = Post(http, "/" + title + "/push/subscribe", {{"Token", token}, {"Topic", topic}}, Session());
     if (answer.error.empty()) {
       std::lock_guard lock(_mutex);
       if (_token == token) _topics.insert(topic);
@@ -145,7 +160,7 @@ void HttpPushTransport::Unsubscribe(const std::string& token, const std::string&
     }
     httplib::Client http(_options.host, _options.port);
     Configure(http, _options, std::chrono::seconds(10));
-    done(Post(http, "/" + title + "/push/unsubscribe", {{"Token", token}, {"Topic", topic}}).error);
+    done(Post(http, "/" + title + "/push/unsubscribe", {{"Token", token}, {"Topic", topic}}, Session()).error);
   });
 }
 
@@ -167,19 +182,20 @@ void HttpPushTransport::Poll() {
   auto backoff = _options.firstBackoff;
   bool troubled = false;
   for (;;) {
-    std::string title, token;
+    std::string title, token, session;
     Sink sink;
     {
       std::unique_lock lock(_mutex);
-      _wake.wait(lock, [this] { return _stopping || !_token.empty(); });
+      _wake.wait(lock, [this] { return _stopping || (!_token.empty() && !_session.empty()); });
       if (_stopping) return;
       title = _title;
       token = _token;
+      session = _session;
       sink = _sink;
     }
     const std::string path =
         "/" + title + "/push?token=" + token + "&wait=" + std::to_string(_options.pollWaitSeconds);
-    const auto result = http.Get(path.c_str());
+    const auto result = http.Get(path.c_str(), httplib::Headers{{"X-Session", session}});
     if (result && result->status == 200 && result->body.size() <= kMaxAnswerBytes) {
       if (troubled) Notice("[Push] Connected to the push service again");
       troubled = false;
@@ -199,7 +215,7 @@ void HttpPushTransport::Poll() {
     if (result && result->status == 404) {
       // The service no longer knows the mailbox: open a new one and subscribe its topics again.
       Notice("[Push] The push service lost the registration; registering again");
-      const Outcome opened = Post(http, "/" + title + "/push/token", nlohmann::json::object());
+      const Outcome opened = Post(http, "/" + title + "/push/token", nlohmann::json::object(), session);
       if (opened.error.empty() && opened.body.is_object() && opened.body.contains("Token") &&
           opened.body["Token"].is_string()) {
         std::set<std::string> topics;
@@ -210,7 +226,7 @@ void HttpPushTransport::Poll() {
           _token = fresh;
           topics = _topics;
         }
-        for (const auto& topic : topics) Post(http, "/" + title + "/push/subscribe", {{"Token", fresh}, {"Topic", topic}});
+        for (const auto& topic : topics) Post(http, "/" + title + "/push/subscribe", {{"Token", fresh}, {"Topic", topic}}, session);
         continue;
       }
     }

@@ -15,6 +15,9 @@ struct ClientState {
   engine::Event<const TokenReceivedEventArgs&> tokenReceived;
   engine::Event<const MessageReceivedEventArgs&> messageReceived;
   std::function<std::string()> titleId;
+  std::function<std::string()> session;
+  std::string lastSession;
+  int hook = -1;
   std::string token;
   std::set<std::string> confirmed;
   // Declared last, so the transport (and its threads) goes first.
@@ -35,12 +38,24 @@ std::shared_ptr<T> Failed(std::string error) {
 
 }  // namespace
 
-void Messaging::Connect(std::unique_ptr<PushTransport> transport, std::function<std::string()> titleId) {
+void Messaging::Connect(std::unique_ptr<PushTransport> transport, std::function<std::string()> titleId,
+                        std::function<std::string()> session) {
   auto& state = State();
   state.transport = std::move(transport);
   state.titleId = std::move(titleId);
+  state.session = std::move(session);
+  state.lastSession.clear();
   state.token.clear();
   state.confirmed.clear();
+  if (state.hook < 0)
+    state.hook = engine::Engine::Current().AddPhaseHook(engine::Phase::Input, [] {
+      auto& s = State();
+      if (!s.transport || !s.session) return;
+      std::string now = s.session();
+      if (now == s.lastSession) return;
+      s.lastSession = std::move(now);
+      s.transport->SetSession(s.lastSession);
+    });
 }
 
 bool Messaging::IsConnected() { return State().transport != nullptr; }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/All.h"
 #include "push/EmbeddedPushTransport.h"
 #include "push/HttpPushTransport.h"
@@ -16,12 +18,26 @@ namespace {
 
 constexpr const char* kTitle = "ORBDEV";
 
+// A signed-up player's session: the push service over HTTP serves players only.
+std::string SessionOf(server::Service& service) {
+  const auto answer = service.Handle(kTitle, "RegisterPlayFabUser", "",
+                                     R"({"Email": "pilot@example.invalid", "Password": "Str0ng!pass"})");
+  return nlohmann::json::parse(answer.body).value("SessionTicket", "");
+}
+
+server::ServiceOptions QuickService() {
+  server::ServiceOptions options;
+  options.passwordCost = server::PasswordCost::Minimal;
+  return options;
+}
+
 class PushClientTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     engine::SceneManager::Register("Boot", [](engine::Scene&) {});
     eng.Boot("Boot");
-    service = std::make_shared<server::Service>(server::ServiceOptions{});
+    service = std::make_shared<server::Service>(QuickService());
+    session = SessionOf(*service);
     if (GetParam()) {
       http = std::make_unique<server::HttpServer>(*service, server::HttpServerOptions{"127.0.0.1", 0});
       http->Start();
@@ -29,7 +45,8 @@ class PushClientTest : public ::testing::TestWithParam<bool> {
       options.port = http->Port();
       options.pollWaitSeconds = 1;
       options.firstBackoff = std::chrono::milliseconds(20);
-      push::Messaging::Connect(std::make_unique<push::HttpPushTransport>(options), [] { return std::string(kTitle); });
+      push::Messaging::Connect(std::make_unique<push::HttpPushTransport>(options), [] { return std::string(kTitle); },
+                               [this] { return session; });
     } else {
       push::Messaging::Connect(std::make_unique<push::EmbeddedPushTransport>(service), [] { return std::string(kTitle); });
     }
@@ -60,6 +77,7 @@ class PushClientTest : public ::testing::TestWithParam<bool> {
   engine::Engine eng;
   std::shared_ptr<server::Service> service;
   std::unique_ptr<server::HttpServer> http;
+  std::string session;
   std::vector<push::MessageReceivedEventArgs> received;
 };
 
@@ -107,7 +125,8 @@ TEST(HttpPushTransport, ADroppedConnectionLosesNoMessagePublishedAfterTheSubscri
   engine::Engine eng;
   engine::SceneManager::Register("Boot", [](engine::Scene&) {});
   eng.Boot("Boot");
-  auto service = std::make_shared<server::Service>(server::ServiceOptions{});
+  auto service = std::make_shared<server::Service>(QuickService());
+  const std::string session = SessionOf(*service);
   auto http = std::make_unique<server::HttpServer>(*service, server::HttpServerOptions{"127.0.0.1", 0});
   http->Start();
   const int port = http->Port();
@@ -122,7 +141,8 @@ TEST(HttpPushTransport, ADroppedConnectionLosesNoMessagePublishedAfterTheSubscri
     std::lock_guard lock(noticesMutex);
     notices.push_back(text);
   };
-  push::Messaging::Connect(std::make_unique<push::HttpPushTransport>(options), [] { return std::string(kTitle); });
+  push::Messaging::Connect(std::make_unique<push::HttpPushTransport>(options), [] { return std::string(kTitle); },
+                           [session] { return session; });
   std::vector<std::string> received;
   push::Messaging::MessageReceived().Connect([&](const push::MessageReceivedEventArgs& m) { received.push_back(m.Data.at("hubInfo")); });
   const auto pump = [&](const std::function<bool()>& done) {

@@ -32,6 +32,8 @@ class Client {
   const std::string& TitleId() const { return _titleId; }
 
   bool IsClientLoggedIn() const;
+  // The ticket of the session, empty when logged out; the push service over HTTP wants it too.
+  const std::string& SessionTicket() const;
   // Drops the session ticket at once; an answer to a login sent before is not kept either.
   void ForgetAllCredentials();
 

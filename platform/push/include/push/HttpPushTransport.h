@@ -1,6 +1,7 @@
 #pragma once
 // The push service of orbitsnare-backend over HTTP: a registration is a mailbox on the service,
-// read by long polls on a thread of its own. When a poll fails (the connection dropped, the service
+// read by long polls on a thread of its own. The service serves signed-in players only: calls and
+// polls wait until the app hands over a session. When a poll fails (the connection dropped, the service
 // restarting) the next one follows after a back-off that doubles up to a cap, with the same mailbox,
 // so every message published after a subscription was confirmed is still delivered; when the service
 // lost the mailbox (it was idle too long, or the service's store was replaced) a new one is opened and
@@ -38,6 +39,7 @@ class HttpPushTransport final : public PushTransport {
   explicit HttpPushTransport(HttpPushOptions options);
   ~HttpPushTransport() override;  // ends the poll at once and waits for the calls in progress
 
+  void SetSession(const std::string& ticket) override;
   void RequestToken(const std::string& titleId, Sink sink, TokenDone done) override;
   void DeleteToken(const std::string& token, Done done) override;
   void Subscribe(const std::string& token, const std::string& topic, Done done) override;
@@ -47,6 +49,7 @@ class HttpPushTransport final : public PushTransport {
   void Control();
   void Poll();
   void Notice(const std::string& text) const;
+  std::string Session();
   void Enqueue(std::function<void()> job);
 
   HttpPushOptions _options;
@@ -55,6 +58,7 @@ class HttpPushTransport final : public PushTransport {
   bool _stopping = false;
   std::deque<std::function<void()>> _jobs;
   // The registration the poll reads; one at a time.
+  std::string _session;  // the player's, sent with every call
   std::string _title;
   std::string _token;
   Sink _sink;

@@ -34,9 +34,11 @@ class Messaging {
  public:
   Messaging() = delete;
 
-  // The app's side: the transport, and the title whose push service it is (read when a token is
-  // requested, so it may be set later than this).
-  static void Connect(std::unique_ptr<PushTransport> transport, std::function<std::string()> titleId);
+  // The app's side: the transport, the title whose push service it is (read when a token is
+  // requested, so it may be set later than this) and, for a service that wants one, the player's
+  // session (read every frame, handed to the transport when it changes).
+  static void Connect(std::unique_ptr<PushTransport> transport, std::function<std::string()> titleId,
+                      std::function<std::string()> session = {});
   static bool IsConnected();
 
   static std::shared_ptr<const ValueTask<DependencyStatus>> CheckAndFixDependenciesAsync();

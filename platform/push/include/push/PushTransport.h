@@ -20,6 +20,9 @@ class PushTransport {
   using Sink = std::function<void(PushMessage message)>;
 
   virtual ~PushTransport() = default;
+  // The player's session with the service, empty while logged out; called on the main thread
+  // whenever it changes. A service that wants one holds its calls until there is one.
+  virtual void SetSession(const std::string& /*ticket*/) {}
   // A new registration within the title (the service's project); its messages go to sink from the
   // moment a subscription is confirmed.
   virtual void RequestToken(const std::string& titleId, Sink sink, TokenDone done) = 0;
