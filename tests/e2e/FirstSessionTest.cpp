@@ -4,9 +4,7 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
@@ -16,6 +14,7 @@
 #include "backend/HttpTransport.h"
 #include "device/Device.h"
 #include "engine/All.h"
+#include "helpers/AwaitedTransport.h"
 #include "scenario/RunScenario.h"
 #include "scenario/Runner.h"
 #include "scenario/ScenarioFile.h"
@@ -49,10 +48,13 @@ class FirstSessionTest : public ::testing::Test {
     device::DeviceProfile phone;
     phone.androidId = "0123456789abcdef";
     device::Device::Configure(phone);
+    std::shared_ptr<AwaitedTransport::Calls> httpCalls;
     if (httpPort) {
       backend::HttpTransportOptions http;
       http.port = httpPort;
-      game::BackendConnection::Connect(std::make_unique<backend::HttpTransport>(http));
+      auto transport = std::make_unique<AwaitedTransport>(std::make_unique<backend::HttpTransport>(http));
+      httpCalls = transport->InFlight();
+      game::BackendConnection::Connect(std::move(transport));
     } else {
       game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(Service()));
     }
@@ -70,15 +72,16 @@ class FirstSessionTest : public ::testing::Test {
     if (!httpPort) {
       result = scenario::RunScenario(eng, *parsed.scenario, 300, player);
     } else {
-      // Answers over a network take real time: frames are paced so that game time does not run
-      // ahead of them (a frame every 4 ms, sixty seconds of wall time at most).
+      // Answers over a network come on their own threads: before each frame the calls in flight
+      // are awaited, so that game time never runs ahead of the network and the session takes the
+      // same frames as in-process (at most 300 seconds of game time).
       scenario::Runner runner(eng, *parsed.scenario, player);
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-      while (!runner.Done() && std::chrono::steady_clock::now() < deadline) {
+      const int maxFrames = static_cast<int>(300.0 / engine::EngineConfig{}.frameDelta);
+      for (int frame = 0; frame < maxFrames && !runner.Done(); ++frame) {
+        httpCalls->WaitForAnswers();
         eng.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
       }
-      if (!runner.Done()) runner.Abandon("the session took longer than a minute of wall time");
+      if (!runner.Done()) runner.Abandon("the session did not end within 300 seconds of game time");
       result = {!runner.Failed(), runner.Failure()};
     }
     if (playerId) *playerId = game::LocalDataStorage::Instance()->PersistentData.PlayFabPlayerId().value_or("");

@@ -141,6 +141,9 @@ TEST_F(FunctionAnswersTest, OtherAnswersReplaceTheirMemberOfThePlayersData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
+    // Each case starts from a player without the member, so only its own answer can set it.
+    Mirror().Player = game::PlayerData();
+    ASSERT_FALSE(c.applied(Mirror().Player));
     AnswerWith(c.function, c.answer(NextSaveTime()));
     const Outcome out = Run(c.call);
     EXPECT_EQ(out.successes, 1);

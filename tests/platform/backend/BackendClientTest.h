@@ -1,13 +1,12 @@
 #pragma once
 // A backend client on a fresh engine, talking to a test service either in-process or over HTTP
 // through an in-process server on a free loopback port.
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "backend/Client.h"
 #include "backend/EmbeddedTransport.h"
 #include "backend/HttpTransport.h"
+#include "helpers/AwaitedTransport.h"
 #include "helpers/EngineTest.h"
 #include "server/HttpServer.h"
 #include "server/TestService.h"
@@ -62,23 +61,35 @@ class BackendClientTest : public EngineTest {
         http = std::make_unique<server::HttpServer>(*service, server::HttpServerOptions{"127.0.0.1", 0});
         http->Start();
       }
-      backend::HttpTransportOptions options;
-      options.port = http->Port();
-      client = std::make_unique<backend::Client>(std::make_unique<backend::HttpTransport>(options));
+      ConnectHttp(http->Port());
+      return;
     }
     client->SetTitleId("ORBDEV");
   }
 
-  // Runs frames until the outcome arrives; over HTTP the answer also needs real time.
+  // A client over HTTP to a service listening on the loopback port.
+  void ConnectHttp(int port) {
+    transportKind = TransportKind::Http;
+    backend::HttpTransportOptions options;
+    options.port = port;
+    auto transport = std::make_unique<AwaitedTransport>(std::make_unique<backend::HttpTransport>(options));
+    httpCalls = transport->InFlight();
+    client = std::make_unique<backend::Client>(std::move(transport));
+    client->SetTitleId("ORBDEV");
+  }
+
+  // Runs frames until the outcome arrives, at most kMaxFrames (a minute of game time). Over HTTP
+  // each frame first waits until the calls in flight have been answered, so that a call's answer
+  // is delivered in the same frame whichever transport carried it.
+  static constexpr int kMaxFrames = 3600;
   template <class Result>
   bool Await(const Outcome<Result>& outcome) {
     return AwaitUntil([&] { return outcome.Done(); });
   }
   bool AwaitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
+    for (int frame = 0; frame < kMaxFrames && !done(); ++frame) {
+      if (transportKind == TransportKind::Http) httpCalls->WaitForAnswers();
       engine->Frame();
-      if (transportKind == TransportKind::Http) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
   }
@@ -97,6 +108,7 @@ class BackendClientTest : public EngineTest {
   std::shared_ptr<server::Service> service;
   std::unique_ptr<server::HttpServer> http;
   std::unique_ptr<backend::Client> client;
+  std::shared_ptr<AwaitedTransport::Calls> httpCalls;
   TransportKind transportKind = TransportKind::Embedded;
 };
 

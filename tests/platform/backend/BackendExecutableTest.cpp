@@ -82,11 +82,7 @@ TEST_F(BackendExecutable, ServesTheClientOnAFreeLoopbackPortAndStopsOnCtrlC) {
   ASSERT_EQ(listening.rfind(prefix, 0), 0u) << listening;
   const int port = std::stoi(listening.substr(prefix.size()));
 
-  HttpTransportOptions options;
-  options.port = port;
-  transportKind = TransportKind::Http;
-  client = std::make_unique<Client>(std::make_unique<HttpTransport>(options));
-  client->SetTitleId("ORBDEV");
+  ConnectHttp(port);
 
   const std::string playerId = RegisterAndLogIn("ann@example.com");
   Outcome<GetTitleDataResult> titleData;
@@ -124,11 +120,7 @@ TEST_F(BackendExecutable, AnUnreachableBackendIsAnErrorNotAHang) {
     server::HttpServer probe(*service, {"127.0.0.1", 0});
     port = probe.Port();
   }
-  HttpTransportOptions options;
-  options.port = port;
-  transportKind = TransportKind::Http;
-  client = std::make_unique<Client>(std::make_unique<HttpTransport>(options));
-  client->SetTitleId("ORBDEV");
+  ConnectHttp(port);
   Outcome<LoginResult> login;
   client->LoginWithCustomID({"device"}, login.OnSuccess(), login.OnError());
   ASSERT_TRUE(Await(login));
