@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Scripts/AR/ARFightStartData.h"
+#include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Core/Events/MapEvents.h"
@@ -20,10 +21,10 @@ namespace {
 bool IsApplied(ParseOutcome outcome) { return outcome == ParseOutcome::Applied; }
 bool IsKept(ParseOutcome outcome) { return outcome != ParseOutcome::Dropped; }
 
-// The parameter's text as of the call. Written from the JSON value, because the writers of the
-// result-data records are found only by ordinary lookup, not through their namespace.
-std::function<std::string()> Fixed(const JsonOut& parameter) {
-  return [text = parameter.dump(-1, ' ', false, JsonOut::error_handler_t::replace)] { return text; };
+// The parameter's text as of the call.
+template <class T>
+std::function<std::string()> Fixed(const T& parameter) {
+  return [text = ToJsonText(parameter)] { return text; };
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void PlayFabManager::UpdateInventoryItems(const ServerResultData::InventoryUpdat
                                           ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_ON_INVENTORY_UPDATED, false, Fixed(JsonWrite(request)),
+      FUNC_ON_INVENTORY_UPDATED, false, Fixed(request),
       [self, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response =
             DecodeAnswer<ServerResultData::InventoryUpdateResponse>(answer, FUNC_ON_INVENTORY_UPDATED, onError);
@@ -87,7 +88,7 @@ void PlayFabManager::UpdateInventoryItems(const ServerResultData::InventoryUpdat
 void PlayFabManager::ActivateTask(TaskType taskType, Callback onSuccess, ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_TASK_CREATE, false, Fixed(JsonWrite(taskType)),
+      FUNC_TASK_CREATE, false, Fixed(taskType),
       [self, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response = DecodeAnswer<ServerResultData::ServerResultTasks>(answer, FUNC_TASK_CREATE, onError);
         if (!response) return;
@@ -137,7 +138,7 @@ void PlayFabManager::CallARFightStart(const std::string& parameterText, int atte
 
 void PlayFabManager::NotifyTutorialFinished(TutorialID tutorial) {
   SendFunction(
-      FUNC_ONTUTORIALFINISHED, false, Fixed(JsonWrite(tutorial)),
+      FUNC_ONTUTORIALFINISHED, false, Fixed(tutorial),
       [](const backend::ExecuteFunctionResult& answer) {
         const auto played = DecodeAnswer<std::vector<TutorialID>>(answer, FUNC_ONTUTORIALFINISHED, {});
         if (!played) {
@@ -151,7 +152,7 @@ void PlayFabManager::NotifyTutorialFinished(TutorialID tutorial) {
 }
 
 void PlayFabManager::ResetTutorial(TutorialID tutorial) {
-  SendFunction(FUNC_ONTUTORIALRESET, false, Fixed(JsonWrite(tutorial)), {}, {});
+  SendFunction(FUNC_ONTUTORIALRESET, false, Fixed(tutorial), {}, {});
 }
 
 void PlayFabManager::DeleteAccount(Callback onSuccess, ErrorCallback onError) {
@@ -159,7 +160,7 @@ void PlayFabManager::DeleteAccount(Callback onSuccess, ErrorCallback onError) {
   const std::string playerId = storage ? storage->PersistentData.PlayFabPlayerId().value_or("") : std::string{};
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_DELETE_PLAYER_NAME, false, Fixed(JsonWrite(playerId)),
+      FUNC_DELETE_PLAYER_NAME, false, Fixed(playerId),
       [self, onSuccess](const backend::ExecuteFunctionResult&) {
         // The account is gone: nothing of it may stay for the next player, as after a log-out.
         self->LogOut();
@@ -173,7 +174,7 @@ void PlayFabManager::DeleteAccount(Callback onSuccess, ErrorCallback onError) {
 void PlayFabManager::ResolveTask(const TaskClientData& task, Callback onSuccess, ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_TASK_RESOLVE, true, Fixed(JsonWrite(task)),
+      FUNC_TASK_RESOLVE, true, Fixed(task),
       [self, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response = DecodeAnswer<ServerResultData::ServerResultLevelling>(answer, FUNC_TASK_RESOLVE, onError);
         if (!response) return;
@@ -189,7 +190,7 @@ void PlayFabManager::DeleteItemsFromInventory(const std::vector<ItemInfo>& items
                                               ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_REMOVE_ITEMS_NAME, true, Fixed(JsonWrite(items)),
+      FUNC_REMOVE_ITEMS_NAME, true, Fixed(items),
       [self, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response = DecodeAnswer<RemoveItemFromInventoryResponse>(answer, FUNC_REMOVE_ITEMS_NAME, onError);
         if (!response) return;
@@ -207,7 +208,7 @@ void PlayFabManager::NotifyHubVisit(const HubInfo& hub, Callback onSuccess, Erro
 void PlayFabManager::CallOnHubVisited(const HubInfo& hub, int attempt, Callback onSuccess, ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_ONHUBVISITED_NAME, true, Fixed(JsonWrite(hub)),
+      FUNC_ONHUBVISITED_NAME, true, Fixed(hub),
       [self, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response = DecodeAnswer<OnHubVisitedResponse>(answer, FUNC_ONHUBVISITED_NAME, onError);
         if (!response) return;
@@ -230,7 +231,7 @@ void PlayFabManager::OffloadAliensIntoTheHub(const HubUpdateInfo& update, HubAli
                                              ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_ONALIENOFFLOAD_NAME, true, Fixed(JsonWrite(update)),
+      FUNC_ONALIENOFFLOAD_NAME, true, Fixed(update),
       [self, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response = DecodeAnswer<OnHubAlienOffloadResponse>(answer, FUNC_ONALIENOFFLOAD_NAME, onError);
         if (!response) return;
@@ -327,7 +328,7 @@ void PlayFabManager::CallMapUpdate(const MapUpdateInfo& info, int attempt, MapUp
 
 void PlayFabManager::StartHubInvasion(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
   SendFunction(
-      FUNC_START_INVASION, true, Fixed(JsonWrite(hubId)),
+      FUNC_START_INVASION, true, Fixed(hubId),
       [onSuccess](const backend::ExecuteFunctionResult& answer) {
         // The hub's new state is news for the map when the answer carries one; the start itself
         // succeeded either way.
@@ -343,7 +344,7 @@ void PlayFabManager::StartHubInvasion(const std::string& hubId, Callback onSucce
 void PlayFabManager::GetInvasionReward(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_GET_INVASION_REWARD, true, Fixed(JsonWrite(hubId)),
+      FUNC_GET_INVASION_REWARD, true, Fixed(hubId),
       [self, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response = DecodeAnswer<InvasionRewardResponse>(answer, FUNC_GET_INVASION_REWARD, onError);
         if (!response) return;
@@ -363,7 +364,7 @@ void PlayFabManager::CallSpecialRewardObtain(const std::string& rewardId, Reward
                                              Callback onSuccess, ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_GRANT_SPECIAL_REWARD, true, Fixed(JsonWrite(rewardId)),
+      FUNC_GRANT_SPECIAL_REWARD, true, Fixed(rewardId),
       [self, label, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response =
             DecodeAnswer<OnSpecialRewardsGrantedResponse>(answer, FUNC_GRANT_SPECIAL_REWARD, onError);
@@ -387,7 +388,7 @@ void PlayFabManager::CallSpecialRewardObtain(const std::string& rewardId, Reward
 void PlayFabManager::OnHealthRefill(const ItemInfo& itemUsed, Callback onSuccess, ErrorCallback onError) {
   auto self = Self<PlayFabManager>();
   SendFunction(
-      FUNC_ONHEALTH_REFILL, true, Fixed(JsonWrite(itemUsed)),
+      FUNC_ONHEALTH_REFILL, true, Fixed(itemUsed),
       [self, onSuccess, onError](const backend::ExecuteFunctionResult& answer) {
         const auto response =
             DecodeAnswer<ServerResultData::ServerResultHealthUpdateResponse>(answer, FUNC_ONHEALTH_REFILL, onError);
@@ -401,7 +402,7 @@ void PlayFabManager::OnHealthRefill(const ItemInfo& itemUsed, Callback onSuccess
 
 void PlayFabManager::TestStartAttack(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
   SendFunction(
-      FUNC_TEST_ATTACK, true, Fixed(JsonWrite(hubId)),
+      FUNC_TEST_ATTACK, true, Fixed(hubId),
       [onSuccess](const backend::ExecuteFunctionResult& answer) {
         if (answer.FunctionResult)
           if (auto update = FromJsonText<ServerResultData::ServerResultMapUpdate>(

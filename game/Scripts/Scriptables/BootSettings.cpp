@@ -1,9 +1,9 @@
 #include "Scripts/Scriptables/BootSettings.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, BootSettings& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("_sceneToLoadAfterBoot", out._sceneToLoadAfterBoot).Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(BootSettings)
 
 }  // namespace game

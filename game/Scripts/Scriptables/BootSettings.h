@@ -11,6 +11,9 @@ struct BootSettings {
   SceneLoader::Scenes SceneToLoadAfterBoot() const { return _sceneToLoadAfterBoot; }
 };
 
-bool JsonRead(const JsonValue& json, BootSettings& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<BootSettings> auto& r) {
+  visit("_sceneToLoadAfterBoot", r._sceneToLoadAfterBoot);
+}
+ORBITSNARE_JSON_RECORD(BootSettings)
 
 }  // namespace game

@@ -1,13 +1,9 @@
 #include "Scripts/Scriptables/CameraZoomSettings.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, CameraZoomSettings& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("VerticalFov", out.VerticalFov)
-      .Member("YAxisValue", out.YAxisValue)
-      .Member("XAxisValue", out.XAxisValue)
-      .Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(CameraZoomSettings)
 
 }  // namespace game

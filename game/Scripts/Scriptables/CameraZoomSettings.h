@@ -10,6 +10,11 @@ struct CameraZoomSettings {
   float XAxisValue = 0.0f;
 };
 
-bool JsonRead(const JsonValue& json, CameraZoomSettings& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<CameraZoomSettings> auto& r) {
+  visit("VerticalFov", r.VerticalFov);
+  visit("YAxisValue", r.YAxisValue);
+  visit("XAxisValue", r.XAxisValue);
+}
+ORBITSNARE_JSON_RECORD(CameraZoomSettings)
 
 }  // namespace game

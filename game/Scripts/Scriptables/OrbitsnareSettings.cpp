@@ -1,13 +1,9 @@
 #include "Scripts/Scriptables/OrbitsnareSettings.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, OrbitsnareSettings& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("CurrentEnvironment", out.CurrentEnvironment)
-      .Member("DevelopmentID", out.DevelopmentID)
-      .Member("ProductionID", out.ProductionID)
-      .Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(OrbitsnareSettings)
 
 }  // namespace game

@@ -20,6 +20,11 @@ struct EnumInfo<OrbitsnareSettings::Environment> {
   static constexpr std::array<std::string_view, 2> Names{"Development", "Production"};
 };
 
-bool JsonRead(const JsonValue& json, OrbitsnareSettings& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<OrbitsnareSettings> auto& r) {
+  visit("CurrentEnvironment", r.CurrentEnvironment);
+  visit("DevelopmentID", r.DevelopmentID);
+  visit("ProductionID", r.ProductionID);
+}
+ORBITSNARE_JSON_RECORD(OrbitsnareSettings)
 
 }  // namespace game

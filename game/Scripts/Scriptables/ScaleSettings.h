@@ -11,6 +11,10 @@ struct ScaleSettings {
   glm::vec3 NonARScale{1.0f};
 };
 
-bool JsonRead(const JsonValue& json, ScaleSettings& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<ScaleSettings> auto& r) {
+  visit("ARScale", r.ARScale);
+  visit("NonARScale", r.NonARScale);
+}
+ORBITSNARE_JSON_RECORD(ScaleSettings)
 
 }  // namespace game

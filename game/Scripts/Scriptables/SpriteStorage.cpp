@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/SpriteStorage.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -41,12 +43,8 @@ void SpriteStorage::AddRecord(const std::string& key, const std::string& sprite,
   list.push_back({spriteSize, sprite});
 }
 
-bool JsonRead(const JsonValue& json, SizedSprite& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("Size", out.Size).Member("Sprite", out.Sprite).Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(SizedSprite)
 
-bool JsonRead(const JsonValue& json, SpriteStorage& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("name", out.name).Member("Sprites", out.Sprites).Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(SpriteStorage)
 
 }  // namespace game

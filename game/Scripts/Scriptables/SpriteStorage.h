@@ -26,7 +26,15 @@ struct SpriteStorage {
   void AddRecord(const std::string& key, const std::string& sprite, SpriteSize spriteSize, bool overrideExisting);
 };
 
-bool JsonRead(const JsonValue& json, SizedSprite& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, SpriteStorage& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<SizedSprite> auto& r) {
+  visit("Size", r.Size);
+  visit("Sprite", r.Sprite);
+}
+ORBITSNARE_JSON_RECORD(SizedSprite)
+void Members(auto& visit, RecordOf<SpriteStorage> auto& r) {
+  visit("name", r.name);
+  visit("Sprites", r.Sprites);
+}
+ORBITSNARE_JSON_RECORD(SpriteStorage)
 
 }  // namespace game

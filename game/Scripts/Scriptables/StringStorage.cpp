@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/StringStorage.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "engine/Log.h"
 
 namespace game {
@@ -11,12 +13,6 @@ std::optional<std::string> StringStorage::GetString(int index) const {
   return std::nullopt;
 }
 
-bool JsonRead(const JsonValue& json, StringStorage& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("name", out.name)
-      .Member("Description", out.Description)
-      .Member("Strings", out.Strings)
-      .Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(StringStorage)
 
 }  // namespace game

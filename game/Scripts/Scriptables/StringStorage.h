@@ -17,6 +17,11 @@ struct StringStorage {
   std::optional<std::string> GetString(int index) const;
 };
 
-bool JsonRead(const JsonValue& json, StringStorage& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<StringStorage> auto& r) {
+  visit("name", r.name);
+  visit("Description", r.Description);
+  visit("Strings", r.Strings);
+}
+ORBITSNARE_JSON_RECORD(StringStorage)
 
 }  // namespace game

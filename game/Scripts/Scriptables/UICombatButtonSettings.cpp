@@ -1,21 +1,11 @@
 #include "Scripts/Scriptables/UICombatButtonSettings.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, UICombatButtonSettings& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("InactiveAlpha", out.InactiveAlpha)
-      .Member("StandardInactiveBackground", out.StandardInactiveBackground)
-      .Member("StandardActiveBackground", out.StandardActiveBackground)
-      .Member("StandardSelection", out.StandardSelection)
-      .Member("SuperInactiveBackground", out.SuperInactiveBackground)
-      .Member("SuperActiveBackground", out.SuperActiveBackground)
-      .Member("SuperSelection", out.SuperSelection)
-      .Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(UICombatButtonSettings)
 
-bool JsonRead(const JsonValue& json, UIToggleSettings& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("OffState", out.OffState).Member("OnState", out.OnState).Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(UIToggleSettings)
 
 }  // namespace game

@@ -21,7 +21,20 @@ struct UIToggleSettings {
   std::string OnState;
 };
 
-bool JsonRead(const JsonValue& json, UICombatButtonSettings& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, UIToggleSettings& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<UICombatButtonSettings> auto& r) {
+  visit("InactiveAlpha", r.InactiveAlpha);
+  visit("StandardInactiveBackground", r.StandardInactiveBackground);
+  visit("StandardActiveBackground", r.StandardActiveBackground);
+  visit("StandardSelection", r.StandardSelection);
+  visit("SuperInactiveBackground", r.SuperInactiveBackground);
+  visit("SuperActiveBackground", r.SuperActiveBackground);
+  visit("SuperSelection", r.SuperSelection);
+}
+ORBITSNARE_JSON_RECORD(UICombatButtonSettings)
+void Members(auto& visit, RecordOf<UIToggleSettings> auto& r) {
+  visit("OffState", r.OffState);
+  visit("OnState", r.OnState);
+}
+ORBITSNARE_JSON_RECORD(UIToggleSettings)
 
 }  // namespace game

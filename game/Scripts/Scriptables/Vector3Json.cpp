@@ -1,13 +1,9 @@
 #include "Scripts/Scriptables/Vector3Json.h"
 
-namespace game {
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
 
-bool JsonRead(const JsonValue& json, glm::vec3& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("x", out.x).Member("y", out.y).Member("z", out.z).Ok();
-}
+namespace glm {
 
-JsonOut JsonWrite(const glm::vec3& value) {
-  return JsonObjectWriter().Member("x", value.x).Member("y", value.y).Member("z", value.z).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(vec3)
 
-}  // namespace game
+}  // namespace glm

@@ -1,14 +1,11 @@
 #include "Scripts/Scriptables/WebSizingSettings.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "Scripts/Scriptables/Vector3Json.h"
 
 namespace game {
 
-bool JsonRead(const JsonValue& json, WebSizingSettings& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("WebAlienSizes", out.WebAlienSizes)
-      .Member("WebAlienBreakTiming", out.WebAlienBreakTiming)
-      .Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(WebSizingSettings)
 
 }  // namespace game

@@ -13,6 +13,10 @@ struct WebSizingSettings {
   std::map<std::string, float> WebAlienBreakTiming;     // alien friendly ID -> break timing (1 when absent)
 };
 
-bool JsonRead(const JsonValue& json, WebSizingSettings& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<WebSizingSettings> auto& r) {
+  visit("WebAlienSizes", r.WebAlienSizes);
+  visit("WebAlienBreakTiming", r.WebAlienBreakTiming);
+}
+ORBITSNARE_JSON_RECORD(WebSizingSettings)
 
 }  // namespace game

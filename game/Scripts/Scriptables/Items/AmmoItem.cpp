@@ -1,13 +1,13 @@
 #include "Scripts/Scriptables/Items/AmmoItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "Scripts/Core/Utils/PlayFabUtils.h"
 #include "Scripts/Scriptables/Items/ItemDisplayProperties.h"
 
 namespace game {
 
-bool JsonRead(const JsonValue& json, AmmoItem::AmmoItemTemplate& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("AmmoType", out.AmmoType).Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(AmmoItem::AmmoItemTemplate)
 
 void AmmoItem::FillData(const CatalogItem& item) {
   AmmoItemTemplate ammo;
@@ -22,9 +22,8 @@ bool AmmoItem::AreDataTheSame(const CatalogItem& item) const {
   return TryReadDisplayProperties(item, ammo) && SameBase(item) && AmmoType == ammo.AmmoType;
 }
 
-void AmmoItem::ReadAssetMembers(JsonObjectReader& reader) {
-  ItemBase::ReadAssetMembers(reader);
-  reader.Member("AmmoType", AmmoType);
-}
+bool AmmoItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(AmmoItem)
 
 }  // namespace game

@@ -14,11 +14,19 @@ class AmmoItem : public ItemBase {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
 
-bool JsonRead(const JsonValue& json, AmmoItem::AmmoItemTemplate& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<AmmoItem::AmmoItemTemplate> auto& r) {
+  visit("AmmoType", r.AmmoType);
+}
+ORBITSNARE_JSON_RECORD(AmmoItem::AmmoItemTemplate)
+
+void Members(auto& visit, RecordOf<AmmoItem> auto& r) {
+  Members(visit, AsBase<ItemBase>(r));
+  visit("AmmoType", r.AmmoType);
+}
+ORBITSNARE_JSON_RECORD(AmmoItem)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/AreaOfEffectItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
 void AreaOfEffectItem::FillData(const CatalogItem& item) {
@@ -18,9 +20,8 @@ bool AreaOfEffectItem::AreDataTheSame(const CatalogItem& item) const {
          CoolDownTime == area.CoolDownTime;
 }
 
-void AreaOfEffectItem::ReadAssetMembers(JsonObjectReader& reader) {
-  WeaponItem::ReadAssetMembers(reader);
-  reader.Member("ShootTime", ShootTime);
-}
+bool AreaOfEffectItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(AreaOfEffectItem)
 
 }  // namespace game

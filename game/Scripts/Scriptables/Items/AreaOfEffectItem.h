@@ -10,9 +10,14 @@ class AreaOfEffectItem : public WeaponItem {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
+
+void Members(auto& visit, RecordOf<AreaOfEffectItem> auto& r) {
+  Members(visit, AsBase<WeaponItem>(r));
+  visit("ShootTime", r.ShootTime);
+}
+ORBITSNARE_JSON_RECORD(AreaOfEffectItem)
 
 }  // namespace game

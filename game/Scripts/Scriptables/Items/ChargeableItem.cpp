@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/ChargeableItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
 void ChargeableItem::FillData(const CatalogItem& item) {
@@ -21,12 +23,8 @@ bool ChargeableItem::AreDataTheSame(const CatalogItem& item) const {
          ReadyCharge == charge.ReadyCharge && MaxCharge == charge.MaxCharge;
 }
 
-void ChargeableItem::ReadAssetMembers(JsonObjectReader& reader) {
-  WeaponItem::ReadAssetMembers(reader);
-  reader.Member("DepleteRate", DepleteRate)
-      .Member("RechargeRate", RechargeRate)
-      .Member("ReadyCharge", ReadyCharge)
-      .Member("MaxCharge", MaxCharge);
-}
+bool ChargeableItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(ChargeableItem)
 
 }  // namespace game

@@ -13,9 +13,17 @@ class ChargeableItem : public WeaponItem {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
+
+void Members(auto& visit, RecordOf<ChargeableItem> auto& r) {
+  Members(visit, AsBase<WeaponItem>(r));
+  visit("DepleteRate", r.DepleteRate);
+  visit("RechargeRate", r.RechargeRate);
+  visit("ReadyCharge", r.ReadyCharge);
+  visit("MaxCharge", r.MaxCharge);
+}
+ORBITSNARE_JSON_RECORD(ChargeableItem)
 
 }  // namespace game

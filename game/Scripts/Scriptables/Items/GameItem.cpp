@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/GameItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "Scripts/Core/Utils/PlayFabUtils.h"
 
 namespace game {
@@ -14,10 +16,7 @@ bool GameItem::AreDataTheSame(const CatalogItem& item) const {
   return TryReadDisplayProperties(item, common) && SameGameItem(item, common);
 }
 
-void GameItem::ReadAssetMembers(JsonObjectReader& reader) {
-  ItemBase::ReadAssetMembers(reader);
-  reader.Member("DropRate", DropRate).Member("Type", Type);
-}
+bool GameItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
 
 void GameItem::FillGameItem(const CatalogItem& item, const CommonItemProperties& common) {
   FillBase(item);
@@ -30,5 +29,7 @@ void GameItem::FillGameItem(const CatalogItem& item, const CommonItemProperties&
 bool GameItem::SameGameItem(const CatalogItem& item, const CommonItemProperties& common) const {
   return SameBase(item) && DropRate == common.DropRate && Type == common.Type && InventoryItemRarity == common.Rarity;
 }
+
+ORBITSNARE_JSON_RECORD_CODEC(GameItem)
 
 }  // namespace game

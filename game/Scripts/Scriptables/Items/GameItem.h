@@ -16,11 +16,18 @@ class GameItem : public ItemBase {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
  protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
   void FillGameItem(const CatalogItem& item, const CommonItemProperties& common);
   bool SameGameItem(const CatalogItem& item, const CommonItemProperties& common) const;
 };
+
+void Members(auto& visit, RecordOf<GameItem> auto& r) {
+  Members(visit, AsBase<ItemBase>(r));
+  visit("DropRate", r.DropRate);
+  visit("Type", r.Type);
+}
+ORBITSNARE_JSON_RECORD(GameItem)
 
 }  // namespace game

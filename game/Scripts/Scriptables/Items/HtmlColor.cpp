@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Scripts/Core/Data/Json/JsonCodec.h"
+
 namespace game {
 
 namespace {
@@ -32,5 +34,17 @@ std::string ToHtmlStringRGB(const glm::vec4& color) {
   std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
   return text;
 }
+
+bool JsonRead(const JsonValue& json, HtmlColorMember<glm::vec4>& field, JsonReadError& error) {
+  std::string text;
+  if (!JsonRead(json, text, error)) return false;
+  if (text.empty()) return true;
+  const auto color = ParseHtmlColor(text);
+  if (!color) return error.Fail("\"" + text + "\" is no HTML colour");
+  field.Color = *color;
+  return true;
+}
+
+JsonOut JsonWrite(const HtmlColorMember<const glm::vec4>& field) { return JsonWrite(ToHtmlStringRGB(field.Color)); }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/ItemBase.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "Scripts/Core/Utils/PlayFabUtils.h"
 
 namespace game {
@@ -8,21 +10,7 @@ void ItemBase::FillData(const CatalogItem& item) { FillBase(item); }
 
 bool ItemBase::AreDataTheSame(const CatalogItem& item) const { return SameBase(item); }
 
-bool ItemBase::ReadAsset(const JsonValue& asset, JsonReadError& error) {
-  JsonObjectReader reader(asset, error);
-  ReadAssetMembers(reader);
-  return reader.Ok();
-}
-
-void ItemBase::ReadAssetMembers(JsonObjectReader& reader) {
-  reader.Member("CatalogItemType", CatalogItemType)
-      .Member("InventoryItemType", InventoryItemType)
-      .Member("InventoryItemRarity", InventoryItemRarity)
-      .Member("FriendlyID", FriendlyID)
-      .Member("ID", ID)
-      .Member("Title", Title)
-      .Member("Description", Description);
-}
+bool ItemBase::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
 
 void ItemBase::FillBase(const CatalogItem& item) {
   CatalogItemType = PlayFabUtils::GetItemTypeFromContentType(item.ContentType);
@@ -39,5 +27,7 @@ bool ItemBase::SameBase(const CatalogItem& item) const {
          Title.Neutral == LocalizedString(item.Title).Neutral &&
          Description.Neutral == LocalizedString(item.Description).Neutral;
 }
+
+ORBITSNARE_JSON_RECORD_CODEC(ItemBase)
 
 }  // namespace game

@@ -34,13 +34,23 @@ class ItemBase {
   virtual bool AreDataTheSame(const CatalogItem& item) const;
 
   // Fills the designer-set members from a designer asset; false when a member is of the wrong kind.
-  bool ReadAsset(const JsonValue& asset, JsonReadError& error);
+  virtual bool ReadAsset(const JsonValue& asset, JsonReadError& error);
 
  protected:
-  virtual void ReadAssetMembers(JsonObjectReader& reader);
   // The base part of filling and comparing, shared by every class.
   void FillBase(const CatalogItem& item);
   bool SameBase(const CatalogItem& item) const;
 };
+
+void Members(auto& visit, RecordOf<ItemBase> auto& r) {
+  visit("CatalogItemType", r.CatalogItemType);
+  visit("InventoryItemType", r.InventoryItemType);
+  visit("InventoryItemRarity", r.InventoryItemRarity);
+  visit("FriendlyID", r.FriendlyID);
+  visit("ID", r.ID);
+  visit("Title", r.Title);
+  visit("Description", r.Description);
+}
+ORBITSNARE_JSON_RECORD(ItemBase)
 
 }  // namespace game

@@ -68,7 +68,7 @@ std::shared_ptr<ItemBase> ItemDefinitionAssets::FromAsset(const JsonValue& asset
   const std::string what = "item definition " + std::string(path);
   std::string className;
   JsonReadError error;
-  if (!JsonObjectReader(asset, error).Member(CLASS_MEMBER, className).Ok()) {
+  if (!JsonObjectReader(asset, error)(CLASS_MEMBER, className).Ok()) {
     LogJsonReadFailure(what, error.Text());
     return nullptr;
   }

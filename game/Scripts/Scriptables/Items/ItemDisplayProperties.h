@@ -97,17 +97,84 @@ struct ThrowableItemTemplate {
   float CoolDownTime = 0;
 };
 
-bool JsonRead(const JsonValue& json, CommonItemProperties& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, OutfitItemTemplate& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, PotionItemProperties& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, ShieldMitigationValues& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, ShieldItemTemplate& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, WeaponItemTemplate& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, AreaOfEffectItemTemplate& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, ChargableItemTemplate& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, MeleeItemTemplate& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, ProjectileItemTemplate& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, ThrowableItemTemplate& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<CommonItemProperties> auto& r) {
+  visit("drop_rate", r.DropRate);
+  visit("type", r.Type);
+  visit("Rarity", r.Rarity);
+}
+ORBITSNARE_JSON_RECORD(CommonItemProperties)
+void Members(auto& visit, RecordOf<OutfitItemTemplate> auto& r) {
+  visit("defense", r.DefenseAmount);
+  visit("MaxDurability", r.MaxDurability);
+  visit("BaseType", r.OutfitType);
+}
+ORBITSNARE_JSON_RECORD(OutfitItemTemplate)
+void Members(auto& visit, RecordOf<PotionItemProperties> auto& r) {
+  visit("HealAmount", r.HealAmount);
+}
+ORBITSNARE_JSON_RECORD(PotionItemProperties)
+void Members(auto& visit, RecordOf<ShieldMitigationValues> auto& r) {
+  visit("DamageType", r.DamageType);
+  visit("Mitigation", r.Mitigation);
+}
+ORBITSNARE_JSON_RECORD(ShieldMitigationValues)
+void Members(auto& visit, RecordOf<ShieldItemTemplate> auto& r) {
+  visit("BasicDamageType", r.BasicDamageType);
+  visit("MaxDurability", r.MaxDurability);
+  visit("MitigationValues", r.MitigationValues);
+}
+ORBITSNARE_JSON_RECORD(ShieldItemTemplate)
+void Members(auto& visit, RecordOf<WeaponItemTemplate> auto& r) {
+  visit("Damage", r.Damage);
+  visit("BasicDamageType", r.BasicDamageType);
+  visit("DamageTypes", r.DamageTypes);
+  visit("Effects", r.Effects);
+  visit("WeaponRange", r.WeaponRange);
+  visit("MaxDurability", r.MaxDurability);
+  visit("Rarity", r.Rarity);
+  visit("CoolDownTime", r.CoolDownTime);
+}
+ORBITSNARE_JSON_RECORD(WeaponItemTemplate)
+void Members(auto& visit, RecordOf<AreaOfEffectItemTemplate> auto& r) {
+  visit("ShootTime", r.ShootTime);
+  visit("CoolDownTime", r.CoolDownTime);
+}
+ORBITSNARE_JSON_RECORD(AreaOfEffectItemTemplate)
+void Members(auto& visit, RecordOf<ChargableItemTemplate> auto& r) {
+  visit("DepleteRate", r.DepleteRate);
+  visit("RechargeRate", r.RechargeRate);
+  visit("ReadyCharge", r.ReadyCharge);
+  visit("MaxCharge", r.MaxCharge);
+}
+ORBITSNARE_JSON_RECORD(ChargableItemTemplate)
+void Members(auto& visit, RecordOf<MeleeItemTemplate> auto& r) {
+  visit("SwingTime", r.SwingTime);
+  visit("OscilatingSpeed", r.OscilatingSpeed);
+}
+ORBITSNARE_JSON_RECORD(MeleeItemTemplate)
+void Members(auto& visit, RecordOf<ProjectileItemTemplate> auto& r) {
+  visit("AmmoType", r.AmmoType);
+  visit("ProjectileSpeed", r.ProjectileSpeed);
+  visit("ProjectileLifeTime", r.ProjectileLifeTime);
+  visit("ShootTime", r.ShootTime);
+  visit("CoolDownTime", r.CoolDownTime);
+  visit("MaxMagBullets", r.MaxMagBullets);
+  visit("ReloadTime", r.ReloadTime);
+}
+ORBITSNARE_JSON_RECORD(ProjectileItemTemplate)
+void Members(auto& visit, RecordOf<ThrowableItemTemplate> auto& r) {
+  visit("ProjectileSpeed", r.ProjectileSpeed);
+  visit("ProjectileLifeTime", r.ProjectileLifeTime);
+  visit("ShootTime", r.ShootTime);
+  visit("CatchChance", r.CatchChance);
+  visit("ScaleFactor", r.ScaleFactor);
+  visit("MinShootPower", r.MinShootPower);
+  visit("ClampMin", r.ClampMin);
+  visit("ClampMax", r.ClampMax);
+  visit("HexColor", r.HexColor);
+  visit("CoolDownTime", r.CoolDownTime);
+}
+ORBITSNARE_JSON_RECORD(ThrowableItemTemplate)
 
 namespace display_detail {
 bool ReadEach(const JsonValue&, JsonReadError&);

@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/MeleeItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
 void MeleeItem::FillData(const CatalogItem& item) {
@@ -18,9 +20,8 @@ bool MeleeItem::AreDataTheSame(const CatalogItem& item) const {
          OscilatingSpeed == melee.OscilatingSpeed;
 }
 
-void MeleeItem::ReadAssetMembers(JsonObjectReader& reader) {
-  WeaponItem::ReadAssetMembers(reader);
-  reader.Member("SwingTime", SwingTime).Member("OscilatingSpeed", OscilatingSpeed);
-}
+bool MeleeItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(MeleeItem)
 
 }  // namespace game

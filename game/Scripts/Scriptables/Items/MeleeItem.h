@@ -11,9 +11,15 @@ class MeleeItem : public WeaponItem {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
+
+void Members(auto& visit, RecordOf<MeleeItem> auto& r) {
+  Members(visit, AsBase<WeaponItem>(r));
+  visit("SwingTime", r.SwingTime);
+  visit("OscilatingSpeed", r.OscilatingSpeed);
+}
+ORBITSNARE_JSON_RECORD(MeleeItem)
 
 }  // namespace game

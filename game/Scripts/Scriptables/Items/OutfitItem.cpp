@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/OutfitItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
 void OutfitItem::FillData(const CatalogItem& item) {
@@ -20,9 +22,8 @@ bool OutfitItem::AreDataTheSame(const CatalogItem& item) const {
          OutfitType == outfit.OutfitType;
 }
 
-void OutfitItem::ReadAssetMembers(JsonObjectReader& reader) {
-  GameItem::ReadAssetMembers(reader);
-  reader.Member("DefenseAmount", DefenseAmount).Member("MaxDurability", MaxDurability).Member("OutfitType", OutfitType);
-}
+bool OutfitItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(OutfitItem)
 
 }  // namespace game

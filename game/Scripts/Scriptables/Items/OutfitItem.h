@@ -16,9 +16,16 @@ class OutfitItem : public GameItem, public IDurable {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
+
+void Members(auto& visit, RecordOf<OutfitItem> auto& r) {
+  Members(visit, AsBase<GameItem>(r));
+  visit("DefenseAmount", r.DefenseAmount);
+  visit("MaxDurability", r.MaxDurability);
+  visit("OutfitType", r.OutfitType);
+}
+ORBITSNARE_JSON_RECORD(OutfitItem)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/PotionItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "Scripts/Core/Utils/PlayFabUtils.h"
 
 namespace game {
@@ -20,9 +22,8 @@ bool PotionItem::AreDataTheSame(const CatalogItem& item) const {
          HealAmount == potion.HealAmount;
 }
 
-void PotionItem::ReadAssetMembers(JsonObjectReader& reader) {
-  GameItem::ReadAssetMembers(reader);
-  reader.Member("HealAmount", HealAmount);
-}
+bool PotionItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(PotionItem)
 
 }  // namespace game

@@ -10,9 +10,14 @@ class PotionItem : public GameItem {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
+
+void Members(auto& visit, RecordOf<PotionItem> auto& r) {
+  Members(visit, AsBase<GameItem>(r));
+  visit("HealAmount", r.HealAmount);
+}
+ORBITSNARE_JSON_RECORD(PotionItem)
 
 }  // namespace game

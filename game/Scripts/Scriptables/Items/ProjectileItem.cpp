@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
 void ProjectileItem::FillData(const CatalogItem& item) {
@@ -26,14 +28,8 @@ bool ProjectileItem::AreDataTheSame(const CatalogItem& item) const {
          ReloadTime == projectile.ReloadTime;
 }
 
-void ProjectileItem::ReadAssetMembers(JsonObjectReader& reader) {
-  WeaponItem::ReadAssetMembers(reader);
-  reader.Member("AmmoType", AmmoType)
-      .Member("ProjectileSpeed", ProjectileSpeed)
-      .Member("ProjectileLifeTime", ProjectileLifeTime)
-      .Member("ShootTime", ShootTime)
-      .Member("MaxMagBullets", MaxMagBullets)
-      .Member("ReloadTime", ReloadTime);
-}
+bool ProjectileItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(ProjectileItem)
 
 }  // namespace game

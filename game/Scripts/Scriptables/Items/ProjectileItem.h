@@ -15,9 +15,19 @@ class ProjectileItem : public WeaponItem {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
+
+void Members(auto& visit, RecordOf<ProjectileItem> auto& r) {
+  Members(visit, AsBase<WeaponItem>(r));
+  visit("AmmoType", r.AmmoType);
+  visit("ProjectileSpeed", r.ProjectileSpeed);
+  visit("ProjectileLifeTime", r.ProjectileLifeTime);
+  visit("ShootTime", r.ShootTime);
+  visit("MaxMagBullets", r.MaxMagBullets);
+  visit("ReloadTime", r.ReloadTime);
+}
+ORBITSNARE_JSON_RECORD(ProjectileItem)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/ShieldItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "Scripts/Core/Utils/PlayFabUtils.h"
 
 namespace game {
@@ -21,11 +23,8 @@ bool ShieldItem::AreDataTheSame(const CatalogItem& item) const {
          MitigationValues == shield.MitigationValues.value_or(std::vector<ShieldMitigationValues>{});
 }
 
-void ShieldItem::ReadAssetMembers(JsonObjectReader& reader) {
-  ItemBase::ReadAssetMembers(reader);
-  reader.Member("BasicDamageType", BasicDamageType)
-      .Member("MaxDurability", MaxDurability)
-      .Member("MitigationValues", MitigationValues);
-}
+bool ShieldItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(ShieldItem)
 
 }  // namespace game

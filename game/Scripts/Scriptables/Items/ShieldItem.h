@@ -20,9 +20,16 @@ class ShieldItem : public ItemBase, public IDurable {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
+
+void Members(auto& visit, RecordOf<ShieldItem> auto& r) {
+  Members(visit, AsBase<ItemBase>(r));
+  visit("BasicDamageType", r.BasicDamageType);
+  visit("MaxDurability", r.MaxDurability);
+  visit("MitigationValues", r.MitigationValues);
+}
+ORBITSNARE_JSON_RECORD(ShieldItem)
 
 }  // namespace game

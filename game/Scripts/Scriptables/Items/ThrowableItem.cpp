@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "Scripts/Scriptables/Items/HtmlColor.h"
 #include "engine/Log.h"
 
@@ -37,23 +39,8 @@ bool ThrowableItem::AreDataTheSame(const CatalogItem& item) const {
          ProjectileLifeTime == throwable.ProjectileLifeTime && ShootTime == throwable.ShootTime;
 }
 
-void ThrowableItem::ReadAssetMembers(JsonObjectReader& reader) {
-  WeaponItem::ReadAssetMembers(reader);
-  std::string color;
-  reader.Member("ThrowableType", ThrowableType)
-      .Member("ProjectileSpeed", ProjectileSpeed)
-      .Member("ProjectileLifeTime", ProjectileLifeTime)
-      .Member("ShootTime", ShootTime)
-      .Member("CatchChance", CatchChance)
-      .Member("ScaleFactor", ScaleFactor)
-      .Member("MinShootPower", MinShootPower)
-      .Member("ClampMin", ClampMin)
-      .Member("ClampMax", ClampMax)
-      .Member("buttonColor", color);
-  if (reader.Ok() && !color.empty()) {
-    if (const auto parsed = ParseHtmlColor(color)) buttonColor = *parsed;
-    else reader.Fail("buttonColor", "\"" + color + "\" is no HTML colour");
-  }
-}
+bool ThrowableItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
+
+ORBITSNARE_JSON_RECORD_CODEC(ThrowableItem)
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The definition of a thrown item: a web that catches aliens or an explosive.
 #include <glm/vec4.hpp>
 
+#include "Scripts/Scriptables/Items/HtmlColor.h"
 #include "Scripts/Scriptables/Items/WeaponItem.h"
 
 namespace game {
@@ -21,10 +22,23 @@ class ThrowableItem : public WeaponItem {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
- protected:
-  // Designer assets write the button colour as an HTML colour text.
-  void ReadAssetMembers(JsonObjectReader& reader) override;
 };
+
+void Members(auto& visit, RecordOf<ThrowableItem> auto& r) {
+  Members(visit, AsBase<WeaponItem>(r));
+  visit("ThrowableType", r.ThrowableType);
+  visit("ProjectileSpeed", r.ProjectileSpeed);
+  visit("ProjectileLifeTime", r.ProjectileLifeTime);
+  visit("ShootTime", r.ShootTime);
+  visit("CatchChance", r.CatchChance);
+  visit("ScaleFactor", r.ScaleFactor);
+  visit("MinShootPower", r.MinShootPower);
+  visit("ClampMin", r.ClampMin);
+  visit("ClampMax", r.ClampMax);
+  visit("buttonColor", HtmlColorText(r.buttonColor));
+}
+ORBITSNARE_JSON_RECORD(ThrowableItem)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Scriptables/Items/WeaponItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "Scripts/Core/Utils/PlayFabUtils.h"
 
 namespace game {
@@ -14,16 +16,7 @@ bool WeaponItem::AreDataTheSame(const CatalogItem& item) const {
   return TryReadDisplayProperties(item, weapon) && SameWeapon(item, weapon);
 }
 
-void WeaponItem::ReadAssetMembers(JsonObjectReader& reader) {
-  ItemBase::ReadAssetMembers(reader);
-  reader.Member("BasicDamageType", BasicDamageType)
-      .Member("DamageTypes", DamageTypes)
-      .Member("Effects", Effects)
-      .Member("Damage", Damage)
-      .Member("WeaponRange", WeaponRange)
-      .Member("MaxDurability", MaxDurability)
-      .Member("CoolDownTime", CoolDownTime);
-}
+bool WeaponItem::ReadAsset(const JsonValue& asset, JsonReadError& error) { return JsonRead(asset, *this, error); }
 
 void WeaponItem::FillWeapon(const CatalogItem& item, const WeaponItemTemplate& weapon) {
   FillBase(item);
@@ -45,5 +38,7 @@ bool WeaponItem::SameWeapon(const CatalogItem& item, const WeaponItemTemplate& w
          InventoryItemType == PlayFabUtils::GetInventoryItemTypeFromTags(item.Tags, FriendlyID) &&
          InventoryItemRarity == weapon.Rarity && CoolDownTime == weapon.CoolDownTime;
 }
+
+ORBITSNARE_JSON_RECORD_CODEC(WeaponItem)
 
 }  // namespace game

@@ -29,11 +29,23 @@ class WeaponItem : public ItemBase, public IDurable {
 
   void FillData(const CatalogItem& item) override;
   bool AreDataTheSame(const CatalogItem& item) const override;
+  bool ReadAsset(const JsonValue& asset, JsonReadError& error) override;
 
  protected:
-  void ReadAssetMembers(JsonObjectReader& reader) override;
   void FillWeapon(const CatalogItem& item, const WeaponItemTemplate& weapon);
   bool SameWeapon(const CatalogItem& item, const WeaponItemTemplate& weapon) const;
 };
+
+void Members(auto& visit, RecordOf<WeaponItem> auto& r) {
+  Members(visit, AsBase<ItemBase>(r));
+  visit("BasicDamageType", r.BasicDamageType);
+  visit("DamageTypes", r.DamageTypes);
+  visit("Effects", r.Effects);
+  visit("Damage", r.Damage);
+  visit("WeaponRange", r.WeaponRange);
+  visit("MaxDurability", r.MaxDurability);
+  visit("CoolDownTime", r.CoolDownTime);
+}
+ORBITSNARE_JSON_RECORD(WeaponItem)
 
 }  // namespace game

@@ -18,7 +18,11 @@ struct AlienInstance {
       : InstanceId(instanceId), FriendlyId(std::move(friendlyId)), ScalingValues(scalingValues) {}
 };
 
-bool JsonRead(const JsonValue& json, AlienInstance& out, JsonReadError& error);
-JsonOut JsonWrite(const AlienInstance& value);
+void Members(auto& visit, RecordOf<AlienInstance> auto& r) {
+  visit("InstanceId", r.InstanceId);
+  visit("FriendlyId", r.FriendlyId);
+  visit("ScalingValues", r.ScalingValues);
+}
+ORBITSNARE_JSON_RECORD(AlienInstance)
 
 }  // namespace game

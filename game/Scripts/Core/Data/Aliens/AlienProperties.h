@@ -23,7 +23,18 @@ struct AlienProperties {
   std::optional<std::vector<std::string>> AbilityIds;
 };
 
-bool JsonRead(const JsonValue& json, AlienProperties& out, JsonReadError& error);
-JsonOut JsonWrite(const AlienProperties& value);
+void Members(auto& visit, RecordOf<AlienProperties> auto& r) {
+  visit("FriendlyId", r.FriendlyId);
+  visit("DisplayName", r.DisplayName);
+  visit("AlienTier", r.AlienTier);
+  visit("BaseType", r.BaseType);
+  visit("SecondaryType", r.SecondaryType);
+  visit("Scaling", r.Scaling);
+  visit("Health", r.Health);
+  visit("Defense", r.Defense);
+  visit("WeakenedAt", r.WeakenedAt);
+  visit("AbilityIds", r.AbilityIds);
+}
+ORBITSNARE_JSON_RECORD(AlienProperties)
 
 }  // namespace game

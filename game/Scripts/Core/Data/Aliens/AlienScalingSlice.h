@@ -3,7 +3,7 @@
 // or null) is 1.0, so a partial record is still usable.
 #include <optional>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 
@@ -19,7 +19,13 @@ struct AlienScalingSlice {
                     std::optional<float> attackAccuracy, std::optional<float> attackFrequency);
 };
 
-bool JsonRead(const JsonValue& json, AlienScalingSlice& out, JsonReadError& error);
-JsonOut JsonWrite(const AlienScalingSlice& value);
+void Members(auto& visit, RecordOf<AlienScalingSlice> auto& r) {
+  visit("HP", NullKeepsDefault(r.HP));
+  visit("Defense", NullKeepsDefault(r.Defense));
+  visit("DPH", NullKeepsDefault(r.DPH));
+  visit("AttackAccuracy", NullKeepsDefault(r.AttackAccuracy));
+  visit("AttackFrequency", NullKeepsDefault(r.AttackFrequency));
+}
+ORBITSNARE_JSON_RECORD(AlienScalingSlice)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Aliens/AlienTitleData.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
 const AlienProperties* AlienTitleData::GetProperties(std::string_view friendlyId) const {
@@ -9,10 +11,6 @@ const AlienProperties* AlienTitleData::GetProperties(std::string_view friendlyId
   return nullptr;
 }
 
-bool JsonRead(const JsonValue& json, AlienTitleData& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("Aliens", out.Aliens).Ok();
-}
-
-JsonOut JsonWrite(const AlienTitleData& value) { return JsonObjectWriter().Member("Aliens", value.Aliens).Done(); }
+ORBITSNARE_JSON_RECORD_CODEC(AlienTitleData)
 
 }  // namespace game

@@ -15,7 +15,9 @@ struct AlienTitleData {
   const AlienProperties* GetProperties(std::string_view friendlyId) const;
 };
 
-bool JsonRead(const JsonValue& json, AlienTitleData& out, JsonReadError& error);
-JsonOut JsonWrite(const AlienTitleData& value);
+void Members(auto& visit, RecordOf<AlienTitleData> auto& r) {
+  visit("Aliens", r.Aliens);
+}
+ORBITSNARE_JSON_RECORD(AlienTitleData)
 
 }  // namespace game

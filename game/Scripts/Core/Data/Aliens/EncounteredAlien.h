@@ -18,7 +18,12 @@ struct EncounteredAlien {
       : FriendlyId(std::move(friendlyId)), CaughtCount(caughtCount), KilledCount(killedCount), MetCount(metCount) {}
 };
 
-bool JsonRead(const JsonValue& json, EncounteredAlien& out, JsonReadError& error);
-JsonOut JsonWrite(const EncounteredAlien& value);
+void Members(auto& visit, RecordOf<EncounteredAlien> auto& r) {
+  visit("FriendlyId", r.FriendlyId);
+  visit("CaughtCount", r.CaughtCount);
+  visit("KilledCount", r.KilledCount);
+  visit("MetCount", r.MetCount);
+}
+ORBITSNARE_JSON_RECORD(EncounteredAlien)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Hubs/HubData.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <chrono>
 #include <utility>
 
@@ -29,30 +31,6 @@ HubData::HubData(std::string uniqueId, std::optional<int> healthRoomExp, std::op
       NumTierTwoAlien(numTierTwoAlien.value_or(0)),
       NumTierThreeAlien(numTierThreeAlien.value_or(0)) {}
 
-bool JsonRead(const JsonValue& json, HubData& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("UniqueId", out.UniqueId)
-      .Member("SinceLastClear", out.SinceLastClear)
-      .Member("HealthRoomExp", out.HealthRoomExp)
-      .Member("JailRoomExp", out.JailRoomExp)
-      .Member("TaskRoomExp", out.TaskRoomExp)
-      .Member("NumTierOneAlien", out.NumTierOneAlien)
-      .Member("NumTierTwoAlien", out.NumTierTwoAlien)
-      .Member("NumTierThreeAlien", out.NumTierThreeAlien)
-      .Ok();
-}
-
-JsonOut JsonWrite(const HubData& value) {
-  return JsonObjectWriter()
-      .Member("UniqueId", value.UniqueId)
-      .Member("SinceLastClear", value.SinceLastClear)
-      .Member("HealthRoomExp", value.HealthRoomExp)
-      .Member("JailRoomExp", value.JailRoomExp)
-      .Member("TaskRoomExp", value.TaskRoomExp)
-      .Member("NumTierOneAlien", value.NumTierOneAlien)
-      .Member("NumTierTwoAlien", value.NumTierTwoAlien)
-      .Member("NumTierThreeAlien", value.NumTierThreeAlien)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(HubData)
 
 }  // namespace game

@@ -25,7 +25,16 @@ struct HubData {
                    std::optional<int> numTierTwoAlien = {}, std::optional<int> numTierThreeAlien = {});
 };
 
-bool JsonRead(const JsonValue& json, HubData& out, JsonReadError& error);
-JsonOut JsonWrite(const HubData& value);
+void Members(auto& visit, RecordOf<HubData> auto& r) {
+  visit("UniqueId", r.UniqueId);
+  visit("SinceLastClear", r.SinceLastClear);
+  visit("HealthRoomExp", r.HealthRoomExp);
+  visit("JailRoomExp", r.JailRoomExp);
+  visit("TaskRoomExp", r.TaskRoomExp);
+  visit("NumTierOneAlien", r.NumTierOneAlien);
+  visit("NumTierTwoAlien", r.NumTierTwoAlien);
+  visit("NumTierThreeAlien", r.NumTierThreeAlien);
+}
+ORBITSNARE_JSON_RECORD(HubData)
 
 }  // namespace game

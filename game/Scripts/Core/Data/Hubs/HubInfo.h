@@ -19,7 +19,12 @@ struct HubInfo {
       : Name(std::move(name)), UniqueId(std::move(uniqueId)), Location(geoLocation), HubType(hubType) {}
 };
 
-bool JsonRead(const JsonValue& json, HubInfo& out, JsonReadError& error);
-JsonOut JsonWrite(const HubInfo& value);
+void Members(auto& visit, RecordOf<HubInfo> auto& r) {
+  visit("Name", r.Name);
+  visit("UniqueId", r.UniqueId);
+  visit("Location", r.Location);
+  visit("HubType", r.HubType);
+}
+ORBITSNARE_JSON_RECORD(HubInfo)
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Core/Data/LevellingMembers.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Hubs/HubData.h"
 #include "Scripts/Core/Data/Hubs/InvadedHubData.h"
@@ -85,13 +87,38 @@ static_assert(ServerResultData::IServerResultLevelling<InvasionRewardResponse> &
 static_assert(ServerResultData::IServerResultLevelling<OnMapUpdateResponse> &&
               ServerResultData::IServerResultSaveTime<OnMapUpdateResponse>);
 
-bool JsonRead(const JsonValue& json, OnHubVisitedResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const OnHubVisitedResponse& value);
-bool JsonRead(const JsonValue& json, OnHubAlienOffloadResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const OnHubAlienOffloadResponse& value);
-bool JsonRead(const JsonValue& json, InvasionRewardResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const InvasionRewardResponse& value);
-bool JsonRead(const JsonValue& json, OnMapUpdateResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const OnMapUpdateResponse& value);
+void Members(auto& visit, RecordOf<OnHubVisitedResponse> auto& r) {
+  visit("VisitedHubs", r.VisitedHubs);
+  visit("HubInfo", r.HubInfo);
+  LevellingMembers(visit, r);
+  visit("LevellingItems", r.LevellingItems);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(OnHubVisitedResponse)
+
+void Members(auto& visit, RecordOf<OnHubAlienOffloadResponse> auto& r) {
+  LevellingMembers(visit, r);
+  visit("UpdatedHub", r.UpdatedHub);
+  visit("CaughtAliens", r.CaughtAliens);
+  visit("XpGained", r.XpGained);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(OnHubAlienOffloadResponse)
+
+void Members(auto& visit, RecordOf<InvasionRewardResponse> auto& r) {
+  visit("SucessfulInvasions", r.SucessfulInvasions);
+  visit("SaveTime", r.SaveTime);
+  LevellingMembers(visit, r);
+}
+ORBITSNARE_JSON_RECORD(InvasionRewardResponse)
+
+void Members(auto& visit, RecordOf<OnMapUpdateResponse> auto& r) {
+  visit("UpdatedHubs", r.UpdatedHubs);
+  visit("JoinedInvasions", r.JoinedInvasions);
+  visit("NextUpdateCall", r.NextUpdateCall);
+  visit("SaveTime", r.SaveTime);
+  LevellingMembers(visit, r);
+}
+ORBITSNARE_JSON_RECORD(OnMapUpdateResponse)
 
 }  // namespace game

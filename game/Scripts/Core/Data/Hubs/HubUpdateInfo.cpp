@@ -1,13 +1,9 @@
 #include "Scripts/Core/Data/Hubs/HubUpdateInfo.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, HubUpdateInfo& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("HubId", out.HubId).Member("AliensToRemove", out.AliensToRemove).Ok();
-}
-
-JsonOut JsonWrite(const HubUpdateInfo& value) {
-  return JsonObjectWriter().Member("HubId", value.HubId).Member("AliensToRemove", value.AliensToRemove).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(HubUpdateInfo)
 
 }  // namespace game

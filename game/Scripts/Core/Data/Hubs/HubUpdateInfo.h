@@ -18,7 +18,10 @@ struct HubUpdateInfo {
       : HubId(std::move(hubName)), AliensToRemove(std::move(aliensToRemove)) {}
 };
 
-bool JsonRead(const JsonValue& json, HubUpdateInfo& out, JsonReadError& error);
-JsonOut JsonWrite(const HubUpdateInfo& value);
+void Members(auto& visit, RecordOf<HubUpdateInfo> auto& r) {
+  visit("HubId", r.HubId);
+  visit("AliensToRemove", r.AliensToRemove);
+}
+ORBITSNARE_JSON_RECORD(HubUpdateInfo)
 
 }  // namespace game

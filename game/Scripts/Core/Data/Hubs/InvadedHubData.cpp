@@ -1,21 +1,9 @@
 #include "Scripts/Core/Data/Hubs/InvadedHubData.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, InvadedHubData& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("HubId", out.HubId)
-      .Member("InvasionEndTime", out.InvasionEndTime)
-      .Member("AliensDefeated", out.AliensDefeated)
-      .Ok();
-}
-
-JsonOut JsonWrite(const InvadedHubData& value) {
-  return JsonObjectWriter()
-      .Member("HubId", value.HubId)
-      .Member("InvasionEndTime", value.InvasionEndTime)
-      .Member("AliensDefeated", value.AliensDefeated)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(InvadedHubData)
 
 }  // namespace game

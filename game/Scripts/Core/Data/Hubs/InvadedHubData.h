@@ -13,7 +13,11 @@ struct InvadedHubData {
   int AliensDefeated = 0;
 };
 
-bool JsonRead(const JsonValue& json, InvadedHubData& out, JsonReadError& error);
-JsonOut JsonWrite(const InvadedHubData& value);
+void Members(auto& visit, RecordOf<InvadedHubData> auto& r) {
+  visit("HubId", r.HubId);
+  visit("InvasionEndTime", r.InvasionEndTime);
+  visit("AliensDefeated", r.AliensDefeated);
+}
+ORBITSNARE_JSON_RECORD(InvadedHubData)
 
 }  // namespace game

@@ -1,19 +1,9 @@
 #include "Scripts/Core/Data/Hubs/InvasionInfo.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, InvasionInfo& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("HubInvasionId", out.HubInvasionId)
-      .Member("InvasionAliensRemain", out.InvasionAliensRemain)
-      .Ok();
-}
-
-JsonOut JsonWrite(const InvasionInfo& value) {
-  return JsonObjectWriter()
-      .Member("HubInvasionId", value.HubInvasionId)
-      .Member("InvasionAliensRemain", value.InvasionAliensRemain)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(InvasionInfo)
 
 }  // namespace game

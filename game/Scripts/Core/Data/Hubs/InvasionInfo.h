@@ -16,7 +16,10 @@ struct InvasionInfo {
       : HubInvasionId(std::move(hubInvasionId)), InvasionAliensRemain(invasionAliensRemain) {}
 };
 
-bool JsonRead(const JsonValue& json, InvasionInfo& out, JsonReadError& error);
-JsonOut JsonWrite(const InvasionInfo& value);
+void Members(auto& visit, RecordOf<InvasionInfo> auto& r) {
+  visit("HubInvasionId", r.HubInvasionId);
+  visit("InvasionAliensRemain", r.InvasionAliensRemain);
+}
+ORBITSNARE_JSON_RECORD(InvasionInfo)
 
 }  // namespace game

@@ -1,23 +1,9 @@
 #include "Scripts/Core/Data/Hubs/MapCoordinates.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, MapCoordinates& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("latitude", out.latitude)
-      .Member("longitude", out.longitude)
-      .Member("altitude", out.altitude)
-      .Member("timestampLastUpdate", out.timestampLastUpdate)
-      .Ok();
-}
-
-JsonOut JsonWrite(const MapCoordinates& value) {
-  return JsonObjectWriter()
-      .Member("latitude", value.latitude)
-      .Member("longitude", value.longitude)
-      .Member("altitude", value.altitude)
-      .Member("timestampLastUpdate", value.timestampLastUpdate)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(MapCoordinates)
 
 }  // namespace game

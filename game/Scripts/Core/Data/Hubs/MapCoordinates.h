@@ -11,7 +11,12 @@ struct MapCoordinates {
   double timestampLastUpdate = 0;
 };
 
-bool JsonRead(const JsonValue& json, MapCoordinates& out, JsonReadError& error);
-JsonOut JsonWrite(const MapCoordinates& value);
+void Members(auto& visit, RecordOf<MapCoordinates> auto& r) {
+  visit("latitude", r.latitude);
+  visit("longitude", r.longitude);
+  visit("altitude", r.altitude);
+  visit("timestampLastUpdate", r.timestampLastUpdate);
+}
+ORBITSNARE_JSON_RECORD(MapCoordinates)
 
 }  // namespace game

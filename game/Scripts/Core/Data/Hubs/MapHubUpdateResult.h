@@ -30,7 +30,13 @@ struct MapHubUpdateResult {
 
 static_assert(ServerResultData::IServerResultSaveTime<MapHubUpdateResult>);
 
-bool JsonRead(const JsonValue& json, MapHubUpdateResult& out, JsonReadError& error);
-JsonOut JsonWrite(const MapHubUpdateResult& value);
+void Members(auto& visit, RecordOf<MapHubUpdateResult> auto& r) {
+  visit("HubId", r.HubId);
+  visit("HubState", r.HubState);
+  visit("NextStateChange", r.NextStateChange);
+  visit("InvasionAliensRemain", r.InvasionAliensRemain);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(MapHubUpdateResult)
 
 }  // namespace game

@@ -18,7 +18,11 @@ struct MapUpdateInfo {
       : TryStartHubAttack(tryStartHubAttack), PlayerCoords(playerCoords), HubsNearPlayer(std::move(hubsNearPlayer)) {}
 };
 
-bool JsonRead(const JsonValue& json, MapUpdateInfo& out, JsonReadError& error);
-JsonOut JsonWrite(const MapUpdateInfo& value);
+void Members(auto& visit, RecordOf<MapUpdateInfo> auto& r) {
+  visit("TryStartHubAttack", r.TryStartHubAttack);
+  visit("PlayerCoords", r.PlayerCoords);
+  visit("HubsNearPlayer", r.HubsNearPlayer);
+}
+ORBITSNARE_JSON_RECORD(MapUpdateInfo)
 
 }  // namespace game

@@ -11,7 +11,10 @@ struct CatalogAlternateId {
   std::string Value;
 };
 
-bool JsonRead(const JsonValue& json, CatalogAlternateId& out, JsonReadError& error);
-JsonOut JsonWrite(const CatalogAlternateId& value);
+void Members(auto& visit, RecordOf<CatalogAlternateId> auto& r) {
+  visit("Type", r.Type);
+  visit("Value", r.Value);
+}
+ORBITSNARE_JSON_RECORD(CatalogAlternateId)
 
 }  // namespace game

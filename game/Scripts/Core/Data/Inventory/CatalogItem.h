@@ -22,7 +22,39 @@ struct CatalogItem {
   JsonValue DisplayProperties;  // an object, or null when the item has none
 };
 
-bool JsonRead(const JsonValue& json, CatalogItem& out, JsonReadError& error);
-JsonOut JsonWrite(const CatalogItem& value);
+// Texts by language, as a JSON object of texts (a null leaves them as they are).
+template <class T>
+struct TextsByLanguageMember {
+  T& Texts;
+};
+template <class T>
+TextsByLanguageMember<T> TextsByLanguage(T& texts) {
+  return {texts};
+}
+bool JsonRead(const JsonValue& json, TextsByLanguageMember<LocalizedTexts>& field, JsonReadError& error);
+JsonOut JsonWrite(const TextsByLanguageMember<const LocalizedTexts>& field);
+
+// A JSON object kept as it is, for whoever reads it later; null when there is none.
+template <class T>
+struct RawObjectMember {
+  T& Object;
+};
+template <class T>
+RawObjectMember<T> RawObject(T& object) {
+  return {object};
+}
+bool JsonRead(const JsonValue& json, RawObjectMember<JsonValue>& field, JsonReadError& error);
+JsonOut JsonWrite(const RawObjectMember<const JsonValue>& field);
+
+void Members(auto& visit, RecordOf<CatalogItem> auto& r) {
+  visit("Id", r.Id);
+  visit("ContentType", r.ContentType);
+  visit("AlternateIds", r.AlternateIds);
+  visit("Title", TextsByLanguage(r.Title));
+  visit("Description", TextsByLanguage(r.Description));
+  visit("Tags", r.Tags);
+  visit("DisplayProperties", RawObject(r.DisplayProperties));
+}
+ORBITSNARE_JSON_RECORD(CatalogItem)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <algorithm>
 
 namespace game {
@@ -20,44 +22,10 @@ bool EquippedItemTypes::IsEquippedForTutorial() const {
          EquippedItems->EquippedItemData->size() > 1;
 }
 
-bool JsonRead(const JsonValue& json, EquippedItemData& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("FriendlyId", out.FriendlyId).Member("InstanceId", out.InstanceId).Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(EquippedItemData)
 
-JsonOut JsonWrite(const EquippedItemData& value) {
-  return JsonObjectWriter().Member("FriendlyId", value.FriendlyId).Member("InstanceId", value.InstanceId).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(EquippedItemType)
 
-bool JsonRead(const JsonValue& json, EquippedItemType& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("MaxAmount", out.MaxAmount)
-      .Member("EquippedItemData", out.EquippedItemData)
-      .Ok();
-}
-
-JsonOut JsonWrite(const EquippedItemType& value) {
-  return JsonObjectWriter()
-      .Member("MaxAmount", value.MaxAmount)
-      .Member("EquippedItemData", value.EquippedItemData)
-      .Done();
-}
-
-bool JsonRead(const JsonValue& json, EquippedItemTypes& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("EquippedWeapons", out.EquippedWeapons)
-      .Member("EquippedItems", out.EquippedItems)
-      .Member("EquippedShields", out.EquippedShields)
-      .Member("EquippedOutfits", out.EquippedOutfits)
-      .Ok();
-}
-
-JsonOut JsonWrite(const EquippedItemTypes& value) {
-  return JsonObjectWriter()
-      .Member("EquippedWeapons", value.EquippedWeapons)
-      .Member("EquippedItems", value.EquippedItems)
-      .Member("EquippedShields", value.EquippedShields)
-      .Member("EquippedOutfits", value.EquippedOutfits)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(EquippedItemTypes)
 
 }  // namespace game

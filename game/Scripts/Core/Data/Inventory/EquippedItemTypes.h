@@ -40,11 +40,22 @@ struct EquippedItemTypes {
   bool IsEquippedForTutorial() const;
 };
 
-bool JsonRead(const JsonValue& json, EquippedItemData& out, JsonReadError& error);
-JsonOut JsonWrite(const EquippedItemData& value);
-bool JsonRead(const JsonValue& json, EquippedItemType& out, JsonReadError& error);
-JsonOut JsonWrite(const EquippedItemType& value);
-bool JsonRead(const JsonValue& json, EquippedItemTypes& out, JsonReadError& error);
-JsonOut JsonWrite(const EquippedItemTypes& value);
+void Members(auto& visit, RecordOf<EquippedItemData> auto& r) {
+  visit("FriendlyId", r.FriendlyId);
+  visit("InstanceId", r.InstanceId);
+}
+ORBITSNARE_JSON_RECORD(EquippedItemData)
+void Members(auto& visit, RecordOf<EquippedItemType> auto& r) {
+  visit("MaxAmount", r.MaxAmount);
+  visit("EquippedItemData", r.EquippedItemData);
+}
+ORBITSNARE_JSON_RECORD(EquippedItemType)
+void Members(auto& visit, RecordOf<EquippedItemTypes> auto& r) {
+  visit("EquippedWeapons", r.EquippedWeapons);
+  visit("EquippedItems", r.EquippedItems);
+  visit("EquippedShields", r.EquippedShields);
+  visit("EquippedOutfits", r.EquippedOutfits);
+}
+ORBITSNARE_JSON_RECORD(EquippedItemTypes)
 
 }  // namespace game

@@ -1,13 +1,9 @@
 #include "Scripts/Core/Data/Inventory/InventoryItem.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, InventoryItem& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("Id", out.Id).Member("Amount", out.Amount).Ok();
-}
-
-JsonOut JsonWrite(const InventoryItem& value) {
-  return JsonObjectWriter().Member("Id", value.Id).Member("Amount", value.Amount).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(InventoryItem)
 
 }  // namespace game

@@ -11,7 +11,10 @@ struct InventoryItem {
   int Amount = 0;  // an item listed without an amount owns none
 };
 
-bool JsonRead(const JsonValue& json, InventoryItem& out, JsonReadError& error);
-JsonOut JsonWrite(const InventoryItem& value);
+void Members(auto& visit, RecordOf<InventoryItem> auto& r) {
+  visit("Id", r.Id);
+  visit("Amount", r.Amount);
+}
+ORBITSNARE_JSON_RECORD(InventoryItem)
 
 }  // namespace game

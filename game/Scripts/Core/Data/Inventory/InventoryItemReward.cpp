@@ -1,13 +1,9 @@
 #include "Scripts/Core/Data/Inventory/InventoryItemReward.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, InventoryItemReward& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("ObtainedItems", out.ObtainedItems).Member("ShownItems", out.ShownItems).Ok();
-}
-
-JsonOut JsonWrite(const InventoryItemReward& value) {
-  return JsonObjectWriter().Member("ObtainedItems", value.ObtainedItems).Member("ShownItems", value.ShownItems).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(InventoryItemReward)
 
 }  // namespace game

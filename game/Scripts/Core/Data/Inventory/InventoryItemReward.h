@@ -17,7 +17,10 @@ struct InventoryItemReward {
       : ObtainedItems(std::move(obtainedItems)), ShownItems(std::move(shownItems)) {}
 };
 
-bool JsonRead(const JsonValue& json, InventoryItemReward& out, JsonReadError& error);
-JsonOut JsonWrite(const InventoryItemReward& value);
+void Members(auto& visit, RecordOf<InventoryItemReward> auto& r) {
+  visit("ObtainedItems", r.ObtainedItems);
+  visit("ShownItems", r.ShownItems);
+}
+ORBITSNARE_JSON_RECORD(InventoryItemReward)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <utility>
 
 namespace game {
@@ -12,24 +14,6 @@ ItemInfo::ItemInfo(bool stackable, int amount, std::string friendlyID, std::stri
       UniqueId(std::move(uniqueID)),
       InstancesIds(std::move(instancesIds)) {}
 
-bool JsonRead(const JsonValue& json, ItemInfo& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("Stackable", out.Stackable)
-      .Member("Amount", out.Amount)
-      .Member("Id", out.Id)
-      .Member("UniqueId", out.UniqueId)
-      .Member("InstancesIds", out.InstancesIds)
-      .Ok();
-}
-
-JsonOut JsonWrite(const ItemInfo& value) {
-  return JsonObjectWriter()
-      .Member("Stackable", value.Stackable)
-      .Member("Amount", value.Amount)
-      .Member("Id", value.Id)
-      .Member("UniqueId", value.UniqueId)
-      .Member("InstancesIds", value.InstancesIds)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(ItemInfo)
 
 }  // namespace game

@@ -28,8 +28,14 @@ struct ItemInfo {
   bool operator==(const ItemInfo& other) const { return Id.Value == other.Id.Value && Amount == other.Amount; }
 };
 
-bool JsonRead(const JsonValue& json, ItemInfo& out, JsonReadError& error);
-JsonOut JsonWrite(const ItemInfo& value);
+void Members(auto& visit, RecordOf<ItemInfo> auto& r) {
+  visit("Stackable", r.Stackable);
+  visit("Amount", r.Amount);
+  visit("Id", r.Id);
+  visit("UniqueId", r.UniqueId);
+  visit("InstancesIds", r.InstancesIds);
+}
+ORBITSNARE_JSON_RECORD(ItemInfo)
 
 }  // namespace game
 

@@ -1,6 +1,9 @@
 #include "Scripts/Core/Data/Inventory/ItemInstanceProperty.h"
 
 #include <string>
+#include <utility>
+
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 
 namespace game {
 
@@ -8,12 +11,13 @@ namespace {
 
 constexpr std::string_view TYPE_MEMBER = "$type";
 
-void ReadBaseMembers(JsonObjectReader& reader, ItemInstanceProperty& out) {
-  reader.Member("InstanceID", out.InstanceID)
-      .Member("Durability", out.Durability)
-      .Member("NewInstance", out.NewInstance)
-      .Member("Favourite", out.Favourite)
-      .Member("TimeObtained", out.TimeObtained);
+template <class Property>
+bool ReadAs(JsonObjectReader& reader, std::shared_ptr<ItemInstanceProperty>& out) {
+  auto property = std::make_shared<Property>();
+  Members(reader, *property);
+  if (!reader.Ok()) return false;
+  out = std::move(property);
+  return true;
 }
 
 }  // namespace
@@ -27,23 +31,10 @@ bool JsonRead(const JsonValue& json, std::shared_ptr<ItemInstanceProperty>& out,
   if (!reader.Ok()) return false;
 
   std::string className(ItemInstanceProperty::CLASS_NAME);
-  if (!reader.Member(TYPE_MEMBER, className).Ok()) return false;
+  if (!reader(TYPE_MEMBER, className).Ok()) return false;
 
-  if (className == ItemInstanceProperty::CLASS_NAME) {
-    auto property = std::make_shared<ItemInstanceProperty>();
-    ReadBaseMembers(reader, *property);
-    if (!reader.Ok()) return false;
-    out = std::move(property);
-    return true;
-  }
-  if (className == ChargeableInstanceProperty::CLASS_NAME) {
-    auto property = std::make_shared<ChargeableInstanceProperty>();
-    ReadBaseMembers(reader, *property);
-    reader.Member("TimeEnd", property->TimeEnd).Member("ChargePoints", property->ChargePoints);
-    if (!reader.Ok()) return false;
-    out = std::move(property);
-    return true;
-  }
+  if (className == ItemInstanceProperty::CLASS_NAME) return ReadAs<ItemInstanceProperty>(reader, out);
+  if (className == ChargeableInstanceProperty::CLASS_NAME) return ReadAs<ChargeableInstanceProperty>(reader, out);
   error.Fail("unknown \"$type\" \"" + className + "\"");
   error.AtMember(TYPE_MEMBER);
   return false;
@@ -52,14 +43,9 @@ bool JsonRead(const JsonValue& json, std::shared_ptr<ItemInstanceProperty>& out,
 JsonOut JsonWrite(const std::shared_ptr<ItemInstanceProperty>& value) {
   if (!value) return nullptr;
   JsonObjectWriter writer;
-  writer.Member(TYPE_MEMBER, std::string(value->ClassName()))
-      .Member("InstanceID", value->InstanceID)
-      .Member("Durability", value->Durability)
-      .Member("NewInstance", value->NewInstance)
-      .Member("Favourite", value->Favourite)
-      .Member("TimeObtained", value->TimeObtained);
-  if (const auto* chargeable = AsChargeable(value.get()))
-    writer.Member("TimeEnd", chargeable->TimeEnd).Member("ChargePoints", chargeable->ChargePoints);
+  writer(TYPE_MEMBER, std::string(value->ClassName()));
+  if (const auto* chargeable = AsChargeable(value.get())) Members(writer, *chargeable);
+  else Members(writer, std::as_const(*value));
   return writer.Done();
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "engine/Time.h"
 
 namespace game {
@@ -47,7 +47,22 @@ inline ChargeableInstanceProperty* AsChargeable(ItemInstanceProperty* property) 
   return dynamic_cast<ChargeableInstanceProperty*>(property);
 }
 
-// A null element reads as an empty pointer.
+void Members(auto& visit, RecordOf<ItemInstanceProperty> auto& r) {
+  visit("InstanceID", r.InstanceID);
+  visit("Durability", r.Durability);
+  visit("NewInstance", r.NewInstance);
+  visit("Favourite", r.Favourite);
+  visit("TimeObtained", r.TimeObtained);
+}
+
+void Members(auto& visit, RecordOf<ChargeableInstanceProperty> auto& r) {
+  Members(visit, AsBase<ItemInstanceProperty>(r));
+  visit("TimeEnd", r.TimeEnd);
+  visit("ChargePoints", r.ChargePoints);
+}
+
+// Read and written by hand around the two member lists, for "$type". A null element reads as an
+// empty pointer.
 bool JsonRead(const JsonValue& json, std::shared_ptr<ItemInstanceProperty>& out, JsonReadError& error);
 JsonOut JsonWrite(const std::shared_ptr<ItemInstanceProperty>& value);
 

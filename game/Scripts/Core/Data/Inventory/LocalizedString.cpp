@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Inventory/LocalizedString.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -21,8 +23,6 @@ LocalizedString::LocalizedString(const LocalizedTexts& texts) {
     if (HoldsNeutral(key)) Neutral = text;
 }
 
-bool JsonRead(const JsonValue& json, LocalizedString& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("Neutral", out.Neutral).Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(LocalizedString)
 
 }  // namespace game

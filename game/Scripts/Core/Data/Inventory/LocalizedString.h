@@ -20,6 +20,9 @@ struct LocalizedString {
 };
 
 // Designer assets write it as {"Neutral": "..."}.
-bool JsonRead(const JsonValue& json, LocalizedString& out, JsonReadError& error);
+void Members(auto& visit, RecordOf<LocalizedString> auto& r) {
+  visit("Neutral", r.Neutral);
+}
+ORBITSNARE_JSON_RECORD(LocalizedString)
 
 }  // namespace game

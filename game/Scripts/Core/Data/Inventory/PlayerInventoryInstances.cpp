@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -46,20 +48,8 @@ int PlayerInventoryInstances::GetFirstRecordID(const std::string& friendlyId) co
   return first->InstanceID;
 }
 
-bool JsonRead(const JsonValue& json, InventoryItemProperties& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("FriendlyId", out.FriendlyId).Member("Instances", out.Instances).Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(InventoryItemProperties)
 
-JsonOut JsonWrite(const InventoryItemProperties& value) {
-  return JsonObjectWriter().Member("FriendlyId", value.FriendlyId).Member("Instances", value.Instances).Done();
-}
-
-bool JsonRead(const JsonValue& json, PlayerInventoryInstances& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("Items", out.Items).Ok();
-}
-
-JsonOut JsonWrite(const PlayerInventoryInstances& value) {
-  return JsonObjectWriter().Member("Items", value.Items).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(PlayerInventoryInstances)
 
 }  // namespace game

@@ -26,9 +26,14 @@ struct PlayerInventoryInstances {
   int GetFirstRecordID(const std::string& friendlyId) const;
 };
 
-bool JsonRead(const JsonValue& json, InventoryItemProperties& out, JsonReadError& error);
-JsonOut JsonWrite(const InventoryItemProperties& value);
-bool JsonRead(const JsonValue& json, PlayerInventoryInstances& out, JsonReadError& error);
-JsonOut JsonWrite(const PlayerInventoryInstances& value);
+void Members(auto& visit, RecordOf<InventoryItemProperties> auto& r) {
+  visit("FriendlyId", r.FriendlyId);
+  visit("Instances", r.Instances);
+}
+ORBITSNARE_JSON_RECORD(InventoryItemProperties)
+void Members(auto& visit, RecordOf<PlayerInventoryInstances> auto& r) {
+  visit("Items", r.Items);
+}
+ORBITSNARE_JSON_RECORD(PlayerInventoryInstances)
 
 }  // namespace game

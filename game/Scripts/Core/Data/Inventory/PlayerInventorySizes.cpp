@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <utility>
 
 namespace game {
@@ -25,18 +27,6 @@ void PlayerInventorySizes::UpdateStackableItemSpaceSize(const StackableItemSpace
   if (auto* existing = GetStackableItemSpaceSize(updated.FriendlyId)) *existing = updated;
 }
 
-bool JsonRead(const JsonValue& json, PlayerInventorySizes& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("InventoryTypeSizes", out.InventoryTypeSizes)
-      .Member("StackablesSpaces", out.StackablesSpaces)
-      .Ok();
-}
-
-JsonOut JsonWrite(const PlayerInventorySizes& value) {
-  return JsonObjectWriter()
-      .Member("InventoryTypeSizes", value.InventoryTypeSizes)
-      .Member("StackablesSpaces", value.StackablesSpaces)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(PlayerInventorySizes)
 
 }  // namespace game

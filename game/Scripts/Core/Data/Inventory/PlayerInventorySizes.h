@@ -23,7 +23,10 @@ struct PlayerInventorySizes : DefaultInventorySizes {
   void UpdateStackableItemSpaceSize(const StackableItemSpaceSize& updated);
 };
 
-bool JsonRead(const JsonValue& json, PlayerInventorySizes& out, JsonReadError& error);
-JsonOut JsonWrite(const PlayerInventorySizes& value);
+void Members(auto& visit, RecordOf<PlayerInventorySizes> auto& r) {
+  visit("InventoryTypeSizes", r.InventoryTypeSizes);
+  visit("StackablesSpaces", r.StackablesSpaces);
+}
+ORBITSNARE_JSON_RECORD(PlayerInventorySizes)
 
 }  // namespace game

@@ -20,7 +20,12 @@ struct RemoveItemFromInventoryResponse {
 static_assert(ServerResultData::IServerResultEquippedItems<RemoveItemFromInventoryResponse> &&
               ServerResultData::IServerResultSaveTime<RemoveItemFromInventoryResponse>);
 
-bool JsonRead(const JsonValue& json, RemoveItemFromInventoryResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const RemoveItemFromInventoryResponse& value);
+void Members(auto& visit, RecordOf<RemoveItemFromInventoryResponse> auto& r) {
+  visit("EquippedItems", r.EquippedItems);
+  visit("InventoryInstances", r.InventoryInstances);
+  visit("InventorySizes", r.InventorySizes);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(RemoveItemFromInventoryResponse)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Inventory/StackableItemSpaceSize.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <utility>
 
 namespace game {
@@ -12,24 +14,6 @@ StackableItemSpaceSize::StackableItemSpaceSize(std::string friendlyID, int numOf
       Favourite(favourite),
       TimeObtained(timeObtained) {}
 
-bool JsonRead(const JsonValue& json, StackableItemSpaceSize& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("FriendlyId", out.FriendlyId)
-      .Member("Space", out.Space)
-      .Member("NewItem", out.NewItem)
-      .Member("Favourite", out.Favourite)
-      .Member("TimeObtained", out.TimeObtained)
-      .Ok();
-}
-
-JsonOut JsonWrite(const StackableItemSpaceSize& value) {
-  return JsonObjectWriter()
-      .Member("FriendlyId", value.FriendlyId)
-      .Member("Space", value.Space)
-      .Member("NewItem", value.NewItem)
-      .Member("Favourite", value.Favourite)
-      .Member("TimeObtained", value.TimeObtained)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(StackableItemSpaceSize)
 
 }  // namespace game

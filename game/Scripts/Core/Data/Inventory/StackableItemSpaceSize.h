@@ -20,7 +20,13 @@ struct StackableItemSpaceSize {
                          engine::UtcTime timeObtained);
 };
 
-bool JsonRead(const JsonValue& json, StackableItemSpaceSize& out, JsonReadError& error);
-JsonOut JsonWrite(const StackableItemSpaceSize& value);
+void Members(auto& visit, RecordOf<StackableItemSpaceSize> auto& r) {
+  visit("FriendlyId", r.FriendlyId);
+  visit("Space", r.Space);
+  visit("NewItem", r.NewItem);
+  visit("Favourite", r.Favourite);
+  visit("TimeObtained", r.TimeObtained);
+}
+ORBITSNARE_JSON_RECORD(StackableItemSpaceSize)
 
 }  // namespace game

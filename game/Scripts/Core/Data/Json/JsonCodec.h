@@ -1,8 +1,8 @@
 #pragma once
 // The building blocks of the one JSON codec that every record of the game uses. Each record has,
-// beside it, a reader `bool JsonRead(const JsonValue&, T&, JsonReadError&)` and a writer
-// `JsonOut JsonWrite(const T&)` made of the pieces below; callers use the entry points of
-// JsonText.h. Reading follows the backend's JSON library where it is forgiving: a member is matched
+// in its own namespace, a reader `bool JsonRead(const JsonValue&, T&, JsonReadError&)` and a writer
+// `JsonOut JsonWrite(const T&)`, both made from its one member list (JsonRecord.h); callers use the
+// entry points of JsonText.h. Reading follows the backend's JSON library where it is forgiving: a member is matched
 // by its exact name, else without regard to letter case; an absent member keeps the record's
 // default; unknown members are ignored. It is strict where a wrong value would corrupt a record:
 // wrong types, numbers out of range, undefined enumeration values and bad date-times are errors,
@@ -10,7 +10,7 @@
 // lists of shared records). Writing keeps the members in declaration order and writes none as null.
 //
 //   Sections: errors · member lookup · values · templates (optional, list, map, enumeration) ·
-//   object reader and writer
+//   adapters · object reader and writer
 #include <charconv>
 #include <map>
 #include <memory>
@@ -23,12 +23,10 @@
 #include <vector>
 
 #include "Scripts/Core/Data/Json/EnumInfo.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "engine/Time.h"
 
 namespace game {
-
-using JsonValue = nlohmann::json;        // what is read (engine::ParseJson and the assets give it)
-using JsonOut = nlohmann::ordered_json;  // what is written: members stay in declaration order
 
 // ---- errors ----
 
@@ -194,16 +192,28 @@ JsonOut JsonWrite(E value) {
   return static_cast<int>(value);
 }
 
+// ---- adapters (JsonRecord.h) ----
+
+template <class T>
+bool JsonRead(const JsonValue& json, NullKeepsDefaultMember<T>& field, JsonReadError& error) {
+  return json.is_null() || JsonRead(json, field.Value, error);
+}
+template <class T>
+JsonOut JsonWrite(const NullKeepsDefaultMember<T>& field) {
+  return JsonWrite(field.Value);
+}
+
 // ---- object reader and writer ----
 
-// Reads the members of one object into a record. After the first failure it reads nothing more;
-// Ok() then tells the record's reader to fail as a whole.
+// The visitor that reads a record's members out of one object. After the first failure it reads
+// nothing more; Ok() then tells the record's reader to fail as a whole. A field may be a small
+// adapter (a temporary that reads into the record's own member) as well as the member itself.
 class JsonObjectReader {
  public:
   JsonObjectReader(const JsonValue& json, JsonReadError& error);
 
   template <class T>
-  JsonObjectReader& Member(std::string_view name, T& field) {
+  JsonObjectReader& operator()(std::string_view name, T&& field) {
     if (!_ok) return *this;
     const JsonValue* value = FindMember(*_json, name);
     if (value && !JsonRead(*value, field, _error)) {
@@ -223,10 +233,11 @@ class JsonObjectReader {
   bool _ok;
 };
 
+// The visitor that writes a record's members into one object, in the order of the list.
 class JsonObjectWriter {
  public:
   template <class T>
-  JsonObjectWriter& Member(std::string_view name, const T& value) {
+  JsonObjectWriter& operator()(std::string_view name, const T& value) {
     _object[std::string(name)] = JsonWrite(value);
     return *this;
   }

@@ -13,7 +13,11 @@ struct DebugData {
   std::map<std::string, std::string> CustomDeviceIdDictionary;
 };
 
-bool JsonRead(const JsonValue& json, DebugData& out, JsonReadError& error);
-JsonOut JsonWrite(const DebugData& value);
+void Members(auto& visit, RecordOf<DebugData> auto& r) {
+  visit("AndroidDeviceIdDictionary", r.AndroidDeviceIdDictionary);
+  visit("IosDeviceIdDictionary", r.IosDeviceIdDictionary);
+  visit("CustomDeviceIdDictionary", r.CustomDeviceIdDictionary);
+}
+ORBITSNARE_JSON_RECORD(DebugData)
 
 }  // namespace game

@@ -16,8 +16,12 @@ struct RecordedHub {
   bool operator==(const RecordedHub&) const = default;
 };
 
-bool JsonRead(const JsonValue& json, RecordedHub& out, JsonReadError& error);
-JsonOut JsonWrite(const RecordedHub& value);
+void Members(auto& visit, RecordOf<RecordedHub> auto& r) {
+  visit("Item1", r.Item1);
+  visit("Item2", r.Item2);
+  visit("Item3", r.Item3);
+}
+ORBITSNARE_JSON_RECORD(RecordedHub)
 
 // The settings store keeps arrays through the JSON library's own conversions.
 void to_json(nlohmann::json& json, const RecordedHub& value);

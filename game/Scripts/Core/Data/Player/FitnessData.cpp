@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/Player/FitnessData.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include <utility>
 
 #include "Scripts/Core/Events/DataEvents.h"
@@ -57,34 +59,6 @@ std::string FitnessData::ToString() const {
          ", Milestone2TodayReceived: " + BoolText(Milestone2TodaySet) + ", ";
 }
 
-bool JsonRead(const JsonValue& json, FitnessData& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("StepsTotal", out.StepsTotal)
-      .Member("StepsToday", out.StepsToday)
-      .Member("CaloriesBurnedTotal", out.CaloriesBurnedTotal)
-      .Member("CaloriesBurnedToday", out.CaloriesBurnedToday)
-      .Member("DistanceTotal", out.DistanceTotal)
-      .Member("DistanceToday", out.DistanceToday)
-      .Member("WeeklyMilestones1", out.WeeklyMilestones1)
-      .Member("WeeklyMilestones2", out.WeeklyMilestones2)
-      .Member("Milestone1TodaySet", out.Milestone1TodaySet)
-      .Member("Milestone2TodaySet", out.Milestone2TodaySet)
-      .Ok();
-}
-
-JsonOut JsonWrite(const FitnessData& value) {
-  return JsonObjectWriter()
-      .Member("StepsTotal", value.StepsTotal)
-      .Member("StepsToday", value.StepsToday)
-      .Member("CaloriesBurnedTotal", value.CaloriesBurnedTotal)
-      .Member("CaloriesBurnedToday", value.CaloriesBurnedToday)
-      .Member("DistanceTotal", value.DistanceTotal)
-      .Member("DistanceToday", value.DistanceToday)
-      .Member("WeeklyMilestones1", value.WeeklyMilestones1)
-      .Member("WeeklyMilestones2", value.WeeklyMilestones2)
-      .Member("Milestone1TodaySet", value.Milestone1TodaySet)
-      .Member("Milestone2TodaySet", value.Milestone2TodaySet)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(FitnessData)
 
 }  // namespace game

@@ -33,7 +33,18 @@ struct FitnessData {
   std::string ToString() const;
 };
 
-bool JsonRead(const JsonValue& json, FitnessData& out, JsonReadError& error);
-JsonOut JsonWrite(const FitnessData& value);
+void Members(auto& visit, RecordOf<FitnessData> auto& r) {
+  visit("StepsTotal", r.StepsTotal);
+  visit("StepsToday", r.StepsToday);
+  visit("CaloriesBurnedTotal", r.CaloriesBurnedTotal);
+  visit("CaloriesBurnedToday", r.CaloriesBurnedToday);
+  visit("DistanceTotal", r.DistanceTotal);
+  visit("DistanceToday", r.DistanceToday);
+  visit("WeeklyMilestones1", r.WeeklyMilestones1);
+  visit("WeeklyMilestones2", r.WeeklyMilestones2);
+  visit("Milestone1TodaySet", r.Milestone1TodaySet);
+  visit("Milestone2TodaySet", r.Milestone2TodaySet);
+}
+ORBITSNARE_JSON_RECORD(FitnessData)
 
 }  // namespace game

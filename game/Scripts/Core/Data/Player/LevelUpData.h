@@ -15,7 +15,13 @@ struct LevelUpData {
   std::optional<std::vector<ItemInfo>> ShownItems;
 };
 
-bool JsonRead(const JsonValue& json, LevelUpData& out, JsonReadError& error);
-JsonOut JsonWrite(const LevelUpData& value);
+void Members(auto& visit, RecordOf<LevelUpData> auto& r) {
+  visit("Level", r.Level);
+  visit("PreviousHealth", r.PreviousHealth);
+  visit("NewHealth", r.NewHealth);
+  visit("ObtainedItems", r.ObtainedItems);
+  visit("ShownItems", r.ShownItems);
+}
+ORBITSNARE_JSON_RECORD(LevelUpData)
 
 }  // namespace game

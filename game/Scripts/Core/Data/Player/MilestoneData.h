@@ -22,7 +22,13 @@ struct MilestoneData {
         MaxSteps(maxSteps) {}
 };
 
-bool JsonRead(const JsonValue& json, MilestoneData& out, JsonReadError& error);
-JsonOut JsonWrite(const MilestoneData& value);
+void Members(auto& visit, RecordOf<MilestoneData> auto& r) {
+  visit("percentage", r.Percentage);
+  visit("dailyMilestone", r.DailyMilestone);
+  visit("steps", r.Steps);
+  visit("stepsProgressPercentage", r.StepsProgressPercentage);
+  visit("maxSteps", r.MaxSteps);
+}
+ORBITSNARE_JSON_RECORD(MilestoneData)
 
 }  // namespace game

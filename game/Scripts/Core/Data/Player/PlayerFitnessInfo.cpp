@@ -1,13 +1,9 @@
 #include "Scripts/Core/Data/Player/PlayerFitnessInfo.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, PlayerFitnessInfo& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("Weight", out.Weight).Member("Height", out.Height).Ok();
-}
-
-JsonOut JsonWrite(const PlayerFitnessInfo& value) {
-  return JsonObjectWriter().Member("Weight", value.Weight).Member("Height", value.Height).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(PlayerFitnessInfo)
 
 }  // namespace game

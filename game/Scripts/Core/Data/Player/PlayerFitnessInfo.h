@@ -12,7 +12,10 @@ struct PlayerFitnessInfo {
   PlayerFitnessInfo(int weight, int height) : Weight(weight), Height(height) {}
 };
 
-bool JsonRead(const JsonValue& json, PlayerFitnessInfo& out, JsonReadError& error);
-JsonOut JsonWrite(const PlayerFitnessInfo& value);
+void Members(auto& visit, RecordOf<PlayerFitnessInfo> auto& r) {
+  visit("Weight", r.Weight);
+  visit("Height", r.Height);
+}
+ORBITSNARE_JSON_RECORD(PlayerFitnessInfo)
 
 }  // namespace game

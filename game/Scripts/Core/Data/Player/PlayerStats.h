@@ -19,7 +19,15 @@ struct PlayerStats {
               int totalXP);
 };
 
-bool JsonRead(const JsonValue& json, PlayerStats& out, JsonReadError& error);
-JsonOut JsonWrite(const PlayerStats& value);
+void Members(auto& visit, RecordOf<PlayerStats> auto& r) {
+  visit("Level", r.Level);
+  visit("NextLevelXP", r.NextLevelXP);
+  visit("PrevLevelXP", r.PrevLevelXP);
+  visit("CurrentLevelXP", r.CurrentLevelXP);
+  visit("CurrentHP", r.CurrentHP);
+  visit("MaxHP", r.MaxHP);
+  visit("TotalXP", r.TotalXP);
+}
+ORBITSNARE_JSON_RECORD(PlayerStats)
 
 }  // namespace game

@@ -1,13 +1,9 @@
 #include "Scripts/Core/Data/Player/SizeConstrainsInt.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, SizeConstrainsInt& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("Min", out.Min).Member("Max", out.Max).Ok();
-}
-
-JsonOut JsonWrite(const SizeConstrainsInt& value) {
-  return JsonObjectWriter().Member("Min", value.Min).Member("Max", value.Max).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(SizeConstrainsInt)
 
 }  // namespace game

@@ -12,7 +12,10 @@ struct SizeConstrainsInt {
   SizeConstrainsInt(int min, int max) : Min(min), Max(max) {}
 };
 
-bool JsonRead(const JsonValue& json, SizeConstrainsInt& out, JsonReadError& error);
-JsonOut JsonWrite(const SizeConstrainsInt& value);
+void Members(auto& visit, RecordOf<SizeConstrainsInt> auto& r) {
+  visit("Min", r.Min);
+  visit("Max", r.Max);
+}
+ORBITSNARE_JSON_RECORD(SizeConstrainsInt)
 
 }  // namespace game

@@ -1,13 +1,9 @@
 #include "Scripts/Core/Data/Player/TaskClientData.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, TaskClientData& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("TaskId", out.TaskId).Member("CanceledByClient", out.CanceledByClient).Ok();
-}
-
-JsonOut JsonWrite(const TaskClientData& value) {
-  return JsonObjectWriter().Member("TaskId", value.TaskId).Member("CanceledByClient", value.CanceledByClient).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(TaskClientData)
 
 }  // namespace game

@@ -12,7 +12,10 @@ struct TaskClientData {
   TaskClientData(int taskId, bool canceledByClient) : TaskId(taskId), CanceledByClient(canceledByClient) {}
 };
 
-bool JsonRead(const JsonValue& json, TaskClientData& out, JsonReadError& error);
-JsonOut JsonWrite(const TaskClientData& value);
+void Members(auto& visit, RecordOf<TaskClientData> auto& r) {
+  visit("TaskId", r.TaskId);
+  visit("CanceledByClient", r.CanceledByClient);
+}
+ORBITSNARE_JSON_RECORD(TaskClientData)
 
 }  // namespace game

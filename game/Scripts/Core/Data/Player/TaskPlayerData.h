@@ -53,11 +53,26 @@ struct TaskPlayerData {
   std::optional<std::vector<ActiveTaskData>> ActiveTasks;  // in the backend's order
 };
 
-bool JsonRead(const JsonValue& json, TaskRewards& out, JsonReadError& error);
-JsonOut JsonWrite(const TaskRewards& value);
-bool JsonRead(const JsonValue& json, ActiveTaskData& out, JsonReadError& error);
-JsonOut JsonWrite(const ActiveTaskData& value);
-bool JsonRead(const JsonValue& json, TaskPlayerData& out, JsonReadError& error);
-JsonOut JsonWrite(const TaskPlayerData& value);
+void Members(auto& visit, RecordOf<TaskRewards> auto& r) {
+  visit("XPMin", r.XPMin);
+  visit("XPMax", r.XPMax);
+  visit("TimedMultiplier", r.TimedMultiplier);
+  visit("RewardItems", r.RewardOptionsItems);
+  visit("RewardAliens", r.RewardOptionsAliens);
+}
+ORBITSNARE_JSON_RECORD(TaskRewards)
+void Members(auto& visit, RecordOf<ActiveTaskData> auto& r) {
+  visit("Id", r.Id);
+  visit("TaskStatus", r.TaskStatus);
+  visit("Type", r.Type);
+  visit("TaskRewards", r.Rewards);
+  visit("UnitsCompleted", r.UnitsCompleted);
+  visit("UnitsNeeded", r.UnitsNeeded);
+}
+ORBITSNARE_JSON_RECORD(ActiveTaskData)
+void Members(auto& visit, RecordOf<TaskPlayerData> auto& r) {
+  visit("ActiveTasks", r.ActiveTasks);
+}
+ORBITSNARE_JSON_RECORD(TaskPlayerData)
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Core/Data/LevellingMembers.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Inventory/InventoryItemReward.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
@@ -33,9 +35,17 @@ struct ResolveTaskResponse {
 static_assert(ServerResultData::IServerResultLevelling<ResolveTaskResponse> &&
               ServerResultData::IServerResultSaveTime<ResolveTaskResponse>);
 
-bool JsonRead(const JsonValue& json, CreateTaskResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const CreateTaskResponse& value);
-bool JsonRead(const JsonValue& json, ResolveTaskResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const ResolveTaskResponse& value);
+void Members(auto& visit, RecordOf<CreateTaskResponse> auto& r) {
+  visit("NewTask", r.NewTask);
+  visit("ActiveTasks", r.ActiveTasks);
+}
+ORBITSNARE_JSON_RECORD(CreateTaskResponse)
+
+void Members(auto& visit, RecordOf<ResolveTaskResponse> auto& r) {
+  LevellingMembers(visit, r);
+  visit("LevellingItems", r.LevellingItems);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(ResolveTaskResponse)
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Core/Data/LevellingMembers.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Inventory/InventoryItemReward.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
@@ -30,7 +32,12 @@ struct UpdateFitnessDataResponse {
 static_assert(ServerResultData::IServerResultLevelling<UpdateFitnessDataResponse> &&
               ServerResultData::IServerResultSaveTime<UpdateFitnessDataResponse>);
 
-bool JsonRead(const JsonValue& json, UpdateFitnessDataResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const UpdateFitnessDataResponse& value);
+void Members(auto& visit, RecordOf<UpdateFitnessDataResponse> auto& r) {
+  LevellingMembers(visit, r);
+  visit("LevellingItems", r.LevellingItems);
+  visit("FitnessData", r.FitnessData);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(UpdateFitnessDataResponse)
 
 }  // namespace game

@@ -48,9 +48,28 @@ static_assert(ServerResultData::IServerResultEquippedItems<OnARSceneStartRespons
 static_assert(ServerResultData::IServerResultLevelling<OnARSceneEndResponse> &&
               ServerResultData::IServerResultSaveTime<OnARSceneEndResponse>);
 
-bool JsonRead(const JsonValue& json, OnARSceneStartResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const OnARSceneStartResponse& value);
-bool JsonRead(const JsonValue& json, OnARSceneEndResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const OnARSceneEndResponse& value);
+void Members(auto& visit, RecordOf<OnARSceneStartResponse> auto& r) {
+  visit("EquippedItems", r.EquippedItems);
+  visit("NextAlienToFightWith", r.NextAlienToFightWith);
+  visit("PlayerInventoryInstances", r.PlayerInventoryInstances);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(OnARSceneStartResponse)
+void Members(auto& visit, RecordOf<OnARSceneEndResponse> auto& r) {
+  visit("CurrentStats", r.CurrentStats);
+  visit("LevelsReached", r.LevelsReached);
+  visit("LevellingItems", r.LevellingItems);
+  visit("ItemRewards", r.ItemRewards);
+  visit("ItemInstances", r.ItemInstances);
+  visit("InventorySizes", r.InventorySizes);
+  visit("ActiveTasks", r.ActiveTasks);
+  visit("CaughtAliens", r.CaughtAliens);
+  visit("EquippedItemTypes", r.EquippedItemTypes);
+  visit("DeletedItems", r.DeletedItems);
+  visit("EncounteredAliens", r.EncounteredAliens);
+  visit("InvadedHubs", r.InvadedHubs);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(OnARSceneEndResponse)
 
 }  // namespace game

@@ -11,7 +11,11 @@ using BackendError = backend::BackendError;
 
 namespace backend {
 
-bool JsonRead(const game::JsonValue& json, BackendError& out, game::JsonReadError& error);
-game::JsonOut JsonWrite(const BackendError& value);
+void Members(auto& visit, game::RecordOf<BackendError> auto& r) {
+  visit("HttpCode", r.HttpCode);
+  visit("Error", r.Error);
+  visit("ErrorMessage", r.ErrorMessage);
+}
+ORBITSNARE_JSON_RECORD(BackendError)
 
 }  // namespace backend

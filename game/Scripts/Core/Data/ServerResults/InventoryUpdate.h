@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
@@ -31,13 +32,19 @@ static_assert(IServerResultFavouriteItems<InventoryUpdateRequest>);
 static_assert(IServerResultFavouriteItems<InventoryUpdateResponse> &&
               IServerResultEquippedItems<InventoryUpdateResponse> && IServerResultSaveTime<InventoryUpdateResponse>);
 
+void Members(auto& visit, RecordOf<InventoryUpdateRequest> auto& r) {
+  visit("PlayerInventoryInstances", r.PlayerInventoryInstances);
+  visit("PlayerInventorySizes", r.PlayerInventorySizes);
+  visit("EquippedItems", r.EquippedItems);
+  visit("FavouriteItemsChanged", r.FavouriteItemsChanged);
+}
+ORBITSNARE_JSON_RECORD(InventoryUpdateRequest)
+
+void Members(auto& visit, RecordOf<InventoryUpdateResponse> auto& r) {
+  Members(visit, AsBase<ServerResultEquippedItems>(r));
+  visit("PlayerInventoryInstances", r.PlayerInventoryInstances);
+  visit("PlayerInventorySizes", r.PlayerInventorySizes);
+}
+ORBITSNARE_JSON_RECORD(InventoryUpdateResponse)
+
 }  // namespace game::ServerResultData
-
-namespace game {
-
-bool JsonRead(const JsonValue& json, ServerResultData::InventoryUpdateRequest& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::InventoryUpdateRequest& value);
-bool JsonRead(const JsonValue& json, ServerResultData::InventoryUpdateResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::InventoryUpdateResponse& value);
-
-}  // namespace game

@@ -1,19 +1,9 @@
 #include "Scripts/Core/Data/ServerResults/OnAfterLoginResponse.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, OnAfterLoginResponse& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("ReadOnlyData", out.ReadOnlyData)
-      .Member("UpdatedReleaseVersion", out.UpdatedReleaseVersion)
-      .Ok();
-}
-
-JsonOut JsonWrite(const OnAfterLoginResponse& value) {
-  return JsonObjectWriter()
-      .Member("ReadOnlyData", value.ReadOnlyData)
-      .Member("UpdatedReleaseVersion", value.UpdatedReleaseVersion)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(OnAfterLoginResponse)
 
 }  // namespace game

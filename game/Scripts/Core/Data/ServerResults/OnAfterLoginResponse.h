@@ -14,7 +14,10 @@ struct OnAfterLoginResponse {
   std::optional<std::string> UpdatedReleaseVersion;
 };
 
-bool JsonRead(const JsonValue& json, OnAfterLoginResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const OnAfterLoginResponse& value);
+void Members(auto& visit, RecordOf<OnAfterLoginResponse> auto& r) {
+  visit("ReadOnlyData", r.ReadOnlyData);
+  visit("UpdatedReleaseVersion", r.UpdatedReleaseVersion);
+}
+ORBITSNARE_JSON_RECORD(OnAfterLoginResponse)
 
 }  // namespace game

@@ -1,23 +1,9 @@
 #include "Scripts/Core/Data/ServerResults/OnSpecialRewardsGrantedResponse.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, OnSpecialRewardsGrantedResponse& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("ItemRewards", out.ItemRewards)
-      .Member("ItemInstances", out.ItemInstances)
-      .Member("InventorySizes", out.InventorySizes)
-      .Member("SaveTime", out.SaveTime)
-      .Ok();
-}
-
-JsonOut JsonWrite(const OnSpecialRewardsGrantedResponse& value) {
-  return JsonObjectWriter()
-      .Member("ItemRewards", value.ItemRewards)
-      .Member("ItemInstances", value.ItemInstances)
-      .Member("InventorySizes", value.InventorySizes)
-      .Member("SaveTime", value.SaveTime)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(OnSpecialRewardsGrantedResponse)
 
 }  // namespace game

@@ -20,7 +20,12 @@ struct OnSpecialRewardsGrantedResponse {
 
 static_assert(ServerResultData::IServerResultSaveTime<OnSpecialRewardsGrantedResponse>);
 
-bool JsonRead(const JsonValue& json, OnSpecialRewardsGrantedResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const OnSpecialRewardsGrantedResponse& value);
+void Members(auto& visit, RecordOf<OnSpecialRewardsGrantedResponse> auto& r) {
+  visit("ItemRewards", r.ItemRewards);
+  visit("ItemInstances", r.ItemInstances);
+  visit("InventorySizes", r.InventorySizes);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(OnSpecialRewardsGrantedResponse)
 
 }  // namespace game

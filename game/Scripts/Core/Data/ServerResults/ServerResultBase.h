@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/Core/Data/Hubs/MapHubUpdateResult.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Player/TaskPlayerData.h"
 #include "Scripts/Core/Data/ServerResults/BackendErrorJson.h"
 #include "Scripts/Core/Data/ServerResults/ResultInterfaces.h"
@@ -48,21 +49,42 @@ struct ServerResultMapUpdate : ServerResultBase {
 
 static_assert(IServerResultSaveTime<ServerResultTasks>);
 
+void Members(auto& visit, RecordOf<ServerResultBase> auto& r) { visit("Errors", r.Errors); }
+ORBITSNARE_JSON_RECORD(ServerResultBase)
+
+void Members(auto& visit, RecordOf<ServerResultAllAfterLogin> auto& r) {
+  Members(visit, AsBase<ServerResultBase>(r));
+  visit("ReadOnlyData", r.ReadOnlyData);
+  visit("UpdatedReleaseVersion", r.UpdatedReleaseVersion);
+}
+ORBITSNARE_JSON_RECORD(ServerResultAllAfterLogin)
+
+void Members(auto& visit, RecordOf<ServerResultTasks> auto& r) {
+  Members(visit, AsBase<ServerResultBase>(r));
+  visit("NewTask", r.NewTask);
+  visit("ActiveTasks", r.ActiveTasks);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(ServerResultTasks)
+
+void Members(auto& visit, RecordOf<ServerResultHubInvasion> auto& r) {
+  Members(visit, AsBase<ServerResultBase>(r));
+  visit("HubName", r.HubName);
+  visit("Topics", r.Topics);
+}
+ORBITSNARE_JSON_RECORD(ServerResultHubInvasion)
+
+void Members(auto& visit, RecordOf<ServerResultSimple> auto& r) {
+  Members(visit, AsBase<ServerResultBase>(r));
+  visit("ResultOK", r.ResultOK);
+}
+ORBITSNARE_JSON_RECORD(ServerResultSimple)
+
+void Members(auto& visit, RecordOf<ServerResultMapUpdate> auto& r) {
+  Members(visit, AsBase<ServerResultBase>(r));
+  visit("UpdatedHubs", r.UpdatedHubs);
+  visit("NextUpdateCall", r.NextUpdateCall);
+}
+ORBITSNARE_JSON_RECORD(ServerResultMapUpdate)
+
 }  // namespace game::ServerResultData
-
-namespace game {
-
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultBase& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultBase& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultAllAfterLogin& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultAllAfterLogin& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultTasks& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultTasks& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultHubInvasion& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultHubInvasion& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultSimple& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultSimple& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultMapUpdate& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultMapUpdate& value);
-
-}  // namespace game

@@ -4,6 +4,7 @@
 // "EquippingSaveTime".
 #include <optional>
 
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
@@ -46,17 +47,38 @@ static_assert(IServerResultEquippedItems<ServerResultHealthUpdateResponse> &&
 static_assert(IServerResultEquippedItems<ServerResultARStart> && IServerResultSaveTime<ServerResultARStart>);
 static_assert(IServerResultEquippedItems<ServerResultDeletedItems> && IServerResultSaveTime<ServerResultDeletedItems>);
 
+// The errors, the equipment and the base's save time, under the name a record gives it.
+void EquippedItemsMembers(auto& visit, auto& r, std::string_view saveTimeName) {
+  Members(visit, AsBase<ServerResultBase>(r));
+  visit("EquippedItems", r.EquippedItems);
+  visit(saveTimeName, AsBase<ServerResultEquippedItems>(r).SaveTime);
+}
+
+void Members(auto& visit, RecordOf<ServerResultEquippedItems> auto& r) { EquippedItemsMembers(visit, r, "SaveTime"); }
+ORBITSNARE_JSON_RECORD(ServerResultEquippedItems)
+
+void Members(auto& visit, RecordOf<ServerResultHealthUpdateResponse> auto& r) {
+  EquippedItemsMembers(visit, r, "SaveTime");
+  visit("PlayerStats", r.PlayerStats);
+  visit("PlayerInventorySizes", r.PlayerInventorySizes);
+  visit("PlayerInventoryInstances", r.PlayerInventoryInstances);
+}
+ORBITSNARE_JSON_RECORD(ServerResultHealthUpdateResponse)
+
+void Members(auto& visit, RecordOf<ServerResultARStart> auto& r) {
+  EquippedItemsMembers(visit, r, "EquippingSaveTime");
+  visit("NextAlienToFightWith", r.NextAlienToFightWith);
+  visit("PlayerInventoryInstances", r.PlayerInventoryInstances);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(ServerResultARStart)
+
+void Members(auto& visit, RecordOf<ServerResultDeletedItems> auto& r) {
+  EquippedItemsMembers(visit, r, "EquippingSaveTime");
+  visit("InventoryInstances", r.InventoryInstances);
+  visit("InventorySizes", r.InventorySizes);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(ServerResultDeletedItems)
+
 }  // namespace game::ServerResultData
-
-namespace game {
-
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultEquippedItems& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultEquippedItems& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultHealthUpdateResponse& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultHealthUpdateResponse& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultARStart& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultARStart& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultDeletedItems& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultDeletedItems& value);
-
-}  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Hubs/HubData.h"
 #include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
@@ -13,6 +14,7 @@
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
+#include "Scripts/Core/Data/LevellingMembers.h"
 #include "Scripts/Core/Data/Player/FitnessData.h"
 #include "Scripts/Core/Data/Player/LevelUpData.h"
 #include "Scripts/Core/Data/Player/PlayerStats.h"
@@ -64,21 +66,47 @@ static_assert(IServerResultLevelling<ServerResultFitness> && IServerResultSaveTi
 static_assert(IServerResultHubVisit<ServerResultHubVisit> && IServerResultLevelling<ServerResultHubVisit>);
 static_assert(IServerResultAlienDropOff<ServerResultAlienDropOff> && IServerResultLevelling<ServerResultAlienDropOff>);
 
+void Members(auto& visit, RecordOf<ServerResultLevelling> auto& r) {
+  LevellingMembers(visit, r);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(ServerResultLevelling)
+
+void Members(auto& visit, RecordOf<ServerResultFitness> auto& r) {
+  LevellingMembers(visit, r);
+  visit("LevellingSaveTime", AsBase<ServerResultLevelling>(r).SaveTime);
+  visit("FitnessData", r.FitnessData);
+  visit("SaveTime", r.SaveTime);
+}
+ORBITSNARE_JSON_RECORD(ServerResultFitness)
+
+void Members(auto& visit, RecordOf<ServerResultHubVisit> auto& r) {
+  Members(visit, AsBase<ServerResultLevelling>(r));
+  visit("VisitedHubs", r.VisitedHubs);
+  visit("HubInfo", r.HubInfo);
+}
+ORBITSNARE_JSON_RECORD(ServerResultHubVisit)
+
+void Members(auto& visit, RecordOf<ServerResultAREnd> auto& r) {
+  Members(visit, AsBase<ServerResultLevelling>(r));
+  visit("CaughtAliens", r.CaughtAliens);
+  visit("EquippedItemTypes", r.EquippedItemTypes);
+  visit("DeletedItems", r.DeletedItems);
+}
+ORBITSNARE_JSON_RECORD(ServerResultAREnd)
+
+void Members(auto& visit, RecordOf<ServerResultAlienDropOff> auto& r) {
+  Members(visit, AsBase<ServerResultLevelling>(r));
+  visit("UpdatedHub", r.UpdatedHub);
+  visit("CaughtAliens", r.CaughtAliens);
+  visit("XpGained", r.XpGained);
+}
+ORBITSNARE_JSON_RECORD(ServerResultAlienDropOff)
+
+void Members(auto& visit, RecordOf<ServerResultSimpleLevelling> auto& r) {
+  Members(visit, AsBase<ServerResultLevelling>(r));
+  visit("ResultOK", r.ResultOK);
+}
+ORBITSNARE_JSON_RECORD(ServerResultSimpleLevelling)
+
 }  // namespace game::ServerResultData
-
-namespace game {
-
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultLevelling& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultLevelling& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultFitness& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultFitness& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultHubVisit& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultHubVisit& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultAREnd& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultAREnd& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultAlienDropOff& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultAlienDropOff& value);
-bool JsonRead(const JsonValue& json, ServerResultData::ServerResultSimpleLevelling& out, JsonReadError& error);
-JsonOut JsonWrite(const ServerResultData::ServerResultSimpleLevelling& value);
-
-}  // namespace game

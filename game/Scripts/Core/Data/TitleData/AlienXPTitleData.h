@@ -26,9 +26,17 @@ struct AlienXPTitleData {
       : Kill(killXP), Catch(catchXP), LeftOnShelter(leftOnShelter) {}
 };
 
-bool JsonRead(const JsonValue& json, TierXPData& out, JsonReadError& error);
-JsonOut JsonWrite(const TierXPData& value);
-bool JsonRead(const JsonValue& json, AlienXPTitleData& out, JsonReadError& error);
-JsonOut JsonWrite(const AlienXPTitleData& value);
+void Members(auto& visit, RecordOf<TierXPData> auto& r) {
+  visit("Tier1", r.Tier1);
+  visit("Tier2", r.Tier2);
+  visit("Tier3", r.Tier3);
+}
+ORBITSNARE_JSON_RECORD(TierXPData)
+void Members(auto& visit, RecordOf<AlienXPTitleData> auto& r) {
+  visit("kill", r.Kill);
+  visit("catch", r.Catch);
+  visit("LeftOnShelter", r.LeftOnShelter);
+}
+ORBITSNARE_JSON_RECORD(AlienXPTitleData)
 
 }  // namespace game

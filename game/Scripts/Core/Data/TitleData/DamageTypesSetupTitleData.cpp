@@ -1,21 +1,9 @@
 #include "Scripts/Core/Data/TitleData/DamageTypesSetupTitleData.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, DamageTypesSetupTitleData& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("superEffectivenessMult", out.SuperEffectivenessMult)
-      .Member("damageTypesSetup", out.DamageTypesSetup)
-      .Member("statusEffects", out.StatusEffects)
-      .Ok();
-}
-
-JsonOut JsonWrite(const DamageTypesSetupTitleData& value) {
-  return JsonObjectWriter()
-      .Member("superEffectivenessMult", value.SuperEffectivenessMult)
-      .Member("damageTypesSetup", value.DamageTypesSetup)
-      .Member("statusEffects", value.StatusEffects)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(DamageTypesSetupTitleData)
 
 }  // namespace game

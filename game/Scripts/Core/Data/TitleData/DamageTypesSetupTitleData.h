@@ -18,7 +18,11 @@ struct DamageTypesSetupTitleData {
   std::optional<std::map<DamageType, std::vector<StatusEffectType>>> StatusEffects;
 };
 
-bool JsonRead(const JsonValue& json, DamageTypesSetupTitleData& out, JsonReadError& error);
-JsonOut JsonWrite(const DamageTypesSetupTitleData& value);
+void Members(auto& visit, RecordOf<DamageTypesSetupTitleData> auto& r) {
+  visit("superEffectivenessMult", r.SuperEffectivenessMult);
+  visit("damageTypesSetup", r.DamageTypesSetup);
+  visit("statusEffects", r.StatusEffects);
+}
+ORBITSNARE_JSON_RECORD(DamageTypesSetupTitleData)
 
 }  // namespace game

@@ -1,29 +1,11 @@
 #include "Scripts/Core/Data/TitleData/DefaultInventorySizes.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
-bool JsonRead(const JsonValue& json, InventoryTypeConstraint& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("ItemType", out.ItemType)
-      .Member("Slots", out.Slots)
-      .Member("Spaces", out.Spaces)
-      .Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(InventoryTypeConstraint)
 
-JsonOut JsonWrite(const InventoryTypeConstraint& value) {
-  return JsonObjectWriter()
-      .Member("ItemType", value.ItemType)
-      .Member("Slots", value.Slots)
-      .Member("Spaces", value.Spaces)
-      .Done();
-}
-
-bool JsonRead(const JsonValue& json, DefaultInventorySizes& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("InventoryTypeSizes", out.InventoryTypeSizes).Ok();
-}
-
-JsonOut JsonWrite(const DefaultInventorySizes& value) {
-  return JsonObjectWriter().Member("InventoryTypeSizes", value.InventoryTypeSizes).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(DefaultInventorySizes)
 
 }  // namespace game

@@ -24,9 +24,15 @@ struct DefaultInventorySizes {
   std::optional<std::vector<InventoryTypeConstraint>> InventoryTypeSizes;
 };
 
-bool JsonRead(const JsonValue& json, InventoryTypeConstraint& out, JsonReadError& error);
-JsonOut JsonWrite(const InventoryTypeConstraint& value);
-bool JsonRead(const JsonValue& json, DefaultInventorySizes& out, JsonReadError& error);
-JsonOut JsonWrite(const DefaultInventorySizes& value);
+void Members(auto& visit, RecordOf<InventoryTypeConstraint> auto& r) {
+  visit("ItemType", r.ItemType);
+  visit("Slots", r.Slots);
+  visit("Spaces", r.Spaces);
+}
+ORBITSNARE_JSON_RECORD(InventoryTypeConstraint)
+void Members(auto& visit, RecordOf<DefaultInventorySizes> auto& r) {
+  visit("InventoryTypeSizes", r.InventoryTypeSizes);
+}
+ORBITSNARE_JSON_RECORD(DefaultInventorySizes)
 
 }  // namespace game

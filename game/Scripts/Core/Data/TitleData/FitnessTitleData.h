@@ -34,7 +34,16 @@ struct FitnessTitleData {
   }
 };
 
-bool JsonRead(const JsonValue& json, FitnessTitleData& out, JsonReadError& error);
-JsonOut JsonWrite(const FitnessTitleData& value);
+void Members(auto& visit, RecordOf<FitnessTitleData> auto& r) {
+  visit("Milestone1Steps", r.Milestone1Steps);
+  visit("Milestone2Steps", r.Milestone2Steps);
+  visit("Milestone1XP", r.Milestone1XP);
+  visit("Milestone2XP", r.Milestone2XP);
+  visit("WeeklyMilestone1XP", r.WeeklyMilestone1XP);
+  visit("WeeklyMilestone2XP", r.WeeklyMilestone2XP);
+  visit("ResetInterval", r.ResetInterval);
+  visit("WeekLength", r.WeekLength);
+}
+ORBITSNARE_JSON_RECORD(FitnessTitleData)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/TitleData/HubTitleData.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 namespace game {
 
 int HubExperienceBrackets::GetLevelFromExp(int exp) const {
@@ -32,70 +34,12 @@ const JailTierCapacity* JailInfo::GetTierLevel(int hubLevel) const {
   return *level ? &**level : nullptr;
 }
 
-bool JsonRead(const JsonValue& json, HubExperienceBrackets& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("LevelOne", out.LevelOne)
-      .Member("LevelTwo", out.LevelTwo)
-      .Member("LevelThree", out.LevelThree)
-      .Member("LevelFour", out.LevelFour)
-      .Member("LevelFive", out.LevelFive)
-      .Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(HubExperienceBrackets)
 
-JsonOut JsonWrite(const HubExperienceBrackets& value) {
-  return JsonObjectWriter()
-      .Member("LevelOne", value.LevelOne)
-      .Member("LevelTwo", value.LevelTwo)
-      .Member("LevelThree", value.LevelThree)
-      .Member("LevelFour", value.LevelFour)
-      .Member("LevelFive", value.LevelFive)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(JailTierCapacity)
 
-bool JsonRead(const JsonValue& json, JailTierCapacity& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("TierOne", out.TierOne)
-      .Member("TierTwo", out.TierTwo)
-      .Member("TierThree", out.TierThree)
-      .Ok();
-}
+ORBITSNARE_JSON_RECORD_CODEC(JailInfo)
 
-JsonOut JsonWrite(const JailTierCapacity& value) {
-  return JsonObjectWriter()
-      .Member("TierOne", value.TierOne)
-      .Member("TierTwo", value.TierTwo)
-      .Member("TierThree", value.TierThree)
-      .Done();
-}
-
-bool JsonRead(const JsonValue& json, JailInfo& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("ClearTime", out.ClearTime)
-      .Member("LevelOne", out.LevelOne)
-      .Member("LevelTwo", out.LevelTwo)
-      .Member("LevelThree", out.LevelThree)
-      .Member("LevelFour", out.LevelFour)
-      .Member("LevelFive", out.LevelFive)
-      .Ok();
-}
-
-JsonOut JsonWrite(const JailInfo& value) {
-  return JsonObjectWriter()
-      .Member("ClearTime", value.ClearTime)
-      .Member("LevelOne", value.LevelOne)
-      .Member("LevelTwo", value.LevelTwo)
-      .Member("LevelThree", value.LevelThree)
-      .Member("LevelFour", value.LevelFour)
-      .Member("LevelFive", value.LevelFive)
-      .Done();
-}
-
-bool JsonRead(const JsonValue& json, HubTitleData& out, JsonReadError& error) {
-  return JsonObjectReader(json, error).Member("Exp", out.hubExperienceBrackets).Member("JailInfo", out.JailInfo).Ok();
-}
-
-JsonOut JsonWrite(const HubTitleData& value) {
-  return JsonObjectWriter().Member("Exp", value.hubExperienceBrackets).Member("JailInfo", value.JailInfo).Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(HubTitleData)
 
 }  // namespace game

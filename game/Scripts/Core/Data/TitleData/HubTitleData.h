@@ -67,13 +67,33 @@ struct HubTitleData {
       : hubExperienceBrackets(brackets), JailInfo(jailInfo) {}
 };
 
-bool JsonRead(const JsonValue& json, HubExperienceBrackets& out, JsonReadError& error);
-JsonOut JsonWrite(const HubExperienceBrackets& value);
-bool JsonRead(const JsonValue& json, JailTierCapacity& out, JsonReadError& error);
-JsonOut JsonWrite(const JailTierCapacity& value);
-bool JsonRead(const JsonValue& json, JailInfo& out, JsonReadError& error);
-JsonOut JsonWrite(const JailInfo& value);
-bool JsonRead(const JsonValue& json, HubTitleData& out, JsonReadError& error);
-JsonOut JsonWrite(const HubTitleData& value);
+void Members(auto& visit, RecordOf<HubExperienceBrackets> auto& r) {
+  visit("LevelOne", r.LevelOne);
+  visit("LevelTwo", r.LevelTwo);
+  visit("LevelThree", r.LevelThree);
+  visit("LevelFour", r.LevelFour);
+  visit("LevelFive", r.LevelFive);
+}
+ORBITSNARE_JSON_RECORD(HubExperienceBrackets)
+void Members(auto& visit, RecordOf<JailTierCapacity> auto& r) {
+  visit("TierOne", r.TierOne);
+  visit("TierTwo", r.TierTwo);
+  visit("TierThree", r.TierThree);
+}
+ORBITSNARE_JSON_RECORD(JailTierCapacity)
+void Members(auto& visit, RecordOf<JailInfo> auto& r) {
+  visit("ClearTime", r.ClearTime);
+  visit("LevelOne", r.LevelOne);
+  visit("LevelTwo", r.LevelTwo);
+  visit("LevelThree", r.LevelThree);
+  visit("LevelFour", r.LevelFour);
+  visit("LevelFive", r.LevelFive);
+}
+ORBITSNARE_JSON_RECORD(JailInfo)
+void Members(auto& visit, RecordOf<HubTitleData> auto& r) {
+  visit("Exp", r.hubExperienceBrackets);
+  visit("JailInfo", r.JailInfo);
+}
+ORBITSNARE_JSON_RECORD(HubTitleData)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Data/TitleData/InvasionsSetup.h"
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
 #include "engine/Log.h"
 
 namespace game {
@@ -16,30 +18,6 @@ int InvasionsSetup::GetStateDuration(HubState state) const {
   }
 }
 
-bool JsonRead(const JsonValue& json, InvasionsSetup& out, JsonReadError& error) {
-  return JsonObjectReader(json, error)
-      .Member("InvasionProbability", out.InvasionProbability)
-      .Member("InvCheckInterval", out.InvCheckInterval)
-      .Member("MaxHubsAttackedTotal", out.MaxHubsAttackedTotal)
-      .Member("MaxHubsAttackedAtOnce", out.MaxHubsAttackedAtOnce)
-      .Member("AttackedHubDuration", out.AttackedHubDuration)
-      .Member("InvasionDuration", out.InvasionDuration)
-      .Member("DestroyedHubDuration", out.DestroyedHubDuration)
-      .Member("InvasionAliensToKill", out.InvasionAliensToKill)
-      .Ok();
-}
-
-JsonOut JsonWrite(const InvasionsSetup& value) {
-  return JsonObjectWriter()
-      .Member("InvasionProbability", value.InvasionProbability)
-      .Member("InvCheckInterval", value.InvCheckInterval)
-      .Member("MaxHubsAttackedTotal", value.MaxHubsAttackedTotal)
-      .Member("MaxHubsAttackedAtOnce", value.MaxHubsAttackedAtOnce)
-      .Member("AttackedHubDuration", value.AttackedHubDuration)
-      .Member("InvasionDuration", value.InvasionDuration)
-      .Member("DestroyedHubDuration", value.DestroyedHubDuration)
-      .Member("InvasionAliensToKill", value.InvasionAliensToKill)
-      .Done();
-}
+ORBITSNARE_JSON_RECORD_CODEC(InvasionsSetup)
 
 }  // namespace game

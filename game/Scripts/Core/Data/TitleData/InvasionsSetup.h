@@ -21,7 +21,16 @@ struct InvasionsSetup {
   int GetStateDuration(HubState state) const;
 };
 
-bool JsonRead(const JsonValue& json, InvasionsSetup& out, JsonReadError& error);
-JsonOut JsonWrite(const InvasionsSetup& value);
+void Members(auto& visit, RecordOf<InvasionsSetup> auto& r) {
+  visit("InvasionProbability", r.InvasionProbability);
+  visit("InvCheckInterval", r.InvCheckInterval);
+  visit("MaxHubsAttackedTotal", r.MaxHubsAttackedTotal);
+  visit("MaxHubsAttackedAtOnce", r.MaxHubsAttackedAtOnce);
+  visit("AttackedHubDuration", r.AttackedHubDuration);
+  visit("InvasionDuration", r.InvasionDuration);
+  visit("DestroyedHubDuration", r.DestroyedHubDuration);
+  visit("InvasionAliensToKill", r.InvasionAliensToKill);
+}
+ORBITSNARE_JSON_RECORD(InvasionsSetup)
 
 }  // namespace game

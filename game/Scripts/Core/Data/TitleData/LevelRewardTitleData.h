@@ -33,11 +33,21 @@ struct LevelRewardTitleData {
   std::optional<std::vector<game::Rewards>> Rewards;
 };
 
-bool JsonRead(const JsonValue& json, Items& out, JsonReadError& error);
-JsonOut JsonWrite(const Items& value);
-bool JsonRead(const JsonValue& json, Rewards& out, JsonReadError& error);
-JsonOut JsonWrite(const Rewards& value);
-bool JsonRead(const JsonValue& json, LevelRewardTitleData& out, JsonReadError& error);
-JsonOut JsonWrite(const LevelRewardTitleData& value);
+void Members(auto& visit, RecordOf<Items> auto& r) {
+  visit("FriendlyId", r.FriendlyId);
+  visit("Amount", r.Amount);
+}
+ORBITSNARE_JSON_RECORD(Items)
+void Members(auto& visit, RecordOf<Rewards> auto& r) {
+  visit("Level", r.Level);
+  visit("Items", r.Items);
+  visit("Bundles", r.Bundles);
+  visit("Unlocked", r.Unlocked);
+}
+ORBITSNARE_JSON_RECORD(Rewards)
+void Members(auto& visit, RecordOf<LevelRewardTitleData> auto& r) {
+  visit("Rewards", r.Rewards);
+}
+ORBITSNARE_JSON_RECORD(LevelRewardTitleData)
 
 }  // namespace game

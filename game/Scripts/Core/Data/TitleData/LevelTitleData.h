@@ -35,9 +35,18 @@ struct LevelTitleData {
         HealthIncrements(std::move(healthIncrements)) {}
 };
 
-bool JsonRead(const JsonValue& json, IncrementData& out, JsonReadError& error);
-JsonOut JsonWrite(const IncrementData& value);
-bool JsonRead(const JsonValue& json, LevelTitleData& out, JsonReadError& error);
-JsonOut JsonWrite(const LevelTitleData& value);
+void Members(auto& visit, RecordOf<IncrementData> auto& r) {
+  visit("level", r.Level);
+  visit("increment", r.Increment);
+}
+ORBITSNARE_JSON_RECORD(IncrementData)
+void Members(auto& visit, RecordOf<LevelTitleData> auto& r) {
+  visit("BaseXP", r.BaseXP);
+  visit("BaseHealth", r.BaseHealth);
+  visit("BaseLevel", r.BaseLevel);
+  visit("Increments", r.Increments);
+  visit("HealthIncrements", r.HealthIncrements);
+}
+ORBITSNARE_JSON_RECORD(LevelTitleData)
 
 }  // namespace game

@@ -46,13 +46,31 @@ struct TasksTitleData {
   std::optional<std::vector<TaskData>> SuperTasks;   // carried, not read
 };
 
-bool JsonRead(const JsonValue& json, TaskRewardOptions& out, JsonReadError& error);
-JsonOut JsonWrite(const TaskRewardOptions& value);
-bool JsonRead(const JsonValue& json, TaskRewardsTemplate& out, JsonReadError& error);
-JsonOut JsonWrite(const TaskRewardsTemplate& value);
-bool JsonRead(const JsonValue& json, TaskData& out, JsonReadError& error);
-JsonOut JsonWrite(const TaskData& value);
-bool JsonRead(const JsonValue& json, TasksTitleData& out, JsonReadError& error);
-JsonOut JsonWrite(const TasksTitleData& value);
+void Members(auto& visit, RecordOf<TaskRewardOptions> auto& r) {
+  visit("Reward", r.Reward);
+  visit("Amount", r.Amount);
+}
+ORBITSNARE_JSON_RECORD(TaskRewardOptions)
+void Members(auto& visit, RecordOf<TaskRewardsTemplate> auto& r) {
+  visit("XPMin", r.XPMin);
+  visit("XPMax", r.XPMax);
+  visit("TimedMultiplier", r.TimedMultiplier);
+  visit("RewardOptions", r.RewardOptions);
+}
+ORBITSNARE_JSON_RECORD(TaskRewardsTemplate)
+void Members(auto& visit, RecordOf<TaskData> auto& r) {
+  visit("Type", r.Type);
+  visit("RewardType", r.RewardType);
+  visit("UnitMin", r.UnitMin);
+  visit("UnitMax", r.UnitMax);
+  visit("UnitMid", r.UnitMid);
+  visit("Rewards", r.Rewards);
+}
+ORBITSNARE_JSON_RECORD(TaskData)
+void Members(auto& visit, RecordOf<TasksTitleData> auto& r) {
+  visit("Common", r.CommonTasks);
+  visit("Super", r.SuperTasks);
+}
+ORBITSNARE_JSON_RECORD(TasksTitleData)
 
 }  // namespace game
