@@ -50,6 +50,11 @@ int main(int argc, char** argv) {
   std::string releasedVersion;
   cli.add_option("--released-version", releasedVersion,
                  "The newest released version of the game; older clients are told to update at login");
+  int threads = 0;
+  cli.add_option("--threads", threads, "Threads serving the calls (default: two per core, at least 4)")
+      ->check(CLI::Range(0, 1024));
+  bool unlimited = false;
+  cli.add_flag("--unlimited", unlimited, "No rate limits per address or account (for load tests on loopback)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -80,8 +85,13 @@ int main(int argc, char** argv) {
     options.productionTitleId = titles.production;
     options.developerAccount = DeveloperFromEnvironment();
     options.latestReleasedVersion = releasedVersion;
+    if (unlimited) options.rateLimits = server::RateLimitOptions::Unlimited();
     server::Service service(std::move(options));
-    server::HttpServer http(service, {host, port});
+    server::HttpServerOptions httpOptions;
+    httpOptions.host = host;
+    httpOptions.port = port;
+    httpOptions.threads = threads;
+    server::HttpServer http(service, httpOptions);
     http.Start();
     std::cout << "listening on http://" << http.Host() << ":" << http.Port() << std::endl;
 

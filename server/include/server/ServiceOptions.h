@@ -36,6 +36,14 @@ struct RateLimitOptions {
   // refused with 429. 0: half the cores, at least 2.
   int concurrentPasswordHashes = 0;
   std::chrono::milliseconds passwordHashWait{1000};
+
+  // No buckets at all (load tests on loopback); the hashes at once stay bounded.
+  static RateLimitOptions Unlimited() {
+    RateLimitOptions none;
+    none.callsPerAddress = none.callsPerAccount = none.passwordFailuresPerAddress = none.passwordFailuresPerAccount =
+        none.accountsPerAddress = {};
+    return none;
+  }
 };
 
 struct DeveloperAccount {

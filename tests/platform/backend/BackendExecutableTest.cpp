@@ -1,75 +1,14 @@
 // The real orbitsnare-backend: started on a free loopback port, called through the client's HTTP
 // transport, stopped with Ctrl-C.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "BackendClientTest.h"
+#include "BackendProcess.h"
 #include "server/TempContent.h"
 
 namespace {
 
 using namespace backend;
-
-// The executable as a child process whose standard output the test reads.
-class BackendProcess {
- public:
-  explicit BackendProcess(const std::vector<std::string>& arguments) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return;
-    _pid = fork();
-    if (_pid == 0) {
-      dup2(pipeEnds[1], STDOUT_FILENO);
-      close(pipeEnds[0]);
-      close(pipeEnds[1]);
-      std::vector<char*> argv;
-      argv.push_back(const_cast<char*>(ORBITSNARE_BACKEND_EXE));
-      for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(pipeEnds[1]);
-    _output = fdopen(pipeEnds[0], "r");
-  }
-  ~BackendProcess() {
-    if (_pid > 0 && !_waited) {
-      kill(_pid, SIGKILL);
-      waitpid(_pid, nullptr, 0);
-    }
-    if (_output) fclose(_output);
-  }
-  BackendProcess(const BackendProcess&) = delete;
-  BackendProcess& operator=(const BackendProcess&) = delete;
-
-  // The next line the process printed, or empty at its end.
-  std::string ReadLine() {
-    char line[512];
-    if (!_output || !fgets(line, sizeof line, _output)) return {};
-    std::string text(line);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-  }
-
-  // Interrupts the process as Ctrl-C does and returns its exit status.
-  int Interrupt() {
-    kill(_pid, SIGINT);
-    int status = 0;
-    waitpid(_pid, &status, 0);
-    _waited = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t _pid = -1;
-  FILE* _output = nullptr;
-  bool _waited = false;
-};
 
 class BackendExecutable : public BackendClientTest {};
 
@@ -111,6 +50,19 @@ TEST_F(BackendExecutable, BadArgumentsExitWithCode2) {
   BackendProcess process({"--port", "70000"});
   EXPECT_EQ(process.ReadLine(), "");
   EXPECT_EQ(process.Interrupt(), 2);
+}
+
+TEST_F(BackendExecutable, ASecondServerOnATakenPortExitsWithCode1AndSaysSo) {
+  TempContent folder;
+  BackendProcess first({"--port", "0", "--db", ":memory:", "--content", kFixtures});
+  const std::string listening = first.ReadLine();
+  const std::string port = listening.substr(listening.rfind(':') + 1);
+  ASSERT_FALSE(port.empty()) << listening;
+  BackendProcess second({"--port", port, "--db", ":memory:", "--content", kFixtures}, true);
+  const std::string said = second.ReadLine();
+  EXPECT_NE(said.find("the port is taken"), std::string::npos) << said;
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_EQ(first.Interrupt(), 0);
 }
 
 TEST_F(BackendExecutable, AnUnreachableBackendIsAnErrorNotAHang) {

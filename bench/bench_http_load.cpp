@@ -1,0 +1,131 @@
+// The HTTP server under load from 1, 4 and 16 client threads on loopback, each thread a phone of its
+// own on a keep-alive connection: device logins, a read (GetUserData) and a cloud function
+// (OnMapUpdate). Reports calls per second in all and each thread's p50 and p99 in microseconds
+// (averaged over the threads). The server runs in this process on a store on disk, unless
+// ORBITSNARE_BENCH_PORT names the port of a running `orbitsnare-backend --unlimited` on 127.0.0.1
+// (pin that one with taskset to measure per core).
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "server/HttpServer.h"
+#include "server/Service.h"
+
+namespace {
+
+using nlohmann::json;
+
+const json kHere = {{"latitude", 48.8584}, {"longitude", 2.2945}, {"altitude", 35.0}, {"timestampLastUpdate", 0.0}};
+
+// The server of every run, started at the first.
+class LoadServer {
+ public:
+  static int Port() {
+    if (const char* port = std::getenv("ORBITSNARE_BENCH_PORT"); port && *port) return std::atoi(port);
+    static LoadServer server;
+    return server._http->Port();
+  }
+
+ private:
+  LoadServer() : _folder(std::filesystem::temp_directory_path() / ("orbitsnare-load-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(_folder);
+    server::ServiceOptions options;
+    options.databasePath = (_folder / "backend.sqlite").string();
+    options.contentDir = ORBITSNARE_CONTENT_DIR;
+    options.rateLimits = server::RateLimitOptions::Unlimited();
+    options.log = [](std::string_view) {};
+    _service = std::make_unique<server::Service>(std::move(options));
+    _http = std::make_unique<server::HttpServer>(*_service, server::HttpServerOptions{"127.0.0.1", 0});
+    _http->Start();
+  }
+  ~LoadServer() {
+    _http.reset();
+    _service.reset();
+    std::filesystem::remove_all(_folder);
+  }
+  std::filesystem::path _folder;
+  std::unique_ptr<server::Service> _service;
+  std::unique_ptr<server::HttpServer> _http;
+};
+
+class Phone {
+ public:
+  explicit Phone(int index) : _http("127.0.0.1", LoadServer::Port()) {
+    _http.set_keep_alive(true);
+    _http.set_read_timeout(30, 0);
+    _http.set_tcp_nodelay(true);  // as the game's transport does
+    _deviceId = "load-" + std::to_string(::getpid()) + "-" + std::to_string(index);
+    const auto login = Call("LoginWithCustomID", {{"CustomId", _deviceId}, {"CreateAccount", true}});
+    _ticket = login.value("SessionTicket", "");
+  }
+
+  json Call(const std::string& operation, const json& body) {
+    httplib::Headers headers;
+    if (!_ticket.empty()) headers.emplace("X-Session", _ticket);
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = _http.Post(("/ORBDEV/api/" + operation).c_str(), headers, body.dump(), "application/json");
+    _latencies.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count());
+    if (!result || result->status != 200) {
+      ++_failures;
+      return json::object();
+    }
+    return json::parse(result->body, nullptr, false);
+  }
+  void DeviceLogin() { Call("LoginWithCustomID", {{"CustomId", _deviceId}}); }
+  void Read() { Call("GetUserData", {{"Keys", {"PlayerFitnessInfo"}}}); }
+  void MapUpdate() {
+    const json parameter = {{"TryStartHubAttack", false}, {"PlayerCoords", kHere}, {"HubsNearPlayer", {"u09tunqu", "u09tunqv"}}};
+    Call("ExecuteFunction", {{"FunctionName", "OnMapUpdate"}, {"FunctionParameter", parameter.dump()}});
+  }
+
+  void Report(benchmark::State& state) {
+    _latencies.erase(_latencies.begin());  // the login that made the account
+    std::sort(_latencies.begin(), _latencies.end());
+    const auto at = [&](double share) {
+      return _latencies.empty() ? 0.0 : _latencies[std::min(_latencies.size() - 1, static_cast<std::size_t>(share * _latencies.size()))];
+    };
+    state.SetItemsProcessed(state.iterations());
+    state.counters["p50_us"] = benchmark::Counter(at(0.50), benchmark::Counter::kAvgThreads);
+    state.counters["p99_us"] = benchmark::Counter(at(0.99), benchmark::Counter::kAvgThreads);
+    state.counters["failures"] = _failures;
+  }
+
+ private:
+  httplib::Client _http;
+  std::string _deviceId;
+  std::string _ticket;
+  std::vector<double> _latencies;
+  int _failures = 0;
+};
+
+void BM_DeviceLogin(benchmark::State& state) {
+  Phone phone(state.thread_index());
+  for (auto _ : state) phone.DeviceLogin();
+  phone.Report(state);
+}
+BENCHMARK(BM_DeviceLogin)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
+
+void BM_Read(benchmark::State& state) {
+  Phone phone(state.thread_index());
+  for (auto _ : state) phone.Read();
+  phone.Report(state);
+}
+BENCHMARK(BM_Read)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
+
+void BM_CloudFunction(benchmark::State& state) {
+  Phone phone(state.thread_index());
+  for (auto _ : state) phone.MapUpdate();
+  phone.Report(state);
+}
+BENCHMARK(BM_CloudFunction)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
+
+}  // namespace
