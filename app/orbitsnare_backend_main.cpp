@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
     options.developmentTitleId = titles.development;
     options.productionTitleId = titles.production;
     options.developerAccount = DeveloperFromEnvironment();
+    // The key of the session tickets, like the developer's password, only from the environment;
+    // without it, sessions end when the server stops.
+    if (const char* key = std::getenv("ORBITSNARE_SESSION_KEY"); key && *key) options.sessionKey = key;
     options.latestReleasedVersion = releasedVersion;
     if (unlimited) options.rateLimits = server::RateLimitOptions::Unlimited();
     server::Service service(std::move(options));

@@ -42,28 +42,33 @@ class PasswordAttempt {
   std::string _email;
 };
 
-std::string NewSession(Call& call, std::int64_t account) {
-  return sessions::Create(call.core.db, account, call.now, call.core.options.sessionLifetime);
-}
-
 nlohmann::json LoginWithLinkedId(Call& call, LinkedIdKind kind, const char* member) {
   const std::string value = call.request.String(member, kMaxLinkedId);
   const bool createAccount = call.request.Bool("CreateAccount", false);
   call.CheckTitleMember();
   call.request.Finish();
   auto& db = call.core.db;
-  auto tx = db.Begin();
-  auto account = accounts::ByLinkedId(db, call.title.id, kind, value);
-  const bool created = !account;
+  // A known device only reads (the ticket is signed, not stored); only a new account is written.
+  std::optional<AccountRow> account;
+  {
+    const auto read = db.Read();
+    account = accounts::ByLinkedId(db, call.title.id, kind, value);
+  }
+  bool created = false;
   if (!account) {
     if (!createAccount) throw ApiError(404, ErrorCode::NotFound, "no account is linked to this device ID");
-    call.TakeAccountCreation();
-    account = accounts::Create(db, call.title.id, std::nullopt, std::nullopt, call.now);
-    accounts::Link(db, *account, kind, value, false);
+    auto tx = db.Begin();
+    account = accounts::ByLinkedId(db, call.title.id, kind, value);  // another call may have made it meanwhile
+    if (!account) {
+      call.TakeAccountCreation();
+      account = accounts::Create(db, call.title.id, std::nullopt, std::nullopt, call.now);
+      accounts::Link(db, *account, kind, value, false);
+      created = true;
+    }
+    tx.Commit();
   }
-  const std::string ticket = NewSession(call, account->id);
-  tx.Commit();
-  return {{"PlayFabId", account->playerId}, {"SessionTicket", ticket}, {"NewlyCreated", created}};
+  return {{"PlayFabId", account->playerId}, {"SessionTicket", call.core.NewSession(*account, call.now)},
+          {"NewlyCreated", created}};
 }
 
 nlohmann::json LinkId(Call& call, LinkedIdKind kind, const char* member) {
@@ -94,9 +99,8 @@ nlohmann::json RegisterPlayFabUser(Call& call) {
   if (accounts::ByEmail(db, call.title.id, email))
     throw ApiError(409, ErrorCode::EmailTaken, "an account with this e-mail address exists already");
   const AccountRow account = accounts::Create(db, call.title.id, email, hash, call.now);
-  const std::string ticket = NewSession(call, account.id);
   tx.Commit();
-  return {{"PlayFabId", account.playerId}, {"SessionTicket", ticket}};
+  return {{"PlayFabId", account.playerId}, {"SessionTicket", call.core.NewSession(account, call.now)}};
 }
 
 nlohmann::json LoginWithEmailAddress(Call& call) {
@@ -124,10 +128,8 @@ nlohmann::json LoginWithEmailAddress(Call& call) {
     attempt.Failed();
     throw WrongCredentials();
   }
-  auto tx = db.Begin();
-  const std::string ticket = NewSession(call, account->id);
-  tx.Commit();
-  return {{"PlayFabId", account->playerId}, {"SessionTicket", ticket}, {"NewlyCreated", false}};
+  return {{"PlayFabId", account->playerId}, {"SessionTicket", call.core.NewSession(*account, call.now)},
+          {"NewlyCreated", false}};
 }
 
 nlohmann::json LoginWithAndroidDeviceID(Call& call) {
@@ -185,8 +187,10 @@ nlohmann::json SendAccountRecoveryEmail(Call& call) {
 
 nlohmann::json Logout(Call& call) {
   call.request.Finish();
+  // The ticket was checked before the call ran; it is kept as ended until its own end.
+  const auto claims = call.core.tickets.Check(call.ticket, call.title.id);
   auto tx = call.core.db.Begin();
-  sessions::Revoke(call.core.db, call.ticket);
+  if (claims) call.core.revocations.Revoke(call.core.db, call.ticket, claims->expires, call.now);
   tx.Commit();
   return nlohmann::json::object();
 }

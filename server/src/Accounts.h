@@ -1,5 +1,5 @@
 #pragma once
-// Accounts, their linked IDs and sessions in the store. Use inside a transaction.
+// Accounts and their linked IDs in the store. Use inside a transaction.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -42,17 +42,5 @@ std::map<LinkedIdKind, std::string> LinkedIds(Database& db, std::int64_t account
 void Link(Database& db, const AccountRow& account, LinkedIdKind kind, const std::string& value, bool force);
 
 }  // namespace accounts
-
-namespace sessions {
-
-// Live sessions an account may hold; a new login ends the oldest one beyond it.
-constexpr int kMaxSessionsPerAccount = 8;
-
-// The new ticket; sessions past their end are swept on the way, a few at a time.
-std::string Create(Database& db, std::int64_t account, UtcTime now, std::chrono::microseconds lifetime);
-std::optional<std::int64_t> Resolve(Database& db, std::string_view ticket, UtcTime now);
-void Revoke(Database& db, std::string_view ticket);
-
-}  // namespace sessions
 
 }  // namespace server

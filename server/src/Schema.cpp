@@ -113,6 +113,13 @@ CREATE TABLE world_state (
 CREATE INDEX sessions_by_expiry ON sessions (expires_us);
 CREATE INDEX sessions_by_account ON sessions (account, expires_us);
 )sql",
+    // Sessions are signed tickets now, checked without the store; only those ended early (a
+    // log-out) are kept, until their own end.
+    R"sql(
+DROP TABLE sessions;
+CREATE TABLE revoked_sessions (ticket_hash TEXT PRIMARY KEY, expires_us INTEGER NOT NULL);
+CREATE INDEX revoked_sessions_by_expiry ON revoked_sessions (expires_us);
+)sql",
 };
 
 int StoredVersion(Database& db) {

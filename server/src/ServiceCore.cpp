@@ -68,12 +68,18 @@ UtcTime Service::Core::NextSaveTime() {
 
 std::int64_t Service::Core::Authenticate(const Title& title, std::string_view ticket, UtcTime now) {
   if (ticket.empty()) throw ApiError(401, ErrorCode::NotAuthenticated, "this call needs a session: log in first");
+  const ApiError invalid(401, ErrorCode::NotAuthenticated, "the session is not valid or has expired: log in again");
+  const auto claims = tickets.Check(ticket, title.id);
+  if (!claims || claims->expires <= now || revocations.IsRevoked(db, ticket, now)) throw invalid;
+  // The account must still be the one the ticket was made for (row IDs of deleted accounts return).
   const auto read = db.Read();
-  const auto account = sessions::Resolve(db, ticket, now);
-  const auto row = account ? accounts::ById(db, *account) : std::nullopt;
-  if (!row || row->title != title.id)
-    throw ApiError(401, ErrorCode::NotAuthenticated, "the session is not valid or has expired: log in again");
+  const auto row = accounts::ById(db, claims->account);
+  if (!row || row->title != title.id || row->playerId != claims->playerId) throw invalid;
   return row->id;
+}
+
+std::string Service::Core::NewSession(const AccountRow& account, UtcTime now) const {
+  return tickets.Issue({account.id, account.playerId, now + options.sessionLifetime}, account.title);
 }
 
 void Service::Core::LoadSeed() {

@@ -10,6 +10,7 @@
 #include "RateLimits.h"
 #include "RequestReader.h"
 #include "Secrets.h"
+#include "SessionTickets.h"
 #include "server/ApiError.h"
 #include "server/Database.h"
 #include "server/PushBus.h"
@@ -32,11 +33,15 @@ struct Service::Core {
   UtcTime NextSaveTime();
   // The session's account on this title, or ApiError (not authenticated).
   std::int64_t Authenticate(const Title& title, std::string_view ticket, UtcTime now);
+  // A new session ticket of the account on this title.
+  std::string NewSession(const AccountRow& account, UtcTime now) const;
 
   ServiceOptions options;
   std::shared_ptr<Clock> clock;
   Database db;
   PasswordHasher passwords;
+  SessionTickets tickets{options.sessionKey};
+  Revocations revocations;
   ServiceLimits limits{options.rateLimits};
   SaveClock saveClock;
   CloudFunctionRegistry functions;

@@ -35,6 +35,38 @@ TEST_F(Sessions, ASessionEndsAfterItsLifetime) {
   EXPECT_REFUSED(Call("GetAccountInfo", json::object(), ticket), 401, 1002);
 }
 
+TEST_F(Sessions, ATicketIsSignedForItsPlayerAndTitleAndEndsWithItsKey) {
+  const std::string ticket = Register("ann@example.com");
+  // Any change to the ticket breaks its signature.
+  for (std::size_t at : {std::size_t{0}, std::size_t{20}, ticket.size() - 1}) {
+    std::string forged = ticket;
+    forged[at] = forged[at] == '0' ? '1' : '0';
+    EXPECT_REFUSED(Call("GetAccountInfo", json::object(), forged), 401, 1002) << "changed at " << at;
+  }
+  // The same account's data under another key, as after a restart without the key.
+  auto options = TestServiceOptions(clock, reports);
+  options.sessionKey = std::string(64, 'b');
+  Open(options);
+  EXPECT_REFUSED(Call("GetAccountInfo", json::object(), ticket), 401, 1002);
+  options.sessionKey = "not hex";
+  EXPECT_THROW(Open(options), std::runtime_error);
+}
+
+TEST_F(Sessions, ADeletedAccountsTicketNeverReachesTheAccountThatTakesItsPlace) {
+  const std::string ann = Register("ann@example.com");
+  ASSERT_EQ(Call("ExecuteFunction", {{"FunctionName", "DeleteAccount"}, {"FunctionParameter", json(PlayerId(ann)).dump()}}, ann).status, 200);
+  const std::string bob = Register("bob@example.com");
+  EXPECT_REFUSED(Call("GetAccountInfo", json::object(), ann), 401, 1002);
+  EXPECT_EQ(Call("GetAccountInfo", json::object(), bob).status, 200);
+}
+
+TEST_F(Sessions, ALogOutOutlivesARestart) {
+  const std::string ticket = Register("ann@example.com");
+  ASSERT_EQ(Call("Logout", json::object(), ticket).status, 200);
+  Open(TestServiceOptions(clock, reports));
+  EXPECT_REFUSED(Call("GetAccountInfo", json::object(), ticket), 401, 1002);
+}
+
 TEST_F(Sessions, APlayerIdInTheRequestCannotReachAnotherPlayer) {
   const std::string ann = Register("ann@example.com");
   const std::string bob = Register("bob@example.com");

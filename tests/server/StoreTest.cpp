@@ -174,7 +174,7 @@ TEST_F(Store, AChargeableInstanceCarriesItsChargeAndTheDerivedKeyCannotBeWritten
 
 namespace {
 
-TEST_F(Store, LoginsHoldTheirRateWith100kEndedSessionsAndAnAccountKeepsAFew) {
+TEST_F(Store, ALoginWritesNothingAndHoldsItsRateWith100kEndedSessionsStored) {
   Open(options);
   Call("LoginWithCustomID", {{"CustomId", "phone"}, {"CreateAccount", true}});
   // The median login, which a busy machine leaves alone better than a total.
@@ -190,20 +190,14 @@ TEST_F(Store, LoginsHoldTheirRateWith100kEndedSessionsAndAnAccountKeepsAFew) {
   };
   const auto before = timeLogins();
   service.reset();
+  // Sessions ended early, most of them long ago, as a busy server collects them.
   Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-       "INSERT INTO sessions (ticket_hash, account, expires_us) SELECT 'ended' || i, 1, i FROM n");
+       "INSERT INTO revoked_sessions (ticket_hash, expires_us) SELECT 'ended' || i, i FROM n");
   Open(options);
+  const std::uintmax_t walBefore = std::filesystem::file_size(file.string() + "-wal");
   const auto after = timeLogins();
-  EXPECT_LT(after, before * 3 + std::chrono::milliseconds(1)) << "a login sweeps a few, never scans them all";
-
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* count = nullptr;
-  sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sessions WHERE expires_us > 100000", -1, &count, nullptr);
-  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(count, 0), 8) << "the account's newest sessions";
-  sqlite3_finalize(count);
-  sqlite3_close(db);
+  EXPECT_LT(after, before * 3 + std::chrono::milliseconds(1));
+  EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), walBefore) << "200 logins wrote nothing";
 }
 
 }  // namespace

@@ -44,5 +44,7 @@ inline server::ServiceOptions TestServiceOptions(std::shared_ptr<ManualClock> cl
   // Tests call faster than any player; the limits of calls have tests of their own.
   options.rateLimits.callsPerAccount = {};
   options.rateLimits.callsPerAddress = {};
+  // A fixed key, so that sessions outlive a test's restart of the service.
+  options.sessionKey = std::string(64, 'a');
   return options;
 }

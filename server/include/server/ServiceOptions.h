@@ -63,6 +63,9 @@ struct ServiceOptions {
   std::size_t maxBodyBytes = 256 * 1024;
   int maxJsonDepth = 32;
   std::chrono::hours sessionLifetime{24};
+  // The key that signs session tickets: 64 hex digits, from the environment or a secret store, never
+  // a file of the project. Empty: a random key at each start, so sessions end with the process.
+  std::string sessionKey;
   RateLimitOptions rateLimits;
   // Provisioned on the development title only, so it can never log in on the production title.
   std::optional<DeveloperAccount> developerAccount;

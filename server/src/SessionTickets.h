@@ -1,0 +1,52 @@
+#pragma once
+// Signed session tickets: the account, its player ID and the ticket's end, with an HMAC-SHA256 over
+// them and the title under the service's key. A ticket is checked without the store, so a login
+// writes nothing; what ends a ticket before its time (a log-out) is kept in a small table of
+// revocations, swept as their tickets end. Tickets are opaque text to the client and never logged.
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "server/Clock.h"
+
+namespace server {
+
+class Database;
+
+struct TicketClaims {
+  std::int64_t account = 0;
+  std::string playerId;
+  UtcTime expires;
+};
+
+class SessionTickets {
+ public:
+  // keyHex: 64 hex digits; empty: a random key, so tickets end with the process.
+  explicit SessionTickets(std::string_view keyHex);
+  std::string Issue(const TicketClaims& claims, std::string_view title) const;
+  // The claims of a well-formed ticket that this key signed for this title; its end is not checked.
+  std::optional<TicketClaims> Check(std::string_view ticket, std::string_view title) const;
+
+ private:
+  std::array<unsigned char, 32> _key{};
+};
+
+// Tickets ended early, by digest, in the store and in memory (read from the store at the first
+// check). Use Revoke inside a transaction.
+class Revocations {
+ public:
+  void Revoke(Database& db, std::string_view ticket, UtcTime expires, UtcTime now);
+  bool IsRevoked(Database& db, std::string_view ticket, UtcTime now);
+
+ private:
+  void LoadOnce(Database& db, UtcTime now);
+  std::once_flag _loaded;
+  mutable std::mutex _mutex;
+  std::unordered_map<std::string, std::int64_t> _revoked;  // digest -> the ticket's end (µs)
+};
+
+}  // namespace server
