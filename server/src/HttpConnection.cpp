@@ -3,6 +3,8 @@
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -94,6 +96,19 @@ void HttpConnection::OnHeader(const boost::system::error_code& error) {
   if (const auto encoding = request[http::field::content_encoding]; !encoding.empty() && encoding != "identity")
     return Write(ErrorReply(415, ErrorCode::InvalidArgument, "compressed request bodies are not accepted"), false);
   if (_parser->is_done()) return OnBody({});
+  // A client that asks first (curl does for bodies over 1 KiB) is told to go on, within the limits
+  // already checked.
+  if (beast::iequals(request[http::field::expect], "100-continue")) {
+    auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+    return http::async_write(_stream, *goOn, [self = shared_from_this(), goOn](const boost::system::error_code& e, std::size_t) {
+      if (e) return self->Shutdown();
+      self->ReadBody();
+    });
+  }
+  ReadBody();
+}
+
+void HttpConnection::ReadBody() {
   http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](const boost::system::error_code& e, std::size_t) {
     self->OnBody(e);
   });

@@ -54,6 +54,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   using Request = boost::beast::http::request<boost::beast::http::string_body>;
   void ReadNext();
   void OnHeader(const boost::system::error_code& error);
+  void ReadBody();
   void OnBody(const boost::system::error_code& error);
   void OnReadFailed(const boost::system::error_code& error);
   void Write(HttpReply reply, bool keepAlive);

@@ -110,6 +110,12 @@ TEST_F(HttpLimits, CompressedBodiesAreRefusedAndHeadersAreBounded) {
     EXPECT_EQ(StatusOf(answer), c.status) << c.request.substr(0, 80);
     EXPECT_NE(answer.find("\"errorCode\":1001"), std::string::npos) << answer;
   }
+  // A client that asks before it sends its body is told to go on.
+  RawConnection asking(http->Port());
+  asking.Send("POST /ORBDEV/api/GetAccountInfo HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+  EXPECT_EQ(StatusOf(asking.ReceiveAnswer()), 100);
+  asking.Send("{}");
+  EXPECT_EQ(StatusOf(asking.ReceiveAnswer()), 401);
   // Endless header lines stop at the header limit too.
   RawConnection endless(http->Port());
   endless.Send("GET /ORBDEV/push HTTP/1.1\r\n");
