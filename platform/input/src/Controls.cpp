@@ -1,0 +1,79 @@
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "ActionRunner.h"
+#include "InputState.h"
+
+namespace input::detail {
+
+namespace {
+
+glm::vec2 Button(bool down) { return {down ? 1.0f : 0.0f, 0.0f}; }
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// "x=14,y=14" → the named numbers.
+float Parameter(const std::string& params, const std::string& name, float fallback) {
+  std::stringstream in(params);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    const auto eq = item.find('=');
+    if (eq != std::string::npos && item.substr(0, eq) == name) return std::strtof(item.c_str() + eq + 1, nullptr);
+  }
+  return fallback;
+}
+
+}  // namespace
+
+glm::vec2 ControlValue(const std::string& path, const InputState& s) {
+  const auto slash = path.find('/');
+  if (slash == std::string::npos) return glm::vec2(0.0f);
+  const std::string device = path.substr(0, slash);
+  const std::string control = Lower(path.substr(slash + 1));
+  if (device == "<Touchscreen>") {
+    if (control == "press") return Button(!s.fingers.empty());
+    if (control == "position") return s.touchPosition;
+    if (control == "delta") return s.touchDelta;
+  } else if (device == "<Mouse>") {
+    if (control == "leftbutton") return Button(s.mouseButton);
+    if (control == "position") return s.mousePosition;
+    if (control == "delta") return s.mousePosition - s.lastMousePosition;
+  } else if (device == "<Keyboard>") {
+    return Button(s.keys.contains(control));
+  } else if (device == "<Gamepad>") {
+    if (control == "leftstick") return s.leftStick;
+    if (control == "rightstick") return s.rightStick;
+  }
+  return glm::vec2(0.0f);
+}
+
+glm::vec2 Process(const std::string& processors, glm::vec2 value) {
+  std::size_t at = 0;
+  while (at < processors.size()) {
+    // Items are separated by commas outside parentheses.
+    std::size_t end = at;
+    int depth = 0;
+    while (end < processors.size() && (processors[end] != ',' || depth > 0)) {
+      if (processors[end] == '(') ++depth;
+      if (processors[end] == ')') --depth;
+      ++end;
+    }
+    const std::string item = processors.substr(at, end - at);
+    const auto open = item.find('(');
+    const std::string name = item.substr(0, open);
+    const std::string params = open == std::string::npos ? "" : item.substr(open + 1, item.size() - open - 2);
+    if (name == "NormalizeVector2") {
+      if (glm::length(value) > 1e-6f) value = glm::normalize(value);
+    } else if (name == "ScaleVector2") {
+      value *= glm::vec2(Parameter(params, "x", 1.0f), Parameter(params, "y", 1.0f));
+    }
+    at = end + 1;
+  }
+  return value;
+}
+
+}  // namespace input::detail
