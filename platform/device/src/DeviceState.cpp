@@ -27,6 +27,7 @@ void DeviceState::Configure(DeviceProfile configured) {
   };
   location.Reset(profile.location);
   steps.Reset(profile.stepCounter);
+  sensors.Reset(profile.sensors);
   openedUrls.clear();
 }
 
@@ -35,6 +36,7 @@ void DeviceState::AdvanceFrame() {
   // Answers first, so that a grant arriving now counts for a start settling in the same frame.
   permissions.Deliver(frame);
   location.Advance(frame, permissions.IsGranted(permission::kFineLocation), engine::Time::unscaledTime());
+  sensors.Advance(location.lastFix());
 }
 
 DeviceState& State() { return engine::RunState<DeviceState>(); }

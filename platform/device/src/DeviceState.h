@@ -6,6 +6,7 @@
 
 #include "LocationServiceState.h"
 #include "PermissionDesk.h"
+#include "SensorState.h"
 #include "StepSensor.h"
 #include "device/DeviceProfile.h"
 
@@ -24,6 +25,7 @@ struct DeviceState {
   PermissionDesk permissions;
   LocationServiceState location;
   StepSensor steps;
+  SensorState sensors;
   std::vector<std::string> openedUrls;
   // The installation's Android ID and the data folder it belongs to, read once per folder.
   std::optional<std::string> androidIdFolder;

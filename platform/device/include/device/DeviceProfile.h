@@ -49,6 +49,15 @@ struct StepCounterProfile {
   int steps = 0;  // counted since the phone booted, before the run starts
 };
 
+struct SensorsProfile {
+  double heading = 0.0;  // the compass's true heading, degrees clockwise from north; a walk turns it
+  bool gyroscope = true;  // whether the phone has a gyroscope
+  // The accelerometer at rest, in g along the phone's axes; lying flat, face up, is (0, 0, -1).
+  double accelerationX = 0.0;
+  double accelerationY = 0.0;
+  double accelerationZ = -1.0;
+};
+
 struct DeviceProfile {
   Platform platform = Platform::Android;
   int sdk = 33;  // Android's API level (Build.VERSION.SDK_INT)
@@ -63,6 +72,7 @@ struct DeviceProfile {
       {permission::kFineLocation, {}}, {permission::kActivityRecognition, {}}, {permission::kBodySensors, {}}};
   LocationProfile location;
   StepCounterProfile stepCounter;
+  SensorsProfile sensors;
   ARProfile ar;
   // The program's own data, kept in the profile file beside the device's; the device never reads it.
   nlohmann::json app;

@@ -1,0 +1,47 @@
+#pragma once
+// The phone's motion sensors: the compass's true heading, the gyroscope's attitude and unbiased
+// rotation rate (when the phone has one and it is enabled), and the accelerometer. They start from
+// the device profile; tests and scenarios set values or play a stream of one sample per frame, and
+// while a walk plays the heading follows the walking direction. All change in the input phase.
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace device {
+
+// One frame of a scripted stream; what it leaves out keeps its value.
+struct SensorSample {
+  std::optional<double> heading;
+  std::optional<glm::quat> attitude;
+  std::optional<glm::vec3> rotationRate;  // radians per second
+  std::optional<glm::vec3> acceleration;  // g
+};
+
+class Sensors {
+ public:
+  Sensors() = delete;
+
+  static bool compassEnabled();
+  static void SetCompassEnabled(bool enabled);
+  static double trueHeading();  // degrees in [0, 360); 0 while the compass is off
+
+  static bool gyroSupported();
+  static bool gyroEnabled();
+  static void SetGyroEnabled(bool enabled);  // nothing on a phone without one
+  static glm::quat gyroAttitude();           // identity while off
+  static glm::vec3 gyroRotationRateUnbiased();  // zero while off
+
+  static glm::vec3 acceleration();
+
+  // Scripting.
+  static void SetHeading(double degrees);
+  static void SetAttitude(const glm::quat& attitude);
+  static void SetRotationRate(const glm::vec3& radiansPerSecond);
+  static void SetAcceleration(const glm::vec3& g);
+  // Replaces any stream still playing; its samples apply one a frame from the next frame on.
+  static void PlayStream(std::vector<SensorSample> samples);
+};
+
+}  // namespace device
