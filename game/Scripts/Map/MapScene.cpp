@@ -9,17 +9,44 @@
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/Units/Animation/PlayerAnimation.h"
 #include "maptiles/Feature.h"
+#include "physics/BoxCollider.h"
+#include "physics/SphereCollider.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kHubRadius = 3.0f;            // metres: the hub's own body
+constexpr float kInvasionAreaRadius = 25.0f;  // metres around a hub in which ships invade it
+
+}  // namespace
+
 engine::Template HubPoiTemplate() {
   return {"Hub", [](engine::GameObject& root) {
+            root.SetTag("HubPoi");
+            root.AddComponent<physics::SphereCollider>()->radius = kHubRadius;
             auto hub = root.AddComponent<Hub>();
             const auto feature = root.GetComponent<maptiles::Feature>();
             hub->HubType = feature && feature->kind == "amenity=shelter" ? HubType::Shelter : HubType::Hub;
-            auto box = engine::GameObject::Create("InteractBox", engine::Ref<engine::GameObject>(&root));
+            const engine::Ref<engine::GameObject> self(&root);
+            auto box = engine::GameObject::Create("InteractBox", self);
             box->transform().SetLocalPosition({0.0f, Hub::HUB_COLLIDER_CENTER_NORMAL, 0.0f});
+            box->AddComponent<physics::BoxCollider>()->size = {6.0f, 7.0f, 6.0f};
             hub->_interactBox = box;
+            auto area = engine::GameObject::Create("InvasionArea", self);
+            area->SetTag("InvasionArea");
+            auto trigger = area->AddComponent<physics::SphereCollider>();
+            trigger->isTrigger = true;
+            trigger->radius = kInvasionAreaRadius;
+          }};
+}
+
+engine::Template TileGroundTemplate() {
+  // The map scales the ground to its tile; the box is a unit square a decimetre thick.
+  return {"ground", [](engine::GameObject& root) {
+            auto box = root.AddComponent<physics::BoxCollider>();
+            box->size = {1.0f, 0.1f, 1.0f};
+            box->center = {0.0f, -0.05f, 0.0f};
           }};
 }
 
@@ -37,6 +64,7 @@ void BuildMapScene(engine::Scene&) {
   auto map = mapObject->AddComponent<maptiles::Map>();
   map->locationManager = location;
   map->poiTemplate = HubPoiTemplate();
+  map->groundTemplate = TileGroundTemplate();
 
   auto avatar = player->AddComponent<MoveAvatar>();
   avatar->_goMap = map;

@@ -68,7 +68,8 @@ void MapSceneManager::OnDisable() {
   GameplayEvents::OnFightStart().Remove(this, &MapSceneManager::OnTransitionStart);
   if (TutorialManager::Exist())
     TutorialManager::Instance()->OnTutorialEnd.Remove(this, &MapSceneManager::OnStarterPackTutorialEnd);
-  if (_nextMapUpdateRoutine.IsRunning())
+  // Deactivating the object has stopped the wait already; its handle says there was one.
+  if (_nextMapUpdateRoutine)
     engine::Log::Info("[MapSceneManager] stopping _nextMapUpdateRoutine -> will check when your back again");
   StopNextMapUpdate();
   // An answer still on its way belongs to a chain that ends here.

@@ -145,6 +145,11 @@ void Map::BuildChildren(MapTile& tile) {
                                     }),
                                     root);
   place(*ground, {(box.minLatitude + box.maxLatitude) / 2, (box.minLongitude + box.maxLongitude) / 2, _plane ? _plane->origin().altitude : 0, 0});
+  // The ground spans the tile: a unit square of the template scaled to the tile's width and depth.
+  const glm::dvec3 southWest = ToWorld({box.minLatitude, box.minLongitude, 0, 0});
+  const glm::dvec3 northEast = ToWorld({box.maxLatitude, box.maxLongitude, 0, 0});
+  ground->transform().SetLocalScale({static_cast<float>(northEast.x - southWest.x), 1.0f,
+                                     static_cast<float>(northEast.z - southWest.z)});
 
   auto pois = engine::GameObject::Create(MapTile::kPoiParentName, root);
   for (const PoiData& poi : tile._data->pois) {

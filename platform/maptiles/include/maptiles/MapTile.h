@@ -1,7 +1,7 @@
 #pragma once
 // One loaded tile of the map. It goes created → downloaded (its data fetched) → loaded (its child
 // objects made) → done over consecutive frames, or ends in error when its data cannot be had.
-// Children, in this order: "ground" (tagged "Tile"), "poi_label" (the points of interest in source
+// Children, in this order: "ground" (tagged "Tile", scaled to the tile's width and depth), "poi_label" (the points of interest in source
 // order) and "buildings". Destroying the tile destroys them all.
 #include <glm/glm.hpp>
 #include <cstdint>
