@@ -16,20 +16,19 @@ namespace game {
 
 namespace {
 
-constexpr float kHubRadius = 3.0f;            // metres: the hub's own body
 constexpr float kInvasionAreaRadius = 25.0f;  // metres around a hub in which ships invade it
 
 }  // namespace
 
 engine::Template HubPoiTemplate() {
   return {"Hub", [](engine::GameObject& root) {
-            root.SetTag("HubPoi");
-            root.AddComponent<physics::SphereCollider>()->radius = kHubRadius;
             auto hub = root.AddComponent<Hub>();
             const auto feature = root.GetComponent<maptiles::Feature>();
             hub->HubType = feature && feature->kind == "amenity=shelter" ? HubType::Shelter : HubType::Hub;
             const engine::Ref<engine::GameObject> self(&root);
+            // The tap target is the hub's one solid collider; taps find the hub above it.
             auto box = engine::GameObject::Create("InteractBox", self);
+            box->SetTag("HubPoi");
             box->transform().SetLocalPosition({0.0f, Hub::HUB_COLLIDER_CENTER_NORMAL, 0.0f});
             box->AddComponent<physics::BoxCollider>()->size = {6.0f, 7.0f, 6.0f};
             hub->_interactBox = box;
