@@ -1,11 +1,14 @@
 #include "audio/FeedbackPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Volume.h"
 #include "audio/SoundTrackManager.h"
 #include "engine/Log.h"
+#include "engine/RunState.h"
+#include "engine/Time.h"
 
 namespace audio {
 
@@ -27,6 +30,22 @@ void FeedbackPlayer::Play() {
   engine::Log::Info(std::string("[Audio] ") + TrackName(_track) + ": plays \"" + _clip.name + "\" at volume " +
                     VolumeText(EffectiveVolume()));
 }
+
+void FeedbackPlayer::Play(const glm::vec3& position, float intensity) {
+  _playedAt = position;
+  _intensity = std::isfinite(intensity) ? std::clamp(intensity, 0.0f, 1.0f) : 1.0f;
+  Play();
+  if (!_floatingText) return;
+  FloatingTexts::Current().Add({_clip.name, _floatingText->Value, position, _intensity, engine::Time::time()});
+  engine::Log::Info("[Feedback] \"" + _clip.name + "\" shows \"" + _floatingText->Value + "\"");
+}
+
+FloatingTextFeedback& FeedbackPlayer::AddFloatingText() {
+  if (!_floatingText) _floatingText = std::make_unique<FloatingTextFeedback>();
+  return *_floatingText;
+}
+
+FloatingTexts& FloatingTexts::Current() { return engine::RunState<FloatingTexts>(); }
 
 void FeedbackPlayer::Pause() {
   if (_state != PlayState::Playing) return;

@@ -60,6 +60,7 @@ void Engine::Frame(double unscaledDelta) {
   m.RunInvokes();
   m.RunPosted();
   m.AdvanceSceneOps();
+  m.RunHooks(Phase::Animate);
   m.LateUpdates();
   m.RunHooks(Phase::LateFrame);
   m.EndOfFrame();

@@ -40,6 +40,7 @@ TEST_F(FrameOrderTest, EveryPhaseRunsInItsPlace) {
   engine->AddPhaseHook(Phase::Input, [&] { trace.Add("Input hook"); });
   engine->AddPhaseHook(Phase::FixedStep, [&] { trace.Add("FixedStep hook"); });
   engine->AddPhaseHook(Phase::LateFrame, [&] { trace.Add("LateFrame hook"); });
+  engine->AddPhaseHook(Phase::Animate, [&] { trace.Add("Animate hook"); });
   GameObject::Create("N")->AddComponent<Probe>(trace, "N");
   host->StartCoroutine(NoteAfterWait(engine::WaitForFixedUpdate{}, &trace, "routine after fixed update"));
   host->StartCoroutine(NoteAfterWait(engine::NextFrame{}, &trace, "routine after a frame"));
@@ -55,7 +56,7 @@ TEST_F(FrameOrderTest, EveryPhaseRunsInItsPlace) {
   engine->Frame(0.02);
   EXPECT_EQ(trace.Take(), (Lines{"Input hook", "P.FixedUpdate", "FixedStep hook", "routine after fixed update",
                                  "N.Start", "P.Update", "routine after a frame", "delayed call", "posted task",
-                                 "scene loaded", "P.LateUpdate", "LateFrame hook", "routine at end of frame",
+                                 "scene loaded", "Animate hook", "P.LateUpdate", "LateFrame hook", "routine at end of frame",
                                  "V.OnDisable", "V.OnDestroy"}));
 }
 

@@ -2,10 +2,13 @@
 // A feedback player: one clip on one track, played, paused, resumed and stopped. The device is
 // silent, but the player keeps every state a listener would notice (what plays, how far in, on which
 // track, how loud) and writes each change to the log. A non-looping clip of known length ends by
-// itself as the run's time passes.
+// itself as the run's time passes. A player may carry floating combat text, shown with each play.
 #include <memory>
 
+#include <glm/vec3.hpp>
+
 #include "audio/Clip.h"
+#include "audio/FloatingText.h"
 #include "audio/Track.h"
 
 namespace audio {
@@ -21,6 +24,8 @@ class FeedbackPlayer : public std::enable_shared_from_this<FeedbackPlayer> {
   // reach it. Playing does it too, for a player that nobody initialised.
   void Initialise();
   void Play();    // from the clip's start, also when it is already playing
+  // Played at a place with an intensity (0 to 1), as the fight plays its hit feedback on a unit.
+  void Play(const glm::vec3& position, float intensity = 1.0f);
   void Pause();   // only while playing
   void Resume();  // only while paused
   void Stop();    // back to the start; nothing when already stopped
@@ -32,6 +37,13 @@ class FeedbackPlayer : public std::enable_shared_from_this<FeedbackPlayer> {
   Track track() const { return _track; }
   float volume() const { return _volume; }
   double position() const { return _position; }  // seconds into the clip
+  double Duration() const { return _clip.length; }  // seconds a play lasts; 0 when unknown
+  const glm::vec3& playedAt() const { return _playedAt; }
+  float intensity() const { return _intensity; }
+
+  // The floating text part, made on first use; FloatingText() is empty without one.
+  FloatingTextFeedback& AddFloatingText();
+  FloatingTextFeedback* FloatingText() { return _floatingText.get(); }
   // As heard: its own volume times its track's and the master's.
   float EffectiveVolume() const;
 
@@ -46,6 +58,9 @@ class FeedbackPlayer : public std::enable_shared_from_this<FeedbackPlayer> {
   float _volume;
   PlayState _state = PlayState::Stopped;
   double _position = 0.0;
+  glm::vec3 _playedAt{0.0f};
+  float _intensity = 1.0f;
+  std::unique_ptr<FloatingTextFeedback> _floatingText;
 };
 
 }  // namespace audio

@@ -25,7 +25,7 @@ struct EngineConfig {
   UtcTime utcStart = UtcTime{std::chrono::seconds{1798761600}};  // 2027-01-01T00:00:00Z
 };
 
-enum class Phase { Input, FixedStep, LateFrame };
+enum class Phase { Input, FixedStep, LateFrame, Animate };
 
 class Engine {
  public:
@@ -62,7 +62,8 @@ class Engine {
   void Post(std::function<void()> fn, double delayRealtime = 0.0);
 
   // Platform layers hook into the frame: Input before the fixed steps, FixedStep after each fixed
-  // update (physics), LateFrame after LateUpdate.
+  // update (physics), Animate after the scene operations and before LateUpdate (tweens, animators),
+  // LateFrame after LateUpdate.
   int AddPhaseHook(Phase phase, std::function<void()> hook);
   void RemovePhaseHook(int id);
 
