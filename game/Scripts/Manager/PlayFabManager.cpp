@@ -44,59 +44,43 @@ void PlayFabManager::Init() {
 
 // ---- login ----
 
+// The caller hears that the credentials were accepted; then the download (by e-mail: once this
+// device is linked to the account).
+template <class Result>
+std::function<void(const Result&)> PlayFabManager::ThenDownload(Callback onSuccess, ErrorCallback onError,
+                                                                bool linkDevice) {
+  return [self = Self<PlayFabManager>(), onSuccess, onError, linkDevice](const Result& result) {
+    if (onSuccess) onSuccess();
+    if (!self) return;
+    if (!linkDevice) return self->AfterLoginActions(result.PlayFabId, onError);
+    self->_authenticator.SetDeviceId(
+        [self, playerId = result.PlayFabId, onError] {
+          if (self) self->AfterLoginActions(playerId, onError);
+        },
+        onError);
+  };
+}
+
 void PlayFabManager::RegisterUser(const std::string& email, const std::string& password, Callback onSuccess,
                                   ErrorCallback onError) {
-  auto self = Self<PlayFabManager>();
   _authenticator.RegisterUser(
-      email, password,
-      [self, onSuccess, onError](const backend::RegisterPlayFabUserResult& result) {
-        if (onSuccess) onSuccess();
-        if (!self) return;
-        self->_authenticator.SetDeviceId(
-            [self, playerId = result.PlayFabId, onError] {
-              if (self) self->AfterLoginActions(playerId, onError);
-            },
-            onError);
-      },
-      onError);
+      email, password, ThenDownload<backend::RegisterPlayFabUserResult>(std::move(onSuccess), onError, true), onError);
 }
 
 void PlayFabManager::LoginUser(const std::string& email, const std::string& password, Callback onSuccess,
                                ErrorCallback onError) {
-  auto self = Self<PlayFabManager>();
-  _authenticator.LoginUserWithEmail(
-      email, password,
-      [self, onSuccess, onError](const backend::LoginResult& result) {
-        if (onSuccess) onSuccess();
-        if (!self) return;
-        self->_authenticator.SetDeviceId(
-            [self, playerId = result.PlayFabId, onError] {
-              if (self) self->AfterLoginActions(playerId, onError);
-            },
-            onError);
-      },
-      onError);
+  _authenticator.LoginUserWithEmail(email, password,
+                                    ThenDownload<backend::LoginResult>(std::move(onSuccess), onError, true), onError);
 }
 
 void PlayFabManager::LoginWithDeviceId(Callback onSuccess, ErrorCallback onError) {
-  auto self = Self<PlayFabManager>();
-  _authenticator.LoginWithDeviceId(
-      [self, onSuccess, onError](const backend::LoginResult& result) {
-        if (onSuccess) onSuccess();
-        if (self) self->AfterLoginActions(result.PlayFabId, onError);
-      },
-      onError);
+  _authenticator.LoginWithDeviceId(ThenDownload<backend::LoginResult>(std::move(onSuccess), onError, false), onError);
 }
 
 void PlayFabManager::DebugLogin(Callback onSuccess, ErrorCallback onError) {
-  auto self = Self<PlayFabManager>();
   const bool development = _gameSettings.CurrentEnvironment == OrbitsnareSettings::Environment::Development;
-  _authenticator.DebugLogin(
-      [self, onSuccess, onError](const backend::LoginResult& result) {
-        if (onSuccess) onSuccess();
-        if (self) self->AfterLoginActions(result.PlayFabId, onError);
-      },
-      onError, development);
+  _authenticator.DebugLogin(ThenDownload<backend::LoginResult>(std::move(onSuccess), onError, false), onError,
+                            development);
 }
 
 void PlayFabManager::AfterLoginActions(const std::string& playerId, ErrorCallback onError) {
@@ -204,50 +188,58 @@ PlayFabManager::ErrorCallback PlayFabManager::DownloadFailure(const char* step, 
   };
 }
 
-void PlayFabManager::GetGameCatalog(Callback onSuccess, ErrorCallback onError) {
-  backend::SearchItemsRequest request;
+template <class Operation, class Item>
+void PlayFabManager::DownloadPages(PagedList<Item> PlayFabManager::*list,
+                                   std::type_identity_t<std::function<void(const std::vector<Item>&)>> complete,
+                                   Callback onSuccess, ErrorCallback onError) {
+  const char* step = Operation::kName.data();
+  typename Operation::Request request;
   request.Count = SEARCH_MAX_COUNT;
-  request.ContinuationToken = _catalogToken.value_or("");
+  request.ContinuationToken = (this->*list).token.value_or("");
   auto self = Self<PlayFabManager>();
   const int generation = _downloadGeneration;
-  PlayFabMethodsWrapper::SearchCatalogItems(
-      request,
-      [self, generation, onSuccess, onError](const backend::SearchItemsResponse& page) {
-        if (self && self->IsCurrentDownload(generation, "SearchItems"))
-          self->OnCatalogSuccessRequest(page, onSuccess, onError);
+  PlayFabMethodsWrapper::Call<Operation>(
+      step, request,
+      [self, generation, step, list, complete, onSuccess, onError](const typename Operation::Result& page) {
+        if (!self || !self->IsCurrentDownload(generation, step)) return;
+        PagedList<Item>& paged = (*self).*list;
+        paged.token = page.ContinuationToken.empty() ? std::nullopt : std::optional(page.ContinuationToken);
+        paged.items.insert(paged.items.end(), page.Items.begin(), page.Items.end());
+        if (paged.token) {
+          self->DownloadPages<Operation>(list, complete, onSuccess, onError);
+          return;
+        }
+        complete(paged.items);
+        paged.Clear();
+        if (onSuccess) onSuccess();
       },
-      DownloadFailure("SearchItems", onError));
+      DownloadFailure(step, onError));
 }
 
-void PlayFabManager::OnCatalogSuccessRequest(const backend::SearchItemsResponse& page, Callback onSuccess,
-                                             ErrorCallback onError) {
-  _catalogToken = page.ContinuationToken.empty() ? std::nullopt : std::optional(page.ContinuationToken);
-  _catalogItemList.insert(_catalogItemList.end(), page.Items.begin(), page.Items.end());
-  if (_catalogToken) {
-    GetGameCatalog(std::move(onSuccess), std::move(onError));
-    return;
-  }
-  if (ServerData* mirror = Mirror()) mirror->InitializeCatalog(ToGameCatalogItems(_catalogItemList));
-  _catalogToken.reset();
-  _catalogItemList.clear();
-  if (onSuccess) onSuccess();
+void PlayFabManager::GetGameCatalog(Callback onSuccess, ErrorCallback onError) {
+  DownloadPages<protocol::op::SearchItems>(
+      &PlayFabManager::_catalog,
+      [](const std::vector<backend::CatalogItem>& items) {
+        if (ServerData* mirror = Mirror()) mirror->InitializeCatalog(ToGameCatalogItems(items));
+      },
+      std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabManager::CallOnAfterLogin(int attempt, ErrorCallback onError) {
   engine::Log::Info("[PlayfabManager] Running login method, attempt " + std::to_string(attempt));
   auto self = Self<PlayFabManager>();
   const int generation = _downloadGeneration;
+  const char* name = protocol::fn::OnAfterLogin.name;
+  auto resend = ResendOnTimeOut(protocol::fn::OnAfterLogin, attempt, onError, [self, onError](int next) {
+    if (self) self->CallOnAfterLogin(next, onError);
+  });
   PlayFabMethodsWrapper::ExecuteAzureFunction(
-      FUNC_ONAFTERLOGIN_NAME, engine::Application::version(),
-      [self, generation, onError](const backend::ExecuteFunctionResult& answer) {
-        if (self && self->IsCurrentDownload(generation, FUNC_ONAFTERLOGIN_NAME))
-          self->AfterLoginActions(answer, onError);
+      name, engine::Application::version(),
+      [self, generation, name, onError](const backend::ExecuteFunctionResult& answer) {
+        if (self && self->IsCurrentDownload(generation, name)) self->AfterLoginActions(answer, onError);
       },
-      [self, generation, attempt, onError](const backend::BackendError& error) {
-        if (!self || !self->IsCurrentDownload(generation, FUNC_ONAFTERLOGIN_NAME)) return;
-        PlayFabMethodsWrapper::CheckForTimeout(onError, error, attempt, MAX_ATTEMPTS, [self, attempt, onError] {
-          if (self) self->CallOnAfterLogin(attempt + 1, onError);
-        });
+      [self, generation, name, resend](const backend::BackendError& error) {
+        if (self && self->IsCurrentDownload(generation, name) && resend) resend(error);
       });
 }
 
@@ -267,36 +259,16 @@ void PlayFabManager::AfterLoginActions(const backend::ExecuteFunctionResult& ans
 }
 
 void PlayFabManager::GetInventory(Callback onSuccess, ErrorCallback onError) {
-  backend::GetInventoryItemsRequest request;
-  request.Count = SEARCH_MAX_COUNT;
-  request.ContinuationToken = _inventoryToken.value_or("");
-  auto self = Self<PlayFabManager>();
-  const int generation = _downloadGeneration;
-  PlayFabMethodsWrapper::GetInventoryItems(
-      request,
-      [self, generation, onSuccess, onError](const backend::GetInventoryItemsResponse& page) {
-        if (self && self->IsCurrentDownload(generation, "GetInventoryItems"))
-          self->OnInventorySuccessRequest(page, onSuccess, onError);
+  DownloadPages<protocol::op::GetInventoryItems>(
+      &PlayFabManager::_inventory,
+      [](const std::vector<backend::InventoryItem>& items) {
+        ServerData* mirror = Mirror();
+        if (mirror && mirror->Inventory)
+          mirror->Inventory->InitializeInventory(ToGameInventoryItems(items));
+        else
+          engine::Log::Error("[PlayfabManager] No inventory to build; the downloaded items are dropped");
       },
-      DownloadFailure("GetInventoryItems", onError));
-}
-
-void PlayFabManager::OnInventorySuccessRequest(const backend::GetInventoryItemsResponse& page, Callback onSuccess,
-                                               ErrorCallback onError) {
-  _inventoryToken = page.ContinuationToken.empty() ? std::nullopt : std::optional(page.ContinuationToken);
-  _inventoryItemList.insert(_inventoryItemList.end(), page.Items.begin(), page.Items.end());
-  if (_inventoryToken) {
-    GetInventory(std::move(onSuccess), std::move(onError));
-    return;
-  }
-  ServerData* mirror = Mirror();
-  if (mirror && mirror->Inventory)
-    mirror->Inventory->InitializeInventory(ToGameInventoryItems(_inventoryItemList));
-  else
-    engine::Log::Error("[PlayfabManager] No inventory to build; the downloaded items are dropped");
-  _inventoryToken.reset();
-  _inventoryItemList.clear();
-  if (onSuccess) onSuccess();
+      std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabManager::TryStartGame() {
@@ -360,8 +332,9 @@ void PlayFabManager::UpdateDisplayName(const std::string& newName, Callback onSu
 
 void PlayFabManager::UpdateFitnessInfoData(Callback onSuccess, ErrorCallback onError) {
   ServerData* mirror = Mirror();
-  const PlayerFitnessInfo info = mirror && mirror->Player.PlayerFitnessInfo ? *mirror->Player.PlayerFitnessInfo
-                                                                            : PlayFabUtils::GetDefaultFitnessInfoValue();
+  const PlayerFitnessInfo info =
+      mirror && mirror->Player.PlayerFitnessInfo ? *mirror->Player.PlayerFitnessInfo
+                                                 : PlayFabUtils::GetDefaultFitnessInfoValue();
   backend::UpdateUserDataRequest request;
   request.Data[PlayerData::PLAYFABKEY_PLAYER_FITNESSINFO] = ToJsonText(info);
   PlayFabMethodsWrapper::UpdatePlayerData(
@@ -394,10 +367,8 @@ void PlayFabManager::ClearLoginState() {
   _playerDataReady = false;
   _playerProfileInfoReady = false;
   _catalogInventoryAfterLoginDataReady = false;
-  _catalogToken.reset();
-  _inventoryToken.reset();
-  _catalogItemList.clear();
-  _inventoryItemList.clear();
+  _catalog.Clear();
+  _inventory.Clear();
   ++_downloadGeneration;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Scripts/Core/Data/Hubs/HubInfo.h"
@@ -89,6 +90,8 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   using ProfileCallback = std::function<void(const backend::PlayerProfileModel&)>;
   using HubAlienOffloadCallback = std::function<void(const OnHubAlienOffloadResponse&)>;
   using MapUpdateCallback = std::function<void(const OnMapUpdateResponse&)>;
+  // A cloud function's parameter as JSON text, taken at each send (1 for the first).
+  using ParameterText = std::function<std::string(int attempt)>;
 
   // ---- state ----
 
@@ -149,13 +152,13 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   // The fight scene's report records are written with their own JSON writers.
   template <class SceneStartData>
   void NotifyARSceneStart(const SceneStartData& data, AnswerCallback onSuccess, ErrorCallback onError) {
-    CallARSceneStart(ToJsonText(data), 1, std::move(onSuccess), std::move(onError));
+    RunARSceneStart(ToJsonText(data), std::move(onSuccess), std::move(onError));
   }
   // Reports the first spawn with the player's health at that moment and the device's local time.
   void NotifyARFightStart(float playerCurrentHealth, AnswerCallback onSuccess, ErrorCallback onError);
   template <class FightResult>
   void NotifyARSceneEnd(const FightResult& result, AnswerCallback onSuccess, ErrorCallback onError) {
-    CallARSceneEnd(ToJsonText(result), 1, std::move(onSuccess), std::move(onError));
+    RunARSceneEnd(ToJsonText(result), std::move(onSuccess), std::move(onError));
   }
   // Failures are only logged.
   void NotifyTutorialFinished(TutorialID tutorial);
@@ -177,12 +180,27 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
 
  private:
   // ---- internals ----
+  template <class Result>
+  std::function<void(const Result&)> ThenDownload(Callback onSuccess, ErrorCallback onError, bool linkDevice);
   void AfterLoginActions(const std::string& playerId, ErrorCallback onError);
   void GetDataAfterLogin(ErrorCallback onError);
   void AfterLoginActions(const backend::ExecuteFunctionResult& answer, ErrorCallback onError);
-  void OnCatalogSuccessRequest(const backend::SearchItemsResponse& page, Callback onSuccess, ErrorCallback onError);
-  void OnInventorySuccessRequest(const backend::GetInventoryItemsResponse& page, Callback onSuccess,
-                                 ErrorCallback onError);
+  // A list the backend hands out in pages: the items so far and the next page's token.
+  template <class Item>
+  struct PagedList {
+    std::vector<Item> items;
+    std::optional<std::string> token;
+    void Clear() {
+      items.clear();
+      token.reset();
+    }
+  };
+  // Downloads the next page of the list (Operation: SearchItems or GetInventoryItems) and the pages
+  // after it; after the last, complete gets the whole list, the list is cleared and onSuccess runs.
+  template <class Operation, class Item>
+  void DownloadPages(PagedList<Item> PlayFabManager::*list,
+                     std::type_identity_t<std::function<void(const std::vector<Item>&)>> complete, Callback onSuccess,
+                     ErrorCallback onError);
   void TryStartGame();
   // Everything one download collected or was about to: ready flags, page tokens, pages; answers
   // still on their way to the abandoned download are ignored.
@@ -194,19 +212,28 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   bool IsCurrentDownload(int generation, const char* step) const;
   ErrorCallback DownloadFailure(const char* step, ErrorCallback onError);
 
-  // The sending steps of the retried functions. `attempt` is this call's own send count (1 for
-  // the first send), carried into each re-send, so no other call can reset it.
+  // The login's own cloud function: its answers belong to the download, not to the session.
+  // `attempt` is this call's own send count (1 for the first send), carried into each re-send, so
+  // no other call can reset it.
   void CallOnAfterLogin(int attempt, ErrorCallback onError);
-  void CallOnHubVisited(const HubInfo& hub, int attempt, Callback onSuccess, ErrorCallback onError);
-  void CallARSceneStart(const std::string& parameterText, int attempt, AnswerCallback onSuccess,
-                        ErrorCallback onError);
-  void CallARFightStart(const std::string& parameterText, int attempt, AnswerCallback onSuccess,
-                        ErrorCallback onError);
-  void CallARSceneEnd(const std::string& parameterText, int attempt, AnswerCallback onSuccess, ErrorCallback onError);
-  void CallUpdateFitnessData(int attempt, Callback onSuccess, ErrorCallback onError);
-  void CallMapUpdate(const MapUpdateInfo& info, int attempt, MapUpdateCallback onSuccess, ErrorCallback onError);
-  void CallSpecialRewardObtain(const std::string& rewardId, RewardLabel label, int attempt, Callback onSuccess,
-                               ErrorCallback onError);
+  void RunARSceneStart(std::string parameterText, AnswerCallback onSuccess, ErrorCallback onError);
+  void RunARSceneEnd(std::string parameterText, AnswerCallback onSuccess, ErrorCallback onError);
+
+  // One cloud function as every operation runs it.
+  struct FunctionCall {
+    const protocol::CloudFunction* function;
+    ParameterText parameterText;
+    AnswerCallback onAnswer;
+    ErrorCallback onError;
+    const char* announcement = nullptr;  // logs "Running <it>, attempt N" as each send is made
+  };
+  // Sends it at once or through the queue, and again after a time-out, as the contract's table
+  // says for that function (up to MAX_ATTEMPTS sends); see SendFunction.
+  void RunFunction(FunctionCall call, int attempt = 1);
+  // The error callback of one send: after a time-out of a function the contract re-sends, resend
+  // runs with the next attempt while fewer than MAX_ATTEMPTS were made; anything else is onError's.
+  static ErrorCallback ResendOnTimeOut(const protocol::CloudFunction& function, int attempt, ErrorCallback onError,
+                                       std::function<void(int nextAttempt)> resend);
   // Sends one cloud function, at once or through the queue; the parameter text is taken at the
   // send, so a queued one carries the values of that moment. A call whose session ended before it
   // was sent or answered ends at its error callback.
@@ -225,6 +252,15 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
     if (!record && onError) onError(ClientError("Client error! The answer of " + functionName + " cannot be read"));
     return record;
   }
+  // An answer handler that decodes the answer as its record (see DecodeAnswer) and hands it to
+  // apply(record, answer): the parser, the follow-ups and the caller's callback.
+  template <class Record, class Apply>
+  static AnswerCallback Decoded(const protocol::CloudFunction& function, ErrorCallback onError, Apply apply) {
+    return [name = function.name, onError = std::move(onError),
+            apply = std::move(apply)](const backend::ExecuteFunctionResult& answer) {
+      if (auto record = DecodeAnswer<Record>(answer, name, onError)) apply(*record, answer);
+    };
+  }
   // Whether an answer of that kind with this save time would be applied by the parser.
   bool IsLaterThanLastApplied(std::string_view resultType, const std::optional<engine::UtcTime>& saveTime) const;
   static ServerData* Mirror();
@@ -236,10 +272,8 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   ServerTimerParser _serverTimerParser;
   std::unique_ptr<QueueActionsResolver> _queueResolver;
 
-  std::vector<backend::CatalogItem> _catalogItemList;
-  std::vector<backend::InventoryItem> _inventoryItemList;
-  std::optional<std::string> _catalogToken;
-  std::optional<std::string> _inventoryToken;
+  PagedList<backend::CatalogItem> _catalog;
+  PagedList<backend::InventoryItem> _inventory;
   // Bumped by every login and clear, so that the answers of an abandoned download are ignored.
   int _downloadGeneration = 0;
   // Bumped when a session ends, so that its cloud functions are neither sent nor applied after.

@@ -118,7 +118,8 @@ void Client::Call(const typename Operation::Request& request, ResultCallback<typ
   WireRequest wireRequest{_titleId, name, _session->ticket, wire::ToJson(request).dump()};
   // The answer may come on a worker thread. The game's callbacks inside deliver are moved, never
   // copied or destroyed there: even a dropped answer hands them back to the main thread.
-  _transport->Send(std::move(wireRequest), [engine, delay, fault, deliver = std::move(deliver)](WireAnswer answer) mutable {
+  _transport->Send(std::move(wireRequest), [engine, delay, fault,
+                                            deliver = std::move(deliver)](WireAnswer answer) mutable {
     if (fault.drop) {
       engine->Post([discarded = std::move(deliver)] {});
       return;
