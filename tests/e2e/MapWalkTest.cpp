@@ -106,6 +106,11 @@ TEST(MapWalkTest, ANewPlayerWalksAcrossATileBorderAndHearsAPushedHubState) {
     eng.RunFor(3);
     EXPECT_EQ(hubs->FindHub(target)->State, game::HubState::UnderAttack);
     EXPECT_TRUE(hubs->FindHub(target)->AssignedTimer());
+    // Where the player walks stays out of the logs.
+    for (const auto& entry : log.Entries())
+      EXPECT_TRUE(entry.text.find("46.04") == std::string::npos && entry.text.find("46.05") == std::string::npos &&
+                  entry.text.find("14.50") == std::string::npos)
+          << entry.text;
     push::Messaging::Connect(nullptr, {});
     eng.Quit();
   }

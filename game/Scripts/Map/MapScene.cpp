@@ -8,6 +8,7 @@
 #include "Scripts/Map/MoveAvatar.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/Units/Animation/PlayerAnimation.h"
+#include "engine/Camera.h"
 #include "maptiles/Feature.h"
 #include "physics/BoxCollider.h"
 #include "physics/SphereCollider.h"
@@ -55,6 +56,12 @@ void BuildMapScene(engine::Scene&) {
   auto inGameCanvas = engine::GameObject::Create("InGameCanvas", inGameUI);
   inGameCanvas->SetActive(false);
 
+  auto cameraObject = engine::GameObject::Create("MapCamera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 60.0f, -60.0f});
+  cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
+  auto camera = cameraObject->AddComponent<engine::Camera>();
+
   auto player = engine::GameObject::Create("Avatar");
   player->SetTag("Player");
   auto mapObject = engine::GameObject::Create("Map");
@@ -74,6 +81,7 @@ void BuildMapScene(engine::Scene&) {
 
   auto manager = engine::GameObject::Create("MapSceneManager")->AddComponent<MapSceneManager>();
   manager->_inGameUI = inGameUI;
+  manager->_camera = camera;
   manager->_inGameCanvas = inGameCanvas;
   manager->_map = map;
   manager->_locationProvider = location;

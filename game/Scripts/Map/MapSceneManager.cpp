@@ -35,7 +35,15 @@ std::pair<std::string, std::string> LongTimeAndDate(engine::UtcTime time) {
 
 }  // namespace
 
+engine::Ref<engine::Camera>& MapSceneManager::MapCamera() {
+  struct Published {
+    engine::Ref<engine::Camera> camera;
+  };
+  return engine::RunState<Published>().camera;
+}
+
 void MapSceneManager::Awake() {
+  MapCamera() = _camera;
   _numTilesToLoad = _map ? _map->TilesPerSide() * _map->TilesPerSide() : 0;
   _player = engine::FindWithTag("Player");
   if (GameManager::Exist()) GameManager::Instance()->MapManager = Self<MapSceneManager>();

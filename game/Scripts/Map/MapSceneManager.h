@@ -17,6 +17,7 @@
 #include "Scripts/Tutorial/TutorialID.h"
 #include "backend/BackendError.h"
 #include "engine/All.h"
+#include "engine/Camera.h"
 #include "maptiles/LocationManager.h"
 #include "maptiles/Map.h"
 
@@ -35,6 +36,7 @@ class MapSceneManager : public engine::Component {
 
   // Designer-set.
   engine::Ref<engine::GameObject> _inGameUI;
+  engine::Ref<engine::Camera> _camera;
   engine::Ref<maptiles::Map> _map;
   engine::Ref<maptiles::LocationManager> _locationProvider;
   engine::Ref<HubManager> _hubManager;
@@ -51,6 +53,8 @@ class MapSceneManager : public engine::Component {
   engine::Event<ModuleState> OnMapLoadComplete;
 
   const engine::Ref<maptiles::Map>& Map() const { return _map; }
+  // The map's camera, published when the map scene's manager is made.
+  static engine::Ref<engine::Camera>& MapCamera();
   bool MapInitialized() const { return _mapInitialized; }
   int NumTilesLoaded() const { return _numTilesLoaded; }
   int NumTilesToLoad() const { return _numTilesToLoad; }

@@ -230,6 +230,10 @@ void HttpPushTransport::Poll() {
         continue;
       }
     }
+    {
+      std::lock_guard lock(_mutex);
+      if (_stopping) return;  // the poll was cut off on purpose
+    }
     if (!troubled) Notice("[Push] Lost the push service (" + (result ? "HTTP " + std::to_string(result->status) : httplib::to_string(result.error())) + "); retrying");
     troubled = true;
     std::unique_lock lock(_mutex);

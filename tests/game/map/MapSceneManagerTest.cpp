@@ -1,5 +1,6 @@
 // The map scene: tile counting, the points of interest that become hubs, readiness and the one
 // chain of map updates.
+#include "Scripts/Core/Events/MapEvents.h"
 #include "game/map/MapFixture.h"
 
 namespace {
@@ -124,6 +125,33 @@ TEST_F(MapTest, HubStatesOfTheMapUpdateReachTheHubs) {
   ASSERT_EQ(parameters.back()["HubsNearPlayer"].size(), 2u);
   EXPECT_EQ(hubs->HubsUnderAttack.size(), 1u);
   EXPECT_TRUE(hubs->HubsUnderAttack[0]->AssignedTimer());
+}
+
+TEST_F(MapTest, TheEndOfAnInvasionThePlayerJoinedClaimsItsReward) {
+  data->pois[Centre()] = {{"Clock Tower", Near(0), "historic=monument"}, {"Old Mill", Near(50), "amenity=cafe"}};
+  AnswerWith(game::PlayFabManager::FUNC_GET_INVASION_REWARD, nlohmann::json{{"SucessfulInvasions", nlohmann::json::array()}});
+  OpenMap();
+  engine->RunFrames(3);
+  ASSERT_EQ(hubs->AllHubs.size(), 2u);
+  const auto joined = hubs->AllHubs[0];
+  const auto other = hubs->AllHubs[1];
+  game::InvadedHubData invasion;
+  invasion.HubId = joined->Info.UniqueId;
+  Mirror().Player.SetInvadedHubs({invasion});
+  game::TutorialManager::Instance()->SetTutorialsEnabled(false);
+  const auto until = engine::Time::UtcNow() + std::chrono::seconds(900);
+  game::MapEvents::OnHubServerUpdatedInvoke({{joined->Info.UniqueId, game::HubState::Invasion, until, 2, std::nullopt},
+                                             {other->Info.UniqueId, game::HubState::UnderAttack, until, std::nullopt, std::nullopt}});
+  engine->RunFor(0.3);
+  game::MapEvents::OnHubServerUpdatedInvoke({{joined->Info.UniqueId, game::HubState::Normal, std::nullopt, std::nullopt, std::nullopt},
+                                             {other->Info.UniqueId, game::HubState::Normal, std::nullopt, std::nullopt, std::nullopt}});
+  engine->RunFor(0.3);
+  EXPECT_TRUE(log.Contains("INVASIONS [HubManager] Getting invasion reward for hub " + joined->Info.UniqueId));
+  EXPECT_FALSE(log.ContainsPart("Getting invasion reward for hub " + other->Info.UniqueId)) << "an attack that ends claims nothing";
+  EXPECT_TRUE(game::ScreenManager::Instance()->IsPopupOpened(game::ScreenManager::PopUpType::Loading));
+  ASSERT_TRUE(Until([&] { return !Received(game::PlayFabManager::FUNC_GET_INVASION_REWARD).empty(); }, 5));
+  EXPECT_EQ(Received(game::PlayFabManager::FUNC_GET_INVASION_REWARD)[0], joined->Info.UniqueId);
+  ASSERT_TRUE(Until([] { return !game::ScreenManager::Instance()->IsPopupOpened(game::ScreenManager::PopUpType::Loading); }, 5));
 }
 
 }  // namespace

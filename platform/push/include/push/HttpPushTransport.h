@@ -27,7 +27,8 @@ struct HttpPushOptions {
   std::string host = "127.0.0.1";
   int port = 8470;
   std::chrono::milliseconds connectTimeout{3000};
-  int pollWaitSeconds = 20;  // how long the service may hold a poll open
+  // How long the service may hold a poll open: under the service's deadline for one request (10 s).
+  int pollWaitSeconds = 8;
   std::chrono::milliseconds firstBackoff{250};
   std::chrono::milliseconds maxBackoff{30000};
   // Where the transport reports its connection troubles; any thread.
