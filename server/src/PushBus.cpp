@@ -38,15 +38,12 @@ void PushBus::Publish(const PushMessage& message) {
     for (const auto& [id, subscription] : _subscriptions)
       if (subscription.title == message.title && subscription.topic == message.topic)
         listeners.push_back(subscription.listener);
-    bool delivered = false;
     for (auto& [token, mailbox] : _mailboxes) {
       if (mailbox.title != message.title || !mailbox.topics.contains(message.topic)) continue;
       if (mailbox.queued.size() >= _limits.maxQueued) mailbox.queued.erase(mailbox.queued.begin());
       mailbox.queued.push_back(message);
       if (mailbox.wake) wakes.push_back(std::exchange(mailbox.wake, nullptr));
-      delivered = true;
     }
-    if (delivered) _arrived.notify_all();
   }
   // Outside the lock: a listener may subscribe or unsubscribe, a wake may poll.
   CallAll(wakes);
@@ -144,40 +141,10 @@ bool PushBus::Notify(const std::string& token, std::function<void()> wake) {
   return found;
 }
 
-std::optional<std::vector<PushMessage>> PushBus::Poll(const std::string& title, const std::string& token,
-                                                      std::chrono::milliseconds wait,
-                                                      const std::atomic<bool>* cancelled) {
-  std::unique_lock lock(_mutex);
-  Wakes dropped;
-  DropIdleMailboxes(_clock.Monotonic(), dropped);
-  if (!dropped.empty()) {
-    lock.unlock();
-    CallAll(dropped);
-    lock.lock();
-  }
-  auto mailboxOf = [&]() -> Mailbox* {
-    const auto found = _mailboxes.find(token);
-    return found == _mailboxes.end() || found->second.title != title ? nullptr : &found->second;
-  };
-  if (!mailboxOf()) return std::nullopt;
-  const std::uint64_t generation = _wakeGeneration;
-  _arrived.wait_for(lock, wait, [&] {
-    const Mailbox* mailbox = mailboxOf();
-    return !mailbox || !mailbox->queued.empty() || _wakeGeneration != generation || (cancelled && *cancelled);
-  });
-  Mailbox* mailbox = mailboxOf();
-  if (!mailbox) return std::nullopt;  // closed while waiting
-  mailbox->lastSeen = _clock.Monotonic();
-  mailbox->lastTouch = ++_touches;
-  return std::exchange(mailbox->queued, {});
-}
-
 void PushBus::WakeAll() {
   Wakes wakes;
   {
     std::lock_guard lock(_mutex);
-    ++_wakeGeneration;
-    _arrived.notify_all();
     for (auto& [token, mailbox] : _mailboxes)
       if (mailbox.wake) wakes.push_back(std::exchange(mailbox.wake, nullptr));
   }
@@ -195,7 +162,6 @@ void PushBus::DropIdleMailboxes(std::chrono::steady_clock::time_point now, Wakes
 void PushBus::Close(std::map<std::string, Mailbox, std::less<>>::iterator mailbox, Wakes& wakes) {
   if (mailbox->second.wake) wakes.push_back(std::move(mailbox->second.wake));
   _mailboxes.erase(mailbox);
-  _arrived.notify_all();
 }
 
 }  // namespace server

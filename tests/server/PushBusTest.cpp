@@ -1,8 +1,5 @@
 // The push bus: in-process listeners by title and topic, mailboxes for polling clients with their
 // limits, and the cloud functions' messages, which go out only for calls that committed.
-#include <atomic>
-#include <thread>
-
 #include "server/ApiError.h"
 #include "server/PushBus.h"
 #include "server/ServiceTest.h"
@@ -56,16 +53,16 @@ TEST_F(Bus, AMailboxCollectsItsTopicsKeepingTheNewestWithinItsLimit) {
   EXPECT_EQ(bus.SubscribeMailbox(*token, "a"), PushBus::TopicChange::Done) << "subscribed already";
   for (const char* text : {"1", "2", "3", "4"}) bus.Publish(Message("a", text));
   bus.Publish(Message("c", "not subscribed"));
-  const auto messages = bus.Poll("ORBDEV", *token, std::chrono::milliseconds(0));
+  const auto messages = bus.Take("ORBDEV", *token);
   ASSERT_TRUE(messages);
   std::vector<std::string> texts;
   for (const auto& m : *messages) texts.push_back(m.data.at("hubInfo"));
   EXPECT_EQ(texts, (std::vector<std::string>{"2", "3", "4"})) << "the oldest dropped";
-  EXPECT_TRUE(bus.Poll("ORBDEV", *token, std::chrono::milliseconds(0))->empty()) << "taken";
+  EXPECT_TRUE(bus.Take("ORBDEV", *token)->empty()) << "taken";
   EXPECT_EQ(bus.UnsubscribeMailbox(*token, "a"), PushBus::TopicChange::Done);
   bus.Publish(Message("a", "5"));
-  EXPECT_TRUE(bus.Poll("ORBDEV", *token, std::chrono::milliseconds(0))->empty());
-  EXPECT_FALSE(bus.Poll("ORBPROD", *token, std::chrono::milliseconds(0))) << "a mailbox belongs to its title";
+  EXPECT_TRUE(bus.Take("ORBDEV", *token)->empty());
+  EXPECT_FALSE(bus.Take("ORBPROD", *token)) << "a mailbox belongs to its title";
 }
 
 TEST_F(Bus, MailboxesAreLimitedAndIdleOnesAreClosed) {
@@ -75,11 +72,11 @@ TEST_F(Bus, MailboxesAreLimitedAndIdleOnesAreClosed) {
   EXPECT_NE(*first, *second);
   EXPECT_FALSE(bus.OpenMailbox("ORBDEV", 3)) << "at the limit";
   clock.Advance(std::chrono::seconds(30));
-  bus.Poll("ORBDEV", *second, std::chrono::milliseconds(0));
+  bus.Take("ORBDEV", *second);
   clock.Advance(std::chrono::seconds(31));
   EXPECT_TRUE(bus.OpenMailbox("ORBDEV", 3)) << "the first, idle for 61 s, is closed";
-  EXPECT_FALSE(bus.Poll("ORBDEV", *first, std::chrono::milliseconds(0)));
-  EXPECT_TRUE(bus.Poll("ORBDEV", *second, std::chrono::milliseconds(0)));
+  EXPECT_FALSE(bus.Take("ORBDEV", *first));
+  EXPECT_TRUE(bus.Take("ORBDEV", *second));
   EXPECT_TRUE(bus.CloseMailbox(*second));
   EXPECT_EQ(bus.SubscribeMailbox(*second, "a"), PushBus::TopicChange::NoMailbox);
 }
@@ -116,31 +113,6 @@ TEST_F(Bus, ANotifiedWakeComesWithTheMessageTheCloseOrWakeAll) {
   bus.CloseMailbox(token);
   EXPECT_EQ(woken, 4);
   EXPECT_FALSE(bus.Notify(token, [&] { ++woken; }));
-}
-
-TEST_F(Bus, AWaitingPollEndsWithTheFirstMessageOrAWake) {
-  const auto token = *bus.OpenMailbox("ORBDEV", 1);
-  bus.SubscribeMailbox(token, "a");
-  std::optional<std::vector<PushMessage>> polled;
-  std::thread poller([&] { polled = bus.Poll("ORBDEV", token, std::chrono::hours(1)); });
-  bus.Publish(Message("a", "1"));
-  poller.join();
-  ASSERT_TRUE(polled);
-  ASSERT_EQ(polled->size(), 1u) << "the message that was published while it waited, or just before";
-
-  // A wake before the poll began waiting is missed, so it is repeated until the poll is over.
-  std::atomic<bool> over{false};
-  std::thread woken([&] {
-    polled = bus.Poll("ORBDEV", token, std::chrono::hours(1));
-    over = true;
-  });
-  while (!over) {
-    bus.WakeAll();
-    std::this_thread::yield();
-  }
-  woken.join();
-  ASSERT_TRUE(polled);
-  EXPECT_TRUE(polled->empty());
 }
 
 class PushedCalls : public ServiceTest {

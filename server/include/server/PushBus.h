@@ -9,9 +9,7 @@
 // `maxQueued` messages (the oldest are dropped) and is closed when nobody polled it for
 // `idleLifetime`. Mailboxes belong to an account, which holds at most `maxMailboxesPerOwner`: a new
 // one closes that account's least recently polled.
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -61,19 +59,14 @@ class PushBus {
   enum class TopicChange { Done, NoMailbox, TooManyTopics };
   TopicChange SubscribeMailbox(const std::string& token, const std::string& topic);
   TopicChange UnsubscribeMailbox(const std::string& token, const std::string& topic);
-  // The mailbox's messages, oldest first; waits up to `wait` for one when it is empty, unless
-  // `cancelled` is (or becomes, followed by WakeAll) true. None: no such mailbox (for this title).
-  std::optional<std::vector<PushMessage>> Poll(const std::string& title, const std::string& token,
-                                               std::chrono::milliseconds wait,
-                                               const std::atomic<bool>* cancelled = nullptr);
-  // Without waiting, for polls that hold no thread: the messages waiting now (maybe none), or none
-  // when there is no such mailbox for this title.
+  // The messages waiting now, oldest first (maybe none), or none when there is no such mailbox for
+  // this title. A poll that waits does so with Notify, holding no thread.
   std::optional<std::vector<PushMessage>> Take(const std::string& title, const std::string& token);
   // Calls wake once (on the publishing thread, outside the bus's lock) when a message waits in the
   // mailbox, at once if one does already, or when the mailbox closes or WakeAll is called. A later
   // call replaces the wake, calling the one it replaces. False: no such mailbox.
   bool Notify(const std::string& token, std::function<void()> wake);
-  // Ends every wait in progress at once (a stopping server must not hang on its polls).
+  // Calls every wake at once (a stopping server must not hang on its polls).
   void WakeAll();
 
  private:
@@ -99,8 +92,6 @@ class PushBus {
   Clock& _clock;
   PushBusLimits _limits;
   std::mutex _mutex;
-  std::condition_variable _arrived;
-  std::uint64_t _wakeGeneration = 0;
   std::uint64_t _touches = 0;
   SubscriptionId _nextSubscription = 1;
   std::map<SubscriptionId, Subscription> _subscriptions;
