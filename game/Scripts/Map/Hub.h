@@ -39,7 +39,9 @@ class Hub : public engine::Component {
   bool SetHubState(HubState hubState, const engine::Ref<Timer>& assignedTimer, std::optional<int> numOfAliensRemaining);
   bool IsInRange() const { return _isInRange; }
   bool IsInitialized() const { return _isInitialized; }
-  void SetInRange(bool inRange) { _isInRange = inRange; }
+  // The player's range trigger says whether the hub is in reach; the close and far billboards it
+  // switches between come with the hub screens.
+  void SetInRangeVisual(bool inRange) { _isInRange = inRange; }
 
  protected:
   void OnDestroy() override;
