@@ -8,6 +8,7 @@
 #include "Scripts/Map/MoveAvatar.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/Units/Animation/PlayerAnimation.h"
+#include "anim/Animator.h"
 #include "engine/Camera.h"
 #include "maptiles/Feature.h"
 #include "physics/BoxCollider.h"
@@ -75,7 +76,11 @@ void BuildMapScene(engine::Scene&) {
   auto avatar = player->AddComponent<MoveAvatar>();
   avatar->_goMap = map;
   avatar->_avatarFigure = player;
-  player->AddComponent<PlayerAnimation>()->_playerMovement = avatar;
+  auto animator = player->AddComponent<anim::Animator>();
+  animator->LoadController("Animations/Avatar");
+  auto animation = player->AddComponent<PlayerAnimation>();
+  animation->_animator = animator;
+  animation->_playerMovement = avatar;
 
   auto hubs = engine::GameObject::Create("HubManager")->AddComponent<HubManager>();
 

@@ -27,7 +27,10 @@ class MoveAvatarTest : public EngineTest {
     avatar = player->AddComponent<game::MoveAvatar>();
     avatar->_goMap = map;
     avatar->_avatarFigure = player;
+    animator = player->AddComponent<anim::Animator>();
+    ASSERT_TRUE(animator->LoadController("Animations/Avatar"));
     animation = player->AddComponent<game::PlayerAnimation>();
+    animation->_animator = animator;
     animation->_playerMovement = avatar;
     animation->SetEnabled(false);
     animation->SetEnabled(true);
@@ -50,6 +53,7 @@ class MoveAvatarTest : public EngineTest {
 
   engine::Ref<maptiles::Map> map;
   engine::Ref<game::MoveAvatar> avatar;
+  engine::Ref<anim::Animator> animator;
   engine::Ref<game::PlayerAnimation> animation;
   std::vector<AvatarAnimationState> states;
 };
@@ -59,11 +63,12 @@ TEST_F(MoveAvatarTest, TheFigureStandsAtTheOriginThenWalksToEachFix) {
   Stand(46.05, 14.5051);  // about 7.7 m east
   Frames(2);
   EXPECT_EQ(states, (std::vector<AvatarAnimationState>{AvatarAnimationState::Walk}));
-  EXPECT_TRUE(animation->GetBool(game::PlayerAnimation::ANIM_MOVING));
+  EXPECT_TRUE(animator->GetBool(game::PlayerAnimation::ANIM_MOVING));
   engine->RunFor(5);
   EXPECT_NEAR(Figure().x, 7.72f, 0.15f);
   EXPECT_EQ(states.back(), AvatarAnimationState::Idle);
-  EXPECT_FALSE(animation->GetBool(game::PlayerAnimation::ANIM_MOVING));
+  EXPECT_FALSE(animator->GetBool(game::PlayerAnimation::ANIM_MOVING));
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
 TEST_F(MoveAvatarTest, AFixAtTheFigureEndsTheMoveAtOnceWithoutAWalk) {

@@ -2,11 +2,6 @@
 
 namespace game {
 
-bool PlayerAnimation::GetBool(const std::string& parameter) const {
-  const auto it = _animatorBools.find(parameter);
-  return it != _animatorBools.end() && it->second;
-}
-
 void PlayerAnimation::OnEnable() {
   if (_playerMovement) _playerMovement->OnAnimationStateChanged.Add(this, &PlayerAnimation::SetToMovingAnimation);
 }
@@ -16,8 +11,9 @@ void PlayerAnimation::OnDisable() {
 }
 
 void PlayerAnimation::SetToMovingAnimation(AvatarAnimationState state) {
-  if (state == AvatarAnimationState::Walk) _animatorBools[ANIM_MOVING] = true;
-  else if (state == AvatarAnimationState::Idle) _animatorBools[ANIM_MOVING] = false;
+  if (!_animator) return;
+  if (state == AvatarAnimationState::Walk) _animator->SetBool(ANIM_MOVING, true);
+  else if (state == AvatarAnimationState::Idle) _animator->SetBool(ANIM_MOVING, false);
 }
 
 }  // namespace game

@@ -1,10 +1,8 @@
 #pragma once
 // Turns the avatar's walk and idle states into its figure's animation: the animator's boolean
-// "Moving". Until the figure has an animator of its own, the parameters live here.
-#include <map>
-#include <string>
-
+// "Moving" (content/Animations/Avatar: Idle and Walk).
 #include "Scripts/Map/MoveAvatar.h"
+#include "anim/Animator.h"
 #include "engine/All.h"
 
 namespace game {
@@ -13,9 +11,9 @@ class PlayerAnimation : public engine::Component {
  public:
   static constexpr const char* ANIM_MOVING = "Moving";
 
-  engine::Ref<MoveAvatar> _playerMovement;  // designer-set
-
-  bool GetBool(const std::string& parameter) const;
+  // Designer-set.
+  engine::Ref<anim::Animator> _animator;
+  engine::Ref<MoveAvatar> _playerMovement;
 
  protected:
   void OnEnable() override;
@@ -23,8 +21,6 @@ class PlayerAnimation : public engine::Component {
 
  private:
   void SetToMovingAnimation(AvatarAnimationState state);
-
-  std::map<std::string, bool> _animatorBools;
 };
 
 }  // namespace game
