@@ -19,6 +19,8 @@
 namespace game::crafting {
 
 class Grid;
+class EdgeUI;
+class NodeUI;
 
 // The own edges that end at a point, in index order, each with whether the point is its Point1.
 struct EdgesAtPoint {
@@ -40,6 +42,8 @@ class GridNode {
 
   // "x, y".
   virtual std::string ToString() const;
+  // The cell's reaction to a cursor move along targetEdge (filling it, or walking back along it).
+  virtual void HandleNodeSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill) = 0;
 
   void SetEdges(const std::array<std::shared_ptr<HexEdge>, 6>& edges) { Edges = edges; }
   // Moves the corners and the own edges by the change of the centre on the grid.

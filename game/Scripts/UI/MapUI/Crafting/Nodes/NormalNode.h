@@ -3,9 +3,11 @@
 
 namespace game::crafting {
 
+// No reaction of its own: the movement never asks it to react.
 class NormalNode : public GridNode {
  public:
   NormalNode(const Grid& grid, int x, int y) : GridNode(grid, x, y) { NodeType = crafting::NodeType::Normal; }
+  void HandleNodeSwipe(NodeUI&, EdgeUI*, bool) override {}
 };
 
 }  // namespace game::crafting

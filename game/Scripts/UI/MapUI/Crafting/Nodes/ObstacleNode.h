@@ -3,9 +3,11 @@
 
 namespace game::crafting {
 
+// No reaction of its own: the movement never asks it to react.
 class ObstacleNode : public GridNode {
  public:
   ObstacleNode(const Grid& grid, int x, int y) : GridNode(grid, x, y) { NodeType = crafting::NodeType::Obstacle; }
+  void HandleNodeSwipe(NodeUI&, EdgeUI*, bool) override {}
 };
 
 }  // namespace game::crafting
