@@ -29,6 +29,10 @@ class CraftingMinigameMovementHandler {
   EdgeUI* GetTargetEdge(SwipeDirectionType direction) const { return _edgeSwipeDirections.Find(direction); }
   NodeUI* GetTargetNode(SwipeDirectionType direction) const { return _nodeSwipeDirections.Find(direction); }
 
+  // After a move along the edge (filling it or walking back): the cells react, then the moves of
+  // the new place are found unless a cell took the cursor over.
+  void TrySetNodeStateAfterLerp(EdgeUI& edge, bool fill);
+
   const EdgeList& TraversedEdges() const { return _traversedEdges; }
   bool HasEnded() const { return _ended; }
   const SwipeDirections<EdgeUI>& EdgeMoves() const { return _edgeSwipeDirections; }
@@ -44,7 +48,6 @@ class CraftingMinigameMovementHandler {
   void HandleNodeSwipe(NodeUI& node);
   bool HasTraversedEndpoint(const glm::vec2& point) const;
   void LerpToPosition(const glm::vec3& targetPoint, bool fill, EdgeUI& edge);
-  void TrySetNodeStateAfterLerp(EdgeUI& edge, bool fill);
   void HandleNodeSwipes(EdgeUI& edge, bool fill);
   void TryResetCapsuleDirections(EdgeUI*, bool);
   void TryResetStartDirections(EdgeUI*, bool);
