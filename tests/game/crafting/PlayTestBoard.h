@@ -87,6 +87,18 @@ struct PlayBoard {
     runner.Settle();
     return true;
   }
+  // Hops to the capsule whose middle is the board point; false when no hop leads there.
+  bool HopTo(const glm::vec2& point) {
+    const glm::vec2 shift(content.position - start);
+    for (const auto& [view, direction] : handler->CapsuleHops().Entries()) {
+      if (glm::distance(glm::vec2(grid->GetWorldPosition(view->Node->X, view->Node->Y)) - shift, point) > 0.01f)
+        continue;
+      handler->HandleSwipe(direction);
+      runner.Settle();
+      return true;
+    }
+    return false;
+  }
   NodeUI* ViewOf(int x, int y) const { return views.GetNodeUI(grid->GetValue(x, y).get()); }
 
   std::shared_ptr<Grid> grid;

@@ -1,6 +1,8 @@
 #include "Scripts/UI/MapUI/Crafting/CraftingMinigameGridInitializer.h"
 
 #include "Scripts/UI/MapUI/Crafting/Generation/CraftingRandom.h"
+#include "Scripts/UI/MapUI/Crafting/Solving/CraftingBoardSolver.h"
+#include "Scripts/UI/MapUI/Crafting/Visuals/CraftingMinigameVisualsInitializer.h"
 #include "engine/Log.h"
 
 namespace game::crafting {
@@ -46,12 +48,22 @@ std::optional<GeneratedBoard> CraftingMinigameGridInitializer::InitializeGrid(co
     return std::nullopt;
   }
   for (int attempt = 0; attempt < MAX_GENERATION_ATTEMPTS; ++attempt) {
-    auto board = GenerateBoard(settings, seed + static_cast<std::uint32_t>(attempt));
-    if (board) return board;
+    const std::uint32_t attemptSeed = seed + static_cast<std::uint32_t>(attempt);
+    auto board = GenerateBoard(settings, attemptSeed);
+    if (!board) continue;
+    if (IsWinnable(*board)) return board;
+    engine::Log::Warning("[CraftingMinigameGridInitializer] - The board of seed " + std::to_string(attemptSeed) +
+                         " cannot be won; generating another");
   }
   engine::Log::Error("[CraftingMinigameGridInitializer] - No complete board after " +
                      std::to_string(MAX_GENERATION_ATTEMPTS) + " attempts from seed " + std::to_string(seed));
   return std::nullopt;
+}
+
+bool CraftingMinigameGridInitializer::IsWinnable(const GeneratedBoard& board) {
+  BoardViews views;
+  CraftingMinigameVisualsInitializer{}.InitializeVisuals(board.Board, board.SolutionEdges, views);
+  return CraftingBoardSolver::Solve(board.Board, views).Winnable;
 }
 
 bool CraftingMinigameGridInitializer::IsComplete(const GeneratedBoard& board) {

@@ -33,7 +33,10 @@ class CraftingMinigameGridInitializer {
 
   // One attempt from one seed: the generated board, or nothing when the generator gave it up.
   std::optional<GeneratedBoard> GenerateBoard(const CraftingBoardSettings& settings, std::uint32_t seed) const;
-  // Attempts from seed, seed + 1, ... until a board is complete; nothing (logged) when none is.
+  // Whether the board, drawn as the screen draws it, can be won.
+  static bool IsWinnable(const GeneratedBoard& board);
+  // Attempts from seed, seed + 1, ... until a board is complete and can be won; nothing (logged)
+  // when none is.
   std::optional<GeneratedBoard> InitializeGrid(const CraftingBoardSettings& settings, std::uint32_t seed) const;
 
  private:

@@ -2,10 +2,22 @@
 
 namespace game::crafting {
 
+EdgeUI& BoardViews::AddEdge(std::unique_ptr<EdgeUI> view) {
+  EdgeUI& added = *view;
+  _byEdge.emplace(added.HexEdge.get(), &added);
+  Edges.push_back(std::move(view));
+  return added;
+}
+
+NodeUI& BoardViews::AddNode(std::unique_ptr<NodeUI> view) {
+  NodeUI& added = *view;
+  Nodes.push_back(std::move(view));
+  return added;
+}
+
 EdgeUI* BoardViews::GetEdgeUI(const HexEdge* edge) const {
-  for (const auto& view : Edges)
-    if (view->HexEdge.get() == edge) return view.get();
-  return nullptr;
+  const auto it = _byEdge.find(edge);
+  return it == _byEdge.end() ? nullptr : it->second;
 }
 
 EdgeUI* BoardViews::FindEdgeUI(const HexEdge& edge) const {

@@ -1,12 +1,17 @@
 #include "Scripts/UI/MapUI/Crafting/Visuals/CraftingMinigameVisualsInitializer.h"
 
+#include <cmath>
+
 namespace game::crafting {
 
 void CraftingMinigameVisualsInitializer::InitializeVisuals(std::shared_ptr<Grid> grid, const EdgeList& solutionEdges,
                                                            BoardViews& views) {
   _grid = std::move(grid);
-  _path = &solutionEdges;
   _views = &views;
+  _drawn.clear();
+  _pathByMidpoint.clear();
+  for (const auto& pathEdge : solutionEdges) _pathByMidpoint[MidpointKey(*pathEdge)].push_back(pathEdge.get());
+  for (const auto& view : views.Edges) _drawn[MidpointKey(*view->HexEdge)].push_back(view.get());
   InitSpecialEdges();
   InitNodesAndEdges(true);
   InitNodesAndEdges(false);
@@ -30,8 +35,7 @@ void CraftingMinigameVisualsInitializer::InitNodesAndEdges(bool specialNodes) {
 void CraftingMinigameVisualsInitializer::InitSpecialNodes(const std::shared_ptr<GridNode>& node) {
   auto view = std::make_unique<NodeUI>();
   view->Init(node, _grid);
-  NodeUI& nodeView = *view;
-  _views->Nodes.push_back(std::move(view));
+  NodeUI& nodeView = _views->AddNode(std::move(view));
   for (const auto& edge : node->Edges)
     if (EdgeUI* edgeView = InitEdge(edge, false)) nodeView.Edges.push_back(edgeView);
 }
@@ -42,19 +46,38 @@ void CraftingMinigameVisualsInitializer::InitNormalNodes(const GridNode& node, b
 }
 
 EdgeUI* CraftingMinigameVisualsInitializer::InitEdge(const std::shared_ptr<HexEdge>& edge, bool markPath) {
-  if (_views->FindEdgeUI(*edge)) return nullptr;
+  if (FindDrawn(*edge)) return nullptr;
   if (markPath && dynamic_cast<const NormalEdge*>(edge.get())) {
-    for (const auto& pathEdge : *_path)
-      if (pathEdge->Equals(*edge)) {
-        edge->Pathfinded = true;
-        break;
-      }
+    const auto candidates = _pathByMidpoint.find(MidpointKey(*edge));
+    if (candidates != _pathByMidpoint.end())
+      for (const HexEdge* pathEdge : candidates->second)
+        if (pathEdge->Equals(*edge)) {
+          edge->Pathfinded = true;
+          break;
+        }
   }
   auto view = std::make_unique<EdgeUI>();
   view->Init(edge);
-  EdgeUI* created = view.get();
-  _views->Edges.push_back(std::move(view));
+  EdgeUI* created = &_views->AddEdge(std::move(view));
+  _drawn[MidpointKey(*edge)].push_back(created);
   return created;
+}
+
+std::int64_t CraftingMinigameVisualsInitializer::MidpointKey(const HexEdge& edge) const {
+  const glm::vec2 origin(_grid->GetOriginPosition());
+  const glm::vec2 mid = (edge.Point1 + edge.Point2) * 0.5f - origin;
+  const float eighth = _grid->GetCellSize() / 8.0f;
+  const auto x = static_cast<std::int64_t>(std::lround(mid.x / eighth));
+  const auto y = static_cast<std::int64_t>(std::lround(mid.y / eighth));
+  return x * 1000003 + y;
+}
+
+EdgeUI* CraftingMinigameVisualsInitializer::FindDrawn(const HexEdge& edge) const {
+  const auto it = _drawn.find(MidpointKey(edge));
+  if (it == _drawn.end()) return nullptr;
+  for (EdgeUI* view : it->second)
+    if (view->HexEdge->Equals(edge)) return view;
+  return nullptr;
 }
 
 }  // namespace game::crafting

@@ -3,7 +3,10 @@
 // the remaining normal edges (also the stacking order); each segment once, with the object of the
 // first cell that draws it. Normal edges on the solution path are marked, and every cell's
 // neighbour list is cached on the way, for the play that follows.
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "Scripts/UI/MapUI/Crafting/Board/Grid.h"
 #include "Scripts/UI/MapUI/Crafting/Visuals/BoardViews.h"
@@ -22,8 +25,13 @@ class CraftingMinigameVisualsInitializer {
   // The new view, or nothing when the segment is drawn already.
   EdgeUI* InitEdge(const std::shared_ptr<HexEdge>& edge, bool markPath);
 
+  // The drawn views by their segment's midpoint, in eighths of a cell from the origin.
+  std::int64_t MidpointKey(const HexEdge& edge) const;
+  EdgeUI* FindDrawn(const HexEdge& edge) const;
+
   std::shared_ptr<Grid> _grid;
-  const EdgeList* _path = nullptr;
+  std::unordered_map<std::int64_t, std::vector<EdgeUI*>> _drawn;
+  std::unordered_map<std::int64_t, std::vector<const HexEdge*>> _pathByMidpoint;
   BoardViews* _views = nullptr;
 };
 
