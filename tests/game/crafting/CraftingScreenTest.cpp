@@ -2,6 +2,7 @@
 // swipe entry, and the clamping of the scroll view in spectate mode.
 #include <gtest/gtest.h>
 
+#include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/UI/MapUI/Crafting/CraftingMinigameScreen.h"
 #include "helpers/EngineTest.h"
 #include "ui/Canvas.h"
@@ -72,6 +73,21 @@ TEST_F(CraftingScreenTest, ASwipeInTraverseModeLocksTheModeSwitchUntilTheCursorS
   screen->SwapToSpectateMode();
   EXPECT_TRUE(screen->IsSpectating());
   EXPECT_TRUE(scroll->enabled());
+}
+
+TEST_F(CraftingScreenTest, HearsTheTouchLayersSwipesOnlyInTraverseMode) {
+  auto screen = MakeScreen();
+  auto* input = game::PlayerInputManager::Instance();
+  ASSERT_NE(input, nullptr);
+  screen->SwapToTraverseMode();
+  const SwipeDirectionType move = AnyMove(*screen);
+  input->OnSwipe.Invoke(move);
+  Frames(60);
+  EXPECT_EQ(screen->MovementHandler()->TraversedEdges().size(), 1u);
+  screen->SwapToSpectateMode();
+  input->OnSwipe.Invoke(AnyMove(*screen));
+  Frames(60);
+  EXPECT_EQ(screen->MovementHandler()->TraversedEdges().size(), 1u) << "no swipes while spectating";
 }
 
 TEST_F(CraftingScreenTest, AnIgnoredSwipeSettlesAtOnce) {

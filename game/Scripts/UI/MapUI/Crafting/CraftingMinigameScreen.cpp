@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Scripts/Input/PlayerInputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -143,7 +144,7 @@ void CraftingMinigameScreen::UpdateGridPosition() {
 
 void CraftingMinigameScreen::SwapToTraverseMode() {
   if (!_canSwapModes || !_grid) return;
-  // The touch layer's input manager is not part of the game yet: swipes come through HandleSwipe.
+  if (PlayerInputManager::Exist()) PlayerInputManager::Instance()->OnSwipe.Add(this, &CraftingMinigameScreen::HandleSwipe);
   _scrollRect->SetEnabled(false);
   _spectating = false;
   SetWorldPosition(_lastPosition);
@@ -154,6 +155,7 @@ void CraftingMinigameScreen::SwapToTraverseMode() {
 
 void CraftingMinigameScreen::SwapToSpectateMode() {
   if (!_canSwapModes || !_grid) return;
+  if (PlayerInputManager::Exist()) PlayerInputManager::Instance()->OnSwipe.Remove(this, &CraftingMinigameScreen::HandleSwipe);
   _lastPosition = GetWorldPosition();
   _scrollRect->SetEnabled(true);
   _spectating = true;
@@ -168,6 +170,7 @@ void CraftingMinigameScreen::HandleSwipe(SwipeDirectionType direction) {
 void CraftingMinigameScreen::OnLerpCompleted() { _canSwapModes = true; }
 
 void CraftingMinigameScreen::OnDisable() {
+  if (PlayerInputManager::Exist()) PlayerInputManager::Instance()->OnSwipe.Remove(this, &CraftingMinigameScreen::HandleSwipe);
   if (_movementHandler) _movementHandler->OnLerpCompleted.Remove(this, &CraftingMinigameScreen::OnLerpCompleted);
 }
 

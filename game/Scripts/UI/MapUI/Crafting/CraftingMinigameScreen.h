@@ -49,7 +49,7 @@ class CraftingMinigameScreen : public engine::Component, private ICraftingMoveRu
 
   void SwapToTraverseMode();
   void SwapToSpectateMode();
-  // The touch layer's swipe, while in traverse mode.
+  // The handler of PlayerInputManager's OnSwipe while in traverse mode.
   void HandleSwipe(SwipeDirectionType direction);
   void OnLerpCompleted();
   // (width / 2, height / 2, 0) in screen pixels.

@@ -1,10 +1,10 @@
 #pragma once
-// The drag direction of a swipe, with the touch layer's numbers (its PlayerInputManager's
-// SwipeDirectionType): the board follows the finger, so the cursor moves the opposite way.
+// The drag direction of a swipe, as the touch layer reports it: the board follows the finger, so
+// the cursor moves the opposite way.
+#include "Scripts/Input/PlayerInputManager.h"
+
 namespace game::crafting {
 
-enum class SwipeDirectionType {
-  Up = 0, Down = 1, Left = 2, Right = 3, LeftUp = 4, LeftDown = 5, RightUp = 6, RightDown = 7, None = 8
-};
+using SwipeDirectionType = PlayerInputManager::SwipeDirectionType;
 
 }  // namespace game::crafting
