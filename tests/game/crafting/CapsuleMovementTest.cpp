@@ -78,3 +78,43 @@ TEST(CapsuleMovement, ACornerOfTwoCapsulesPullsTheCursorIntoTheFirstOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HopCase {
+  const char* name;
+  glm::vec2 neighbour;  // its centre, from the capsule's
+  SwipeDirectionType expected;
+};
+
+class HopDirection : public ::testing::TestWithParam<HopCase> {};
+
+TEST_P(HopDirection, DragsTheNeighbourUnderTheCentre) {
+  SwipeDirections<NodeUI> hops;
+  BoardViews views;
+  const CraftingNodeSwipeHandler handler(MakeGrid(1, 1), glm::vec2(0.0f), hops, views);
+  EXPECT_EQ(handler.GetSwipeDirectionCapsule(GetParam().neighbour * 100.0f), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, HopDirection,
+                         ::testing::Values(HopCase{"right", {1.0f, 0.0f}, SwipeDirectionType::Left},
+                                           HopCase{"upper_right", {0.5f, 0.75f}, SwipeDirectionType::LeftDown},
+                                           HopCase{"upper_left", {-0.5f, 0.75f}, SwipeDirectionType::RightDown},
+                                           HopCase{"left", {-1.0f, 0.0f}, SwipeDirectionType::Right},
+                                           HopCase{"lower_left", {-0.5f, -0.75f}, SwipeDirectionType::RightUp},
+                                           HopCase{"lower_right", {0.5f, -0.75f}, SwipeDirectionType::LeftUp}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CapsuleMovement, ALoneCapsuleOffersNoHops) {
+  auto grid = MakeGrid(7, 4);
+  Put(*grid, 0, 0, NodeType::Start);
+  Put(*grid, 3, 1, NodeType::Capsule);
+  Put(*grid, 6, 3, NodeType::End);
+  PlayBoard play(grid);
+  for (const auto& corner : kToCapsule) ASSERT_TRUE(play.MoveTo(corner));
+  EXPECT_TRUE(play.ViewOf(3, 1)->IsConnected());
+  EXPECT_TRUE(play.handler->CapsuleHops().empty());
+  EXPECT_EQ(play.handler->EdgeMoves().Entries().size(), 6u);  // every corner; the one it came by walks back
+}
+
+}  // namespace

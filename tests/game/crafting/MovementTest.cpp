@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayTestBoard.h"
+#include "Scripts/UI/MapUI/Crafting/Board/GridEdgeFactory.h"
 #include "engine/Log.h"
 
 namespace {
@@ -116,5 +117,81 @@ TEST(CraftingMovement, ASwipeDuringAMoveIsIgnoredButSettlesTheScreen) {
   EXPECT_NEAR(play.Cursor().x, kLeaveStart.x, 1e-3f);
   EXPECT_NEAR(play.Cursor().y, kLeaveStart.y, 1e-3f);
 }
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<Grid> OpenBoard() {
+  auto grid = MakeGrid(5, 4);
+  Put(*grid, 0, 0, NodeType::Start);
+  Put(*grid, 4, 3, NodeType::End);
+  return grid;
+}
+
+TEST(CraftingMovement, ACornerOfThreeFreeEdgesOffersThreeDirections) {
+  PlayBoard play(OpenBoard());
+  ASSERT_TRUE(play.MoveTo(kLeaveStart));
+  const auto& moves = play.handler->EdgeMoves().Entries();
+  ASSERT_EQ(moves.size(), 3u);
+  EXPECT_NE(moves[0].second, moves[1].second);
+  EXPECT_NE(moves[1].second, moves[2].second);
+  EXPECT_NE(moves[0].second, moves[2].second);
+}
+
+TEST(CraftingMovement, AnObstacleCornerBlocksEveryEdgeEndingThere) {
+  auto grid = OpenBoard();
+  Put(*grid, 1, 1, NodeType::Obstacle);  // its corner 5 is (100, 50)
+  PlayBoard play(grid);
+  EXPECT_EQ(play.DirectionTo(kLeaveStart), SwipeDirectionType::None);
+  EXPECT_NE(play.DirectionTo({0.0f, 100.0f}), SwipeDirectionType::None);
+}
+
+struct OneWayMoveCase {
+  const char* name;
+  bool towardsPointTwo;
+  bool offered;
+};
+
+class OneWayMove : public ::testing::TestWithParam<OneWayMoveCase> {};
+
+// Edge 4 of (1, 1) runs from (150, 25) (Point1) to (100, 50) (Point2); the cursor stands on (100, 50).
+TEST_P(OneWayMove, IsOfferedOnlyInItsDirection) {
+  auto grid = OpenBoard();
+  auto& slot = At(*grid, 1, 1).Edges[4];
+  slot = GridEdgeFactory{}.CreateNode(slot->Point1, slot->Point2, 4, EdgeType::OneWay);
+  slot->OneWayEdgeDirectionToPointTwo = GetParam().towardsPointTwo;
+  PlayBoard play(grid);
+  ASSERT_TRUE(play.MoveTo(kLeaveStart));
+  EXPECT_EQ(play.DirectionTo({150.0f, 25.0f}) != SwipeDirectionType::None, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, OneWayMove,
+                         ::testing::Values(OneWayMoveCase{"from_point_two_allowed", false, true},
+                                           OneWayMoveCase{"from_point_two_refused", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DirectionCase {
+  int index;
+  bool atPointOne;
+  SwipeDirectionType expected;
+};
+
+class EdgeDirection : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(EdgeDirection, DragsTheBoardAgainstTheCursorsWay) {
+  EXPECT_EQ(CraftingEdgeSwipeHandler::GetSwipeDirectionFromEdgeIndex(GetParam().index, GetParam().atPointOne),
+            GetParam().expected);
+}
+
+using D = SwipeDirectionType;
+INSTANTIATE_TEST_SUITE_P(Table, EdgeDirection,
+                         ::testing::Values(DirectionCase{0, true, D::LeftDown}, DirectionCase{0, false, D::RightUp},
+                                           DirectionCase{1, true, D::LeftUp}, DirectionCase{1, false, D::RightDown},
+                                           DirectionCase{2, true, D::Up}, DirectionCase{2, false, D::Down},
+                                           DirectionCase{3, true, D::RightUp}, DirectionCase{3, false, D::LeftDown},
+                                           DirectionCase{4, true, D::RightDown}, DirectionCase{4, false, D::LeftUp},
+                                           DirectionCase{5, true, D::Down}, DirectionCase{5, false, D::Up},
+                                           DirectionCase{7, true, D::Up}));
 
 }  // namespace
