@@ -4,6 +4,8 @@
 #include <string>
 
 #include "device/Device.h"
+#include "device/PermissionNames.h"
+#include "device/Permissions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RunState.h"
@@ -48,12 +50,29 @@ void DeviceState::Settle() {
 
 void DeviceState::AdvanceFrame() {
   if (Settling() && engine::Time::frameCount() >= _settlesAtFrame) Settle();
-  cameraFrameReady = subsystemsRunning;
-  if (!subsystemsRunning) return;
+  cameraFrameReady = false;
+  if (!subsystemsRunning) {
+    cameraAsked = false;  // the next start asks again
+    return;
+  }
+  if (!CameraGranted()) return;
+  cameraFrameReady = true;
   if (session == SessionState::SessionInitializing) SetSession(SessionState::SessionTracking);
   const auto& lights = profile().lightEstimates;
   cameraLight = lights.empty() ? std::nullopt : lights[std::min(cameraFramesDelivered, lights.size() - 1)];
   ++cameraFramesDelivered;
+}
+
+bool DeviceState::CameraGranted() {
+  if (device::Permissions::IsGranted(device::permission::kCamera)) return true;
+  if (cameraAsked) return false;
+  cameraAsked = true;
+  // Without the camera the session starts but never tracks: no frames, no planes.
+  device::Permissions::Request(device::permission::kCamera, [](const std::string&, device::PermissionAnswer answer) {
+    if (answer != device::PermissionAnswer::Granted)
+      engine::Log::Warning("[AR] The camera permission was refused; the session cannot track");
+  });
+  return false;
 }
 
 const device::ARProfile& DeviceState::profile() { return device::Device::profile().ar; }

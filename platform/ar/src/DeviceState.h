@@ -37,10 +37,13 @@ struct DeviceState {
   bool cameraFrameReady = false;
   std::optional<device::LightEstimate> cameraLight;
   std::size_t cameraFramesDelivered = 0;
+  bool cameraAsked = false;  // the camera permission was asked for since the subsystems started
 
  private:
   void AdvanceFrame();
   void Settle();
+  // Whether the camera may run; asks for the permission once when it may not.
+  bool CameraGranted();
 
   std::int64_t _settlesAtFrame = 0;
 };

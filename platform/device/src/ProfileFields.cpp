@@ -18,10 +18,11 @@ constexpr int kMaxFrames = 1'000'000;
 constexpr int kMaxApiLevel = 99;
 constexpr const char* kAnswerChoices = "granted, denied, denied_for_good or wait";
 
-constexpr std::array<std::pair<const char*, const char*>, 3> kAliases = {{
+constexpr std::array<std::pair<const char*, const char*>, 4> kAliases = {{
     {"fine_location", permission::kFineLocation},
     {"activity_recognition", permission::kActivityRecognition},
     {"body_sensors", permission::kBodySensors},
+    {"camera", permission::kCamera},
 }};
 
 std::string Expected(std::string_view key, std::string_view what, const FieldValue& value) {
@@ -103,6 +104,15 @@ std::string SetWalk(DeviceProfile& profile, std::string_view key, const FieldVal
   return {};
 }
 
+// The room is read when the AR session first needs it; a room that does not load is logged then.
+std::string SetRoom(DeviceProfile& profile, std::string_view key, const FieldValue& value) {
+  const auto path = value.Text();
+  if (!path || path->find("..") != std::string::npos || (!path->empty() && path->front() == '/'))
+    return Expected(key, "a content path such as \"AR/Rooms/Default\"", value);
+  profile.ar.room = *path;
+  return {};
+}
+
 std::string SetPlatform(DeviceProfile& profile, std::string_view key, const FieldValue& value) {
   const auto text = value.Text();
   if (text == "Android") {
@@ -173,6 +183,7 @@ std::vector<ProfileField> MakeFields() {
       BoolField("ar.loader_deinitialise_fails", [](auto& p) -> auto& { return p.ar.loaderDeinitialiseFails; }),
       {"ar.light", [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetLights(p.ar.lightEstimates, k, v); },
        [](const DeviceProfile& p) { return LightsJson(p.ar.lightEstimates); }},
+      {"ar.room", SetRoom, [](const DeviceProfile& p) { return nlohmann::json(p.ar.room); }},
   };
 }
 

@@ -9,10 +9,11 @@ namespace scenario::detail {
 
 std::string AndroidPermissionName(const std::string& name) {
   namespace permission = device::permission;
-  static constexpr std::array<std::pair<const char*, const char*>, 3> kAliases = {{
+  static constexpr std::array<std::pair<const char*, const char*>, 4> kAliases = {{
       {"fine_location", permission::kFineLocation},
       {"activity_recognition", permission::kActivityRecognition},
       {"body_sensors", permission::kBodySensors},
+      {"camera", permission::kCamera},
   }};
   for (const auto& [alias, android] : kAliases)
     if (name == alias) return android;

@@ -56,7 +56,8 @@ TEST_F(ARCameraManagerTest, FramesCarryTheScriptedLightInOrderAndTheLastOneStays
   EXPECT_EQ(heard->frames.size(), 4u) << "no frames once stopped";
 }
 
-TEST_F(ARCameraManagerTest, WithoutScriptedLightFramesHaveNoEstimate) {
+TEST_F(ARCameraManagerTest, WithoutScriptedLightInAnUnlitRoomFramesHaveNoEstimate) {
+  profile().room = "";
   StartSession();
   Frames(2);
   EXPECT_EQ(heard->frames, (Delivered{std::nullopt, std::nullopt}));

@@ -159,18 +159,18 @@ TEST_F(PermissionsTest, ARequestWhileTheDialogIsOpenJoinsIt) {
 }
 
 TEST_F(PermissionsTest, APermissionTheAppDoesNotDeclareIsDenied) {
-  const std::string camera = "android.permission.CAMERA";
-  EXPECT_FALSE(Permissions::QueueAnswer(camera, PermissionAnswer::Granted));
-  Ask(camera);
+  const std::string microphone = "android.permission.RECORD_AUDIO";
+  EXPECT_FALSE(Permissions::QueueAnswer(microphone, PermissionAnswer::Granted));
+  Ask(microphone);
   Frames(1);
-  EXPECT_EQ(heard, (std::vector<Heard>{{camera, PermissionAnswer::Denied}}));
-  EXPECT_FALSE(Permissions::IsGranted(camera));
-  EXPECT_TRUE(log.Contains("[Device] The app does not declare android.permission.CAMERA; the request is denied"));
+  EXPECT_EQ(heard, (std::vector<Heard>{{microphone, PermissionAnswer::Denied}}));
+  EXPECT_FALSE(Permissions::IsGranted(microphone));
+  EXPECT_TRUE(log.Contains("[Device] The app does not declare android.permission.RECORD_AUDIO; the request is denied"));
 
   Relaunch();
-  Configure([&](auto& p) { p.permissions[camera] = {}; });
+  Configure([&](auto& p) { p.permissions[microphone] = {}; });
   heard.clear();
-  Ask(camera);
+  Ask(microphone);
   Frames(1);
   EXPECT_EQ(AnswersHeard(), (std::vector{PermissionAnswer::Granted})) << "declared by the profile";
 }

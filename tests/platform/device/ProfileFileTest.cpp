@@ -142,7 +142,7 @@ TEST_F(ProfileFileTest, BadFilesAreRefusedWithTheirFault) {
       {R"({"location": {"enabled": "no"}})", "location.enabled: expected true or false, got \"no\""},
       {R"({"step_counter": {"steps": -5}})", "step_counter.steps: expected a whole number from 0"},
       {R"({"permissions": []})", "permissions: expected an object"},
-      {R"({"permissions": {"camera": "granted"}})", "unknown permission \"camera\""},
+      {R"({"permissions": {"microphone": "granted"}})", "unknown permission \"microphone\""},
       {R"({"permissions": {"fine_location": "maybe"}})", "permission.fine_location: expected granted, denied"},
       {R"({"permissions": {"fine_location": 1}})", "permission.fine_location: expected an answer or an object"},
       {R"({"permissions": {"fine_location": {"grant": true}}})", "unknown setting \"permission.fine_location.grant\""},

@@ -141,13 +141,13 @@ TEST_F(StepsTest, PermissionStepsNeedADeclaredPermissionAndAnOpenDialog) {
       {"no dialog opens", R"([{"do": "permission", "permission": "fine_location", "answer": "granted"}])",
        "step 1 (answer \"granted\" to the android.permission.ACCESS_FINE_LOCATION dialog): timed out after 0.5 s: no "
        "android.permission.ACCESS_FINE_LOCATION dialog is open"},
-      {"answer undeclared", R"([{"do": "permission", "permission": "android.permission.CAMERA", "answer": "granted"}])",
-       "step 1 (answer \"granted\" to the android.permission.CAMERA dialog): the app does not declare "
-       "android.permission.CAMERA"},
+      {"answer undeclared", R"([{"do": "permission", "permission": "android.permission.RECORD_AUDIO", "answer": "granted"}])",
+       "step 1 (answer \"granted\" to the android.permission.RECORD_AUDIO dialog): the app does not declare "
+       "android.permission.RECORD_AUDIO"},
       {"queue undeclared",
-       R"([{"do": "permission", "permission": "android.permission.CAMERA", "answer": "granted", "queue": true}])",
-       "step 1 (queue \"granted\" for the next android.permission.CAMERA dialog): the app does not declare "
-       "android.permission.CAMERA"},
+       R"([{"do": "permission", "permission": "android.permission.RECORD_AUDIO", "answer": "granted", "queue": true}])",
+       "step 1 (queue \"granted\" for the next android.permission.RECORD_AUDIO dialog): the app does not declare "
+       "android.permission.RECORD_AUDIO"},
   });
 }
 

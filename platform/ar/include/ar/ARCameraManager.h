@@ -1,6 +1,7 @@
 #pragma once
 // The AR camera: while the session runs, every frame it raises frameReceived with that frame's light
-// estimate, if the camera has one.
+// estimate, if the camera has one: the profile's scripted frames, else the room's brightness. The
+// session asks for the camera permission when it starts without it; refused, no frame comes.
 #include <optional>
 
 #include "device/LightEstimate.h"
@@ -16,6 +17,7 @@ struct ARCameraFrameEventArgs {
 class ARCameraManager : public engine::Component {
  public:
   engine::Event<const ARCameraFrameEventArgs&> frameReceived;
+  bool permissionGranted() const;
 
  protected:
   void Update() override;

@@ -2,6 +2,7 @@
 // How the phone's AR side behaves in a run. The defaults are a capable phone with the AR services
 // installed on which everything succeeds.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "device/LightEstimate.h"
@@ -21,6 +22,9 @@ struct ARProfile {
   // The camera's light, one entry per frame while the session runs; an empty entry is a frame
   // without an estimate. After the last entry the light stays as it is; no entries, no estimates.
   std::vector<std::optional<LightEstimate>> lightEstimates;
+  // The simulated room the camera looks at: its planes, the camera's path and its light (used when
+  // lightEstimates is empty), a content path; empty for a room with nothing in it.
+  std::string room = "AR/Rooms/Default";
 };
 
 }  // namespace device

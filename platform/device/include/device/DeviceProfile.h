@@ -69,7 +69,8 @@ struct DeviceProfile {
   int permissionAnswerFrames = 1;  // frames from the user's answer until the app hears it
   // The permissions the app declares, by Android name; requests for any other are denied.
   std::map<std::string, PermissionProfile> permissions = {
-      {permission::kFineLocation, {}}, {permission::kActivityRecognition, {}}, {permission::kBodySensors, {}}};
+      {permission::kFineLocation, {}}, {permission::kActivityRecognition, {}}, {permission::kBodySensors, {}},
+      {permission::kCamera, {.granted = true}}};  // AR phones ship the app with camera access
   LocationProfile location;
   StepCounterProfile stepCounter;
   SensorsProfile sensors;
