@@ -4,20 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "protocol/ErrorCodes.h"
+
 namespace server {
 
-enum class ErrorCode : int {
-  Internal = 1000,
-  InvalidArgument = 1001,
-  NotAuthenticated = 1002,
-  InvalidCredentials = 1003,
-  EmailTaken = 1004,
-  NotFound = 1005,
-  NotAllowed = 1006,
-  NotSupported = 1008,
-  TooManyRequests = 1199,
-  CloudFunctionTimeout = 1470,
-};
+// The contract's codes (protocol/ErrorCodes.h).
+using ErrorCode = protocol::ErrorCode;
 
 class ApiError : public std::runtime_error {
  public:
