@@ -6,18 +6,10 @@
 
 #include <filesystem>
 
-#include "Scripts/Core/Data/Local/LocalDataStorage.h"
-#include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
-#include "Scripts/Core/Scenes/SceneLoader.h"
+#include "GameStart.h"
 #include "backend/EmbeddedTransport.h"
 #include "backend/HttpTransport.h"
-#include "device/Device.h"
-#include "engine/All.h"
 #include "helpers/AwaitedTransport.h"
-#include "scenario/RunScenario.h"
-#include "scenario/Runner.h"
-#include "scenario/ScenarioFile.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
 
@@ -43,50 +35,27 @@ class FirstSessionTest : public ::testing::Test {
   // One start of the game on this installation, played by the scenario; returns the failure, if any.
   // With an HTTP port the game reaches its backend over loopback, else in-process.
   std::string Start(const std::string& scenarioName, std::string* playerId, int httpPort = 0) {
-    engine::Engine eng;
-    engine::Application::SetPersistentDataPath(folder.string());
-    device::DeviceProfile phone;
-    phone.androidId = "0123456789abcdef";
-    device::Device::Configure(phone);
-    std::shared_ptr<AwaitedTransport::Calls> httpCalls;
-    if (httpPort) {
+    GameStartOutcome outcome;
+    if (!httpPort) {
+      outcome = PlayGameStart(folder, scenarioName, std::make_unique<backend::EmbeddedTransport>(Service()));
+    } else {
       backend::HttpTransportOptions http;
       http.port = httpPort;
       auto transport = std::make_unique<AwaitedTransport>(std::make_unique<backend::HttpTransport>(http));
-      httpCalls = transport->InFlight();
-      game::BackendConnection::Connect(std::move(transport));
-    } else {
-      game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(Service()));
-    }
-
-    auto parsed = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/" + scenarioName + ".json");
-    if (!parsed.scenario) return parsed.error;
-    game::RegisterGameScenes();
-    eng.Boot("BootScene");
-    const scenario::Variables player = {{"email", "e2e-pilot@example.invalid"},
-                                        {"password", "Str0ng!pass"},
-                                        {"name", "E2EPilot"},
-                                        {"weight", "70"},
-                                        {"height", "175"}};
-    scenario::Result result;
-    if (!httpPort) {
-      result = scenario::RunScenario(eng, *parsed.scenario, 300, player);
-    } else {
       // Answers over a network come on their own threads: before each frame the calls in flight
       // are awaited, so that game time never runs ahead of the network and the session takes the
       // same frames as in-process (at most 300 seconds of game time).
-      scenario::Runner runner(eng, *parsed.scenario, player);
-      const int maxFrames = static_cast<int>(300.0 / engine::EngineConfig{}.frameDelta);
-      for (int frame = 0; frame < maxFrames && !runner.Done(); ++frame) {
-        httpCalls->WaitForAnswers();
-        eng.Frame();
-      }
-      if (!runner.Done()) runner.Abandon("the session did not end within 300 seconds of game time");
-      result = {!runner.Failed(), runner.Failure()};
+      auto drive = [httpCalls = transport->InFlight()](engine::Engine& eng, scenario::Runner& runner) {
+        const int maxFrames = static_cast<int>(300.0 / engine::EngineConfig{}.frameDelta);
+        for (int frame = 0; frame < maxFrames && !runner.Done(); ++frame) {
+          httpCalls->WaitForAnswers();
+          eng.Frame();
+        }
+      };
+      outcome = PlayGameStart(folder, scenarioName, std::move(transport), drive);
     }
-    if (playerId) *playerId = game::LocalDataStorage::Instance()->PersistentData.PlayFabPlayerId().value_or("");
-    eng.Quit();
-    return result.passed ? std::string{} : result.failure;
+    if (playerId) *playerId = outcome.playerId;
+    return outcome.failure;
   }
 
   std::filesystem::path folder;

@@ -11,13 +11,8 @@
 #include <map>
 #include <regex>
 
-#include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "GameStart.h"
 #include "backend/EmbeddedTransport.h"
-#include "device/Device.h"
-#include "engine/All.h"
-#include "scenario/RunScenario.h"
-#include "scenario/ScenarioFile.h"
 #include "server/Service.h"
 
 namespace {
@@ -75,25 +70,10 @@ std::string RecordBothStarts(const std::filesystem::path& folder) {
   auto record = std::make_shared<std::string>();
   for (const char* start : {"first-start", "later-start"}) {
     *record += "# " + std::string(start) + "\n";
-    engine::Engine eng;
-    engine::Application::SetPersistentDataPath(folder.string());
-    device::DeviceProfile phone;
-    phone.androidId = "0123456789abcdef";
-    device::Device::Configure(phone);
-    game::BackendConnection::Connect(
-        std::make_unique<RecordingTransport>(std::make_unique<backend::EmbeddedTransport>(service), record));
-    auto parsed = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/" + start + ".json");
-    if (!parsed.scenario) return parsed.error;
-    game::RegisterGameScenes();
-    eng.Boot("BootScene");
-    const scenario::Variables player = {{"email", "e2e-pilot@example.invalid"},
-                                        {"password", "Str0ng!pass"},
-                                        {"name", "E2EPilot"},
-                                        {"weight", "70"},
-                                        {"height", "175"}};
-    const scenario::Result result = scenario::RunScenario(eng, *parsed.scenario, 300, player);
-    if (!result.passed) *record += "! " + result.failure + "\n";
-    eng.Quit();
+    auto embedded = std::make_unique<backend::EmbeddedTransport>(service);
+    auto transport = std::make_unique<RecordingTransport>(std::move(embedded), record);
+    const GameStartOutcome outcome = PlayGameStart(folder, start, std::move(transport));
+    if (!outcome.failure.empty()) *record += "! " + outcome.failure + "\n";
   }
   std::filesystem::remove_all(folder);
   return WithStableIds(*record);
