@@ -264,6 +264,8 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   // Whether an answer of that kind with this save time would be applied by the parser.
   bool IsLaterThanLastApplied(std::string_view resultType, const std::optional<engine::UtcTime>& saveTime) const;
   static ServerData* Mirror();
+  // The player ID this installation keeps; empty before the first login.
+  static std::string StoredPlayerId();
   static backend::BackendError ClientError(const std::string& message);
 
   bool _isLoggedIn = false;
