@@ -6,6 +6,7 @@
 #include "Scripts/Core/Timers/TimerManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 #include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
 #include "game/backend_manager/FunctionsFixture.h"
 #include "ui/UiObject.h"
@@ -43,7 +44,7 @@ class HubScreenTest : public FunctionsTest {
     else
       AnswerWith("OnHubVisited", std::nullopt);
   }
-  engine::Ref<ui::Button> Button(const std::string& name, const engine::Ref<engine::GameObject>& parent) {
+  static engine::Ref<ui::Button> Button(const std::string& name, const engine::Ref<engine::GameObject>& parent) {
     auto object = ui::CreateUiObject(name, parent);
     object->AddComponent<ui::Image>();
     return object->AddComponent<ui::Button>();
@@ -53,6 +54,14 @@ class HubScreenTest : public FunctionsTest {
                                                 game::OrbitsnareSettings::Environment::Development) {
     auto root = ui::CreateUiObject("PlayerHubScreen");
     root->SetActive(false);
+    auto screen = LayOut(root, environment);
+    root->SetActive(true);
+    screen->Init(hub);
+    return screen;
+  }
+  // The hub screen's objects and references, as its template makes them.
+  static engine::Ref<game::UIHubScreen> LayOut(const engine::Ref<engine::GameObject>& root,
+                                               game::OrbitsnareSettings::Environment environment) {
     auto screen = root->AddComponent<game::UIHubScreen>();
     screen->_gameSettings.CurrentEnvironment = environment;
     screen->_hubNameText = ui::CreateUiObject("HubName", root)->AddComponent<ui::Text>();
@@ -82,8 +91,6 @@ class HubScreenTest : public FunctionsTest {
     screen->_jailRoomPrefab = "JailRoom";
     screen->_healRoomPrefab = "HealRoom";
     screen->_taskRoomPrefab = "TaskRoom";
-    root->SetActive(true);
-    screen->Init(hub);
     return screen;
   }
   void WaitForVisit() {
@@ -261,6 +268,49 @@ TEST_F(HubScreenTest, TheDevelopmentAttackIsRefusedOutsideDevelopment) {
   auto devScreen = OpenScreen();
   devScreen->StartAttackPress();
   EXPECT_TRUE(Until([&] { return Received("StartHubAttackTESTFUNCTION").size() == 1; }));
+}
+
+TEST_F(HubScreenTest, TheCanvasOpensANewHubScreenPerTapInRangeAndTheNoticeOutOfRange) {
+  engine::Templates::Register({"PlayerHubScreen", [](engine::GameObject& root) {
+                                 HubScreenTest::LayOut(engine::Ref<engine::GameObject>(&root),
+                                                       game::OrbitsnareSettings::Environment::Development);
+                               }});
+  auto canvasObject = ui::CreateUiObject("MapCanvas");
+  auto canvas = canvasObject->AddComponent<game::InGameCanvasController>();
+  canvas->_playerMainHubScreenPrefab = "PlayerHubScreen";
+  auto notice = ui::CreateUiObject("GeneralInfoPopup", canvasObject);
+  notice->SetActive(false);
+  canvas->_generalInfoPopup = notice->AddComponent<game::SimplePopup>();
+  canvas->_generalInfoPopup->SetDestroyOnClose(false);
+  canvas->_generalInfoPopup->_text = ui::CreateUiObject("Text", notice)->AddComponent<ui::Text>();
+
+  canvas->ShowHubPopup(false, hub);
+  EXPECT_TRUE(notice->activeSelf());
+  EXPECT_EQ(canvas->_generalInfoPopup->_text->text(), "The hub is out of range.\nPlease get closer.");
+  EXPECT_FALSE(canvas->PlayerHubScreenInstantiated());
+
+  canvas->ShowHubPopup(true, hub);
+  const auto first = canvas->PlayerHubScreenInstantiated();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->_hubNameText->text(), "Fountain");
+  canvas->ShowHubPopup(true, hub);
+  EXPECT_TRUE(log.ContainsPart("PlayerHubScreen already instantiated! Are you doing something wrong?"));
+  EXPECT_NE(canvas->PlayerHubScreenInstantiated().Get(), first.Get());
+  ASSERT_TRUE(Until([&] { return Received("OnHubVisited").size() == 2; }));
+}
+
+TEST_F(HubScreenTest, TheCanvasHidesAndShowsTheHudAndSwitchesTheNearInvasionIcon) {
+  auto canvas = ui::CreateUiObject("MapCanvas")->AddComponent<game::InGameCanvasController>();
+  canvas->_inGameUI = ui::CreateUiObject("InGameUI");
+  canvas->_nearInvasionIcon = ui::CreateUiObject("NearInvasion")->AddComponent<ui::Image>();
+  canvas->HideInGameUI();
+  EXPECT_FALSE(canvas->_inGameUI->activeSelf());
+  canvas->ShowInGameUI();
+  EXPECT_TRUE(canvas->_inGameUI->activeSelf());
+  canvas->SetNearInvasionIcon(false, hub);
+  EXPECT_FALSE(canvas->_nearInvasionIcon->enabled());
+  canvas->SetNearInvasionIcon(true, hub);
+  EXPECT_TRUE(canvas->_nearInvasionIcon->enabled());
 }
 
 }  // namespace

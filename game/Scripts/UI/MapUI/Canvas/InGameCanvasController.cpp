@@ -1,0 +1,49 @@
+#include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
+
+namespace game {
+
+void InGameCanvasController::ShowInGameUI() {
+  if (_inGameUI) _inGameUI->SetActive(true);
+}
+
+void InGameCanvasController::HideInGameUI() {
+  if (_inGameUI) _inGameUI->SetActive(false);
+}
+
+void InGameCanvasController::ShowHubPopup(bool inRange, const engine::Ref<Hub>& hub) {
+  if (inRange) {
+    ShowHubScreen(hub);
+    return;
+  }
+  if (!_generalInfoPopup) return;
+  _generalInfoPopup->OnPopupClosed.Add(this, &InGameCanvasController::GeneralInfoPopUpUnsubcribed);
+  _generalInfoPopup->SetText(HUB_NOT_IN_RANGE);
+  _generalInfoPopup->Show();
+}
+
+void InGameCanvasController::GeneralInfoPopUpUnsubcribed() {
+  if (_generalInfoPopup)
+    _generalInfoPopup->OnPopupClosed.Remove(this, &InGameCanvasController::GeneralInfoPopUpUnsubcribed);
+}
+
+void InGameCanvasController::ShowHubScreen(const engine::Ref<Hub>& hub) {
+  if (_playerHubScreenInstantiated)
+    engine::Log::Warning("PlayerHubScreen already instantiated! Are you doing something wrong?");
+  if (!engine::Templates::Find(_playerMainHubScreenPrefab)) {
+    engine::Log::Error("[InGameCanvasController] - No hub screen template " + _playerMainHubScreenPrefab);
+    return;
+  }
+  auto object = engine::Templates::Instantiate(_playerMainHubScreenPrefab, engine::Ref<engine::GameObject>(&gameObject()));
+  _playerHubScreenInstantiated = object ? object->GetComponent<UIHubScreen>() : engine::Ref<UIHubScreen>{};
+  if (!_playerHubScreenInstantiated) {
+    engine::Log::Error("[InGameCanvasController] - The hub screen template has no UIHubScreen");
+    return;
+  }
+  _playerHubScreenInstantiated->Init(hub);
+}
+
+void InGameCanvasController::SetNearInvasionIcon(bool active, const engine::Ref<Hub>& /*hub*/) {
+  if (_nearInvasionIcon) _nearInvasionIcon->SetEnabled(active);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The router of the map scene's interface: it opens the hub screen for a hub tapped in range (a new
+// one per tap) or the out-of-range notice, switches the near-invasion icon, and hides the HUD group
+// while a full screen that asks for it is open.
+#include <string>
+
+#include "Scripts/Map/Hub.h"
+#include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
+#include "Scripts/UI/Popups/SimplePopup.h"
+#include "engine/All.h"
+#include "ui/Image.h"
+
+namespace game {
+
+class InGameCanvasController : public engine::Component {
+ public:
+  static constexpr const char* HUB_NOT_IN_RANGE = "The hub is out of range.\nPlease get closer.";
+  static constexpr const char* ALIEN_NOT_IN_RANGE = "Spaceship is out of range.\nPlease get closer.";
+  static constexpr const char* INVASION_MESSAGE = "WARNING! Invasion on the hub {0} just started!";
+
+  // Designer-set.
+  engine::Ref<engine::GameObject> _inGameUI;
+  std::string _playerMainHubScreenPrefab;  // the hub screen's template
+  engine::Ref<SimplePopup> _generalInfoPopup;
+  engine::Ref<SimplePopup> _spaceshipOutOfRangePopup;
+  engine::Ref<ui::Image> _nearInvasionIcon;
+
+  void ShowInGameUI();
+  void HideInGameUI();
+  void ShowHubPopup(bool inRange, const engine::Ref<Hub>& hub);
+  void ShowHubScreen(const engine::Ref<Hub>& hub);
+  void SetNearInvasionIcon(bool active, const engine::Ref<Hub>& hub);
+  void GeneralInfoPopUpUnsubcribed();
+
+  const engine::Ref<UIHubScreen>& PlayerHubScreenInstantiated() const { return _playerHubScreenInstantiated; }
+
+ private:
+  engine::Ref<UIHubScreen> _playerHubScreenInstantiated;
+};
+
+}  // namespace game
