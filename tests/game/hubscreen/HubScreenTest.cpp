@@ -22,7 +22,7 @@ class HubScreenTest : public FunctionsTest {
  protected:
   void SetUp() override {
     FunctionsTest::SetUp();
-    RegisterRoom("JailRoom", true);
+    engine::Templates::Register({"JailRoom", [](engine::GameObject& root) { root.AddComponent<game::UIJailHubRoom>(); }});
     RegisterRoom("HealRoom", true);
     RegisterRoom("TaskRoom", false);
     auto hubObject = engine::GameObject::Create("Hub");

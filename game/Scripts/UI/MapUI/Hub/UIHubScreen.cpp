@@ -195,8 +195,10 @@ void UIHubScreen::OpenJailRoom() {
     return;
   }
   if (auto room = MakeRoom(_jailRoomPrefab)) {
-    _jailRoomInstantiated = room->GetComponent<UIBaseHubRoom>();
-    if (_jailRoomInstantiated) _jailRoomInstantiated->SetHubData(*_hubData);
+    _jailRoomInstantiated = room->GetComponent<UIJailHubRoom>();
+    if (!_jailRoomInstantiated) return;
+    _jailRoomInstantiated->Init(*_hubData);
+    _jailRoomInstantiated->OnRefreshHubData.Add(this, &UIHubScreen::UpdateHubInfo);
   }
 }
 

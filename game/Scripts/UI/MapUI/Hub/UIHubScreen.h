@@ -17,6 +17,7 @@
 #include "Scripts/UI/MapUI/Hub/StartInvasionPopup.h"
 #include "Scripts/UI/MapUI/Hub/UIBaseHubRoom.h"
 #include "Scripts/UI/MapUI/Hub/UIInvasionStates.h"
+#include "Scripts/UI/MapUI/Hub/UIJailHubRoom.h"
 #include "Scripts/UI/Popups/Popup.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "backend/BackendError.h"
@@ -51,7 +52,8 @@ class UIHubScreen : public GameScreen {
   float _attackTimerRectYPos = -280.0f;
   float _invasionTimerRectYPos = -306.0f;
   engine::Ref<ui::Text> _aliensRemaining;
-  // Room templates by name; each carries a UIBaseHubRoom (heal, jail) or a GameScreen (task).
+  // Room templates by name: the jail carries a UIJailHubRoom, the heal room a UIBaseHubRoom, the
+  // task room a GameScreen.
   std::string _healRoomPrefab;
   std::string _jailRoomPrefab;
   std::string _taskRoomPrefab;
@@ -61,7 +63,7 @@ class UIHubScreen : public GameScreen {
   const engine::Ref<ui::Button>& OpenJailRoomButton() const { return _openJailRoomButton; }
   const engine::Ref<ui::Button>& OpenTaskRoomButton() const { return _openTaskRoomButton; }
   const engine::Ref<GameScreen>& TaskRoomInstantiated() const { return _taskRoomInstantiated; }
-  const engine::Ref<UIBaseHubRoom>& JailRoomInstantiated() const { return _jailRoomInstantiated; }
+  const engine::Ref<UIJailHubRoom>& JailRoomInstantiated() const { return _jailRoomInstantiated; }
   const engine::Ref<UIBaseHubRoom>& HealRoomInstantiated() const { return _healRoomInstantiated; }
   const engine::Ref<Hub>& hub() const { return _hub; }
   const std::optional<HubData>& hubData() const { return _hubData; }
@@ -97,7 +99,7 @@ class UIHubScreen : public GameScreen {
   engine::Ref<engine::GameObject> MakeRoom(const std::string& templateName);
 
   engine::Ref<UIBaseHubRoom> _healRoomInstantiated;
-  engine::Ref<UIBaseHubRoom> _jailRoomInstantiated;
+  engine::Ref<UIJailHubRoom> _jailRoomInstantiated;
   engine::Ref<GameScreen> _taskRoomInstantiated;
   engine::Ref<Hub> _hub;
   std::optional<HubData> _hubData;  // this hub's record, once its visit succeeded
