@@ -1,0 +1,51 @@
+#pragma once
+// The pre-fight pop-up: the player's loadout in six slots and the checks before a fight (a weapon
+// in the first slot, ammunition for every projectile weapon). One instance lives in the map canvas
+// and is shown again for every tapped ship, so closing it only deactivates it.
+#include <string>
+#include <vector>
+
+#include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
+#include "Scripts/Scriptables/Items/ProjectileItem.h"
+#include "Scripts/UI/MapUI/PreFight/TransitionScreenSlot.h"
+#include "Scripts/UI/Popups/SimplePopup.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+namespace game {
+
+class AlienPreFightPopUp : public SimplePopup {
+ public:
+  static constexpr float POPUP_LIFETIME = 3.0f;
+  static constexpr const char* LIST_WEAPON_SLOTS = "WeaponSlots";
+  static constexpr const char* LIST_SHIELD_SLOTS = "ShieldSlots";
+  static constexpr const char* LIST_ITEM_SLOTS = "ItemSlots";
+  static constexpr const char* ERROR_TEXT_NO_WEAPON = "You need a weapon to enter a fight";
+  static constexpr const char* ERROR_TEXT_NO_AMMO = "You dont have ammo for selected weapon";
+
+  AlienPreFightPopUp();
+
+  // Designer-set.
+  engine::Ref<ui::Text> _invasionEnemyText;
+  engine::Ref<SimplePopup> _errorPopup;
+  engine::Ref<ui::Button> _weaponOneButton, _weaponTwoButton, _shieldButton;
+  engine::Ref<ui::Button> _itemOneButton, _itemTwoButton, _itemThreeButton;
+  engine::Ref<ui::Button> _startFightButton, _closeButton;
+  std::vector<engine::Ref<TransitionScreenSlot>> _weaponSlots, _shieldSlots, _itemSlots;
+
+  const engine::Ref<ui::Button>& WeaponOneButton() const { return _weaponOneButton; }
+  const engine::Ref<ui::Button>& StartFightButton() const { return _startFightButton; }
+
+  // Fills the three slot lists from the player's equipment (weapons, shields, items), dropping
+  // entries past a group's size or without an inventory item from the in-memory equipment.
+  void ShowLoadout();
+  bool CanStartFight();
+  void SetErrorText(bool flag, const std::string& text);
+  static std::string MatchAmmoTypeEnumToGameString(const ProjectileItem& weapon);
+
+ private:
+  void ShowEquippedItemsInTransitionScreen(std::optional<EquippedItemType>& group,
+                                           std::vector<engine::Ref<TransitionScreenSlot>>& slots);
+};
+
+}  // namespace game
