@@ -1,0 +1,202 @@
+#include "Scripts/Units/Alien/Alien.h"
+
+#include <string>
+
+#include "Scripts/Core/Data/Local/ServerData.h"
+#include "Scripts/Units/Combat/DamageModifiersHandler.h"
+#include "Scripts/Units/Weapons/BaseWeapon.h"
+#include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+
+namespace game {
+
+namespace {
+
+const AlienProperties* KindOf(const std::string& friendlyId) {
+  const auto mirror = engine::FindObjectOfType<ServerData>();
+  if (!mirror || !mirror->Title.AlienTitleData) return nullptr;
+  return mirror->Title.AlienTitleData->GetProperties(friendlyId);
+}
+
+const char* Flag(bool value) { return value ? "True" : "False"; }
+
+// A draw in [0, 1): the engine's draw includes 1, which would let a chance of 1 miss.
+float CatchDraw() {
+  float r = engine::Random::value();
+  while (r >= 1.0f) r = engine::Random::value();
+  return r;
+}
+
+}  // namespace
+
+bool Alien::InitStats(const game::AlienInstance& instance) {
+  const AlienProperties* kind = KindOf(instance.FriendlyId);
+  if (!kind) {
+    engine::Log::Error("[Alien] No alien kind \"" + instance.FriendlyId + "\" in the title data");
+    return false;
+  }
+  _alienInstance = instance;
+  const AlienScalingSlice scaling = instance.ScalingValues.value_or(AlienScalingSlice{});
+  MaxHealth(kind->Health * scaling.HP);
+  CurrentHealth(MaxHealth());
+  DefenseValue(kind->Defense * scaling.Defense);
+  _isWeakened = false;
+  _isInWeb = false;
+  IsDead(false);
+  IsStunned(false);
+  _weakenedAt = kind->WeakenedAt;
+  _allDamageTypes = {kind->BaseType};
+  if (kind->SecondaryType) _allDamageTypes.insert(_allDamageTypes.end(), kind->SecondaryType->begin(),
+                                                  kind->SecondaryType->end());
+  return true;
+}
+
+void Alien::SetGuns() {
+  if (BaseAbilityDamage.size() != InstantiatedGuns.size())
+    engine::Log::Warning("[Alien] Abilities and instantiated should be the same. will make new guns now");
+  const engine::Ref<engine::GameObject> self(&gameObject());
+  for (std::size_t i = 0; i < InstantiatedGuns.size(); ++i) {
+    const auto& gun = InstantiatedGuns[i];
+    if (!gun) continue;
+    gun->SetHolder(self);
+    // A gun without its ability keeps the numbers it has.
+    if (i < BaseAbilityDamage.size()) gun->SetStats(BaseAbilityDamage[i]);
+    ScaleWeapon(*gun);
+  }
+}
+
+void Alien::ScaleWeapon(BaseWeapon& weapon) {
+  const AlienScalingSlice scaling = _alienInstance.ScalingValues.value_or(AlienScalingSlice{});
+  weapon.Damage *= scaling.DPH;
+  weapon.CoolDownTime *= scaling.AttackFrequency;
+  weapon.OwnerInfo(DamageSourceInfo(engine::Ref<Entity>(this), weapon.DamageTypes(), weapon.Effects()));
+}
+
+void Alien::SetActiveGun(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= InstantiatedGuns.size()) {
+    engine::Log::Error("[Alien] No gun at index " + std::to_string(index));
+    return;
+  }
+  if (_listenedGun) _listenedGun->OnStateChanged.Remove(this, &Alien::GunReadyCheck);
+  ActiveWeaponIndex(index);
+  ActiveGun(InstantiatedGuns[index]);
+  _listenedGun = ActiveGun();
+  if (_listenedGun) _listenedGun->OnStateChanged.Add(this, &Alien::GunReadyCheck);
+  OnSwapWeapon.Invoke(ActiveGun(), false);
+}
+
+void Alien::GunReadyCheck(WeaponStates state) {
+  if (state == WeaponStates::Ready && !ShouldStopActions()) WeaponActionFinished(true);
+}
+
+bool Alien::ShouldStopActions() const { return !_target || IsDead() || _isCaught || _target->IsDead(); }
+
+void Alien::DoAttack() {
+  if (!WeaponActionFinished()) return;
+  WeaponActionFinished(false);
+  if (ShouldStopActions()) return;
+  StartCoroutine(Attack());
+}
+
+engine::Routine Alien::Attack() {
+  co_await engine::NextFrame{};
+  const engine::Ref<BaseWeapon> gun = ActiveGun();
+  if (!gun || !_target) co_return;
+  gun->transform().LookAt(_target->transform().position());
+  OnShoot.Invoke(ActiveWeaponIndex(), [gun] {
+    if (auto* shooter = dynamic_cast<BaseGun*>(gun.Get())) {
+      shooter->Use();
+    } else if (gun) {
+      engine::Log::Warning("[Alien] The active weapon is not a gun; nothing is fired");
+    }
+  });
+}
+
+void Alien::TakeDamage(float amount, const DamageSourceInfo& source) {
+  if (_isCaught || IsDead() || _isInWeb) return;
+  const DamageModified modified = DamageModifiersHandler::DetermineSupereffectiveness(
+      amount, source.DamageTypes, _allDamageTypes, source.Effects.value_or(StatusEffectThresholds{}));
+  Entity::TakeDamage(modified.FinalDamage);
+  if (!_isWeakened && _weakenedAt >= HealthFraction()) Weaken();
+}
+
+void Alien::Weaken() {
+  _isWeakened = true;
+  OnWeakened.Invoke();
+}
+
+void Alien::TryCatch(float catchChance) {
+  if (_isCaught || IsDead() || _isInWeb) return;
+  const float r = CatchDraw();
+  _isInWeb = true;
+  OnTryWeb.Invoke();
+  if (IsStunned()) SetIsStunned(false);
+  if (r < catchChance) {
+    _isCaught = true;
+    OnCaught.Invoke();
+  }
+}
+
+void Alien::Catch() {
+  _isCaught = true;
+  OnCaught.Invoke();
+}
+
+void Alien::BreakWeb() {
+  const engine::Ref<Alien> self(this);
+  OnBreakWeb.Invoke([self] {
+    if (self) self->_isInWeb = false;
+  });
+}
+
+void Alien::Stun() {
+  if (AlienType == AlienTypes::ShowCase) {
+    engine::Log::Warning("[Alien] Stun in not implemented");
+    return;
+  }
+  if (_isInWeb || IsDead() || _isCaught) {
+    engine::Log::Warning(std::string("[Alien] cant be in isDeath (") + Flag(IsDead()) + "), IsInWeb (" +
+                         Flag(_isInWeb) + ") IsCaught(" + Flag(_isCaught) + ")");
+    return;
+  }
+  if (OnStunFeedBack) OnStunFeedBack->Play();
+  IsStunned(true);
+  OnStun.Invoke();
+}
+
+void Alien::SetIsStunned(bool value) {
+  if (OnStunFeedBack) {
+    if (value) OnStunFeedBack->Play();
+    else OnStunFeedBack->Stop();
+  }
+  IsStunned(value);
+}
+
+void Alien::SetWeakenedAt(float value) {
+  _weakenedAt = value;
+  if (_isWeakened) {
+    _isWeakened = false;
+    return;
+  }
+  if (value >= HealthFraction()) Weaken();
+}
+
+void Alien::SetupAlienTarget(const engine::Ref<Entity>& target) {
+  if (!target) {
+    engine::Log::Info("[Alien] there was no target specified");
+    return;
+  }
+  if (_target) _target->OnEntityDeath.Remove(this, &Alien::TargetDied);
+  _target = target;
+  _target->OnEntityDeath.Add(this, &Alien::TargetDied);
+}
+
+void Alien::TargetDied() {
+  if (_target) _target->OnEntityDeath.Remove(this, &Alien::TargetDied);
+  // The brain that the target's death turns off comes with the alien's state machine.
+}
+
+}  // namespace game

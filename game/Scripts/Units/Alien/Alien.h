@@ -1,0 +1,92 @@
+#pragma once
+// The opponent of a fight. Its stats come from the title data's kind scaled by the backend's record
+// of this alien; it takes typed damage, is weakened once at a fraction of its health, can be
+// stunned, held in a web and caught, and attacks through its active gun. It tells the fight about
+// all of this only through its events.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Core/Data/Aliens/AlienInstance.h"
+#include "Scripts/Core/Data/Inventory/ItemClassifications.h"
+#include "Scripts/Scriptables/Items/WeaponItem.h"
+#include "Scripts/Units/Entity.h"
+#include "Scripts/Units/Weapons/DamageSourceInfo.h"
+#include "audio/FeedbackPlayer.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace game {
+
+enum class AlienTypes { FullImplemented = 0, ShowCase = 1 };
+
+class Alien : public Entity {
+ public:
+  float WeakenedAt() const { return _weakenedAt; }
+  void WeakenedAt(float value) { _weakenedAt = value; }
+  bool IsInWeb() const { return _isInWeb; }
+  void IsInWeb(bool value) { _isInWeb = value; }
+  bool IsCaught() const { return _isCaught; }
+  void IsCaught(bool value) { _isCaught = value; }
+  bool IsWeakened() const { return _isWeakened; }
+  void IsWeakened(bool value) { _isWeakened = value; }
+  const game::AlienInstance& AlienInstance() const { return _alienInstance; }
+  void AlienInstance(game::AlienInstance value) { _alienInstance = std::move(value); }
+  const engine::Ref<Entity>& Target() const { return _target; }
+  void Target(engine::Ref<Entity> value) { _target = std::move(value); }
+  const std::vector<DamageType>& AllDamageTypes() const { return _allDamageTypes; }
+
+  std::string FriendlyId;  // designer-set: the kind this template shows
+  AlienTypes AlienType = AlienTypes::ShowCase;
+  std::vector<std::shared_ptr<const WeaponItem>> BaseAbilityDamage;  // one per gun, by index
+  // Designer-set; each may be absent, and then nothing is played.
+  std::shared_ptr<audio::FeedbackPlayer> OnStunFeedBack;
+
+  engine::Event<int, std::function<void()>> OnShoot;  // weapon index, the fire to call at the shot frame
+  engine::Event<> OnTryWeb;
+  engine::Event<std::function<void()>> OnBreakWeb;  // the listener calls it when the break-free ends
+  engine::Event<> OnCaught;
+  engine::Event<> OnWeakened;
+  engine::Event<> OnStun;
+  engine::Event<> OnStunOver;
+
+  // Stats from the kind in the title data times the record's scaling. False, with an error logged
+  // and nothing changed, when the title data does not know the kind.
+  bool InitStats(const game::AlienInstance& instance);
+  void SetGuns() override;
+  void SetActiveGun(int index) override;
+  void ScaleWeapon(BaseWeapon& weapon);
+  bool ShouldStopActions() const;
+  void DoAttack();
+  using Entity::TakeDamage;
+  void TakeDamage(float amount, const DamageSourceInfo& source);
+  void TryCatch(float catchChance);
+  void Catch();
+  void BreakWeb();
+  void Stun();
+  void Unstun() { OnStunOver.Invoke(); }
+  void SetIsStunned(bool value);
+  void SetWeakenedAt(float value);
+  void SetupAlienTarget(const engine::Ref<Entity>& target);
+
+ protected:
+  void GunReadyCheck(WeaponStates state) override;
+
+ private:
+  engine::Routine Attack();
+  void TargetDied();
+  void Weaken();
+
+  float _weakenedAt = 0.0f;
+  bool _isInWeb = false;
+  bool _isCaught = false;
+  bool _isWeakened = false;
+  game::AlienInstance _alienInstance;
+  engine::Ref<Entity> _target;
+  std::vector<DamageType> _allDamageTypes;
+  engine::Ref<BaseWeapon> _listenedGun;
+};
+
+}  // namespace game

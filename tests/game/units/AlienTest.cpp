@@ -1,0 +1,269 @@
+// The alien: stats from its kind times the backend's scaling, typed damage and weakening, the stun
+// and its refusals, the web with its catch roll, and the attack through the active gun.
+#include <string>
+#include <vector>
+
+#include "Scripts/Core/Data/Local/ServerData.h"
+#include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/Weapons/BaseWeapon.h"
+#include "helpers/EngineTest.h"
+
+namespace {
+
+using namespace game;
+using D = DamageType;
+
+class Player : public Entity {
+ public:
+  void SetGuns() override {}
+  void SetActiveGun(int) override {}
+
+ protected:
+  void GunReadyCheck(WeaponStates) override {}
+};
+
+class Gun : public BaseGun {
+ public:
+  void Use() override { ++uses; }
+  int uses = 0;
+};
+
+// What the alien announced, in order.
+class Heard : public engine::Component {
+ public:
+  void Watch(Alien& a) {
+    a.OnDamageTaken.Add(this, &Heard::Damage);
+    a.OnEntityDeath.Add(this, &Heard::Died);
+    a.OnWeakened.Add(this, &Heard::Weakened);
+    a.OnStun.Add(this, &Heard::Stunned);
+    a.OnTryWeb.Add(this, &Heard::Web);
+    a.OnCaught.Add(this, &Heard::Caught);
+  }
+  std::vector<std::string> lines;
+
+ private:
+  void Damage(float, float taken) { lines.push_back("damage " + std::to_string(static_cast<int>(taken))); }
+  void Died() { lines.push_back("death"); }
+  void Weakened() { lines.push_back("weakened"); }
+  void Stunned() { lines.push_back("stun"); }
+  void Web() { lines.push_back("web"); }
+  void Caught() { lines.push_back("caught"); }
+};
+
+class AlienTest : public EngineTest {
+ protected:
+  AlienTest() {
+    BootEmpty();
+    auto mirror = engine::GameObject::Create("LocalDataStorage")->AddComponent<ServerData>();
+    AlienProperties kind;
+    kind.FriendlyId = "Blobber";
+    kind.BaseType = D::Fire;
+    kind.SecondaryType = std::vector<D>{D::Steel};
+    kind.Health = 200.0f;
+    kind.Defense = 0.2f;
+    kind.WeakenedAt = 0.3f;
+    mirror->Title.AlienTitleData = AlienTitleData{std::vector<AlienProperties>{kind}};
+    DamageTypesSetupTitleData setup;
+    setup.SuperEffectivenessMult = 2.0f;
+    setup.DamageTypesSetup = std::map<D, std::vector<D>>{{D::Water, {D::Fire}}};
+    mirror->Title.DamageTypesTitleData = setup;
+
+    auto object = engine::GameObject::Create("Alien");
+    alien = object->AddComponent<Alien>();
+    heard = object->AddComponent<Heard>();
+    heard->Watch(*alien);
+  }
+  void Init(float hp = 1.0f, float defense = 1.0f, float dph = 1.0f, float frequency = 1.0f) {
+    ASSERT_TRUE(alien->InitStats(AlienInstance("Blobber", 7, AlienScalingSlice(hp, defense, dph, 1.0f, frequency))));
+  }
+
+  engine::Ref<Alien> alien;
+  engine::Ref<Heard> heard;
+};
+
+TEST_F(AlienTest, StatsAreTheKindsTimesTheScaling) {
+  Init(1.5f, 2.0f);
+  EXPECT_FLOAT_EQ(alien->MaxHealth(), 300.0f);
+  EXPECT_FLOAT_EQ(alien->CurrentHealth(), 300.0f);
+  EXPECT_FLOAT_EQ(alien->DefenseValue(), 0.4f);
+  EXPECT_FLOAT_EQ(alien->WeakenedAt(), 0.3f);
+  EXPECT_EQ(alien->AllDamageTypes(), (std::vector<D>{D::Fire, D::Steel}));
+  EXPECT_EQ(alien->AlienInstance().InstanceId, 7);
+
+  ASSERT_TRUE(alien->InitStats(AlienInstance("Blobber", 8, std::nullopt)));
+  EXPECT_FLOAT_EQ(alien->MaxHealth(), 200.0f) << "no scaling counts as 1";
+  EXPECT_FALSE(alien->InitStats(AlienInstance("Nobody", 9, std::nullopt)));
+  EXPECT_TRUE(log.ContainsPart("[Alien] No alien kind \"Nobody\""));
+  EXPECT_EQ(alien->AlienInstance().InstanceId, 8) << "an unknown kind changes nothing";
+}
+
+TEST_F(AlienTest, GunsAreArmedAndScaled) {
+  Init(1.0f, 1.0f, 1.5f, 0.5f);
+  auto gun = engine::GameObject::Create("Gun")->AddComponent<Gun>();
+  alien->InstantiatedGuns = {gun};
+  auto item = std::make_shared<WeaponItem>();
+  item->Damage = 10.0f;
+  item->CoolDownTime = 4.0f;
+  item->DamageTypes = {D::Water};
+  alien->BaseAbilityDamage = {item};
+  alien->SetGuns();
+  EXPECT_FLOAT_EQ(gun->Damage, 15.0f);
+  EXPECT_FLOAT_EQ(gun->CoolDownTime, 2.0f);
+  EXPECT_EQ(gun->OwnerInfo().SourceEntity.Get(), alien.Get());
+  EXPECT_EQ(gun->OwnerInfo().DamageTypes, (std::vector<D>{D::Water}));
+  EXPECT_FALSE(gun->IsPlayers());
+}
+
+struct DamageCase {
+  const char* name;
+  float weakenedAt;
+  std::vector<D> source;
+  std::vector<float> hits;  // of a defence 0.2 alien with 200
+  float after;
+  std::vector<std::string> heard;
+};
+
+class TypedDamage : public AlienTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(TypedDamage, AppliesOnceAndWeakensOnce) {
+  const DamageCase& c = GetParam();
+  Init();
+  alien->WeakenedAt(c.weakenedAt);
+  const DamageSourceInfo source({}, c.source, std::nullopt);
+  for (const float h : c.hits) alien->TakeDamage(h, source);
+  EXPECT_FLOAT_EQ(alien->CurrentHealth(), c.after);
+  EXPECT_EQ(heard->lines, c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hits, TypedDamage,
+    ::testing::Values(
+        DamageCase{"plain", 0.3f, {D::Fire}, {50}, 160, {"damage 40"}},
+        DamageCase{"super_effective_doubles", 0.3f, {D::Water}, {50}, 120, {"damage 80"}},
+        DamageCase{"weakened_once_when_the_fraction_reaches_it", 0.5f, {}, {125, 10}, 92,
+                   {"damage 100", "weakened", "damage 8"}},
+        DamageCase{"a_killing_blow_weakens_after_the_death", 0.3f, {D::Water}, {200}, 0,
+                   {"damage 320", "death", "weakened"}},
+        DamageCase{"weakened_at_1_weakens_on_the_first_hit", 1.0f, {}, {5, 5}, 192,
+                   {"damage 4", "weakened", "damage 4"}},
+        DamageCase{"the_dead_take_nothing", -1.0f, {}, {250, 10}, 0, {"damage 200", "death"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(AlienTest, NoTypedDamageInAWebOrCaught) {
+  Init();
+  alien->IsInWeb(true);
+  alien->TakeDamage(50.0f, DamageSourceInfo({}, {D::Water}, std::nullopt));
+  alien->IsInWeb(false);
+  alien->Catch();
+  alien->TakeDamage(50.0f, DamageSourceInfo({}, {D::Water}, std::nullopt));
+  EXPECT_FLOAT_EQ(alien->CurrentHealth(), 200.0f);
+  EXPECT_EQ(heard->lines, (std::vector<std::string>{"caught"}));
+}
+
+TEST_F(AlienTest, StunIsRefusedForAShowCaseOrAHeldAlien) {
+  Init();
+  alien->Stun();
+  EXPECT_TRUE(log.Contains("[Alien] Stun in not implemented"));
+  EXPECT_FALSE(alien->IsStunned());
+
+  alien->AlienType = AlienTypes::FullImplemented;
+  alien->IsInWeb(true);
+  alien->Stun();
+  EXPECT_TRUE(log.Contains("[Alien] cant be in isDeath (False), IsInWeb (True) IsCaught(False)"));
+  EXPECT_FALSE(alien->IsStunned());
+
+  alien->IsInWeb(false);
+  alien->Stun();
+  alien->Stun();
+  EXPECT_TRUE(alien->IsStunned());
+  EXPECT_EQ(heard->lines, (std::vector<std::string>{"stun", "stun"})) << "a second stun is raised again";
+
+  alien->TryCatch(0.0f);
+  EXPECT_FALSE(alien->IsStunned()) << "a web clears the stun";
+}
+
+struct CatchCase {
+  const char* name;
+  float chance;
+  int caught;  // of 200 tries
+  int tolerance;
+};
+
+class CatchRolls : public AlienTest, public ::testing::WithParamInterface<CatchCase> {};
+
+TEST_P(CatchRolls, CatchWhenTheDrawIsBelowTheChance) {
+  const CatchCase& c = GetParam();
+  Init();
+  int caught = 0;
+  for (int i = 0; i < 200; ++i) {
+    alien->IsCaught(false);
+    alien->IsInWeb(false);
+    alien->TryCatch(c.chance);
+    EXPECT_TRUE(alien->IsInWeb());
+    caught += alien->IsCaught() ? 1 : 0;
+  }
+  EXPECT_NEAR(caught, c.caught, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, CatchRolls,
+                         ::testing::Values(CatchCase{"never_at_0", 0.0f, 0, 0}, CatchCase{"always_at_1", 1.0f, 200, 0},
+                                           CatchCase{"half", 0.5f, 100, 30}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(AlienTest, ASecondWebDoesNothingAndABreakFreeEndsTheWeb) {
+  Init();
+  alien->TryCatch(0.0f);
+  alien->TryCatch(1.0f);
+  EXPECT_FALSE(alien->IsCaught()) << "no new roll while in a web";
+  EXPECT_EQ(heard->lines, (std::vector<std::string>{"web"}));
+  std::function<void()> finish;
+  struct Listener : engine::Component {
+    std::function<void()>* out;
+    void Break(std::function<void()> done) { *out = std::move(done); }
+  };
+  auto listener = engine::GameObject::Create("Bridge")->AddComponent<Listener>();
+  listener->out = &finish;
+  alien->OnBreakWeb.Add(listener.Get(), &Listener::Break);
+  alien->BreakWeb();
+  EXPECT_TRUE(alien->IsInWeb()) << "held until the break-free ends";
+  ASSERT_TRUE(finish);
+  finish();
+  EXPECT_FALSE(alien->IsInWeb());
+}
+
+TEST_F(AlienTest, AnAttackFiresTheActiveGunAtTheShotFrame) {
+  Init();
+  auto gun = engine::GameObject::Create("Gun")->AddComponent<Gun>();
+  alien->InstantiatedGuns = {gun};
+  alien->SetActiveGun(0);
+  alien->DoAttack();
+  EXPECT_FALSE(alien->WeaponActionFinished()) << "without a target the attack is cleared and nothing starts";
+
+  auto player = engine::GameObject::Create("MainCamera")->AddComponent<Player>();
+  player->MaxHealth(100.0f);
+  player->CurrentHealth(100.0f);
+  alien->SetupAlienTarget(player);
+  gun->ChangeGunState(WeaponStates::Ready);
+  ASSERT_TRUE(alien->WeaponActionFinished());
+
+  struct Bridge : engine::Component {
+    std::vector<int> shots;
+    void Shoot(int index, std::function<void()> fire) {
+      shots.push_back(index);
+      fire();
+    }
+  };
+  auto bridge = engine::GameObject::Create("Bridge")->AddComponent<Bridge>();
+  alien->OnShoot.Add(bridge.Get(), &Bridge::Shoot);
+  alien->DoAttack();
+  alien->DoAttack();  // not ready again yet: nothing
+  Frames(3);
+  EXPECT_EQ(bridge->shots, (std::vector<int>{0}));
+  EXPECT_EQ(gun->uses, 1);
+
+  player->TakeDamage(100.0f);
+  gun->ChangeGunState(WeaponStates::Ready);
+  EXPECT_FALSE(alien->WeaponActionFinished()) << "a dead target stops the attacks";
+}
+
+}  // namespace
