@@ -7,7 +7,7 @@
 // X(name, sending, time-outs)
 #define ORBITSNARE_CLOUD_FUNCTIONS(X)            \
   X(OnAfterLogin, AtOnce, Resent)                \
-  X(OnInventoryUpdated, AtOnce, Final)           \
+  X(OnInventoryUpdated, Queued, Resent)          \
   X(CreateTask, AtOnce, Final)                   \
   X(OnARSceneStart, AtOnce, Resent)              \
   X(OnARFightStart, AtOnce, Resent)              \

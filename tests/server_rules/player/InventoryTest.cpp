@@ -162,6 +162,37 @@ TEST_F(Inventory, TheUpdateSetsTheSentFavouriteMarksAndClearsTheNewOnes) {
   }
 }
 
+// What the inventory screens send is the player's whole copy; of it only favourite marks of the
+// named owned items, the cleared new marks and allowed equipment count. Durability, charge, slot
+// counts and records the player does not own are never taken.
+TEST_F(Inventory, TheUpdateTakesNoDurabilityChargeSlotCountOrForeignRecord) {
+  const auto pack = StarterPack();
+  Fn("GrantSpecialReward", "FirstFightReward");
+  const int gun = InstanceOf(pack, "weapon_poisongun");
+  json request = Equip({{{"FriendlyId", "weapon_poisongun"}, {"InstanceId", gun}}}, json::array(), json::array());
+  request["EquippedItems"]["EquippedWeapons"]["MaxAmount"] = 50;
+  for (auto& record : request["PlayerInventoryInstances"]["Items"]) {
+    for (auto& instance : record["Instances"]) {
+      instance["Durability"] = 1;
+      if (instance.contains("ChargePoints")) instance["ChargePoints"] = 0;
+    }
+    if (record["FriendlyId"] == "weapon_poisongun")
+      record["Instances"].push_back({{"InstanceID", 777777}, {"Durability", 5}, {"Favourite", true}});
+  }
+  const auto answer = Decode<game::ServerResultData::InventoryUpdateResponse>(Fn("OnInventoryUpdated", request),
+                                                                              "InventoryUpdateResponse");
+  const auto* guns = answer.PlayerInventoryInstances->GetItemRecord("weapon_poisongun");
+  ASSERT_NE(guns, nullptr);
+  ASSERT_EQ(guns->Instances->size(), 1u) << "no record of an instance the player does not own";
+  EXPECT_FLOAT_EQ(guns->Instances->front()->Durability, 120);
+  const auto* heatGun = answer.PlayerInventoryInstances->GetItemRecord("weapon_heatgun");
+  ASSERT_NE(heatGun, nullptr);
+  EXPECT_FLOAT_EQ(game::AsChargeable(heatGun->Instances->front().get())->ChargePoints, 100);
+  EXPECT_EQ(answer.EquippedItems->EquippedWeapons->MaxAmount, Login()["EquippedItems"]["EquippedWeapons"]["MaxAmount"]);
+  EXPECT_NE(answer.EquippedItems->EquippedWeapons->MaxAmount, 50);
+  EXPECT_TRUE(answer.EquippedItems->EquippedWeapons->HasEquipped("weapon_poisongun"));
+}
+
 TEST_F(Inventory, ThrowingAwayLowersAStackOrRemovesInstancesAndUnequipsThem) {
   const auto pack = StarterPack();
   const int gun = InstanceOf(pack, "weapon_poisongun");

@@ -1,0 +1,80 @@
+#include "Scripts/Manager/InventoryUpdateSender.h"
+
+#include <algorithm>
+
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Manager/PlayFabManager.h"
+#include "engine/Log.h"
+
+namespace game {
+
+namespace {
+
+bool SameItem(const ItemInfo& a, const ItemInfo& b) {
+  return a.Id.Value == b.Id.Value && a.InstancesIds.value_or(std::vector<int>{}) == b.InstancesIds.value_or(std::vector<int>{});
+}
+
+}  // namespace
+
+void InventoryUpdateSender::Send(const std::vector<ItemInfo>& favouriteChanges) {
+  // The backend sets each named mark to the value sent with it, so naming an item again is harmless.
+  for (const auto& change : favouriteChanges)
+    if (std::none_of(_pendingFavourites.begin(), _pendingFavourites.end(),
+                     [&](const ItemInfo& kept) { return SameItem(kept, change); }))
+      _pendingFavourites.push_back(change);
+  auto* storage = LocalDataStorage::Instance();
+  if (!storage || !storage->ServerData) return;
+  const auto& player = storage->ServerData->Player;
+  ServerResultData::InventoryUpdateRequest request;
+  request.PlayerInventoryInstances = player.InventoryInstances();
+  request.PlayerInventorySizes = player.InventorySizes();
+  request.EquippedItems = player.EquippedItems();
+  request.FavouriteItemsChanged = _pendingFavourites;
+  SendRequest(request);
+}
+
+void InventoryUpdateSender::ResendPending() {
+  if (_dirty && _pending) SendRequest(*_pending);
+}
+
+void InventoryUpdateSender::SendRequest(const ServerResultData::InventoryUpdateRequest& request) {
+  auto* backend = PlayFabManager::Instance();
+  if (!backend) return;
+  _dirty = true;
+  _pending = request;
+  ListenForLogin(true);
+  const int number = ++_latest;
+  auto self = engine::Ref<InventoryUpdateSender>(this);
+  backend->UpdateInventoryItems(
+      request,
+      [self, number] {
+        if (!self || number != self->_latest) return;
+        self->_dirty = false;
+        self->_pending.reset();
+        self->_pendingFavourites.clear();
+        self->ListenForLogin(false);
+      },
+      [self, number](const backend::BackendError& error) {
+        engine::Log::Warning("[InventoryUpdateSender] - " + error.ErrorMessage +
+                             (self && number == self->_latest ? "; the update is sent again later" : ""));
+      });
+}
+
+void InventoryUpdateSender::ListenForLogin(bool listen) {
+  if (listen == _listening || !PlayFabManager::Exist()) return;
+  auto* backend = PlayFabManager::Instance();
+  if (listen)
+    backend->OnAllDataInitialized.Add(this, &InventoryUpdateSender::OnDataInitialized);
+  else
+    backend->OnAllDataInitialized.Remove(this, &InventoryUpdateSender::OnDataInitialized);
+  _listening = listen;
+}
+
+void InventoryUpdateSender::OnDataInitialized() { ResendPending(); }
+
+void InventoryUpdateSender::OnDestroy() {
+  ListenForLogin(false);
+  MonoSingleton<InventoryUpdateSender>::OnDestroy();
+}
+
+}  // namespace game
