@@ -5,6 +5,7 @@
 
 #include "InventoryScreenTestItems.h"
 #include "Scripts/Manager/EquipManager.h"
+#include "Scripts/UI/Inventory/InventoryScreen.h"
 
 namespace {
 
@@ -54,10 +55,8 @@ class EquipManagerTest : public InventoryScreenTestItems {
     game::GameplayEvents::OnItemEquippedInvoke(*entry, slot, [&calls] { ++calls; });
     return calls;
   }
-  void Open() {
-    // The manager reads nothing of the screen it is handed.
-    game::GameplayEvents::OnInventoryOpenedInvoke(*reinterpret_cast<game::InventoryScreen*>(manager.Get()));
-  }
+  // The screen raises OnInventoryOpened as it opens.
+  void Open() { ASSERT_TRUE(game::InventoryScreen::ShowInventory()); }
 
   std::shared_ptr<game::ProjectileItem> gun;
   std::shared_ptr<game::ShieldItem> shield;

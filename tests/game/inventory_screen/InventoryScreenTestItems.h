@@ -15,15 +15,18 @@
 #include "Scripts/UI/Inventory/InventoryItemList.h"
 #include "helpers/EngineTest.h"
 
-class InventoryScreenTestItems : public EngineTest {
- protected:
+struct InventoryItemsMaker {
   using Entry = std::shared_ptr<game::InventoryItemInstance>;
 
-  InventoryScreenTestItems() {
-    BootEmpty();
+  // Empty instances and sizes in the data mirror.
+  static void ClearInventoryData() {
     Player().SetInventorySizes(game::PlayerInventorySizes({std::vector<game::InventoryTypeConstraint>{}},
                                                           std::vector<game::StackableItemSpaceSize>{}));
     Player().SetInventoryInstances(game::PlayerInventoryInstances{std::vector<game::InventoryItemProperties>{}});
+  }
+  static void SetSlots(game::InventoryItemType type, int max) {
+    auto& sizes = *Player().InventorySizes()->InventoryTypeSizes;
+    sizes.push_back({type, game::SizeConstrainsInt(0, max), std::nullopt});
   }
 
   static game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
@@ -41,7 +44,7 @@ class InventoryScreenTestItems : public EngineTest {
   }
 
   // An owned instance with its record in the player's data; times are seconds after an epoch.
-  Entry Own(const std::shared_ptr<game::ItemBase>& definition, int instanceId, int obtainedSecond = 0,
+  static Entry Own(const std::shared_ptr<game::ItemBase>& definition, int instanceId, int obtainedSecond = 0,
             bool favourite = false, bool isNew = false, float durability = 0) {
     auto record = std::make_shared<game::ItemInstanceProperty>();
     record->InstanceID = instanceId;
@@ -61,7 +64,7 @@ class InventoryScreenTestItems : public EngineTest {
     return entry;
   }
   // A stack with its stackable space.
-  Entry OwnStack(const std::shared_ptr<game::ItemBase>& definition, int amount, int obtainedSecond = 0,
+  static Entry OwnStack(const std::shared_ptr<game::ItemBase>& definition, int amount, int obtainedSecond = 0,
                  bool favourite = false, bool isNew = false) {
     Player().InventorySizes()->StackablesSpaces->push_back(
         {definition->FriendlyID, amount, 99, isNew, favourite, engine::UtcTime(std::chrono::seconds(obtainedSecond))});
@@ -75,5 +78,13 @@ class InventoryScreenTestItems : public EngineTest {
     for (const auto& entry : list)
       names.push_back(entry->ItemTemplate ? entry->ItemTemplate->FriendlyID + (entry->IsStackable ? "" : "#" + std::to_string(entry->InstanceId)) : "-");
     return names;
+  }
+};
+
+class InventoryScreenTestItems : public EngineTest, public InventoryItemsMaker {
+ protected:
+  InventoryScreenTestItems() {
+    BootEmpty();
+    ClearInventoryData();
   }
 };
