@@ -7,6 +7,7 @@
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "helpers/EngineTest.h"
+#include "physics/BoxCollider.h"
 
 namespace {
 
@@ -265,5 +266,54 @@ TEST_F(AlienTest, AnAttackFiresTheActiveGunAtTheShotFrame) {
   gun->ChangeGunState(WeaponStates::Ready);
   EXPECT_FALSE(alien->WeaponActionFinished()) << "a dead target stops the attacks";
 }
+
+struct ContactCase {
+  const char* name;
+  float checkRate;
+  const char* hold;  // "", "web", "caught", "stun", "no_target", "dead_target", "far"
+  float damage;  // within 1.9 s, of _overlapDamage 10 per second
+};
+
+class ContactDamage : public AlienTest, public ::testing::WithParamInterface<ContactCase> {};
+
+TEST_P(ContactDamage, HurtsTheTargetPerSecondOnlyWhileTheAlienIsFree) {
+  const ContactCase& c = GetParam();
+  Init();
+  alien->AlienType = AlienTypes::FullImplemented;
+  auto player = engine::GameObject::Create("MainCamera");
+  player->transform().SetPosition({0, 0, c.hold == std::string("far") ? 5.0f : 0.5f});
+  player->AddComponent<physics::BoxCollider>();
+  auto unit = player->AddComponent<Player>();
+  unit->MaxHealth(1000.0f);
+  unit->CurrentHealth(1000.0f);
+  if (c.hold != std::string("no_target")) alien->SetupAlienTarget(unit);
+  auto centre = engine::GameObject::Create("ContactCentre");
+  alien->_playerOverLapCenter = &centre->transform();
+  alien->_playerOverlapArea = {2.0f, 2.0f, 2.0f};
+  alien->_overlapDamage = 10.0f;
+  alien->_checkRate = c.checkRate;
+  const std::string hold = c.hold;
+  if (hold == "web") alien->IsInWeb(true);
+  if (hold == "caught") alien->Catch();
+  if (hold == "stun") alien->Stun();
+  if (hold == "dead_target") unit->IsDead(true);
+  // Enabled twice more: still one check.
+  alien->gameObject().SetActive(false);
+  alien->gameObject().SetActive(true);
+  alien->gameObject().SetActive(false);
+  alien->gameObject().SetActive(true);
+  engine->RunFor(1.9);  // checks at 0 and 1, or at 0, 0.5, 1 and 1.5
+  EXPECT_NEAR(1000.0f - unit->CurrentHealth(), c.damage, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, ContactDamage,
+    ::testing::Values(ContactCase{"rate_0_counts_as_1", 0.0f, "", 20.0f},
+                      ContactCase{"half_second_checks_deal_the_same_per_second", 0.5f, "", 20.0f},
+                      ContactCase{"out_of_the_box", 1.0f, "far", 0.0f}, ContactCase{"in_a_web", 1.0f, "web", 0.0f},
+                      ContactCase{"caught", 1.0f, "caught", 0.0f}, ContactCase{"stunned", 1.0f, "stun", 0.0f},
+                      ContactCase{"no_target", 1.0f, "no_target", 0.0f},
+                      ContactCase{"the_target_is_dead", 1.0f, "dead_target", 0.0f}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

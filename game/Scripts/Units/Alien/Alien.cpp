@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/ServerData.h"
 #include "Scripts/Units/Combat/DamageModifiersHandler.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
@@ -10,6 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "physics/Collider.h"
+#include "physics/Physics.h"
 
 namespace game {
 
@@ -19,6 +22,13 @@ const AlienProperties* KindOf(const std::string& friendlyId) {
   const auto mirror = engine::FindObjectOfType<ServerData>();
   if (!mirror || !mirror->Title.AlienTitleData) return nullptr;
   return mirror->Title.AlienTitleData->GetProperties(friendlyId);
+}
+
+constexpr const char* kContactCheck = "CheckPlayerOverLap";
+
+bool FightUsesAR() {
+  const LocalDataStorage* storage = LocalDataStorage::Instance();
+  return storage && storage->PersistentData.UseAR();
 }
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
@@ -52,6 +62,29 @@ bool Alien::InitStats(const game::AlienInstance& instance) {
   if (kind->SecondaryType) _allDamageTypes.insert(_allDamageTypes.end(), kind->SecondaryType->begin(),
                                                   kind->SecondaryType->end());
   return true;
+}
+
+void Alien::OnEnable() {
+  transform().SetLocalScale(FightUsesAR() ? _alienScaleSettings.ARScale : _alienScaleSettings.NonARScale);
+  // One check at a time, however often the alien is enabled.
+  CancelInvoke(kContactCheck);
+  InvokeRepeating(kContactCheck, 0.0, CheckPeriod(), [this] { CheckPlayerOverLap(); });
+}
+
+void Alien::OnDisable() { CancelInvoke(kContactCheck); }
+
+void Alien::CheckPlayerOverLap() {
+  if (!_playerOverLapCenter || ShouldStopActions() || _isInWeb || IsStunned()) return;
+  const auto overlaps = physics::Physics::OverlapBox(_playerOverLapCenter->position(), _playerOverlapArea / 2.0f,
+                                                     glm::quat(1, 0, 0, 0), _playerLayer);
+  for (const auto& collider : overlaps) {
+    if (!collider) continue;
+    const auto entity = collider->gameObject().GetComponentInParent<Entity>();
+    if (!entity || entity.Get() != _target.Get()) continue;
+    // Scaled by the period, so the damage per second does not depend on how often this runs.
+    _target->TakeDamage(_overlapDamage * CheckPeriod());
+    return;
+  }
 }
 
 void Alien::SetGuns() {

@@ -10,6 +10,7 @@
 
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
+#include "Scripts/Scriptables/ScaleSettings.h"
 #include "Scripts/Scriptables/Items/WeaponItem.h"
 #include "Scripts/Units/Entity.h"
 #include "Scripts/Units/Weapons/DamageSourceInfo.h"
@@ -17,6 +18,8 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "physics/LayerMask.h"
 
 namespace game {
 
@@ -43,6 +46,14 @@ class Alien : public Entity {
   std::vector<std::shared_ptr<const WeaponItem>> BaseAbilityDamage;  // one per gun, by index
   // Designer-set; each may be absent, and then nothing is played.
   std::shared_ptr<audio::FeedbackPlayer> OnStunFeedBack;
+  ScaleSettings _alienScaleSettings;
+  // Contact damage: _overlapDamage per second to the target while its colliders are in the box of
+  // full size _playerOverlapArea at _playerOverLapCenter, checked every _checkRate seconds (0 is 1).
+  float _checkRate = 1.0f;
+  float _overlapDamage = 0.0f;
+  engine::Transform* _playerOverLapCenter = nullptr;
+  glm::vec3 _playerOverlapArea{1.0f};
+  physics::LayerMask _playerLayer = physics::kAllLayers;
 
   engine::Event<int, std::function<void()>> OnShoot;  // weapon index, the fire to call at the shot frame
   engine::Event<> OnTryWeb;
@@ -72,12 +83,16 @@ class Alien : public Entity {
   void SetupAlienTarget(const engine::Ref<Entity>& target);
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void GunReadyCheck(WeaponStates state) override;
 
  private:
   engine::Routine Attack();
   void TargetDied();
   void Weaken();
+  void CheckPlayerOverLap();
+  float CheckPeriod() const { return _checkRate > 0.0f ? _checkRate : 1.0f; }
 
   float _weakenedAt = 0.0f;
   bool _isInWeb = false;
