@@ -1,5 +1,6 @@
 #include "Scripts/Map/MapScene.h"
 
+#include "Scripts/Manager/EquipManager.h"
 #include "Scripts/Map/FollowTarget.h"
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/HubManager.h"
@@ -83,6 +84,8 @@ void BuildMapScene(engine::Scene&) {
   animation->_playerMovement = avatar;
 
   auto hubs = engine::GameObject::Create("HubManager")->AddComponent<HubManager>();
+  // The only client code that changes the equipped lists; the inventory screens reach it by event.
+  engine::GameObject::Create("EquipManager")->AddComponent<EquipManager>();
 
   auto manager = engine::GameObject::Create("MapSceneManager")->AddComponent<MapSceneManager>();
   manager->_inGameUI = inGameUI;

@@ -1,0 +1,98 @@
+// A new player on the map opens the inventory, equips a weapon and closes it: the backend holds the
+// new equipment. (The map's HUD does not open the inventory yet; the test opens it as the HUD will,
+// through InventoryScreen::ShowInventory.)
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Playfab/BackendConnection.h"
+#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Manager/InventoryUpdateSender.h"
+#include "Scripts/Manager/PlayFabManager.h"
+#include "Scripts/Map/MapSceneManager.h"
+#include "Scripts/UI/Inventory/InventoryScreen.h"
+#include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
+#include "backend/EmbeddedTransport.h"
+#include "device/Device.h"
+#include "engine/All.h"
+#include "scenario/RunScenario.h"
+#include "scenario/ScenarioFile.h"
+#include "server/Service.h"
+
+namespace {
+
+TEST(InventoryEquipTest, ANewPlayerEquipsAWeaponFromTheInventoryAndTheBackendHoldsIt) {
+  const auto folder = std::filesystem::temp_directory_path() / ("orbitsnare-e2e-inventory-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    engine::Engine eng;
+    engine::Application::SetPersistentDataPath(folder.string());
+    device::DeviceProfile phone;
+    phone.androidId = "0123456789abcded";
+    device::Device::Configure(phone);
+    server::ServiceOptions options;
+    options.databasePath = (folder / "backend.sqlite3").string();
+    options.contentDir = engine::Assets::Root();
+    options.passwordCost = server::PasswordCost::Minimal;
+    auto service = std::make_shared<server::Service>(options);
+    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
+
+    auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
+    ASSERT_TRUE(first.scenario) << first.error;
+    game::RegisterGameScenes();
+    eng.Boot("BootScene");
+    const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
+                                               {{"email", "quartermaster@example.invalid"}, {"password", "Str0ng!pass"},
+                                                {"name", "Quartermaster"}, {"weight", "70"}, {"height", "175"}});
+    ASSERT_TRUE(reached.passed) << reached.failure;
+    ASSERT_TRUE(eng.RunUntil([] { return static_cast<bool>(engine::FindObjectOfType<game::MapSceneManager>()); }, 30));
+
+    bool granted = false;
+    game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
+                                                          [&] { granted = true; }, [](const auto&) {});
+    ASSERT_TRUE(eng.RunUntil([&] { return granted; }, 30));
+
+    auto screen = game::InventoryScreen::ShowInventory();
+    ASSERT_TRUE(screen);
+    eng.RunFrames(2);
+    std::shared_ptr<game::InventoryItemInstance> weapon;
+    for (const auto& entry : game::LocalDataStorage::Instance()->ServerData->Inventory->InventoryItems)
+      if (entry->ItemTemplate && entry->ItemTemplate->CatalogItemType == game::CatalogItemType::Weapon &&
+          entry->ItemTemplate->InventoryItemType != game::InventoryItemType::Throwable && !entry->IsEquipped) {
+        weapon = entry;
+        break;
+      }
+    ASSERT_TRUE(weapon) << "the starter pack holds a weapon that is not equipped";
+    screen->EquipItem(*weapon);
+    EXPECT_TRUE(weapon->IsEquipped);
+    screen->Close();
+    ASSERT_TRUE(eng.RunUntil([] { return !game::InventoryUpdateSender::Instance()->IsDirty(); }, 30));
+    eng.RunFrames(2);
+    EXPECT_FALSE(engine::FindObjectOfType<game::InventoryScreen>());
+
+    const auto& client = game::BackendConnection::Client();
+    const auto answer = service->Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(), "{}");
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    const auto data = nlohmann::json::parse(answer.body);
+    const auto* value = &data;
+    for (const char* step : {"data", "Data", "EquippedItems", "Value"})
+      if (value->contains(step)) value = &(*value)[step];
+    ASSERT_TRUE(value->is_string()) << answer.body;
+    const auto equipped = nlohmann::json::parse(value->get<std::string>());
+    bool held = false;
+    for (const auto& entry : equipped["EquippedWeapons"]["EquippedItemData"])
+      held = held || (entry["FriendlyId"] == weapon->ItemTemplate->FriendlyID && entry["InstanceId"] == weapon->InstanceId);
+    EXPECT_TRUE(held) << equipped.dump();
+    eng.Quit();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
