@@ -7,6 +7,7 @@
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
 #include "Scripts/UI/MapUI/PreFight/AlienPreFightPopUp.h"
 #include "helpers/EngineTest.h"
+#include "ui/Canvas.h"
 #include "ui/UiObject.h"
 
 namespace {
@@ -142,6 +143,31 @@ TEST(PreFightAmmo, EachAmmoTypeNamesItsAmmunition) {
     gun.AmmoType = type;
     EXPECT_EQ(AlienPreFightPopUp::MatchAmmoTypeEnumToGameString(gun), id);
   }
+}
+
+TEST_F(PreFightTest, ASlotOpensThePreFightInventoryThroughTheCanvasWhichHidesTheHudUntilItCloses) {
+  auto canvasObject = ui::CreateUiObject("MapCanvas");
+  canvasObject->AddComponent<ui::Canvas>();
+  auto canvas = canvasObject->AddComponent<game::InGameCanvasController>();
+  canvas->_inGameUI = ui::CreateUiObject("InGameUI", canvasObject);
+  popup->gameObject().SetActive(true);
+  popup->TutorialWeaponButtonClick();
+  Frames(2);
+  const auto inventory = canvas->AlienInventoryScreenInstantiated();
+  ASSERT_TRUE(inventory);
+  EXPECT_TRUE(inventory->IsOpened());
+  EXPECT_FALSE(canvas->_inGameUI->activeSelf());
+  inventory->Close();
+  Frames(2);
+  EXPECT_TRUE(canvas->_inGameUI->activeSelf());
+}
+
+TEST(PreFightTypes, EachSlotListOffersItsInventoryTypes) {
+  using T = game::InventoryItemType;
+  EXPECT_EQ(AlienPreFightPopUp::SelectRelevantItemTypes("WeaponSlots"), (std::vector<T>{T::Chargeable, T::Projectile, T::Melee}));
+  EXPECT_EQ(AlienPreFightPopUp::SelectRelevantItemTypes("ShieldSlots"), std::vector<T>{T::Shield});
+  EXPECT_EQ(AlienPreFightPopUp::SelectRelevantItemTypes("ItemSlots"), (std::vector<T>{T::Potion, T::Throwable}));
+  EXPECT_TRUE(AlienPreFightPopUp::SelectRelevantItemTypes("Other").empty());
 }
 
 }  // namespace

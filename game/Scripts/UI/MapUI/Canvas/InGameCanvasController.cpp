@@ -10,6 +10,21 @@ void InGameCanvasController::HideInGameUI() {
   if (_inGameUI) _inGameUI->SetActive(false);
 }
 
+void InGameCanvasController::ShowInventory(const std::optional<std::vector<InventoryItemType>>& types, int slotIndex) {
+  if (_alienInventoryScreenInstantiated) {
+    _alienInventoryScreenInstantiated->Open(true);
+    return;
+  }
+  _alienInventoryScreenInstantiated = InventoryScreen::ShowInventory(types, slotIndex);
+  if (!_alienInventoryScreenInstantiated) {
+    engine::Log::Error("[InGameCanvasController] - The inventory screen could not be opened");
+    return;
+  }
+  _alienInventoryScreenInstantiated->OnScreenOpened.Add(this, &InGameCanvasController::HideInGameUI);
+  _alienInventoryScreenInstantiated->OnScreenClosed.Add(this, &InGameCanvasController::ShowInGameUI);
+  HideInGameUI();
+}
+
 void InGameCanvasController::ShowHubPopup(bool inRange, const engine::Ref<Hub>& hub) {
   if (inRange) {
     ShowHubScreen(hub);

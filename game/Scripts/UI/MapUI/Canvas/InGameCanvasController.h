@@ -2,9 +2,13 @@
 // The router of the map scene's interface: it opens the hub screen for a hub tapped in range (a new
 // one per tap) or the out-of-range notice, switches the near-invasion icon, and hides the HUD group
 // while a full screen that asks for it is open.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "Scripts/Core/Data/Inventory/ItemClassifications.h"
 #include "Scripts/Map/Hub.h"
+#include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
 #include "engine/All.h"
@@ -27,15 +31,20 @@ class InGameCanvasController : public engine::Component {
 
   void ShowInGameUI();
   void HideInGameUI();
+  // Opens the inventory screen (none: the general inventory; a list: the pre-fight choice for that
+  // slot) and hides the HUD until it closes. A screen still open is opened again as it was.
+  void ShowInventory(const std::optional<std::vector<InventoryItemType>>& types, int slotIndex);
   void ShowHubPopup(bool inRange, const engine::Ref<Hub>& hub);
   void ShowHubScreen(const engine::Ref<Hub>& hub);
   void SetNearInvasionIcon(bool active, const engine::Ref<Hub>& hub);
   void GeneralInfoPopUpUnsubcribed();
 
   const engine::Ref<UIHubScreen>& PlayerHubScreenInstantiated() const { return _playerHubScreenInstantiated; }
+  const engine::Ref<InventoryScreen>& AlienInventoryScreenInstantiated() const { return _alienInventoryScreenInstantiated; }
 
  private:
   engine::Ref<UIHubScreen> _playerHubScreenInstantiated;
+  engine::Ref<InventoryScreen> _alienInventoryScreenInstantiated;
 };
 
 }  // namespace game

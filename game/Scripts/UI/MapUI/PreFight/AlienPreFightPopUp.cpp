@@ -19,6 +19,30 @@ bool Matches(const InventoryItemInstance& item, const EquippedItemData& entry) {
 
 AlienPreFightPopUp::AlienPreFightPopUp() { SetDestroyOnClose(false); }
 
+void AlienPreFightPopUp::Awake() {
+  SimplePopup::Awake();
+  if (!_gameCanvasController) _gameCanvasController = engine::FindObjectOfType<InGameCanvasController>();
+}
+
+std::vector<InventoryItemType> AlienPreFightPopUp::SelectRelevantItemTypes(const std::string& listName) {
+  if (listName == LIST_WEAPON_SLOTS)
+    return {InventoryItemType::Chargeable, InventoryItemType::Projectile, InventoryItemType::Melee};
+  if (listName == LIST_SHIELD_SLOTS) return {InventoryItemType::Shield};
+  if (listName == LIST_ITEM_SLOTS) return {InventoryItemType::Potion, InventoryItemType::Throwable};
+  return {};
+}
+
+void AlienPreFightPopUp::OpenInventory(const std::string& listName, int slotIndex) {
+  _clickedListName = listName;
+  _clickedSlotIndex = slotIndex;
+  if (!_gameCanvasController) _gameCanvasController = engine::FindObjectOfType<InGameCanvasController>();
+  if (!_gameCanvasController) {
+    engine::Log::Error("[AlienPreFightPopup] - No map canvas to open the inventory from");
+    return;
+  }
+  _gameCanvasController->ShowInventory(SelectRelevantItemTypes(listName), slotIndex);
+}
+
 void AlienPreFightPopUp::ShowLoadout() {
   auto& equipped = Mirror().Player.EquippedItems();
   if (!equipped) equipped.emplace();

@@ -7,6 +7,7 @@
 
 #include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
+#include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 #include "Scripts/UI/MapUI/PreFight/TransitionScreenSlot.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
 #include "ui/Button.h"
@@ -32,6 +33,7 @@ class AlienPreFightPopUp : public SimplePopup {
   engine::Ref<ui::Button> _itemOneButton, _itemTwoButton, _itemThreeButton;
   engine::Ref<ui::Button> _startFightButton, _closeButton;
   std::vector<engine::Ref<TransitionScreenSlot>> _weaponSlots, _shieldSlots, _itemSlots;
+  engine::Ref<InGameCanvasController> _gameCanvasController;  // found in the scene when created
 
   const engine::Ref<ui::Button>& WeaponOneButton() const { return _weaponOneButton; }
   const engine::Ref<ui::Button>& StartFightButton() const { return _startFightButton; }
@@ -40,10 +42,20 @@ class AlienPreFightPopUp : public SimplePopup {
   // entries past a group's size or without an inventory item from the in-memory equipment.
   void ShowLoadout();
   bool CanStartFight();
+  // Opens the inventory for one slot through the map canvas; the slot is remembered.
+  void OpenInventory(const std::string& listName, int slotIndex);
+  void TutorialWeaponButtonClick() { OpenInventory(LIST_WEAPON_SLOTS, 0); }
+  // The inventory types a slot list offers, in order; none for another name.
+  static std::vector<InventoryItemType> SelectRelevantItemTypes(const std::string& listName);
   void SetErrorText(bool flag, const std::string& text);
   static std::string MatchAmmoTypeEnumToGameString(const ProjectileItem& weapon);
 
+ protected:
+  void Awake() override;
+
  private:
+  std::optional<std::string> _clickedListName;
+  int _clickedSlotIndex = 0;
   void ShowEquippedItemsInTransitionScreen(std::optional<EquippedItemType>& group,
                                            std::vector<engine::Ref<TransitionScreenSlot>>& slots);
 };
