@@ -1,0 +1,104 @@
+#include "Scripts/Units/Weapons/ProjectileGun.h"
+
+#include <cmath>
+
+#include "Scripts/AR/ItemInstanceRecord.h"
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Scriptables/Items/ProjectileItem.h"
+#include "Scripts/Tutorial/TutorialManager.h"
+#include "engine/Log.h"
+
+namespace game {
+
+namespace {
+
+InventoryHandler* Inventory() {
+  auto* storage = LocalDataStorage::Instance();
+  if (!storage || !storage->ServerData || !storage->ServerData->Inventory) return nullptr;
+  return storage->ServerData->Inventory.Get();
+}
+
+// Ammunition is spent only once the combat tutorial is behind the player.
+bool SpendsAmmo() {
+  const TutorialManager* tutorials = TutorialManager::Instance();
+  return !tutorials || tutorials->HasTutorialBeenPlayed(TutorialID::Combat);
+}
+
+}  // namespace
+
+void ProjectileGun::Use() {
+  if (_cycleRunning || !CanUse()) return;
+  CanUse(false);
+  _cycleRunning = true;
+  StartCoroutine(UseCycle());
+}
+
+void ProjectileGun::SetStats(std::shared_ptr<const WeaponItem> stats) {
+  BaseWeapon::SetStats(stats);
+  const auto item = std::dynamic_pointer_cast<const ProjectileItem>(stats);
+  if (!item) {
+    if (stats) engine::Log::Error("[ProjectileGun] " + stats->FriendlyID + " is not a projectile gun's item");
+    return;
+  }
+  _ammoType = item->AmmoType;
+  _projectileSpeed = item->ProjectileSpeed;
+  _projectileLifeTime = item->ProjectileLifeTime;
+  ShootTime = item->ShootTime;
+  MaxMagBullets = item->MaxMagBullets;
+  ReloadTime = item->ReloadTime;
+}
+
+void ProjectileGun::ForceReady() {
+  _cycleRunning = false;
+  BaseWeapon::ForceReady();
+}
+
+bool ProjectileGun::ShouldReload() const {
+  // A float magazine such as 2.5 would never equal the count.
+  return MaxMagBullets > 0.0f && static_cast<float>(_weaponUsedCount) >= std::ceil(MaxMagBullets);
+}
+
+bool ProjectileGun::HasAmmo() const {
+  if (!IsPlayers()) return true;
+  const InventoryHandler* inventory = Inventory();
+  return inventory && inventory->GetInventoryItemCount(ItemInstanceRecord::AmmoFriendlyIdOf(_ammoType)) > 0;
+}
+
+engine::Routine ProjectileGun::UseCycle() {
+  if (HasAmmo()) {
+    ++_weaponUsedCount;
+    TriggerCoolDownSwipe(ShootTime + CoolDownTime);
+    co_await StartCoroutine(Shot());
+    co_await StartCoroutine(CoolDown());
+    if (IsPlayers() && ShouldReload()) {
+      _weaponUsedCount = 0;
+      TriggerCoolDownSwipe(ReloadTime);
+      co_await StartCoroutine(Reload());
+    }
+  } else {
+    TriggerAmmoEmptyEvent();
+    ChangeGunState(WeaponStates::Ready);
+  }
+  _cycleRunning = false;
+  CanUse(true);
+}
+
+engine::Routine ProjectileGun::Shot() {
+  ChangeGunState(WeaponStates::Using);
+  if (IsPlayers()) {
+    if (SpendsAmmo())
+      if (InventoryHandler* inventory = Inventory())
+        inventory->ReduceInventoryItem(ItemInstanceRecord::AmmoFriendlyIdOf(_ammoType), 1);
+    TriggerOnWeaponUsed(engine::Ref<BaseWeapon>(this));
+  }
+  co_await engine::WaitForSeconds{ShootTime};
+  // The bullet itself comes with the scene's bullet pool.
+}
+
+engine::Routine ProjectileGun::Reload() {
+  ChangeGunState(WeaponStates::Reloading);
+  co_await engine::WaitForSeconds{ReloadTime};
+  ChangeGunState(WeaponStates::Ready);
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+// The projectile gun's use cycle: ammunition checked and spent, the shot, the cool-down and the
+// reload once the shots reach the magazine, rounded up.
+#include <string>
+#include <vector>
+
+#include "Scripts/Scriptables/Items/ProjectileItem.h"
+#include "Scripts/Tutorial/TutorialID.h"
+#include "Scripts/Units/Weapons/ProjectileGun.h"
+#include "game/inventory/InventoryTestContent.h"
+
+namespace {
+
+using namespace game;
+
+class ProjectileGunTest : public InventoryTestContent {
+ protected:
+  void Arm(const std::string& holderTag, float magazine, int ammo, bool combatTutorialPlayed = true) {
+    if (combatTutorialPlayed) Mirror().Player.SetTutorialsPlayed({TutorialID::Combat});
+    if (ammo > 0) Inventory().InitializeInventory({Owned("ammo_small-bore", ammo)});
+    auto holder = engine::GameObject::Create("Holder");
+    holder->SetTag(holderTag);
+    gun = engine::GameObject::Create("Gun")->AddComponent<ProjectileGun>();
+    auto item = std::make_shared<ProjectileItem>();
+    item->AmmoType = AmmoType::Small_bore;
+    item->ShootTime = 0.2f;
+    item->CoolDownTime = 0.3f;
+    item->ReloadTime = 1.0f;
+    item->MaxMagBullets = magazine;
+    gun->SetHolder(holder);
+    gun->SetStats(item);
+    gun->OnStateChanged.Connect([this](WeaponStates s) { heard.push_back(std::to_string(static_cast<int>(s))); });
+    gun->OnCoolDownSwipe.Connect([this](float s) { heard.push_back("swipe " + std::to_string(s).substr(0, 3)); });
+    gun->OnAmmoEmpty.Connect([this] { heard.push_back("empty"); });
+  }
+  void Shoot(int times) {
+    for (int i = 0; i < times; ++i) {
+      gun->Use();
+      gun->Use();  // during the cycle: ignored
+      engine->RunFor(2.0);
+    }
+  }
+
+  engine::Ref<ProjectileGun> gun;
+  std::vector<std::string> heard;
+};
+
+struct MagazineCase {
+  const char* name;
+  const char* holderTag;
+  float magazine;
+  int shots;
+  int reloads;
+};
+
+class Magazines : public ProjectileGunTest, public ::testing::WithParamInterface<MagazineCase> {};
+
+TEST_P(Magazines, ReloadWhenTheShotsReachTheMagazineRoundedUp) {
+  const MagazineCase& c = GetParam();
+  Arm(c.holderTag, c.magazine, 50);
+  Shoot(c.shots);
+  int reloads = 0;
+  for (const auto& h : heard) reloads += h == "6" ? 1 : 0;
+  EXPECT_EQ(reloads, c.reloads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycles, Magazines,
+                         ::testing::Values(MagazineCase{"magazine_3", "MainCamera", 3.0f, 6, 2},
+                                           MagazineCase{"magazine_2_5_reloads_after_3", "MainCamera", 2.5f, 6, 2},
+                                           MagazineCase{"no_magazine_never_reloads", "MainCamera", 0.0f, 4, 0},
+                                           MagazineCase{"an_aliens_gun_never_reloads", "Alien", 3.0f, 6, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ProjectileGunTest, TheThirdShotOfThreeEndsReadyThenReloads) {
+  Arm("MainCamera", 3.0f, 50);
+  Shoot(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"swipe 0.5", "1", "2", "5", "swipe 0.5", "1", "2", "5", "swipe 0.5", "1",
+                                             "2", "5", "swipe 1.0", "6", "5"}));
+  EXPECT_EQ(gun->WeaponUsedCount(), 0);
+  EXPECT_EQ(Inventory().GetInventoryItemCount("ammo_small-bore"), 47) << "one unit a shot";
+  EXPECT_TRUE(gun->CanUse());
+}
+
+TEST_F(ProjectileGunTest, WithoutAmmunitionNothingIsFiredAndTheGunIsUsableAtOnce) {
+  Arm("MainCamera", 3.0f, 0);
+  gun->Use();
+  EXPECT_EQ(heard, (std::vector<std::string>{"empty", "5"}));
+  EXPECT_EQ(gun->WeaponUsedCount(), 0);
+  EXPECT_TRUE(gun->CanUse());
+}
+
+TEST_F(ProjectileGunTest, BeforeTheCombatTutorialAShotNeedsAmmunitionButSpendsNone) {
+  Arm("MainCamera", 3.0f, 5, false);
+  Shoot(2);
+  EXPECT_EQ(Inventory().GetInventoryItemCount("ammo_small-bore"), 5);
+  EXPECT_EQ(gun->WeaponUsedCount(), 2);
+}
+
+TEST_F(ProjectileGunTest, ForceReadyEndsTheCycle) {
+  Arm("MainCamera", 3.0f, 50);
+  gun->Use();
+  engine->RunFor(0.1);
+  gun->ForceReady();
+  EXPECT_EQ(gun->State(), WeaponStates::Ready);
+  EXPECT_TRUE(gun->CanUse());
+  gun->Use();
+  engine->RunFor(2.0);
+  EXPECT_EQ(gun->WeaponUsedCount(), 2) << "the count is not reset";
+}
+
+}  // namespace
