@@ -10,6 +10,11 @@ namespace game {
 
 namespace {
 
+std::optional<std::string> CurrentPlayer() {
+  auto* storage = LocalDataStorage::Instance();
+  return storage ? storage->PersistentData.PlayFabPlayerId() : std::nullopt;
+}
+
 bool SameItem(const ItemInfo& a, const ItemInfo& b) {
   return a.Id.Value == b.Id.Value && a.InstancesIds.value_or(std::vector<int>{}) == b.InstancesIds.value_or(std::vector<int>{});
 }
@@ -17,6 +22,7 @@ bool SameItem(const ItemInfo& a, const ItemInfo& b) {
 }  // namespace
 
 void InventoryUpdateSender::Send(const std::vector<ItemInfo>& favouriteChanges) {
+  if (_dirty && _pendingPlayer != CurrentPlayer()) Forget();
   // The backend sets each named mark to the value sent with it, so naming an item again is harmless.
   for (const auto& change : favouriteChanges)
     if (std::none_of(_pendingFavourites.begin(), _pendingFavourites.end(),
@@ -34,7 +40,21 @@ void InventoryUpdateSender::Send(const std::vector<ItemInfo>& favouriteChanges) 
 }
 
 void InventoryUpdateSender::ResendPending() {
-  if (_dirty && _pending) SendRequest(*_pending);
+  if (!_dirty || !_pending) return;
+  if (_pendingPlayer != CurrentPlayer()) {
+    engine::Log::Warning("[InventoryUpdateSender] An update kept for another account is dropped");
+    Forget();
+    return;
+  }
+  SendRequest(*_pending);
+}
+
+void InventoryUpdateSender::Forget() {
+  _dirty = false;
+  _pending.reset();
+  _pendingPlayer.reset();
+  _pendingFavourites.clear();
+  ListenForLogin(false);
 }
 
 void InventoryUpdateSender::SendRequest(const ServerResultData::InventoryUpdateRequest& request) {
@@ -42,6 +62,7 @@ void InventoryUpdateSender::SendRequest(const ServerResultData::InventoryUpdateR
   if (!backend) return;
   _dirty = true;
   _pending = request;
+  _pendingPlayer = CurrentPlayer();
   ListenForLogin(true);
   const int number = ++_latest;
   auto self = engine::Ref<InventoryUpdateSender>(this);
@@ -49,10 +70,7 @@ void InventoryUpdateSender::SendRequest(const ServerResultData::InventoryUpdateR
       request,
       [self, number] {
         if (!self || number != self->_latest) return;
-        self->_dirty = false;
-        self->_pending.reset();
-        self->_pendingFavourites.clear();
-        self->ListenForLogin(false);
+        self->Forget();
       },
       [self, number](const backend::BackendError& error) {
         engine::Log::Warning("[InventoryUpdateSender] - " + error.ErrorMessage +

@@ -4,8 +4,10 @@
 // dirty: the favourite changes not yet delivered are kept and go with the next update, and when
 // nothing else sends one, the next finished download (the next login) sends it again. The backend
 // clears the new marks itself; the answer brings the cleared marks back into the local copy, so
-// they are cleared here only once the backend has them.
+// they are cleared here only once the backend has them. An update kept for one account is dropped
+// when another account's download finishes.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
@@ -30,6 +32,7 @@ class InventoryUpdateSender : public MonoSingleton<InventoryUpdateSender> {
 
  private:
   void SendRequest(const ServerResultData::InventoryUpdateRequest& request);
+  void Forget();
   void ListenForLogin(bool listen);
   void OnDataInitialized();
 
@@ -38,6 +41,7 @@ class InventoryUpdateSender : public MonoSingleton<InventoryUpdateSender> {
   int _latest = 0;  // the number of the last update sent
   std::vector<ItemInfo> _pendingFavourites;
   std::optional<ServerResultData::InventoryUpdateRequest> _pending;
+  std::optional<std::string> _pendingPlayer;  // whose update it is: another account never gets it
 };
 
 }  // namespace game

@@ -71,3 +71,22 @@ TEST_F(InventoryUpdateSenderTest, AnUpdateThatNeverArrivedGoesWithTheNextOneAndA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InventoryUpdateSenderTest, AnUpdateKeptForOneAccountIsNeverSentForAnother) {
+  FailNext(3);
+  Sender().Send({Favourite("weapon_gun", 4)});
+  ASSERT_TRUE(Until([&] { return Received("OnInventoryUpdated").size() == 3u; }));
+  Frames(5);
+  ASSERT_TRUE(Sender().IsDirty());
+  Settings().SetPlayFabPlayerId("another-player");  // another account signed in on this device
+  Manager().OnAllDataInitialized.Invoke();
+  Frames(30);
+  EXPECT_EQ(Received("OnInventoryUpdated").size(), 3u);
+  EXPECT_FALSE(Sender().IsDirty());
+  EXPECT_TRUE(Sender().PendingFavourites().empty());
+  EXPECT_TRUE(log.ContainsPart("[InventoryUpdateSender] An update kept for another account is dropped"));
+}
+
+}  // namespace
