@@ -170,4 +170,47 @@ TEST(PreFightTypes, EachSlotListOffersItsInventoryTypes) {
   EXPECT_TRUE(AlienPreFightPopUp::SelectRelevantItemTypes("Other").empty());
 }
 
+struct ChangeCase {
+  std::string name;
+  std::vector<game::EquippedItemData> equipped;  // the weapons group after the inventory closed
+  int clickedIndex;
+  std::string log;
+  std::string slot1;  // what weapon slot 1 shows afterwards ("" when empty)
+};
+
+class PreFightChangeItem : public PreFightTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(PreFightChangeItem, RefreshesTheClickedSlotOnReturnFromTheInventory) {
+  const auto& c = GetParam();
+  auto charger = Own(Charger(), 11);
+  Own(Gun(game::AmmoType::Tank), 12);
+  game::EquippedItemTypes equipped;
+  equipped.EquippedWeapons = game::EquippedItemType(2, std::vector<game::EquippedItemData>{{"charger", 11}});
+  Player().EquippedItems() = equipped;
+  popup->gameObject().SetActive(true);
+  popup->ShowLoadout();
+  popup->OpenInventory("WeaponSlots", c.clickedIndex);  // no canvas here: only the click is kept
+  popup->gameObject().SetActive(false);
+  Player().EquippedItems()->EquippedWeapons->EquippedItemData = c.equipped;
+  popup->gameObject().SetActive(true);
+  if (!c.log.empty()) EXPECT_TRUE(log.ContainsPart(c.log));
+  const auto& slot = popup->_weaponSlots[1];
+  EXPECT_EQ(slot->IsEmpty ? std::string() : slot->ItemInstance->ItemTemplate->FriendlyID, c.slot1);
+  if (c.name == "IndexPastTheEntriesTakesTheLast") {
+    EXPECT_EQ(popup->clickedSlotIndex(), 0);
+    EXPECT_EQ(popup->_weaponSlots[0]->ItemInstance->ItemTemplate->FriendlyID, "gun");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreFightChangeItem,
+    ::testing::Values(
+        ChangeCase{"NewGunInTheSecondSlot", {{"charger", 11}, {"gun", 12}}, 1, "", "gun"},
+        ChangeCase{"NothingEquippedIsAWrongIndex", {{"charger", 11}}, 1, "[AlienPreFightPopup] - Wrong index", ""},
+        ChangeCase{"EmptyGroup", {}, 1, "[AlienPreFightPopup] - EquippedItemData are null or empty", ""},
+        ChangeCase{"IndexPastTheEntriesTakesTheLast", {{"gun", 12}}, 1, "", ""},
+        ChangeCase{"UnknownItem", {{"charger", 11}, {"ghost", 5}}, 1,
+                   "[AlienPreFightPopup] - Could not find relevant item instance", ""}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace

@@ -24,6 +24,100 @@ void AlienPreFightPopUp::Awake() {
   if (!_gameCanvasController) _gameCanvasController = engine::FindObjectOfType<InGameCanvasController>();
 }
 
+void AlienPreFightPopUp::OnEnable() {
+  if (_clickedListName) ChangeItem();
+  const std::pair<engine::Ref<ui::Button>, std::pair<const char*, int>> bindings[] = {
+      {_weaponOneButton, {LIST_WEAPON_SLOTS, 0}}, {_weaponTwoButton, {LIST_WEAPON_SLOTS, 1}},
+      {_shieldButton, {LIST_SHIELD_SLOTS, 0}},    {_itemOneButton, {LIST_ITEM_SLOTS, 0}},
+      {_itemTwoButton, {LIST_ITEM_SLOTS, 1}},     {_itemThreeButton, {LIST_ITEM_SLOTS, 2}}};
+  for (const auto& [button, slot] : bindings) {
+    if (!button) continue;
+    const auto self = Self<AlienPreFightPopUp>();
+    const std::string list = slot.first;
+    const int index = slot.second;
+    button->onClick.Connect([self, list, index] {
+      if (self) self->OpenInventory(list, index);
+    });
+  }
+  SimplePopup::OnEnable();
+}
+
+void AlienPreFightPopUp::OnDisable() {
+  for (const auto& button : {_weaponOneButton, _weaponTwoButton, _shieldButton, _itemOneButton, _itemTwoButton, _itemThreeButton})
+    if (button) button->onClick.Clear();
+  SimplePopup::OnDisable();
+}
+
+std::vector<engine::Ref<TransitionScreenSlot>>* AlienPreFightPopUp::SelectTransitionSlotList(const std::string& listName) {
+  if (listName == LIST_WEAPON_SLOTS) return &_weaponSlots;
+  if (listName == LIST_SHIELD_SLOTS) return &_shieldSlots;
+  if (listName == LIST_ITEM_SLOTS) return &_itemSlots;
+  return nullptr;
+}
+
+std::optional<EquippedItemType>* AlienPreFightPopUp::SelectEquippedItemList(const std::string& listName) {
+  auto& equipped = Mirror().Player.EquippedItems();
+  if (!equipped) return nullptr;
+  if (listName == LIST_WEAPON_SLOTS) return &equipped->EquippedWeapons;
+  if (listName == LIST_SHIELD_SLOTS) return &equipped->EquippedShields;
+  if (listName == LIST_ITEM_SLOTS) return &equipped->EquippedItems;
+  return nullptr;
+}
+
+void AlienPreFightPopUp::ChangeItem() {
+  const std::string name = _clickedListName.value_or("");
+  auto* slots = SelectTransitionSlotList(name);
+  if (!slots) {
+    engine::Log::Info("[AlienPreFightPopup] - ElotList is null");
+    return;
+  }
+  auto* group = SelectEquippedItemList(name);
+  if (!group || !*group) {
+    engine::Log::Info("[AlienPreFightPopup] - EquippedItemType is null");
+    return;
+  }
+  auto& entries = (*group)->EquippedItemData;
+  if (!entries || entries->empty()) {
+    engine::Log::Info("[AlienPreFightPopup] - EquippedItemData are null or empty");
+    return;
+  }
+  const auto shown = [&](const EquippedItemData& entry) {
+    return std::any_of(slots->begin(), slots->end(), [&](const auto& slot) {
+      return slot && !slot->IsEmpty && slot->ItemInstance && Matches(*slot->ItemInstance, entry);
+    });
+  };
+  if (std::all_of(entries->begin(), entries->end(), shown)) {
+    engine::Log::Info("[AlienPreFightPopup] - Wrong index");
+    return;
+  }
+  if (_clickedSlotIndex >= static_cast<int>(entries->size())) _clickedSlotIndex = static_cast<int>(entries->size()) - 1;
+  if (_clickedSlotIndex < 0) {
+    engine::Log::Info("[AlienPreFightPopup] - Invalid slot index or null slot");
+    return;
+  }
+  const EquippedItemData& entry = (*entries)[static_cast<std::size_t>(_clickedSlotIndex)];
+  if (entry.FriendlyId.empty()) {
+    engine::Log::Info("[AlienPreFightPopup] - EquippedItemData or its friendly id are null");
+    return;
+  }
+  const auto& inventory = Mirror().Inventory;
+  InventoryHandler::Entry found;
+  if (inventory)
+    for (const auto& item : inventory->InventoryItems)
+      if (item && Matches(*item, entry)) {
+        found = item;
+        break;
+      }
+  if (!found) {
+    engine::Log::Info("[AlienPreFightPopup] - Could not find relevant item instance");
+    return;
+  }
+  if (_clickedSlotIndex < static_cast<int>(slots->size()) && (*slots)[static_cast<std::size_t>(_clickedSlotIndex)])
+    (*slots)[static_cast<std::size_t>(_clickedSlotIndex)]->Init(found);
+  else
+    engine::Log::Info("[AlienPreFightPopup] - Invalid slot index or null slot");
+}
+
 std::vector<InventoryItemType> AlienPreFightPopUp::SelectRelevantItemTypes(const std::string& listName) {
   if (listName == LIST_WEAPON_SLOTS)
     return {InventoryItemType::Chargeable, InventoryItemType::Projectile, InventoryItemType::Melee};

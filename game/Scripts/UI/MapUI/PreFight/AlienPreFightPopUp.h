@@ -45,6 +45,8 @@ class AlienPreFightPopUp : public SimplePopup {
   // Opens the inventory for one slot through the map canvas; the slot is remembered.
   void OpenInventory(const std::string& listName, int slotIndex);
   void TutorialWeaponButtonClick() { OpenInventory(LIST_WEAPON_SLOTS, 0); }
+  const std::optional<std::string>& clickedListName() const { return _clickedListName; }
+  int clickedSlotIndex() const { return _clickedSlotIndex; }
   // The inventory types a slot list offers, in order; none for another name.
   static std::vector<InventoryItemType> SelectRelevantItemTypes(const std::string& listName);
   void SetErrorText(bool flag, const std::string& text);
@@ -52,10 +54,17 @@ class AlienPreFightPopUp : public SimplePopup {
 
  protected:
   void Awake() override;
+  // Refreshes the last clicked slot (back from the inventory), then binds the six slot buttons.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::optional<std::string> _clickedListName;
   int _clickedSlotIndex = 0;
+  // Shows in the clicked slot what was equipped for it.
+  void ChangeItem();
+  std::vector<engine::Ref<TransitionScreenSlot>>* SelectTransitionSlotList(const std::string& listName);
+  static std::optional<EquippedItemType>* SelectEquippedItemList(const std::string& listName);
   void ShowEquippedItemsInTransitionScreen(std::optional<EquippedItemType>& group,
                                            std::vector<engine::Ref<TransitionScreenSlot>>& slots);
 };
