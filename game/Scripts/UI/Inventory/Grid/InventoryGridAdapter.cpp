@@ -7,16 +7,16 @@
 namespace game {
 
 void InventoryGridAdapter::Awake() {
-  if (_list) _list->SetAdapter(this);
+  if (_list && _list->adapter() != this) _list->SetAdapter(this);
 }
 
 void InventoryGridAdapter::OnEnable() {
   // Each enabling starts from an empty list.
   Data.clear();
-  if (_list) {
-    _list->SetAdapter(this);
-    _list->NotifyDataChanged();
-  }
+  if (!_list) return;
+  // Re-adopting would drop the pooled cells, whose tap handlers name their holders.
+  if (_list->adapter() != this) _list->SetAdapter(this);
+  _list->NotifyDataChanged();
 }
 
 engine::Routine InventoryGridAdapter::RetrieveDataAndUpdate(InventoryItemList list) {
