@@ -4,6 +4,7 @@
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Timers/TimerManager.h"
 #include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
+#include "Scripts/UI/MapUI/Hub/HubBillboard.h"
 #include "Scripts/UI/MapUI/Hub/HubNotificationsHandler.h"
 #include "helpers/EngineTest.h"
 #include "ui/UiObject.h"
@@ -140,6 +141,33 @@ TEST(BeamSizes, GrowWithTheDistanceAndTheFill) {
   const glm::vec2 upper = game::HubBeamBillboard::UpperSize({10, 20}, 45);
   EXPECT_FLOAT_EQ(upper.x, 30);    // 10 + 0.5 × 40
   EXPECT_FLOAT_EQ(upper.y, 40);
+}
+
+TEST_F(HubNotificationsTest, TheNearBillboardCountsDownTheAttackThenTheInvasionAndStopsAfter) {
+  auto object = ui::CreateUiObject("HubBillboard");
+  auto billboard = object->AddComponent<game::HubBillboard>();
+  const auto display = [&](const std::string& name) {
+    auto child = ui::CreateUiObject(name, object);
+    auto made = child->AddComponent<game::TimerDisplay>();
+    made->_timerText = child->AddComponent<ui::Text>();
+    return made;
+  };
+  billboard->_underAttackTimerDisplay = display("AttackTimer");
+  billboard->_underInvasionTimerDisplay = display("InvasionTimer");
+  billboard->_invasionAliensRemaining = ui::CreateUiObject("Aliens", object)->AddComponent<ui::Text>();
+  auto timer = game::TimerManager::Instance()->CreateTimer("h1", engine::Time::UtcNow() + std::chrono::seconds(90),
+                                                           game::TimerType::Hub);
+  billboard->SetupForState(HubState::UnderAttack, timer, std::nullopt);
+  Frames(2);
+  EXPECT_EQ(billboard->usedTimerDisplay().Get(), billboard->_underAttackTimerDisplay.Get());
+  EXPECT_EQ(billboard->_underAttackTimerDisplay->_timerText->text(), "00 : 01 : 30");
+  billboard->SetupForState(HubState::Invasion, timer, 7);
+  EXPECT_EQ(billboard->usedTimerDisplay().Get(), billboard->_underInvasionTimerDisplay.Get());
+  EXPECT_EQ(billboard->_invasionAliensRemaining->text(), "7");
+  billboard->ActualizeNumOfAliensRemaining(6);
+  EXPECT_EQ(billboard->_invasionAliensRemaining->text(), "6");
+  billboard->SetupForState(HubState::Destroyed, timer, std::nullopt);
+  EXPECT_FALSE(billboard->usedTimerDisplay());
 }
 
 }  // namespace
