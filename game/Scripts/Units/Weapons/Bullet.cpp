@@ -1,0 +1,48 @@
+#include "Scripts/Units/Weapons/Bullet.h"
+
+#include "Scripts/Units/Alien/Alien.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "physics/Collider.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject& RootOf(engine::GameObject& object) {
+  engine::GameObject* root = &object;
+  while (root->parentObject()) root = root->parentObject();
+  return *root;
+}
+
+}  // namespace
+
+Bullet& Bullet::SetBulletPosition(const glm::vec3& position, const glm::quat& rotation) {
+  transform().SetPosition(position);
+  transform().SetRotation(rotation);
+  return *this;
+}
+
+void Bullet::Move() {
+  transform().SetPosition(transform().position() + transform().forward() * (Speed * static_cast<float>(engine::Time::deltaTime())));
+}
+
+void Bullet::OnTriggerEnter(physics::Collider& other) {
+  engine::GameObject& root = RootOf(other.gameObject());
+  // A bullet flies on through its own shooter.
+  if (Origin() && Origin().Get() == &root) return;
+  if (!_hitObject) {
+    _hitObject = true;
+    engine::Ref<Entity> entity = other.gameObject().GetComponent<Entity>();
+    if (!entity) entity = root.GetComponent<Entity>();
+    if (auto* alien = dynamic_cast<Alien*>(entity.Get())) {
+      alien->TakeDamage(Damage(), DamageSource());
+    } else if (entity) {
+      entity->TakeDamage(Damage());
+    }
+  }
+  StopTimedEnd();
+  gameObject().SetActive(false);
+}
+
+}  // namespace game
