@@ -1,5 +1,6 @@
 // The sequential queue of the state changes and the re-sends after a time-out, counted per call.
 #include "FunctionsFixture.h"
+#include "Scripts/Manager/TaskManager.h"
 
 namespace {
 
@@ -12,10 +13,10 @@ TEST_F(FunctionQueueAndRetryTest, QueuedStateChangesLeaveInOrderASecondApartWith
   const game::ItemInfo potion(true, 1, "potion_small", "cat-potion_small", std::nullopt);
   Outcome resolved, removed, rewarded, created;
   const double start = engine::Time::time();
-  Manager().ResolveTask({1, false}, resolved.success(), resolved.error());
+  game::TaskManager::Instance()->ResolveTask({1, false}, resolved.success(), resolved.error());
   Manager().DeleteItemsFromInventory({potion}, removed.success(), removed.error());
   Manager().GetInvasionReward("u241jz8c", rewarded.success(), rewarded.error());
-  Manager().ActivateTask(game::TaskType::None, created.success(), created.error());  // not queued
+  game::TaskManager::Instance()->CreateTask(game::TaskType::None, created.success(), created.error());  // not queued
   ASSERT_TRUE(Until([&] { return resolved.done() && removed.done() && rewarded.done() && created.done(); }));
 
   std::vector<SentCall> sent;

@@ -55,7 +55,7 @@ TEST_F(TaskParsingTest, AnnouncesSucceededAndFailedTasksAndDropsRewardedOnes) {
       {"only tasks in progress", R"([{"Id":1,"TaskStatus":0}])", {"TaskData"}, {1}, {"alien_sporeling"}},
       {"a rewarded task with two aliens",
        R"([{"Id":5,"TaskStatus":3,"TaskRewards":)" + gloopAndCthulhu + "}]",
-       {"TaskData"},
+       {"CaughtAliens", "TaskData"},
        {},
        {"alien_gloop", "alien_cthulhu"}},
       {"a rewarded task without a reward alien list",
@@ -69,13 +69,20 @@ TEST_F(TaskParsingTest, AnnouncesSucceededAndFailedTasksAndDropsRewardedOnes) {
        {6},
        {"alien_sporeling"}},
       {"no tasks listed", "null", {"TaskData"}, {}, {"alien_sporeling"}},
+      {"two rewarded tasks with aliens and one with an empty list: the last with aliens wins, told once",
+       R"([{"Id":5,"TaskStatus":3,"TaskRewards":{"RewardAliens":[{"FriendlyId":"alien_gloop","InstanceId":7}]}},)"
+       R"({"Id":6,"TaskStatus":3,"TaskRewards":)" + gloopAndCthulhu + R"(},)"
+       R"({"Id":7,"TaskStatus":3,"TaskRewards":{"RewardAliens":[]}}])",
+       {"CaughtAliens", "TaskData"},
+       {},
+       {"alien_gloop", "alien_cthulhu"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Player().SetCaughtAliens({AlienInstance("alien_sporeling", 1, std::nullopt)});
     raised.clear();
     TaskManager::Instance()->ParseTasks(Answer<TaskPlayerData>(R"({"ActiveTasks":)" + c.tasks + "}"));
-    EXPECT_EQ(raised, c.raised) << "no caught-alien news: the bag changes in place";
+    EXPECT_EQ(raised, c.raised);
     if (Player().TaskData()->ActiveTasks)
       EXPECT_EQ(StoredIds(), c.stored);
     else
