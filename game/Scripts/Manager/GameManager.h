@@ -1,10 +1,12 @@
 #pragma once
 // The general game singleton: frame rate, screen sleep, the debug console by environment, and the
 // request to show or hide the objects of a scene.
+#include <memory>
 #include <optional>
 
 #include "Scripts/Core/MonoSingleton.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
+#include "Scripts/Fitness/AbstractFitnessDataProvider.h"
 #include "Scripts/Scriptables/OrbitsnareSettings.h"
 
 namespace game {
@@ -24,10 +26,19 @@ class GameManager : public MonoSingleton<GameManager> {
   engine::Event<SceneLoader::Scenes, bool> ToggleObjectsEvent;
 
   void ToggleObjects(SceneLoader::Scenes scene, bool state);
+  // The phone's steps and calories, made in Init; none before.
+  AbstractFitnessDataProvider* FitnessDataProvider() const { return _fitnessDataProvider.get(); }
+  // Replaces the provider (a test stands in its own).
+  void SetFitnessDataProvider(std::unique_ptr<AbstractFitnessDataProvider> provider) {
+    _fitnessDataProvider = std::move(provider);
+  }
   void SetDebugConsole();
 
  protected:
   void Init() override;
+
+ private:
+  std::unique_ptr<AbstractFitnessDataProvider> _fitnessDataProvider;
 };
 
 }  // namespace game

@@ -163,8 +163,9 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   // Failures are only logged.
   void NotifyTutorialFinished(TutorialID tutorial);
   void ResetTutorial(TutorialID tutorial);
-  // Sends the player's fitness record as it is when the queued step runs.
-  void UploadFitnessData(Callback onSuccess, ErrorCallback onError);
+  // Sends the player's fitness record as it is when the queued step runs (`onSent` is told then, at
+  // every send). The answer replaces the record; what was counted after the send is added on top.
+  void UploadFitnessData(Callback onSuccess, ErrorCallback onError, Callback onSent = {});
   void UpdateMap(const MapUpdateInfo& info, MapUpdateCallback onSuccess, ErrorCallback onError);
   void StartHubInvasion(const std::string& hubId, Callback onSuccess, ErrorCallback onError);
   void GetInvasionReward(const std::string& hubId, Callback onSuccess, ErrorCallback onError);

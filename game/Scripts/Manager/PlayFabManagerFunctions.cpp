@@ -6,6 +6,7 @@
 // parser decided so that a waiting screen always closes. The handlers run only while the manager
 // and the session of the call live (see SendFunction).
 #include <algorithm>
+#include <memory>
 
 #include "Scripts/AR/ARFightStartData.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
@@ -247,19 +248,34 @@ void PlayFabManager::RunARSceneEnd(std::string parameterText, AnswerCallback onS
                onError, "OnArEnd"});
 }
 
-void PlayFabManager::UploadFitnessData(Callback onSuccess, ErrorCallback onError) {
-  // Read when the step runs: the counter keeps counting while the step waits.
-  auto fitnessNow = [](int) {
+void PlayFabManager::UploadFitnessData(Callback onSuccess, ErrorCallback onError, Callback onSent) {
+  // The record is read when the step runs (the counter keeps counting while the step waits), and
+  // what was sent is kept: counts made while the answer travels are laid again on the answer.
+  auto sent = std::make_shared<std::optional<FitnessData>>();
+  auto fitnessNow = [sent, onSent](int) {
     ServerData* mirror = Mirror();
+    *sent = mirror ? mirror->Player.FitnessData() : std::nullopt;
+    if (onSent) onSent();
     return mirror ? ToJsonText(mirror->Player.FitnessData()) : std::string("null");
   };
   RunFunction({&fn::UpdateFitnessData, std::move(fitnessNow),
-              Decoded<UpdateFitnessDataResponse>(fn::UpdateFitnessData, onError,
-                                                 [self = Self<PlayFabManager>(), onSuccess](const auto& response,
-                                                                                            const auto&) {
-                                                   self->_serverResultParser.ParseFitnessResult(response);
-                                                   if (onSuccess) onSuccess();
-                                                 }),
+              Decoded<UpdateFitnessDataResponse>(
+                  fn::UpdateFitnessData, onError,
+                  [self = Self<PlayFabManager>(), onSuccess, sent](const auto& response, const auto&) {
+                    ServerData* mirror = Mirror();
+                    std::optional<FitnessData> counted = mirror ? mirror->Player.FitnessData() : std::nullopt;
+                    const bool replaced =
+                        self->_serverResultParser.ParseFitnessResult(response) != ParseOutcome::Dropped &&
+                        response.FitnessData;
+                    if (replaced && counted && *sent) {
+                      const int steps = counted->StepsTotal - (*sent)->StepsTotal;
+                      const int distance = counted->DistanceTotal - (*sent)->DistanceTotal;
+                      const float calories = counted->CaloriesBurnedTotal - (*sent)->CaloriesBurnedTotal;
+                      if (steps > 0 || distance > 0 || calories > 0.0f)
+                        mirror->Player.FitnessData()->UpdateFitnessData(steps, distance, calories);
+                    }
+                    if (onSuccess) onSuccess();
+                  }),
               onError});
 }
 

@@ -1,5 +1,6 @@
 #include "Scripts/Map/MapScene.h"
 
+#include "Scripts/Fitness/FitnessDataCounter.h"
 #include "Scripts/Manager/EquipManager.h"
 #include "Scripts/Map/FollowTarget.h"
 #include "Scripts/Map/Hub.h"
@@ -86,6 +87,11 @@ void BuildMapScene(engine::Scene&) {
   auto hubs = engine::GameObject::Create("HubManager")->AddComponent<HubManager>();
   // The only client code that changes the equipped lists; the inventory screens reach it by event.
   engine::GameObject::Create("EquipManager")->AddComponent<EquipManager>();
+
+  auto focusNotification = engine::GameObject::Create("OnFocusNotification", inGameUI);
+  auto counter = engine::GameObject::Create("FitnessDataCounter")->AddComponent<FitnessDataCounter>();
+  counter->_locationProvider = location;
+  counter->OnFocusNotification = focusNotification;
 
   auto manager = engine::GameObject::Create("MapSceneManager")->AddComponent<MapSceneManager>();
   manager->_inGameUI = inGameUI;

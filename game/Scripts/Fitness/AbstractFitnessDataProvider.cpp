@@ -1,0 +1,12 @@
+#include "Scripts/Fitness/AbstractFitnessDataProvider.h"
+
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+
+namespace game {
+
+bool AbstractFitnessDataProvider::IsEnabled() const {
+  const LocalDataStorage* storage = LocalDataStorage::Instance();
+  return storage && storage->PersistentData.FitnessEnabled();
+}
+
+}  // namespace game
