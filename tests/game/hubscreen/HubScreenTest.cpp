@@ -271,13 +271,8 @@ TEST_F(HubScreenTest, TheDevelopmentAttackIsRefusedOutsideDevelopment) {
 }
 
 TEST_F(HubScreenTest, TheCanvasOpensANewHubScreenPerTapInRangeAndTheNoticeOutOfRange) {
-  engine::Templates::Register({"PlayerHubScreen", [](engine::GameObject& root) {
-                                 HubScreenTest::LayOut(engine::Ref<engine::GameObject>(&root),
-                                                       game::OrbitsnareSettings::Environment::Development);
-                               }});
   auto canvasObject = ui::CreateUiObject("MapCanvas");
   auto canvas = canvasObject->AddComponent<game::InGameCanvasController>();
-  canvas->_playerMainHubScreenPrefab = "PlayerHubScreen";
   auto notice = ui::CreateUiObject("GeneralInfoPopup", canvasObject);
   notice->SetActive(false);
   canvas->_generalInfoPopup = notice->AddComponent<game::SimplePopup>();
@@ -293,10 +288,19 @@ TEST_F(HubScreenTest, TheCanvasOpensANewHubScreenPerTapInRangeAndTheNoticeOutOfR
   const auto first = canvas->PlayerHubScreenInstantiated();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->_hubNameText->text(), "Fountain");
+  // The shipped layout names its parts for scenarios.
+  for (const char* path : {"HubName", "JailButton", "HealButton", "TaskButton", "StartInvasionButton", "CloseButton",
+                           "StartInvasionPopup/Accept", "StartInvasionPopup/Cancel"})
+    EXPECT_TRUE(first->gameObject().Find(path)) << path;
+  WaitForVisit();
+  Click(first->CloseButton);
+  Frames(2);
+  EXPECT_FALSE(first);
+  canvas->ShowHubPopup(true, hub);
+  EXPECT_FALSE(log.ContainsPart("PlayerHubScreen already instantiated! Are you doing something wrong?"));
   canvas->ShowHubPopup(true, hub);
   EXPECT_TRUE(log.ContainsPart("PlayerHubScreen already instantiated! Are you doing something wrong?"));
-  EXPECT_NE(canvas->PlayerHubScreenInstantiated().Get(), first.Get());
-  ASSERT_TRUE(Until([&] { return Received("OnHubVisited").size() == 2; }));
+  ASSERT_TRUE(Until([&] { return Received("OnHubVisited").size() == 3; }));
 }
 
 TEST_F(HubScreenTest, TheCanvasHidesAndShowsTheHudAndSwitchesTheNearInvasionIcon) {

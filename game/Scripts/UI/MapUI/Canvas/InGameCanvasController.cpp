@@ -44,6 +44,8 @@ void InGameCanvasController::GeneralInfoPopUpUnsubcribed() {
 void InGameCanvasController::ShowHubScreen(const engine::Ref<Hub>& hub) {
   if (_playerHubScreenInstantiated)
     engine::Log::Warning("PlayerHubScreen already instantiated! Are you doing something wrong?");
+  if (_playerMainHubScreenPrefab == UIHubScreen::TEMPLATE_NAME && !engine::Templates::Find(_playerMainHubScreenPrefab))
+    engine::Templates::Register(UIHubScreen::CreateTemplate());
   if (!engine::Templates::Find(_playerMainHubScreenPrefab)) {
     engine::Log::Error("[InGameCanvasController] - No hub screen template " + _playerMainHubScreenPrefab);
     return;

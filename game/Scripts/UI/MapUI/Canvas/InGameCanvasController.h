@@ -24,7 +24,7 @@ class InGameCanvasController : public engine::Component {
 
   // Designer-set.
   engine::Ref<engine::GameObject> _inGameUI;
-  std::string _playerMainHubScreenPrefab;  // the hub screen's template
+  std::string _playerMainHubScreenPrefab = UIHubScreen::TEMPLATE_NAME;  // the hub screen's template
   engine::Ref<SimplePopup> _generalInfoPopup;
   engine::Ref<SimplePopup> _spaceshipOutOfRangePopup;
   engine::Ref<ui::Image> _nearInvasionIcon;

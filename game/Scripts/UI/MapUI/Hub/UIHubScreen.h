@@ -30,6 +30,7 @@ namespace game {
 
 class UIHubScreen : public GameScreen {
  public:
+  static constexpr const char* TEMPLATE_NAME = "PlayerHubScreen";
   static constexpr float POPUP_LIFETIME = 3.0f;
   static constexpr float ERROR_POPUP_LIFETIME = 10.0f;
 
@@ -67,6 +68,11 @@ class UIHubScreen : public GameScreen {
   const engine::Ref<UIBaseHubRoom>& HealRoomInstantiated() const { return _healRoomInstantiated; }
   const engine::Ref<Hub>& hub() const { return _hub; }
   const std::optional<HubData>& hubData() const { return _hubData; }
+
+  // The screen's layout under TEMPLATE_NAME, with its objects named for scenarios: HubName,
+  // JailButton, HealButton, TaskButton, StartAttackButton, StartInvasionButton, CloseButton,
+  // InvasionBG, Destroyed, Timer, AliensRemaining, RoomPopup, StartInvasionPopup/Accept and /Cancel.
+  static engine::Template CreateTemplate();
 
   void Init(const engine::Ref<Hub>& hub);
   void SetHubUI(bool newStateSet, Hub& hub, HubState state);
