@@ -6,6 +6,7 @@
 #include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
 #include "Scripts/UI/MapUI/Hub/HubBillboard.h"
 #include "Scripts/UI/MapUI/Hub/HubNotificationsHandler.h"
+#include "Scripts/UI/MapUI/Hub/InRangePopUpUI.h"
 #include "helpers/EngineTest.h"
 #include "ui/UiObject.h"
 
@@ -168,6 +169,30 @@ TEST_F(HubNotificationsTest, TheNearBillboardCountsDownTheAttackThenTheInvasionA
   EXPECT_EQ(billboard->_invasionAliensRemaining->text(), "6");
   billboard->SetupForState(HubState::Destroyed, timer, std::nullopt);
   EXPECT_FALSE(billboard->usedTimerDisplay());
+}
+
+TEST_F(HubNotificationsTest, ThePointOfInterestHintTellsHubOrShelterAndGoesAfterThreeSeconds) {
+  auto hint = ui::CreateUiObject("InRangePopUp")->AddComponent<game::InRangePopUpUI>();
+  hint->_inner = ui::CreateUiObject("Inner");
+  hint->_button = ui::CreateUiObject("Button");
+  hint->_popText = ui::CreateUiObject("Text")->AddComponent<ui::Text>();
+  hint->_shelterInner = ui::CreateUiObject("ShelterInner");
+  hint->_shelterInner->SetActive(false);
+  auto shelter = engine::GameObject::Create("Shelter");
+  shelter->SetTag("ShelterPoi");
+  auto shelterPoi = engine::GameObject::Create("Tap", shelter);
+  auto hubPoi = engine::GameObject::Create("Tap", engine::GameObject::Create("Hub"));
+
+  hint->ActivateNotInRangeUI(hubPoi);
+  EXPECT_EQ(hint->_popText->text(), "The hub is out of range, get closer!");
+  EXPECT_FALSE(hint->_button->activeSelf());
+  hint->ActivateInRangeUI(shelterPoi);
+  EXPECT_EQ(hint->_popText->text(), "There`s a shelter nearby");
+  EXPECT_TRUE(hint->_button->activeSelf());
+  engine->RunFor(3.1);
+  EXPECT_FALSE(hint->_inner->activeSelf());
+  hint->Activate();
+  EXPECT_TRUE(hint->_shelterInner->activeSelf());
 }
 
 }  // namespace
