@@ -7,6 +7,7 @@
 #include "Scripts/Tutorial/TutorialID.h"
 #include "Scripts/Units/Weapons/ProjectileGun.h"
 #include "game/inventory/InventoryTestContent.h"
+#include "physics/BoxCollider.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ class ProjectileGunTest : public InventoryTestContent {
     item->ShootTime = 0.2f;
     item->CoolDownTime = 0.3f;
     item->ReloadTime = 1.0f;
+    item->ProjectileLifeTime = 5.0f;
+    item->ProjectileSpeed = 2.0f;
     item->MaxMagBullets = magazine;
     gun->SetHolder(holder);
     gun->SetStats(item);
@@ -105,6 +108,49 @@ TEST_F(ProjectileGunTest, ForceReadyEndsTheCycle) {
   gun->Use();
   engine->RunFor(2.0);
   EXPECT_EQ(gun->WeaponUsedCount(), 2) << "the count is not reset";
+}
+
+class PooledShots : public ProjectileGunTest {
+ protected:
+  PooledShots() {
+    engine::Templates::Register({"TestBullet", [](engine::GameObject& root) { root.AddComponent<Bullet>(); }});
+    pool = engine::GameObject::Create("Pools")->AddComponent<ProjectileFactory>();
+    pool->poolSize = 2;
+    pool->BulletTemplates = {{PoolableBulletType::PoisonGun, "TestBullet"}};
+    engine->RunFrames(1);  // the pool fills when it starts
+  }
+  engine::Ref<ProjectileFactory> pool;
+};
+
+TEST_F(PooledShots, EachShotTakesAStoredBulletThatComesBackOnce) {
+  EXPECT_EQ(pool->Stored(PoolableBulletType::PoisonGun), 2u);
+  Arm("Alien", 3.0f, 0);
+  gun->_bulletType = PoolableBulletType::PoisonGun;
+  gun->Use();
+  engine->RunFor(0.25);
+  ASSERT_EQ(gun->ShotProjectiles().size(), 1u);
+  const auto first = gun->ShotProjectiles()[0];
+  EXPECT_TRUE(first->gameObject().activeSelf());
+  EXPECT_EQ(pool->Stored(PoolableBulletType::PoisonGun), 1u);
+  EXPECT_EQ(first->Origin().Get(), gun->Holder().Get());
+  auto wall = engine::GameObject::Create("Wall")->AddComponent<physics::BoxCollider>();
+  static_cast<Bullet&>(*first).OnTriggerEnter(*wall);
+  static_cast<Bullet&>(*first).ReturnToPool();  // handed back twice: stored once
+  EXPECT_EQ(pool->Stored(PoolableBulletType::PoisonGun), 2u);
+  engine->RunFor(1.0);
+  gun->Use();
+  engine->RunFor(0.25);
+  gun->ForceReady();
+  gun->Use();
+  engine->RunFor(0.25);
+  ASSERT_EQ(gun->ShotProjectiles().size(), 2u) << "two bullets in flight are two objects";
+  EXPECT_NE(gun->ShotProjectiles()[0].Get(), gun->ShotProjectiles()[1].Get());
+}
+
+TEST_F(PooledShots, AKeyWithoutTemplateHandsOutNothing) {
+  EXPECT_FALSE(pool->SpawnProjectile(PoolableBulletType::Bazooka, {}, glm::quat(1, 0, 0, 0), {}, 1.0f, 1.0f, 1.0f,
+                                     BasicDamageType::None, DamageSourceInfo{}));
+  EXPECT_TRUE(log.ContainsPart("[ProjectileFactory] No bullet template for key 7"));
 }
 
 }  // namespace

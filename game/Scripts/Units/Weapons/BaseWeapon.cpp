@@ -1,5 +1,9 @@
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 
+#include <algorithm>
+
+#include "Scripts/Units/Weapons/GunProjectile.h"
+
 namespace game {
 
 void BaseWeapon::SetHolder(const engine::Ref<engine::GameObject>& holder) {
@@ -42,6 +46,11 @@ engine::Routine BaseWeapon::CoolDown() {
   ChangeGunState(WeaponStates::CoolDown);
   co_await engine::WaitForSeconds{CoolDownTime};
   ChangeGunState(WeaponStates::Ready);
+}
+
+void BaseGun::AddShotProjectile(const engine::Ref<GunProjectile>& projectile) {
+  if (projectile && std::find(_shotProjectiles.begin(), _shotProjectiles.end(), projectile) == _shotProjectiles.end())
+    _shotProjectiles.push_back(projectile);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Core/Pools/PoolableBulletType.h"
 #include "Scripts/Scriptables/Items/WeaponItem.h"
 #include "Scripts/Units/Weapons/DamageSourceInfo.h"
 #include "Scripts/Units/Weapons/WeaponStates.h"
@@ -17,6 +18,8 @@
 #include "engine/Routine.h"
 
 namespace game {
+
+class GunProjectile;
 
 class BaseWeapon : public engine::Component {
  public:
@@ -86,6 +89,16 @@ class BaseWeapon : public engine::Component {
 class BaseGun : public BaseWeapon {
  public:
   virtual void Use() = 0;
+
+  PoolableBulletType _bulletType = PoolableBulletType::WaterGun;  // designer-set: the bullet it fires
+  // Every projectile this gun has fired, each once.
+  const std::vector<engine::Ref<GunProjectile>>& ShotProjectiles() const { return _shotProjectiles; }
+
+ protected:
+  void AddShotProjectile(const engine::Ref<GunProjectile>& projectile);
+
+ private:
+  std::vector<engine::Ref<GunProjectile>> _shotProjectiles;
 };
 
 class BaseMelee : public BaseWeapon {

@@ -6,6 +6,7 @@
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
 #include "Scripts/Tutorial/TutorialManager.h"
+#include "engine/Find.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -25,6 +26,8 @@ bool SpendsAmmo() {
 }
 
 }  // namespace
+
+void ProjectileGun::Awake() { _projectileFactory = engine::FindObjectOfType<ProjectileFactory>(); }
 
 void ProjectileGun::Use() {
   if (_cycleRunning || !CanUse()) return;
@@ -92,7 +95,15 @@ engine::Routine ProjectileGun::Shot() {
     TriggerOnWeaponUsed(engine::Ref<BaseWeapon>(this));
   }
   co_await engine::WaitForSeconds{ShootTime};
-  // The bullet itself comes with the scene's bullet pool.
+  if (!_projectileFactory) _projectileFactory = engine::FindObjectOfType<ProjectileFactory>();
+  if (!_projectileFactory) {
+    engine::Log::Error("[ProjectileGun] No bullet pool in the scene; nothing is fired");
+    co_return;
+  }
+  const engine::Transform& from = FirePoint() ? *FirePoint() : transform();
+  AddShotProjectile(_projectileFactory->SpawnProjectile(_bulletType, from.position(), from.rotation(), Holder(), Damage,
+                                                        _projectileSpeed, _projectileLifeTime, BasicDamageType(),
+                                                        OwnerInfo()));
 }
 
 engine::Routine ProjectileGun::Reload() {

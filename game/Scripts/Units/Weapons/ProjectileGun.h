@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
+#include "Scripts/Core/Pools/ProjectileFactory.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "engine/Routine.h"
 
@@ -28,6 +29,9 @@ class ProjectileGun : public BaseGun {
   // The shots reached the magazine, its size rounded up; a gun without a magazine never reloads.
   bool ShouldReload() const;
 
+ protected:
+  void Awake() override;
+
  private:
   engine::Routine UseCycle();
   engine::Routine Shot();
@@ -39,6 +43,7 @@ class ProjectileGun : public BaseGun {
   float _projectileLifeTime = 0.0f;
   int _weaponUsedCount = 0;
   bool _cycleRunning = false;
+  engine::Ref<ProjectileFactory> _projectileFactory;
 };
 
 }  // namespace game
