@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/UI/Extentions/Widgets/ARToggleButton.h"
+#include "Scripts/UI/Extentions/Widgets/ExtendedButton.h"
 #include "Scripts/UI/Extentions/Widgets/LongButton.h"
 #include "Scripts/UI/Extentions/Widgets/MenuItemSlot.h"
 #include "Scripts/UI/Extentions/Widgets/ToggleButton.h"
@@ -9,6 +11,7 @@
 #include "Scripts/UI/Extentions/Widgets/UILongHoldButton.h"
 #include "Scripts/UI/Extentions/Widgets/UIMinMaxProgressBar.h"
 #include "Scripts/UI/Extentions/Widgets/UIProgressBar.h"
+#include "Scripts/UI/Extentions/Widgets/UIShowPassword.h"
 #include "Scripts/UI/Extentions/Widgets/UISmoothProgressBar.h"
 #include "helpers/EngineTest.h"
 #include "ui/UiObject.h"
@@ -212,6 +215,57 @@ TEST_F(WidgetsTest, ASlotChangesOnlyWhatIsGivenAndSwitchesItsImages) {
   slot->ActivateSlot();
   EXPECT_FALSE(slot->IsEmpty());
   EXPECT_TRUE(slot->_sprite->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+class MoreWidgetsTest : public EngineTest {
+ protected:
+  void SetUp() override { BootEmpty(); }
+};
+
+TEST_F(MoreWidgetsTest, ThePasswordEyeShowsAndHidesThePassword) {
+  auto object = ui::CreateUiObject("Eye");
+  object->SetActive(false);
+  auto eye = object->AddComponent<game::UIShowPassword>();
+  eye->_eye = object->AddComponent<ui::Image>();
+  eye->_eyeOpenState = "open";
+  eye->_eyeClosedState = "closed";
+  eye->_inputfield = ui::CreateUiObject("PasswordField")->AddComponent<ui::InputField>();
+  eye->_inputfield->SetContentType(ui::ContentType::Password);
+  object->SetActive(true);
+  EXPECT_EQ(eye->_eye->sprite(), "closed");
+  eye->OnEyeClicked();
+  EXPECT_EQ(eye->_inputfield->contentType(), ui::ContentType::Standard);
+  EXPECT_EQ(eye->_eye->sprite(), "open");
+  eye->OnEyeClicked();
+  EXPECT_EQ(eye->_inputfield->contentType(), ui::ContentType::Password);
+  EXPECT_EQ(eye->_eye->sprite(), "closed");
+}
+
+TEST_F(MoreWidgetsTest, TheExtendedButtonRecoloursItsLabelAndFadesWhenDisabled) {
+  auto object = ui::CreateUiObject("Button");
+  auto image = object->AddComponent<ui::Image>();
+  object->SetActive(false);
+  auto button = object->AddComponent<game::ExtendedButton>();
+  button->_applyCustomTextColor = button->_applyCustomSpriteAlpha = true;
+  button->_buttonText = ui::CreateUiObject("Label")->AddComponent<ui::Text>();
+  button->_disabledTextColor = ui::Color::Red();
+  button->_disabledSpriteAlpha = 0.25f;
+  object->SetActive(true);
+  button->SetInteractable(false);
+  EXPECT_EQ(button->_buttonText->color(), ui::Color::Red());
+  EXPECT_EQ(image->color().a, 0.25f);
+  button->SetInteractable(true);
+  EXPECT_EQ(button->_buttonText->color(), ui::Color::White());
+  EXPECT_EQ(image->color().a, 1.0f);
+}
+
+TEST_F(MoreWidgetsTest, TheArChoiceIsHiddenWithoutArSupport) {
+  auto button = ui::CreateUiObject("ARToggle")->AddComponent<game::ARToggleButton>();
+  EXPECT_FALSE(button->gameObject().activeSelf());
 }
 
 }  // namespace

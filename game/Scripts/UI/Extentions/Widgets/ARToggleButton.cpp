@@ -1,0 +1,24 @@
+#include "Scripts/UI/Extentions/Widgets/ARToggleButton.h"
+
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Manager/XRManager.h"
+
+namespace game {
+
+void ARToggleButton::Awake() {
+  gameObject().SetActive(XRManager::Exist() && XRManager::Instance()->IsCompatible());
+}
+
+void ARToggleButton::OnEnable() {
+  ToggleState(LocalDataStorage::Instance()->PersistentData.UseAR());
+  onClickAction.Add(this, &ARToggleButton::OnPressed);
+}
+
+void ARToggleButton::OnDisable() { onClickAction.Remove(this, &ARToggleButton::OnPressed); }
+
+void ARToggleButton::OnPressed(bool /*isOn*/) {
+  PersistentData& settings = LocalDataStorage::Instance()->PersistentData;
+  settings.SetUseAR(!settings.UseAR());
+}
+
+}  // namespace game
