@@ -43,23 +43,35 @@ std::string Member(const device::DeviceProfile& profile, const char* name) {
 DeviceSetup LoadDeviceProfile(const std::string& explicitFile, const std::string& dataDir,
                               const std::vector<std::string>& overrides) {
   DeviceSetup setup;
-  const std::filesystem::path file =
-      explicitFile.empty() ? std::filesystem::path(dataDir) / "device-profile.json" : std::filesystem::path(explicitFile);
-  if (explicitFile.empty() && !std::filesystem::exists(file)) {
+  const std::filesystem::path own = std::filesystem::path(dataDir) / "device-profile.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(own, ec)) {
     setup.profile = NewPhone();
-    if (std::string error = device::SaveProfileFile(file, setup.profile); !error.empty()) {
+    if (std::string error = device::SaveProfileFile(own, setup.profile); !error.empty()) {
       setup.error = error;
       return setup;
     }
   } else {
-    auto loaded = device::LoadProfileFile(file);
+    auto loaded = device::LoadProfileFile(own);
     if (!loaded.profile) {
       setup.error = loaded.error;
       return setup;
     }
     setup.profile = *loaded.profile;
   }
-  if (std::string error = device::ApplyOverrides(setup.profile, overrides); !error.empty()) setup.error = error;
+  if (!explicitFile.empty()) {
+    auto loaded = device::LoadProfileFile(explicitFile, setup.profile);
+    if (!loaded.profile) {
+      setup.error = loaded.error;
+      setup.badArgument = true;
+      return setup;
+    }
+    setup.profile = *loaded.profile;
+  }
+  if (std::string error = device::ApplyOverrides(setup.profile, overrides); !error.empty()) {
+    setup.error = error;
+    setup.badArgument = true;
+  }
   return setup;
 }
 
@@ -73,12 +85,14 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     error = parsed.error;
     return std::nullopt;
   }
-  Script script{std::move(*parsed.scenario), {}};
-  script.variables = {{"email", Member(profile, "email")},
-                      {"password", Member(profile, "password")},
-                      {"name", Member(profile, "name")},
-                      {"weight", "70"},
-                      {"height", "175"}};
+  Script script{std::move(*parsed.scenario), {}, {}};
+  // An empty member is no value: a scenario that types it is refused before its first step.
+  for (const char* member : {"email", "password", "name"})
+    if (std::string value = Member(profile, member); !value.empty()) script.variables[member] = std::move(value);
+  script.variables["weight"] = "70";
+  script.variables["height"] = "175";
+  script.meanings = {{"email", "the e-mail address"}, {"password", "the password"}, {"name", "the player's name"},
+                     {"weight", "the player's weight"}, {"height", "the player's height"}};
   return script;
 }
 

@@ -17,16 +17,19 @@ namespace app {
 struct DeviceSetup {
   device::DeviceProfile profile;
   std::string error;  // set when the profile cannot be had
+  bool badArgument = false;  // the error is the command line's (the file given, an override)
 };
 
-// The profile file given, else <dataDir>/device-profile.json, made with a new phone and player when
-// missing; then the overrides.
+// The data folder's phone, <dataDir>/device-profile.json, made with a new phone and player when
+// missing; then the profile file given, read over it (so that a file that names a few settings
+// keeps the installation's identity and player for the others); then the overrides.
 DeviceSetup LoadDeviceProfile(const std::string& explicitFile, const std::string& dataDir,
                               const std::vector<std::string>& overrides);
 
 struct Script {
   scenario::Scenario scenario;
-  scenario::Variables variables;
+  scenario::Variables variables;  // only those the profile gives a value
+  scenario::Meanings meanings;
 };
 
 // The scenario file given, else the built-in one for a first or a later start.

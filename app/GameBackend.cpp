@@ -10,6 +10,7 @@
 #include "push/EmbeddedPushTransport.h"
 #include "push/HttpPushTransport.h"
 #include "server/Service.h"
+#include "server/StoreFile.h"
 #include "server/TitleIds.h"
 
 namespace app {
@@ -35,10 +36,10 @@ bool ParseHttpUrl(const std::string& url, backend::HttpTransportOptions& out) {
 
 }  // namespace
 
-std::string ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server::Service>* service) {
+Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server::Service>* service) {
   if (!choice.url.empty()) {
     backend::HttpTransportOptions options;
-    if (!ParseHttpUrl(choice.url, options)) return "--backend wants http://HOST:PORT, got " + choice.url;
+    if (!ParseHttpUrl(choice.url, options)) return {"--backend wants http://HOST:PORT, got " + choice.url, true};
     game::BackendConnection::Connect(std::make_unique<backend::HttpTransport>(options));
     push::HttpPushOptions push;
     push.host = options.host;
@@ -47,16 +48,22 @@ std::string ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<serv
     game::PushConnection::Connect(std::make_unique<push::HttpPushTransport>(push));
     return {};
   }
+  const std::string store = choice.dataDir + "/" + server::kStoreFileName;
+  server::TitleIds titles;
   try {
-    const server::TitleIds titles = server::LoadTitleIds(choice.content);
+    titles = server::LoadTitleIds(choice.content);
+  } catch (const std::exception& e) {
+    return {"the embedded backend cannot read the content folder " + choice.content + ": " + e.what()};
+  }
+  try {
     server::ServiceOptions options;
-    options.databasePath = choice.dataDir + "/backend.sqlite3";
+    options.databasePath = store;
     options.contentDir = choice.content;
     options.developmentTitleId = titles.development;
     options.productionTitleId = titles.production;
     *service = std::make_shared<server::Service>(std::move(options));
   } catch (const std::exception& e) {
-    return std::string("the embedded backend cannot start: ") + e.what();
+    return {"the embedded backend cannot use its store " + store + ": " + e.what()};
   }
   game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(*service));
   game::PushConnection::Connect(std::make_unique<push::EmbeddedPushTransport>(*service));

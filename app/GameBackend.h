@@ -16,7 +16,13 @@ struct BackendChoice {
   std::string content;   // the content folder (title data and catalog seed)
 };
 
-// Returns an error message, or empty when connected. The embedded service is kept in *service.
-std::string ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server::Service>* service);
+struct Connected {
+  std::string error;          // empty when connected
+  bool badArgument = false;   // the error is the URL's
+};
+
+// Connects the game's backend. The embedded service is kept in *service; an error names the store
+// file and the cause.
+Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server::Service>* service);
 
 }  // namespace app

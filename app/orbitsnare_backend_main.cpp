@@ -9,6 +9,7 @@
 
 #include "server/HttpServer.h"
 #include "server/Service.h"
+#include "server/StoreFile.h"
 #include "server/TitleIds.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string DefaultDatabase() {
   if (const char* env = std::getenv("ORBITSNARE_DATA_DIR"); env && *env) folder = env;
   else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) folder = std::filesystem::path(xdg) / "orbitsnare";
   else if (const char* home = std::getenv("HOME"); home && *home) folder = std::filesystem::path(home) / ".local/share/orbitsnare";
-  return (folder / "backend.sqlite").string();
+  return (folder / server::kStoreFileName).string();
 }
 
 // The developer account comes from the environment only, never from a file or the log.
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
   std::string content = ORBITSNARE_CONTENT_DIR;
   cli.add_option("--port", port, "Port to listen on; 0 picks a free one (default 8470)")->check(CLI::Range(0, 65535));
   cli.add_option("--host", host, "Address to listen on (default 127.0.0.1)");
-  cli.add_option("--db", database, "The store's SQLite file, or :memory: (default: backend.sqlite in the data folder)");
+  cli.add_option("--db", database, "The store's SQLite file, or :memory: (default: backend.sqlite3 in the data folder)");
   cli.add_option("--content", content, "The game's content folder (Settings/ and the Backend/ seed)")
       ->check(CLI::ExistingDirectory);
   std::string releasedVersion;

@@ -1,6 +1,9 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <iterator>
 #include <stdexcept>
@@ -120,6 +123,12 @@ double Statement::Real(int column) const { return sqlite3_column_double(_stateme
 bool Statement::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
 
 Database::Database(const std::string& path, int readers) {
+  // The store holds e-mail addresses and sessions: a new file is its owner's alone (SQLite gives its
+  // side files the same mode).
+  if (path != ":memory:" && !path.empty() && path.rfind("file:", 0) != 0) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) ::close(fd);
+  }
   _writer.db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
   try {
     Execute(_writer, "PRAGMA foreign_keys = ON");

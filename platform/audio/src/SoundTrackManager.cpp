@@ -31,8 +31,11 @@ void SoundTrackManager::SetTrackVolume(Track track, float volume) {
                          VolumeText(TrackVolume(track)));
     return;
   }
+  // Setting the volume a track has already (every start sets all four) is no news.
+  const bool changed = _volumes[Slot(track)] != *valid;
   _volumes[Slot(track)] = *valid;
-  engine::Log::Info(std::string("[Audio] ") + TrackName(track) + " track volume " + VolumeText(*valid));
+  engine::Log::Write(changed ? engine::LogLevel::Info : engine::LogLevel::Debug,
+                     std::string("[Audio] ") + TrackName(track) + " track volume " + VolumeText(*valid));
 }
 
 float SoundTrackManager::TrackVolume(Track track) const { return _volumes[Slot(track)]; }

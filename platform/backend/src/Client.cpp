@@ -51,7 +51,7 @@ void Guarded(const std::string& operation, Fn&& fn) {
 Client::Client(std::unique_ptr<Transport> transport)
     : _transport(std::move(transport)), _session(std::make_shared<Session>()) {}
 
-// The transport goes first: an HTTP transport waits for its calls in progress.
+// The transport goes first: an HTTP transport ends its calls in progress.
 Client::~Client() { _transport.reset(); }
 
 bool Client::IsClientLoggedIn() const { return !_session->ticket.empty(); }

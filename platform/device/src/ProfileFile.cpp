@@ -47,7 +47,9 @@ std::string ReadMembers(DeviceProfile& profile, const nlohmann::json& json) {
     std::string error;
     if (key == "app") {
       if (!value.is_object()) return "app: expected an object";
-      profile.app = value;
+      // Member by member, so that a file naming one keeps the others of the profile it is read over.
+      if (!profile.app.is_object()) profile.app = nlohmann::json::object();
+      for (const auto& [member, memberValue] : value.items()) profile.app[member] = memberValue;
     } else if (key == "permissions") {
       error = ReadPermissions(profile, value);
     } else if (detail::IsProfileGroup(key)) {
@@ -83,7 +85,7 @@ ProfileResult ReadProfileJson(const nlohmann::json& json, const DeviceProfile& b
   return {std::move(profile), {}};
 }
 
-ProfileResult LoadProfileFile(const std::filesystem::path& file) {
+ProfileResult LoadProfileFile(const std::filesystem::path& file, const DeviceProfile& base) {
   const std::string where = "device profile " + file.string() + ": ";
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return Failure(Logged(where + "no such file"));
@@ -100,7 +102,7 @@ ProfileResult LoadProfileFile(const std::filesystem::path& file) {
   if (text.size() > kMaxFileBytes) return Failure(Logged(where + "larger than 1 MiB"));
   const auto parsed = engine::ParseJson(text, kMaxFileBytes);
   if (!parsed.value) return Failure(Logged(where + "not valid JSON: " + parsed.error));
-  auto result = ReadProfileJson(*parsed.value);
+  auto result = ReadProfileJson(*parsed.value, base);
   if (!result.profile) result.error = Logged(where + result.error);
   return result;
 }

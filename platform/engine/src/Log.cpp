@@ -21,11 +21,13 @@ const char* Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Warning: return "[W] ";
     case LogLevel::Error: return "[E] ";
+    case LogLevel::Debug: return "[D] ";
     default: return "[I] ";
   }
 }
 }  // namespace
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }

@@ -1,4 +1,8 @@
 // Opening a store, and what happens when its file cannot be used.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <iostream>
 #include <system_error>
@@ -73,10 +77,18 @@ std::unique_ptr<Store::Impl> InMemory(const Reporter& report) {
   return impl;
 }
 
+// The store holds the player's session and link: a new file is its owner's alone (SQLite gives its
+// side files the same mode).
+void CreateOwnerOnly(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd >= 0) ::close(fd);
+}
+
 }  // namespace
 
 sqlite::Status Connect(Store::Impl& impl) {
   const bool onDisk = !impl.file.empty();
+  if (onDisk) CreateOwnerOnly(impl.file);
   const std::string target = onDisk ? impl.file.string() : ":memory:";
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -1,6 +1,7 @@
 #include "scenario/Runner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,7 +18,8 @@ using detail::LogWatch;
 using detail::Progress;
 
 struct Runner::Impl {
-  Impl(engine::Engine& e, Scenario s) : engine(e), engineAlive(detail::EngineLife::Of(e)), scenario(std::move(s)) {}
+  Impl(engine::Engine& e, Scenario s, Meanings m)
+      : engine(e), engineAlive(detail::EngineLife::Of(e)), scenario(std::move(s)), meanings(std::move(m)) {}
 
   // The frame hook: takes steps until one must wait for a later frame.
   void Advance() {
@@ -27,7 +29,7 @@ struct Runner::Impl {
         begun = true;
         stepStart = engine::Time::unscaledTime();
         LogWatch::Say(engine::LogLevel::Info, "[Scenario] Step " + std::to_string(index + 1) + " of " +
-                                                  std::to_string(scenario.steps.size()) + ": " + detail::Describe(step));
+                                                  std::to_string(scenario.steps.size()) + ": " + detail::Describe(step, meanings));
       }
       const double elapsed = engine::Time::unscaledTime() - stepStart;
       const Progress progress = detail::TryStep(step, texts[index], elapsed, log ? &*log : nullptr);
@@ -63,7 +65,7 @@ struct Runner::Impl {
   }
 
   void Fail(const std::string& why) {
-    failure = "step " + std::to_string(index + 1) + " (" + detail::Describe(scenario.steps[index]) + "): " + why;
+    failure = "step " + std::to_string(index + 1) + " (" + detail::Describe(scenario.steps[index], meanings) + "): " + why;
     LogWatch::Say(engine::LogLevel::Error, "[Scenario] Failed: " + failure);
     Stop();
   }
@@ -83,6 +85,7 @@ struct Runner::Impl {
   engine::Engine& engine;
   std::shared_ptr<const bool> engineAlive;
   Scenario scenario;
+  Meanings meanings;
   std::vector<std::string> texts;  // each step's text, variables filled in
   std::optional<LogWatch> log;
   int hook = -1;
@@ -93,8 +96,8 @@ struct Runner::Impl {
   std::string failure;
 };
 
-Runner::Runner(engine::Engine& engine, Scenario scenario, const Variables& variables)
-    : _impl(std::make_unique<Impl>(engine, std::move(scenario))) {
+Runner::Runner(engine::Engine& engine, Scenario scenario, const Variables& variables, const Meanings& meanings)
+    : _impl(std::make_unique<Impl>(engine, std::move(scenario), meanings)) {
   Impl& run = *_impl;
   const auto& steps = run.scenario.steps;
   LogWatch::Say(engine::LogLevel::Info, "[Scenario] Playing " + detail::Quoted(run.scenario.name) + ": " +
@@ -119,6 +122,18 @@ bool Runner::Done() const { return _impl->done; }
 bool Runner::Failed() const { return !_impl->failure.empty(); }
 
 const std::string& Runner::Failure() const { return _impl->failure; }
+
+std::string Runner::Underway() const {
+  const Impl& run = *_impl;
+  if (run.done || run.index >= run.scenario.steps.size()) return {};
+  const double waited = run.begun ? engine::Time::unscaledTime() - run.stepStart : 0.0;
+  // Tenths are enough for a reader; frame times leave long tails.
+  return "step " + std::to_string(run.index + 1) + " of " + std::to_string(run.scenario.steps.size()) + " (" +
+         detail::Describe(run.scenario.steps[run.index], run.meanings) + "), waiting for " +
+         detail::Seconds(std::round(waited * 10) / 10);
+}
+
+const std::string& Runner::Name() const { return _impl->scenario.name; }
 
 void Runner::Abandon(const std::string& reason) {
   if (_impl->done) return;

@@ -14,7 +14,7 @@ std::string AnswerName(const device::ScriptedAnswer& answer) {
   return answer ? device::PermissionAnswerName(*answer) : "wait";
 }
 
-std::string CheckName(const CheckWidget& c, bool secret) {
+std::string CheckName(const CheckWidget& c, bool secret, const Meanings& meanings) {
   switch (c.check) {
     case WidgetCheck::Active:
       return "is active";
@@ -29,19 +29,19 @@ std::string CheckName(const CheckWidget& c, bool secret) {
     case WidgetCheck::Off:
       return "is off";
     case WidgetCheck::Text:
-      return secret ? "reads a secret text" : "reads " + Quoted(c.text);
+      return secret ? "reads a secret text" : "reads " + Readable(c.text, meanings);
   }
   return {};
 }
 
-std::string WaitName(const WaitWidget& w, bool secret) {
+std::string WaitName(const WaitWidget& w, bool secret, const Meanings& meanings) {
   switch (w.until) {
     case WidgetWait::Exists:
       return "exists";
     case WidgetWait::Active:
       return "is active";
     case WidgetWait::Text:
-      return secret ? "reads a secret text" : "reads " + Quoted(w.text);
+      return secret ? "reads a secret text" : "reads " + Readable(w.text, meanings);
   }
   return {};
 }
@@ -57,7 +57,7 @@ std::string Seconds(double seconds) {
   return out.str();
 }
 
-std::string Describe(const Step& step) {
+std::string Describe(const Step& step, const Meanings& meanings) {
   const bool secret = step.secret;
   return std::visit(
       Overloaded{
@@ -66,19 +66,19 @@ std::string Describe(const Step& step) {
           },
           [&](const WaitLog& w) -> std::string {
             if (secret) return "wait for a secret log line";
-            return w.match == LogMatch::Exact ? "wait for the log line " + Quoted(w.line)
-                                              : "wait for a log line containing " + Quoted(w.line);
+            return w.match == LogMatch::Exact ? "wait for the log line " + Readable(w.line, meanings)
+                                              : "wait for a log line containing " + Readable(w.line, meanings);
           },
-          [&](const WaitWidget& w) { return "wait until " + Quoted(w.path) + " " + WaitName(w, secret); },
+          [&](const WaitWidget& w) { return "wait until " + Quoted(w.path) + " " + WaitName(w, secret, meanings); },
           [](const Press& p) { return "press " + Quoted(p.path); },
           [&](const TypeText& t) {
-            return (secret ? std::string("type a secret text") : "type " + Quoted(t.text)) + " into " + Quoted(t.path);
+            return (secret ? std::string("type a secret text") : "type " + Readable(t.text, meanings)) + " into " + Quoted(t.path);
           },
           [](const AnswerPermission& a) {
             return a.queue ? "queue " + Quoted(AnswerName(a.answer)) + " for the next " + a.permission + " dialog"
                            : "answer " + Quoted(AnswerName(a.answer)) + " to the " + a.permission + " dialog";
           },
-          [&](const CheckWidget& c) { return "check that " + Quoted(c.path) + " " + CheckName(c, secret); },
+          [&](const CheckWidget& c) { return "check that " + Quoted(c.path) + " " + CheckName(c, secret, meanings); },
           [](const Pause& p) { return "pause for " + Seconds(p.seconds); },
       },
       step.action);

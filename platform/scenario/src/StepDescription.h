@@ -1,13 +1,15 @@
 #pragma once
 // The short description that names a step in the log and in failures; a secret step's text is left
-// out. Texts show as written in the file, variables unfilled.
+// out. Texts show as written in the file, their variables named by what they stand for, never filled
+// in.
 #include <string>
 
 #include "scenario/Scenario.h"
+#include "scenario/Variables.h"
 
 namespace scenario::detail {
 
-std::string Describe(const Step& step);
+std::string Describe(const Step& step, const Meanings& meanings = {});
 std::string Seconds(double seconds);  // "30 s", "2.5 s"
 std::string Quoted(const std::string& text);
 

@@ -43,6 +43,31 @@ std::optional<std::string> TemplateError(std::string_view text) {
   return Walk(text, [](std::string_view) {}, [](std::string_view) {});
 }
 
+std::string Readable(std::string_view text, const Meanings& meanings) {
+  const auto meaning = [&](std::string_view name) {
+    const auto it = meanings.find(name);
+    return it != meanings.end() ? it->second : "the value of " + std::string(name);
+  };
+  std::string shown;
+  std::size_t pieces = 0;
+  std::string onlyName;
+  bool hasLiteral = false;
+  const auto malformed = Walk(
+      text,
+      [&](std::string_view piece) {
+        shown += piece;
+        hasLiteral = true;
+      },
+      [&](std::string_view name) {
+        shown += "<" + meaning(name) + ">";
+        onlyName = name;
+        ++pieces;
+      });
+  if (malformed) return "\"" + std::string(text) + "\"";
+  if (pieces == 1 && !hasLiteral) return meaning(onlyName);
+  return "\"" + shown + "\"";
+}
+
 Expansion Expand(std::string_view text, const Variables& variables) {
   Expansion out;
   const auto malformed = Walk(

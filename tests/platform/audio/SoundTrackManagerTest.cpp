@@ -56,6 +56,20 @@ TEST_F(SoundTrackManagerTest, VolumesStayWithinSilentAndFull) {
   EXPECT_EQ(FeedbackPlayer::Create(Clip{"x"}, Track::Sfx, std::nanf(""))->volume(), 1.0f);
 }
 
+// Every start sets all four volumes; only a change is news worth an info line.
+TEST_F(SoundTrackManagerTest, SettingTheVolumeATrackHasIsADebugLineAndAChangeAnInfoLine) {
+  tracks().SetTrackVolume(Track::Music, 1.0f);
+  tracks().SetTrackVolume(Track::Music, 0.4f);
+  const auto entries = log.Entries();
+  const auto levelOf = [&](const std::string& text) {
+    for (const auto& entry : entries)
+      if (entry.text == text) return entry.level;
+    return engine::LogLevel::Off;
+  };
+  EXPECT_EQ(levelOf("[Audio] Music track volume 1"), engine::LogLevel::Debug);
+  EXPECT_EQ(levelOf("[Audio] Music track volume 0.4"), engine::LogLevel::Info);
+}
+
 TEST_F(SoundTrackManagerTest, TrackRequestsReachOnlyThatTrackAndMasterReachesAll) {
   tracks().PauseTrack(Track::Music);
   EXPECT_EQ(States(), (std::vector{kPlaying, kPaused, kPlaying}));

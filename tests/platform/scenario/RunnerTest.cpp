@@ -20,8 +20,9 @@ using scenariotest::ScenarioTest;
 
 class RunnerTest : public ScenarioTest {
  protected:
-  std::unique_ptr<Runner> Start(const std::string& text, const scenario::Variables& variables = {}) {
-    return std::make_unique<Runner>(*engine, Parse(text), variables);
+  std::unique_ptr<Runner> Start(const std::string& text, const scenario::Variables& variables = {},
+                                const scenario::Meanings& meanings = {}) {
+    return std::make_unique<Runner>(*engine, Parse(text), variables, meanings);
   }
   static void ShowPanel() { ui::UiDriver::Find("Canvas/Panel").value()->SetActive(true); }
 };
@@ -120,17 +121,32 @@ TEST_F(RunnerTest, VariablesFillTheTextsAndAMissingOneFailsBeforeAnyStep) {
                                       5.0, {{"email", "ion@example.invalid"}});
   EXPECT_TRUE(result.passed) << result.failure;
   EXPECT_EQ(ui::UiDriver::ReadText("Canvas/Screen/Field").value(), "ion@example.invalid");
-  EXPECT_TRUE(log.Contains("[Scenario] Step 1 of 2: type \"${email}\" into \"Canvas/Screen/Field\""))
-      << "texts show as written";
+  EXPECT_TRUE(log.Contains("[Scenario] Step 1 of 2: type the value of email into \"Canvas/Screen/Field\""))
+      << "a variable is named, never filled in, and never reads like an unfilled ${...}";
+  EXPECT_FALSE(log.ContainsPart("ion@example.invalid"));
 
   Launch();
   auto runner = Start(R"({"steps": [{"do": "press", "path": "Canvas/Screen/Go"},
                                     {"do": "type", "path": "Canvas/Screen/Field", "text": "${nope}"}]})",
                       {{"email", "ion@example.invalid"}});
   EXPECT_TRUE(runner->Failed());
-  EXPECT_EQ(runner->Failure(), "step 2 (type \"${nope}\" into \"Canvas/Screen/Field\"): no value is given for \"${nope}\"");
+  EXPECT_EQ(runner->Failure(), "step 2 (type the value of nope into \"Canvas/Screen/Field\"): no value is given for \"${nope}\"");
   Frames(3);
   EXPECT_EQ(Screen().presses, 0);
+}
+
+TEST_F(RunnerTest, TheLogNamesVariablesByWhatTheyStandFor) {
+  auto runner = Start(R"({"steps": [
+      {"do": "type", "path": "Canvas/Screen/Field", "text": "${email}"},
+      {"do": "type", "path": "Canvas/Screen/Field", "text": "Hi ${name}, $$5"},
+      {"do": "assert", "path": "Canvas/Screen/Field", "text": "Hi ${name}, $$5"}]})",
+                      {{"email", "ion@example.invalid"}, {"name", "Ion"}},
+                      {{"email", "the e-mail address"}, {"name", "the player's name"}});
+  Frames(4);
+  EXPECT_TRUE(runner->Done() && !runner->Failed()) << runner->Failure();
+  EXPECT_TRUE(log.Contains("[Scenario] Step 1 of 3: type the e-mail address into \"Canvas/Screen/Field\""));
+  EXPECT_TRUE(log.Contains("[Scenario] Step 2 of 3: type \"Hi <the player's name>, $5\" into \"Canvas/Screen/Field\""));
+  EXPECT_TRUE(log.Contains("[Scenario] Step 3 of 3: check that \"Canvas/Screen/Field\" reads \"Hi <the player's name>, $5\""));
 }
 
 TEST_F(RunnerTest, ASecretTextIsNeverLoggedNorShownInAFailure) {

@@ -19,8 +19,9 @@ struct ProfileResult {
 
 // Reads json over base.
 ProfileResult ReadProfileJson(const nlohmann::json& json, const DeviceProfile& base = {});
-// Reads a profile file over the defaults; a missing, unreadable or invalid file is an error, logged.
-ProfileResult LoadProfileFile(const std::filesystem::path& file);
+// Reads a profile file over base (the defaults unless given); a missing, unreadable or invalid file
+// is an error, logged.
+ProfileResult LoadProfileFile(const std::filesystem::path& file, const DeviceProfile& base = {});
 
 nlohmann::json ProfileToJson(const DeviceProfile& profile);
 // Replaces file whole, readable by its owner only, since the app's data may hold secrets. The error

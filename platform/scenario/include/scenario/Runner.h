@@ -15,8 +15,8 @@ namespace scenario {
 class Runner {
  public:
   // Starts at once: the first step is taken in the next frame. A text naming a variable that has
-  // no value fails the run here, before any step is taken.
-  Runner(engine::Engine& engine, Scenario scenario, const Variables& variables = {});
+  // no value fails the run here, before any step is taken. The log names variables by meanings.
+  Runner(engine::Engine& engine, Scenario scenario, const Variables& variables = {}, const Meanings& meanings = {});
   ~Runner();
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
@@ -26,6 +26,10 @@ class Runner {
   bool Failed() const;
   // "step 3 (press \"Canvas/Login/LoginButton\"): ..." once failed; empty before.
   const std::string& Failure() const;
+  // Where a run that has not ended stands: "step 13 of 22 (wait until ...), waiting for 28.5 s"
+  // (the game seconds the step has taken so far); empty once it has ended.
+  std::string Underway() const;
+  const std::string& Name() const;
   // Ends a run that has not ended, as failed at the step under way, for the reason given.
   void Abandon(const std::string& reason);
 

@@ -1,0 +1,24 @@
+#pragma once
+// One run at a time on a data folder: two runs would write the same stores and device profile
+// under each other. The lock is an advisory lock on "<folder>/.lock", held while this object lives
+// and let go by the system when the process ends, however it ends.
+#include <string>
+
+namespace app {
+
+class DataFolderLock {
+ public:
+  DataFolderLock() = default;
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+  ~DataFolderLock();
+
+  // Takes the folder's lock. The error, or empty: another run holds it, or the lock file cannot be
+  // made (naming the file and the cause).
+  std::string Take(const std::string& folder);
+
+ private:
+  int _fd = -1;
+};
+
+}  // namespace app

@@ -1,0 +1,216 @@
+// The main job as a newcomer meets it: exit codes that say how the run ended, a summary as its last
+// word, and messages that name the file, the step or the place.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "GameProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::Ran;
+
+class OrbitsnareExitTest : public ::testing::Test {
+ protected:
+  OrbitsnareExitTest() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    scratch = fs::temp_directory_path() / ("orbitsnare-app-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    data = scratch / "data";
+  }
+  ~OrbitsnareExitTest() override {
+    std::error_code ec;
+    fs::permissions(scratch, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(scratch, ec);
+  }
+
+  Ran Run(std::vector<std::string> arguments, bool withData = true) {
+    if (withData) {
+      arguments.push_back("--data-dir");
+      arguments.push_back(data.string());
+    }
+    return apptest::RunGame(arguments, scratch);
+  }
+  static std::string PlayerId(const std::string& summary) {
+    std::smatch match;
+    return std::regex_search(summary, match, std::regex("player ID ([0-9A-F]+)")) ? match[1].str() : "";
+  }
+  fs::path Write(const std::string& name, const std::string& text) {
+    std::ofstream(scratch / name, std::ios::binary) << text;
+    return scratch / name;
+  }
+
+  fs::path scratch;
+  fs::path data;
+};
+
+TEST_F(OrbitsnareExitTest, BadArgumentsExitWithTwoAndSayWhy) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"--seconds", "-1"}, "--seconds: must be 0 or more, got -1"},
+      {{"--frames", "-3"}, "--frames: must be 0 or more"},
+      {{"--seconds", "nan"}, "must be 0 or more"},
+      {{"--seconds", "1", "--frames", "2"}, "--seconds excludes --frames"},
+      {{"--frames", "2", "--realtime"}, "--frames excludes --realtime"},
+      {{"--log-level", "loud"}, "--log-level"},
+      {{"--device", "sdk=abc"}, "sdk: expected a whole number"},
+      {{"--backend", "ftp://127.0.0.1:1"}, "--backend wants http://HOST:PORT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const Ran ran = Run(c.arguments);
+    EXPECT_EQ(ran.code, 2) << ran.err;
+    EXPECT_NE(ran.err.find(c.said), std::string::npos) << ran.err;
+    EXPECT_EQ(ran.err.find("1.79769"), std::string::npos) << "no range of huge numbers";
+  }
+}
+
+TEST_F(OrbitsnareExitTest, HelpListsTheExitCodesAndTheDefaults) {
+  const Ran ran = Run({"--help"}, false);
+  EXPECT_EQ(ran.code, 0);
+  for (const char* part : {"Exit codes:", "130", "the run ended before the scenario finished", "~/.local/share/orbitsnare",
+                           "nobody playing"})
+    EXPECT_NE(ran.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(ran.out.find("test API"), std::string::npos);
+}
+
+TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummary) {
+  const Ran first = Run({"--seconds", "150", "--log-level", "warning"});
+  ASSERT_EQ(first.code, 0) << first.out << first.err;
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(first.out.rfind("Run summary:\n", 0), 0u) << "nothing but the summary:\n" << first.out;
+  EXPECT_NE(first.out.find("reached: scene \"Map\""), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("changed: a new player was linked"), std::string::npos) << first.out;
+  const std::string player = PlayerId(first.out);
+  ASSERT_FALSE(player.empty()) << first.out;
+
+  const Ran second = Run({"--seconds", "150", "--log-level", "warning"});
+  ASSERT_EQ(second.code, 0) << second.out << second.err;
+  EXPECT_EQ(PlayerId(second.out), player);
+  EXPECT_NE(second.out.find("changed: the same player came back"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("the scenario \"later start\" passed"), std::string::npos) << second.out;
+
+  // The stores hold e-mail addresses, passwords and sessions.
+  for (const auto& entry : fs::directory_iterator(data)) {
+    if (!entry.is_regular_file()) continue;
+    SCOPED_TRACE(entry.path().string());
+    EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  }
+}
+
+TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
+  const Ran ran = Run({"--seconds", "0.5", "--log-level", "warning"});
+  EXPECT_EQ(ran.code, 4);
+  EXPECT_NE(ran.err.find("before the scenario \"first start\" finished: it was at step "), std::string::npos) << ran.err;
+  EXPECT_NE(ran.err.find(", waiting for 0."), std::string::npos) << ran.err;
+  EXPECT_NE(ran.out.find("Run summary:"), std::string::npos);
+}
+
+TEST_F(OrbitsnareExitTest, RunTimeFailuresExitOneNamingTheFileAndTheCause) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& data)> damage;
+    std::string said;  // with DATA for the data folder
+  };
+  const Case cases[] = {
+      {"the data folder is a file", [](const fs::path& d) { std::ofstream(d) << "x"; },
+       "cannot create the data folder DATA"},
+      {"the backend's store is no database",
+       [](const fs::path& d) {
+         fs::create_directories(d);
+         std::ofstream(d / "backend.sqlite3") << std::string(4096, 'x');
+       },
+       "the embedded backend cannot use its store DATA/backend.sqlite3: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data);
+    c.damage(data);
+    const Ran ran = Run({"--seconds", "5", "--log-level", "warning"});
+    EXPECT_EQ(ran.code, 1) << ran.err;
+    const std::string said = std::regex_replace(c.said, std::regex("DATA"), data.string());
+    EXPECT_NE(ran.err.find(said), std::string::npos) << ran.err;
+  }
+}
+
+TEST_F(OrbitsnareExitTest, ASecondRunOnTheSameDataFolderSaysAnotherOneIsUsingIt) {
+  fs::create_directories(data);
+  const int held = ::open((data / ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const Ran ran = Run({"--seconds", "5", "--log-level", "warning"});
+  ::close(held);
+  EXPECT_EQ(ran.code, 1);
+  EXPECT_NE(ran.err.find("another orbitsnare run is using the data folder " + data.string()), std::string::npos)
+      << ran.err;
+  EXPECT_FALSE(fs::exists(data / "device-profile.json")) << "the second run touched nothing";
+}
+
+TEST_F(OrbitsnareExitTest, TheLogNamesWhatIsTypedAndKeepsUnchangedVolumesQuiet) {
+  const Ran ran = Run({"--seconds", "150"});
+  ASSERT_EQ(ran.code, 0) << ran.err;
+  EXPECT_NE(ran.out.find("type the e-mail address into \"MenuCanvas/SignUpScreen/EmailField\""), std::string::npos);
+  EXPECT_EQ(ran.out.find("${"), std::string::npos) << "no text reads like an unfilled variable";
+  EXPECT_EQ(ran.out.find("track volume 1"), std::string::npos) << "volumes set to what they were are debug lines";
+}
+
+TEST_F(OrbitsnareExitTest, AProfileFileNamingAFewSettingsKeepsTheOthersAndOneThatCannotServeIsRefused) {
+  const Ran minimal = Run({"--seconds", "150", "--log-level", "warning", "--device-profile",
+                           Write("few.json", R"({"step_counter": {"steps": 1200}})").string()});
+  EXPECT_EQ(minimal.code, 0) << minimal.err;
+  EXPECT_NE(minimal.out.find("reached: scene \"Map\""), std::string::npos) << minimal.out;
+
+  fs::remove_all(data);
+  const Ran empty = Run({"--seconds", "150", "--log-level", "warning", "--device-profile",
+                         Write("no-email.json", R"({"app": {"email": ""}})").string()});
+  EXPECT_EQ(empty.code, 2);
+  EXPECT_NE(empty.err.find("the device profile cannot serve the scenario"), std::string::npos) << empty.err;
+  EXPECT_NE(empty.err.find("${email}"), std::string::npos) << empty.err;
+}
+
+TEST_F(OrbitsnareExitTest, SigtermSaysTheRunWasStoppedAndWhereThePlayerWas) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const auto err = scratch / "stderr.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(errFd, STDERR_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    const std::string dataDir = data.string();
+    execl(ORBITSNARE_EXE, ORBITSNARE_EXE, "--realtime", "--no-autoplay", "--data-dir", dataDir.c_str(), nullptr);
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  FILE* out = fdopen(pipeEnds[0], "r");
+  char line[4096];
+  // The menu is up once its scene loads; then the user stops the run.
+  bool stopped = false;
+  while (std::fgets(line, sizeof line, out)) {
+    if (!stopped && std::string(line).find("Loading scene: Menu") != std::string::npos) {
+      kill(pid, SIGTERM);
+      stopped = true;
+    }
+  }
+  std::fclose(out);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 143);
+  const std::string said = apptest::ReadAll(err);
+  EXPECT_NE(said.find("stopped by SIGTERM in scene \"Menu\""), std::string::npos) << said;
+}
+
+}  // namespace
