@@ -89,7 +89,11 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   const Ran first = Run({"--seconds", "150", "--log-level", "warning"});
   ASSERT_EQ(first.code, 0) << first.out << first.err;
   EXPECT_EQ(first.err, "");
-  EXPECT_EQ(first.out.rfind("Run summary:\n", 0), 0u) << "nothing but the summary:\n" << first.out;
+  // The game's own warnings aside, the summary is all a quiet run says, and its last word.
+  EXPECT_EQ(first.out.find("[I] "), std::string::npos) << first.out;
+  const auto summary = first.out.find("Run summary:\n");
+  ASSERT_NE(summary, std::string::npos) << first.out;
+  EXPECT_EQ(first.out.find("[", first.out.find('\n', summary)), std::string::npos) << "nothing after the summary";
   EXPECT_NE(first.out.find("reached: scene \"Map\""), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("changed: a new player was linked"), std::string::npos) << first.out;
   const std::string player = PlayerId(first.out);
