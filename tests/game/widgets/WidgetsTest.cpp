@@ -8,6 +8,7 @@
 #include "Scripts/UI/Extentions/Widgets/MenuItemSlot.h"
 #include "Scripts/UI/Extentions/Widgets/ToggleButton.h"
 #include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
+#include "Scripts/UI/Extentions/Widgets/UIItemButton.h"
 #include "Scripts/UI/Extentions/Widgets/UILongHoldButton.h"
 #include "Scripts/UI/Extentions/Widgets/UIMinMaxProgressBar.h"
 #include "Scripts/UI/Extentions/Widgets/UIProgressBar.h"
@@ -266,6 +267,49 @@ TEST_F(MoreWidgetsTest, TheExtendedButtonRecoloursItsLabelAndFadesWhenDisabled) 
 TEST_F(MoreWidgetsTest, TheArChoiceIsHiddenWithoutArSupport) {
   auto button = ui::CreateUiObject("ARToggle")->AddComponent<game::ARToggleButton>();
   EXPECT_FALSE(button->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class ItemButtonTest : public EngineTest {
+ protected:
+  void SetUp() override { BootEmpty(); }
+};
+
+TEST_F(ItemButtonTest, AnItemNotOwnedIsLoggedAndTheButtonStillSetsItselfUp) {
+  auto object = ui::CreateUiObject("ItemButton");
+  auto button = object->AddComponent<game::UIItemButton>();
+  button->WeaponIcon = ui::CreateUiObject("Icon")->AddComponent<ui::Image>();
+  button->_amountImage = ui::CreateUiObject("Amount")->AddComponent<ui::Image>();
+  button->Init("potion_small", false);
+  EXPECT_TRUE(log.ContainsPart("[UIItemButton] - Inventory item instance for item potion_small not found"));
+  EXPECT_FALSE(button->InventoryItemInstance);
+  EXPECT_FALSE(button->_amountImage->gameObject().activeSelf());  // before the combat tutorial
+  EXPECT_FALSE(button->CurrentCharges());
+}
+
+TEST_F(ItemButtonTest, TheSelectedAndSuperEffectiveLooks) {
+  auto button = ui::CreateUiObject("ItemButton")->AddComponent<game::UIItemButton>();
+  button->_visualSprites.InactiveAlpha = 0.5f;
+  button->_visualSprites.SuperActiveBackground = "super-on";
+  button->_visualSprites.StandardInactiveBackground = "std-off";
+  button->_visualSprites.SuperSelection = "super-frame";
+  button->WeaponIcon = ui::CreateUiObject("Icon")->AddComponent<ui::Image>();
+  button->_backGroundImage = ui::CreateUiObject("Background")->AddComponent<ui::Image>();
+  button->_selectedImage = ui::CreateUiObject("Selected")->AddComponent<ui::Image>();
+  button->Init("laser", true);
+  button->ToggleButton(true);
+  EXPECT_EQ(button->_backGroundImage->sprite(), "super-on");
+  EXPECT_EQ(button->_selectedImage->sprite(), "super-frame");
+  EXPECT_EQ(button->WeaponIcon->color().a, 1.0f);
+  button->_usesCharges = true;
+  button->ToggleButton(true);
+  EXPECT_EQ(button->WeaponIcon->color().a, 0.5f);  // no charges left
+  button->ToggleButton(false);
+  EXPECT_EQ(button->_selectedImage->color().a, 0.0f);
+  EXPECT_EQ(button->_backGroundImage->color().a, 0.5f);
 }
 
 }  // namespace
