@@ -11,8 +11,8 @@
 namespace game::crafting {
 
 CraftingMinigameMovementHandler::CraftingMinigameMovementHandler(const CraftingPlayContext& context)
-    : EdgeSwipeHandler(context.Board, glm::vec2(context.CenterOfScreen), _edgeSwipeDirections, *context.Views),
-      NodeSwipeHandler(context.Board, glm::vec2(context.CenterOfScreen), _nodeSwipeDirections, *context.Views),
+    : EdgeSwipeHandler(context.Board.lock(), glm::vec2(context.CenterOfScreen), _edgeSwipeDirections, *context.Views),
+      NodeSwipeHandler(context.Board.lock(), glm::vec2(context.CenterOfScreen), _nodeSwipeDirections, *context.Views),
       _context(context) {}
 
 CraftingMinigameMovementHandler::~CraftingMinigameMovementHandler() { Unsubscribe(); }

@@ -31,7 +31,7 @@ CraftingMoveFrame MakeContentLerp(const CraftingPlayContext& context, const glm:
       return false;
     }
     context.Content->SetWorldPosition(state->goal);
-    context.Board->UpdateOriginPosition(state->goal);
+    if (const auto board = context.Board.lock()) board->UpdateOriginPosition(state->goal);
     if (onComplete) onComplete();
     return true;
   };

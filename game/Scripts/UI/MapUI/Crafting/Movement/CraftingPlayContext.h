@@ -32,7 +32,10 @@ struct CraftingPlayContext {
   ICraftingBoardContent* Content = nullptr;
   float LerpDuration = 0.5f;
   glm::vec3 CenterOfScreen{0.0f};
-  std::shared_ptr<Grid> Board;
+  // Not owned: the board owns its cells and the cells keep the context they were last played with,
+  // so an owning pointer here would keep the board and its cells alive forever. Whoever runs the
+  // play (the screen, the movement handler's swipe handlers) holds the board.
+  std::weak_ptr<Grid> Board;
   BoardViews* Views = nullptr;
   int ResourceSum = 0;
 };

@@ -29,7 +29,8 @@ void CapsuleNode::HandleNodeSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shoul
 
 void CapsuleNode::HandleNodeSwipe(NodeUI& targetNodeUI, const CraftingPlayContext& context) {
   _context = context;
-  const auto& left = _context.Board->GetValue(_context.CenterOfScreen);
+  const auto board = Board();
+  const auto& left = board->GetValue(_context.CenterOfScreen);
   for (const auto& view : _context.Views->Nodes) {
     if (view->Node != left) continue;
     view->SetActive(false);
@@ -46,7 +47,7 @@ void CapsuleNode::OnNodeCenteredInvoke(NodeUI& nodeUI) {
 
 void CapsuleNode::ExploreNeighbors(bool connect) {
   std::unordered_set<const GridNode*> visited;
-  const auto neighbours = _context.Board->GetNeighbours(X, Y);
+  const auto neighbours = Board()->GetNeighbours(X, Y);
   if (!neighbours) return;
   for (GridNode* node : *neighbours) ExploreNeighbor(*node, *this, connect, visited);
 }
@@ -57,7 +58,7 @@ void CapsuleNode::ExploreNeighbor(GridNode& node, const GridNode& from, bool con
   if (node.NodeType != crafting::NodeType::Capsule) return;
   for (const auto& view : _context.Views->Nodes)
     if (view->Node.get() == &node) view->SetConnected(connect);
-  const auto neighbours = _context.Board->GetNeighbours(node.X, node.Y);
+  const auto neighbours = Board()->GetNeighbours(node.X, node.Y);
   if (!neighbours) return;
   for (GridNode* next : *neighbours)
     if (next != &from && next->NodeType == crafting::NodeType::Capsule) ExploreNeighbor(*next, node, connect, visited);
@@ -70,7 +71,7 @@ bool CapsuleNode::IsCapsuleVertexTraversed() const {
 
 bool CapsuleNode::CheckIfAnyEdgeTraversed(const GridNode& node, std::unordered_set<const GridNode*>& visited) const {
   if (!visited.insert(&node).second) return false;
-  const auto neighbours = _context.Board->GetNeighbours(node.X, node.Y);
+  const auto neighbours = Board()->GetNeighbours(node.X, node.Y);
   if (!neighbours) return false;
   for (const GridNode* neighbour : *neighbours) {
     bool hasOwnEdge = false;

@@ -1,5 +1,7 @@
 #include "Scripts/UI/MapUI/Crafting/Nodes/EnterableNode.h"
 
+#include "Scripts/UI/MapUI/Crafting/Board/Grid.h"
+
 #include "Scripts/UI/MapUI/Crafting/Visuals/EdgeUI.h"
 #include "Scripts/UI/MapUI/Crafting/Visuals/NodeUI.h"
 
@@ -24,6 +26,6 @@ void EnterableNode::LerpToNode(const glm::vec3& targetPoint, std::function<void(
   _context.Runner->RunMove(MakeContentLerp(_context, targetPoint, nullptr, nullptr, std::move(completion)));
 }
 
-glm::vec3 EnterableNode::Centre() const { return _context.Board->GetWorldPosition(X, Y); }
+glm::vec3 EnterableNode::Centre() const { return Board()->GetWorldPosition(X, Y); }
 
 }  // namespace game::crafting

@@ -3,6 +3,7 @@
 // every reaction; OnNodeCentered is raised once the pull has brought the cell's middle under the
 // screen centre.
 #include <functional>
+#include <memory>
 
 #include <glm/vec3.hpp>
 
@@ -29,6 +30,8 @@ class EnterableNode : public GridNode {
   // Pulls the cursor to the target point (the cell's centre), then runs the completion.
   void LerpToNode(const glm::vec3& targetPoint, std::function<void()> completion);
   glm::vec3 Centre() const;
+  // The board of the last play; held by whoever runs that play while the cell reacts to it.
+  std::shared_ptr<Grid> Board() const { return _context.Board.lock(); }
 
   CraftingPlayContext _context;
   bool _changedState = false;
