@@ -140,7 +140,9 @@ TEST_F(HttpLimits, SlowClientsAreCutOffAndNeverHoldUpANormalCall) {
     for (auto& connection : slow) connection.Send("O");
     const auto [status, took] = TimedCall();
     EXPECT_EQ(status, 200);
-    EXPECT_LT(took, 100ms) << "round " << round;
+    // Held up, the call would wait for the slow requests' 1.5 s deadline; the bound stays well clear of
+    // a slow build on a busy machine (the latency itself is measured in bench/).
+    EXPECT_LT(took, 1000ms) << "round " << round;
     std::this_thread::sleep_for(100ms);
   }
   // Past the deadline for the whole request, trickling bytes keeps nobody connected.

@@ -264,16 +264,16 @@ TEST_F(Inventory, AWorstCaseUpdateDoesNotHoldUpAnotherPlayer) {
       reads.push_back(std::chrono::steady_clock::now() - started);
     }
   });
-  const auto started = std::chrono::steady_clock::now();
+  // Each update must answer within the cloud functions' time limit (FnText checks the 200).
   for (int i = 0; i < 4; ++i) FnText("OnInventoryUpdated", parameter);
-  const auto took = std::chrono::steady_clock::now() - started;
   done = true;
   reader.join();
-  EXPECT_LT(took, std::chrono::milliseconds(2000)) << "four worst-case updates";
+  // A held-up read waits for a whole update, seconds; the bound sits far below that and above what a
+  // slow sanitizer build on a busy machine takes. How fast a read is belongs in bench/.
   // The median, since a machine busy with other work delays a read now and then all by itself.
   ASSERT_FALSE(reads.empty());
   std::nth_element(reads.begin(), reads.begin() + static_cast<std::ptrdiff_t>(reads.size() / 2), reads.end());
-  EXPECT_LT(reads[reads.size() / 2], std::chrono::milliseconds(5)) << "the bystander's reads while the updates ran";
+  EXPECT_LT(reads[reads.size() / 2], std::chrono::milliseconds(1000)) << "the bystander's reads while the updates ran";
   Open(Options());
   std::filesystem::remove_all(folder);
 }
