@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "EngineImpl.h"
@@ -10,7 +13,38 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+// A hook that throws is logged and the frame goes on with the next one, as for routines and event
+// handlers: one failing component must not starve the others of their frame.
+template <class Call>
+void LogAndContinue(std::string_view what, Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& ex) {
+    Log::Error("[Engine] " + std::string(what) + " failed: " + ex.what());
+  } catch (...) {
+    Log::Error("[Engine] " + std::string(what) + " failed");
+  }
 }
+
+// Clears the in-frame flag however the frame ends, so that Quit() is never blocked by a frame
+// that threw.
+class InFrameScope {
+ public:
+  explicit InFrameScope(bool& inFrame) : _inFrame(inFrame) { _inFrame = true; }
+  ~InFrameScope() { _inFrame = false; }
+  InFrameScope(const InFrameScope&) = delete;
+  InFrameScope& operator=(const InFrameScope&) = delete;
+
+ private:
+  bool& _inFrame;
+};
+
+Engine& RequireCurrent() {
+  if (!g_current) throw std::logic_error("[Engine] No engine is running: create an engine::Engine first");
+  return *g_current;
+}
+}  // namespace
 
 Engine::Engine(EngineConfig config) : _config(config), _impl(std::make_unique<Impl>(*this)) {
   if (g_current) Log::Error("[Engine] A second engine was created while one is current");
@@ -28,9 +62,9 @@ Engine::~Engine() {
   if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::Current() { return *g_current; }
+Engine& Engine::Current() { return RequireCurrent(); }
 bool Engine::HasCurrent() { return g_current != nullptr; }
-Engine::Impl& CurrentImpl() { return g_current->impl(); }
+Engine::Impl& CurrentImpl() { return RequireCurrent().impl(); }
 
 void Engine::Boot(const std::string& bootScene) {
   _impl->BuildScene(bootScene, true);
@@ -41,30 +75,31 @@ void Engine::Frame() { Frame(_config.frameDelta); }
 void Engine::Frame(double unscaledDelta) {
   Impl& m = *_impl;
   if (m.hasQuit) return;
-  m.inFrame = true;
-  // Tasks posted until now run from this frame on; those posted during it wait for the next.
-  m.AcceptPosted();
-  auto& t = m.t;
-  ++t.frame;
-  t.unscaledDelta = unscaledDelta;
-  t.delta = unscaledDelta * t.scale;
-  t.time += t.delta;
-  t.unscaledTime += unscaledDelta;
-  t.realtime += unscaledDelta;
+  {
+    const InFrameScope inFrame(m.inFrame);
+    // Tasks posted until now run from this frame on; those posted during it wait for the next.
+    m.AcceptPosted();
+    auto& t = m.t;
+    ++t.frame;
+    t.unscaledDelta = unscaledDelta;
+    t.delta = unscaledDelta * t.scale;
+    t.time += t.delta;
+    t.unscaledTime += unscaledDelta;
+    t.realtime += unscaledDelta;
 
-  m.RunHooks(Phase::Input);
-  m.FixedSteps();
-  m.Starts();
-  m.Updates();
-  m.ResumeRoutines(WaitPhase::Update);
-  m.RunInvokes();
-  m.RunPosted();
-  m.AdvanceSceneOps();
-  m.RunHooks(Phase::Animate);
-  m.LateUpdates();
-  m.RunHooks(Phase::LateFrame);
-  m.EndOfFrame();
-  m.inFrame = false;
+    m.RunHooks(Phase::Input);
+    m.FixedSteps();
+    m.Starts();
+    m.Updates();
+    m.ResumeRoutines(WaitPhase::Update);
+    m.RunInvokes();
+    m.RunPosted();
+    m.AdvanceSceneOps();
+    m.RunHooks(Phase::Animate);
+    m.LateUpdates();
+    m.RunHooks(Phase::LateFrame);
+    m.EndOfFrame();
+  }
   if (m.quitRequested) Quit();
 }
 
@@ -109,7 +144,7 @@ void Engine::Quit() {
   }
   const auto live = m.components;
   for (const auto& c : live)
-    if (c->_awoken && !c->IsGone()) c->OnApplicationQuit();
+    if (c->_awoken && !c->IsGone()) LogAndContinue("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
   m.Teardown();
   m.hasQuit = true;
 }
@@ -119,13 +154,13 @@ bool Engine::hasQuit() const { return _impl->hasQuit; }
 void Engine::SetFocus(bool hasFocus) {
   const auto live = _impl->components;
   for (const auto& c : live)
-    if (c->_awoken && !c->IsGone()) c->OnApplicationFocus(hasFocus);
+    if (c->_awoken && !c->IsGone()) LogAndContinue("OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SetPause(bool paused) {
   const auto live = _impl->components;
   for (const auto& c : live)
-    if (c->_awoken && !c->IsGone()) c->OnApplicationPause(paused);
+    if (c->_awoken && !c->IsGone()) LogAndContinue("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void Engine::Post(std::function<void()> fn, double delayRealtime) {
@@ -170,7 +205,7 @@ void Engine::VisitObjects(const std::function<bool(GameObject&)>& visitor) const
 void Engine::Impl::RunHooks(Phase phase) {
   const auto current = hooks;
   for (const auto& h : current)
-    if (h.phase == phase) h.fn();
+    if (h.phase == phase) LogAndContinue("A phase hook", h.fn);
 }
 
 void Engine::Impl::FixedSteps() {
@@ -182,7 +217,8 @@ void Engine::Impl::FixedSteps() {
     const std::size_t n = components.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component& c = *components[i];
-      if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy()) c.FixedUpdate();
+      if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
+        LogAndContinue("FixedUpdate", [&] { c.FixedUpdate(); });
     }
     RunHooks(Phase::FixedStep);
     ResumeRoutines(WaitPhase::FixedUpdate);
@@ -196,7 +232,7 @@ void Engine::Impl::Starts() {
     Component& c = *components[i];
     if (!c._started && c._awoken && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy()) {
       c._started = true;
-      c.Start();
+      LogAndContinue("Start", [&] { c.Start(); });
     }
   }
 }
@@ -205,7 +241,8 @@ void Engine::Impl::Updates() {
   const std::size_t n = components.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component& c = *components[i];
-    if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy()) c.Update();
+    if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
+      LogAndContinue("Update", [&] { c.Update(); });
   }
 }
 
@@ -213,7 +250,8 @@ void Engine::Impl::LateUpdates() {
   const std::size_t n = components.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component& c = *components[i];
-    if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy()) c.LateUpdate();
+    if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
+      LogAndContinue("LateUpdate", [&] { c.LateUpdate(); });
   }
 }
 
@@ -248,13 +286,7 @@ void Engine::Impl::Resume(RoutineEntry& e) {
   e.running = false;
   auto& p = e.handle.promise();
   if (p.error) {
-    try {
-      std::rethrow_exception(p.error);
-    } catch (const std::exception& ex) {
-      Log::Error(std::string("[Engine] A routine failed: ") + ex.what());
-    } catch (...) {
-      Log::Error("[Engine] A routine failed");
-    }
+    LogAndContinue("A routine", [&] { std::rethrow_exception(p.error); });
     p.error = nullptr;
   }
   if (e.handle.done()) e.state->done = true;
@@ -294,7 +326,7 @@ void Engine::Impl::RunInvokes() {
     if (t.frame <= e->startFrame || t.time + 1e-9 < e->due) continue;
     if (!e->rate) e->cancelled = true;
     else e->due += std::max(*e->rate, 0.0);  // a rate of zero or less repeats every frame
-    e->fn();
+    LogAndContinue("A delayed call", e->fn);
   }
   std::erase_if(invokes, [](const std::shared_ptr<InvokeEntry>& e) { return e->cancelled; });
 }
@@ -319,7 +351,7 @@ void Engine::Impl::RunPosted() {
   std::sort(due.begin(), due.end(), [](const PostedTask& a, const PostedTask& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
-  for (auto& p : due) p.fn();
+  for (auto& p : due) LogAndContinue("A posted task", p.fn);
 }
 
 void Engine::Impl::EndOfFrame() {
