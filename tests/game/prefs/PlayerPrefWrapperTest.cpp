@@ -1,6 +1,7 @@
 // The settings encodings (booleans as 1/0, arrays as JSON text), array mends, and the run's store.
 #include <locale>
 
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
 #include "Scripts/Core/Utils/PlayerPrefWrapper.h"
 #include "helpers/EngineTest.h"
 
@@ -31,7 +32,13 @@ struct Record {
   std::string Item3;
   bool operator==(const Record&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, Item1, Item2, Item3)
+void Members(auto& visit, game::RecordOf<Record> auto& r) {
+  visit("Item1", r.Item1);
+  visit("Item2", r.Item2);
+  visit("Item3", r.Item3);
+}
+ORBITSNARE_JSON_RECORD(Record)
+ORBITSNARE_JSON_RECORD_CODEC(Record)
 
 TEST_F(PlayerPrefWrapperTest, ArraysAreOneCompactJsonText) {
   PlayerPrefWrapper::SetArray("ints", std::vector<int>{1, 2, 3});

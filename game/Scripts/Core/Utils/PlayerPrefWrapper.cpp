@@ -5,6 +5,7 @@
 
 #include "engine/All.h"
 #include "kvstore/Store.h"
+#include "engine/Assets.h"
 
 namespace game {
 
@@ -31,16 +32,13 @@ kvstore::Store& Store() {
 
 // The reason text is not an array that decode accepts; none when it is, or when it holds no array.
 std::optional<std::string> DecodeFailure(const std::string& text,
-                                         const std::function<void(const nlohmann::json&)>& decode) {
+                                         const std::function<bool(const JsonValue&, JsonReadError&)>& decode) {
   if (text.empty()) return std::nullopt;
   auto parsed = engine::ParseJson(text);
   if (!parsed.value) return parsed.error;
   if (parsed.value->is_null()) return std::nullopt;
-  try {
-    decode(*parsed.value);
-  } catch (const std::exception& e) {
-    return std::string(e.what());
-  }
+  JsonReadError error;
+  if (!decode(*parsed.value, error)) return error.Text();
   return std::nullopt;
 }
 
@@ -68,10 +66,10 @@ bool PlayerPrefWrapper::GetBool(const std::string& key, bool defaultValue) {
   return GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-void PlayerPrefWrapper::StoreJson(const std::string& key, const std::function<nlohmann::json()>& build) {
+void PlayerPrefWrapper::StoreJson(const std::string& key, const JsonOut& json) {
   std::string text;
   try {
-    text = build().dump();
+    text = json.dump();  // strict: a text that is not UTF-8 keeps the stored value rather than a mangled one
   } catch (const std::exception& e) {
     engine::Log::Error("[PlayerPrefWrapper] Cannot store " + key + " as JSON (" + e.what() + "); it keeps its value");
     return;
@@ -80,7 +78,7 @@ void PlayerPrefWrapper::StoreJson(const std::string& key, const std::function<nl
 }
 
 void PlayerPrefWrapper::ReadJson(const std::string& key, const std::string& defaultText,
-                                 const std::function<void(const nlohmann::json&)>& decode) {
+                                 const std::function<bool(const JsonValue&, JsonReadError&)>& decode) {
   const bool stored = HasKey(key);
   const auto failure = DecodeFailure(GetString(key, defaultText), decode);
   if (!failure) return;

@@ -4,10 +4,11 @@
 // a store in memory while the run has no such folder; it is reopened when the folder changes.
 // Values read with another kind than they were stored with give the default, as a missing key does.
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 
 namespace game {
 
@@ -33,27 +34,33 @@ class PlayerPrefWrapper {
   // True exactly when the stored integer (or the default's, when missing) is 1.
   static bool GetBool(const std::string& key, bool defaultValue = false);
 
-  // Stores the JSON text the JSON library writes by default. An array that has no JSON text (a text
-  // that is not UTF-8) is logged and the stored value stays as it was.
+  // Stores the array as the game's JSON codec writes it, as one compact text. An array that has no
+  // JSON text (a text that is not UTF-8) is logged and the stored value stays as it was.
   template <class T>
   static void SetArray(const std::string& key, const std::vector<T>& array) {
-    StoreJson(key, [&] { return nlohmann::json(array); });
+    StoreJson(key, JsonWrite(array));
   }
 
   // The stored text, or defaultText when the key is missing, read as an array of T; none for an
   // empty or "null" text. A stored text that is no array of T is logged and its key deleted, and
-  // defaultText is read in its place, so that one bad value cannot break every later start.
+  // defaultText is read in its place, so that one bad value cannot break every later start. The text
+  // is read by the game's JSON codec, with its rules and its error report.
   template <class T>
   static std::optional<std::vector<T>> GetArray(const std::string& key, const std::string& defaultText = "") {
     std::optional<std::vector<T>> array;
-    ReadJson(key, defaultText, [&](const nlohmann::json& json) { array = json.get<std::vector<T>>(); });
+    ReadJson(key, defaultText, [&](const JsonValue& json, JsonReadError& error) {
+      std::vector<T> values;
+      if (!JsonRead(json, values, error)) return false;
+      array = std::move(values);
+      return true;
+    });
     return array;
   }
 
  private:
-  static void StoreJson(const std::string& key, const std::function<nlohmann::json()>& build);
+  static void StoreJson(const std::string& key, const JsonOut& json);
   static void ReadJson(const std::string& key, const std::string& defaultText,
-                       const std::function<void(const nlohmann::json&)>& decode);
+                       const std::function<bool(const JsonValue&, JsonReadError&)>& decode);
 };
 
 }  // namespace game

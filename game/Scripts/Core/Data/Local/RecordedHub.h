@@ -1,11 +1,11 @@
 #pragma once
 // A hub notification already told: the hub, the state told and the end time of that state's timer.
 // Stored under "Recorded_Hubs" as {"Item1": hub ID, "Item2": state, "Item3": ISO 8601 time}.
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Scripts/Core/Data/Hubs/HubEnums.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
+#include "engine/Time.h"
 
 namespace game {
 
@@ -22,9 +22,5 @@ void Members(auto& visit, RecordOf<RecordedHub> auto& r) {
   visit("Item3", r.Item3);
 }
 ORBITSNARE_JSON_RECORD(RecordedHub)
-
-// The settings store keeps arrays through the JSON library's own conversions.
-void to_json(nlohmann::json& json, const RecordedHub& value);
-void from_json(const nlohmann::json& json, RecordedHub& value);  // throws on a bad record
 
 }  // namespace game
