@@ -42,7 +42,7 @@ std::optional<Color> Color::FromHex(std::string_view hex) {
 }
 
 std::optional<Color> Color::FromName(std::string_view name) {
-  // The rich-text colour names, with the values the original toolkit gives them.
+  // The colour names that rich texts may use, with the values that designers expect of them.
   static const std::pair<std::string_view, std::string_view> kNames[] = {
       {"aqua", "#00FFFF"},     {"black", "#000000"},   {"blue", "#0000FF"},    {"brown", "#A52A2A"},
       {"cyan", "#00FFFF"},     {"darkblue", "#0000A0"}, {"fuchsia", "#FF00FF"}, {"green", "#008000"},

@@ -35,7 +35,7 @@ TEST_F(ValidatorsTest, EmailShapes) {
       {"john.doe@example.com", Email::Valid},
       {"first-last_1@my-host.de", Email::Valid},
       {"a@b.com.au", Email::Valid},  // a country label after a three-letter one
-      // Valid addresses the original pattern refused: sub-domains and top-level domains of 4+.
+      // Sub-domains and top-level domains of four letters and more are valid too.
       {"a@mail.example.com", Email::Valid},
       {"a@example.info", Email::Valid},
       {"someone@dept.my-company.museum", Email::Valid},

@@ -1,5 +1,5 @@
 #pragma once
-// The layout of a widget inside its parent's rectangle, as the original toolkit defines it:
+// The layout of a widget inside its parent's rectangle:
 // anchors (fractions of the parent's rectangle), a pivot (a fraction of the widget's own), the
 // anchored position (from the anchors' reference point to the pivot) and the size delta (the size
 // beyond the anchors' span).
@@ -8,7 +8,7 @@
 // left, y up. A root canvas covers the screen whatever its own layout says. The position lives in
 // the object's engine transform (local position x and y, relative to the parent's pivot), so that
 // moving the transform moves the widget; z rotation and scale are the transform's too. Changing a
-// rectangle keeps the anchored positions of the widgets inside it, as the original does.
+// rectangle keeps the anchored positions of the widgets inside it, so that they follow their anchors.
 #include <array>
 #include <functional>
 #include <optional>
