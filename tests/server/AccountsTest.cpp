@@ -1,4 +1,6 @@
 // Registration, e-mail and device logins, linking and the account's own records.
+#include <string>
+#include <ostream>
 #include <sqlite3.h>
 
 #include <unistd.h>
@@ -42,6 +44,7 @@ struct BadRegistration {
   const char* password;
   const char* reason;
 };
+void PrintTo(const BadRegistration& c, std::ostream* out) { *out << c.name; }
 
 class RefusedRegistration : public ServiceTest, public ::testing::WithParamInterface<BadRegistration> {};
 
@@ -104,6 +107,7 @@ struct DeviceLogin {
   const char* infoRecord;
   const char* infoMember;
 };
+void PrintTo(const DeviceLogin& c, std::ostream* out) { *out << c.link; }
 
 class DeviceLogins : public ServiceTest, public ::testing::WithParamInterface<DeviceLogin> {};
 
@@ -184,6 +188,7 @@ struct NameCase {
   const char* stored;  // null: refused
   bool raw = false;
 };
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 
 class DisplayNames : public ServiceTest, public ::testing::WithParamInterface<NameCase> {};
 

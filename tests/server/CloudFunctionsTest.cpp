@@ -1,5 +1,7 @@
 // The dispatch of cloud functions: answers of every shape, unknown names, development-only
 // functions, failures and time-outs that leave nothing behind.
+#include <string>
+#include <ostream>
 #include "server/ApiError.h"
 #include "server/ServiceTest.h"
 
@@ -48,6 +50,7 @@ struct Shape {
   const char* name;
   std::optional<json> result;
 };
+void PrintTo(const Shape& c, std::ostream* out) { *out << c.name; }
 
 class AnswerShapes : public CloudFunctions, public ::testing::WithParamInterface<Shape> {};
 

@@ -1,6 +1,8 @@
 // The HTTP server against hostile clients on loopback: bodies over the limit however they are sent,
 // compressed bodies, oversized headers, slow clients, too many connections, long polls that hold no
 // thread, and an address that is taken.
+#include <string>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -51,6 +53,7 @@ struct BodyCase {
   bool chunked;
   int status;
 };
+void PrintTo(const BodyCase& c, std::ostream* out) { *out << c.name; }
 
 class OversizedBodies : public HttpLimits, public ::testing::WithParamInterface<BodyCase> {};
 

@@ -1,4 +1,6 @@
 // Bad input is refused with a clear error and changes nothing.
+#include <string>
+#include <ostream>
 #include "server/ServiceTest.h"
 
 namespace {
@@ -24,6 +26,7 @@ struct BadBody {
   std::string body;
   const char* reason;
 };
+void PrintTo(const BadBody& c, std::ostream* out) { *out << c.name; }
 
 class BadBodies : public RequestValidation, public ::testing::WithParamInterface<BadBody> {};
 

@@ -1,5 +1,7 @@
 // Board generation: growth, the chip-tile walk and its End, whole boards from fixed seeds (their
 // rules and checksums), and the boards that cannot be made.
+#include <string>
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -204,6 +206,7 @@ struct ChecksumCase {
   std::uint32_t seed;
   std::uint64_t checksum;
 };
+void PrintTo(const ChecksumCase& c, std::ostream* out) { *out << "seed " << c.seed; }
 
 class BoardChecksums : public ::testing::TestWithParam<ChecksumCase> {};
 
@@ -230,6 +233,7 @@ struct CountsCase {
   const char* name;
   int capsules, obstacles, oneWays;
 };
+void PrintTo(const CountsCase& c, std::ostream* out) { *out << c.name; }
 
 class SparseCounts : public ::testing::TestWithParam<CountsCase> {};
 
@@ -263,6 +267,7 @@ struct SettingsCase {
   const char* name;
   void (*change)(CraftingBoardSettings&);
 };
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
 class InvalidSettings : public ::testing::TestWithParam<SettingsCase> {};
 

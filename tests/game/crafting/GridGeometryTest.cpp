@@ -1,5 +1,7 @@
 // The board's geometry: cell centres, shared corners, neighbour lists and their cache, the nearest
 // cell of a world position, edge equality and the traversal rules of edges.
+#include <string>
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +22,7 @@ struct CentreCase {
   int x, y;
   glm::vec2 expected;  // in cells, from the origin
 };
+void PrintTo(const CentreCase& c, std::ostream* out) { *out << c.name; }
 
 class CellCentre : public ::testing::TestWithParam<CentreCase> {};
 
@@ -44,6 +47,7 @@ struct SharedCorner {
   const char* name;
   int x1, y1, corner1, x2, y2, corner2;
 };
+void PrintTo(const SharedCorner& c, std::ostream* out) { *out << c.name; }
 
 class Corners : public ::testing::TestWithParam<SharedCorner> {};
 
@@ -86,6 +90,7 @@ struct NeighbourCase {
   glm::ivec3 position;
   std::array<glm::ivec3, 7> expected;
 };
+void PrintTo(const NeighbourCase& c, std::ostream* out) { *out << c.name; }
 
 class NeighbourList : public ::testing::TestWithParam<NeighbourCase> {};
 
@@ -125,6 +130,7 @@ struct XYCase {
   bool cacheAll;
   glm::ivec2 expected;
 };
+void PrintTo(const XYCase& c, std::ostream* out) { *out << c.name; }
 
 class NearestCell : public ::testing::TestWithParam<XYCase> {};
 
@@ -176,6 +182,7 @@ struct OneWayCase {
   bool fromPointOne;
   bool fromPointTwo;
 };
+void PrintTo(const OneWayCase& c, std::ostream* out) { *out << c.name; }
 
 class OneWayTraversal : public ::testing::TestWithParam<OneWayCase> {};
 

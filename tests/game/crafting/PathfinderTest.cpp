@@ -1,4 +1,6 @@
 // The greedy walk and the solution path's container.
+#include <string>
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -61,6 +63,7 @@ struct OneWayCostCase {
   int x, y, index;  // the cell whose object of the first segment becomes one-way
   int expectedCost;
 };
+void PrintTo(const OneWayCostCase& c, std::ostream* out) { *out << c.name; }
 
 class WalkCost : public ::testing::TestWithParam<OneWayCostCase> {};
 

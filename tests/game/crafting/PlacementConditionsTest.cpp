@@ -1,5 +1,7 @@
 // Each placement test of special cells and one-way edges, on small boards whose neighbour lists
 // are cached as the generators leave them.
+#include <string>
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,6 +29,7 @@ struct PlacementCase {
   glm::ivec2 position;
   bool expected;
 };
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 
 bool RunTest(Test test, Grid& grid, const glm::ivec2& position) {
   switch (test) {
@@ -88,6 +91,7 @@ struct OneWayCase {
   int index;
   bool expected;
 };
+void PrintTo(const OneWayCase& c, std::ostream* out) { *out << c.name; }
 
 class OneWayPlacement : public ::testing::TestWithParam<OneWayCase> {};
 

@@ -1,9 +1,15 @@
 // The fitness consent and location screens that stand between a login and the map, in each answer
 // the phone's user can give.
+#include <ostream>
 #include <vector>
 
 #include "MenuFixture.h"
 #include "device/PermissionNames.h"
+
+namespace device {
+// The answer's name in the case's output.
+static void PrintTo(PermissionAnswer answer, std::ostream* out);
+}  // namespace device
 
 namespace {
 
@@ -12,14 +18,15 @@ namespace permission = device::permission;
 
 constexpr const char* kFitnessStatus = "MenuCanvas/FitnessScreen/StatusText";
 
-std::string AnswerName(const ::testing::TestParamInfo<PermissionAnswer>& info) {
-  switch (info.param) {
+std::string NameOf(PermissionAnswer answer) {
+  switch (answer) {
     case PermissionAnswer::Granted: return "Granted";
     case PermissionAnswer::Denied: return "Denied";
     case PermissionAnswer::DeniedDontAskAgain: return "DeniedForGood";
   }
   return "Unknown";
 }
+std::string AnswerName(const ::testing::TestParamInfo<PermissionAnswer>& info) { return NameOf(info.param); }
 
 class MenuConsentTest : public MenuTest {
  protected:
@@ -210,3 +217,5 @@ TEST_F(MenuConsentTest, WithTheServiceOffTheLocationScreenWaitsUntilItIsSwitched
 }
 
 }  // namespace
+
+void device::PrintTo(PermissionAnswer answer, std::ostream* out) { *out << NameOf(answer); }

@@ -1,4 +1,7 @@
 // Registration, e-mail login and the automatic login, each up to the screen that follows it.
+#include <string>
+#include <cctype>
+#include <ostream>
 #include "MenuFixture.h"
 #include "Scripts/Core/Utils/PlayerPrefWrapper.h"
 
@@ -133,6 +136,7 @@ struct MissingIdentity {
   const char* key;
   bool deleted;  // else stored as an empty text
 };
+void PrintTo(const MissingIdentity& c, std::ostream* out) { *out << c.key << (c.deleted ? " deleted" : " empty"); }
 
 class MenuWithoutIdentityTest : public MenuTest, public ::testing::WithParamInterface<MissingIdentity> {};
 
@@ -157,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingIdentity{game::PersistentData::PREFKEY_DEVICE_ID, true},
                       MissingIdentity{game::PersistentData::PREFKEY_DEVICE_ID, false},
                       MissingIdentity{game::PersistentData::PREFKEY_DEVICE_TYPE, true},
-                      MissingIdentity{game::PersistentData::PREFKEY_DEVICE_TYPE, false}));
+                      MissingIdentity{game::PersistentData::PREFKEY_DEVICE_TYPE, false}),
+    [](const auto& info) {
+      std::string name = std::string(info.param.key) + (info.param.deleted ? "_deleted" : "_empty");
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The designer's sound dictionaries from JSON: good entries become players, bad ones are logged and
 // left out without costing the others.
+#include <string>
+#include <ostream>
 #include "Scripts/Manager/SoundSettings.h"
 #include "helpers/EngineTest.h"
 
@@ -37,6 +39,7 @@ struct BadEntry {
   const char* entry;
   const char* problem;
 };
+void PrintTo(const BadEntry& c, std::ostream* out) { *out << c.name; }
 
 class BadSoundEntry : public EngineTest, public ::testing::WithParamInterface<BadEntry> {};
 

@@ -1,4 +1,6 @@
 // A player's states on the run's clock: play, pause, resume, stop, and clips that end by themselves.
+#include <string>
+#include <ostream>
 #include "audio/FeedbackPlayer.h"
 #include "audio/SoundTrackManager.h"
 #include "helpers/EngineTest.h"
@@ -52,6 +54,7 @@ struct EndCase {
   PlayState after;
   double position;
 };
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 class ClipEnd : public FeedbackPlayerTest, public ::testing::WithParamInterface<EndCase> {};
 

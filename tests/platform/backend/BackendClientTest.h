@@ -1,6 +1,7 @@
 #pragma once
 // A backend client on a fresh engine, talking to a test service either in-process or over HTTP
 // through an in-process server on a free loopback port.
+#include <ostream>
 #include <optional>
 
 #include "backend/Client.h"
@@ -16,6 +17,7 @@ enum class TransportKind { Embedded, Http };
 inline std::string KindName(const ::testing::TestParamInfo<TransportKind>& info) {
   return info.param == TransportKind::Embedded ? "Embedded" : "Http";
 }
+inline void PrintTo(TransportKind kind, std::ostream* out) { *out << (kind == TransportKind::Embedded ? "Embedded" : "Http"); }
 
 // What one call delivered, if anything yet.
 template <class Result>

@@ -1,5 +1,7 @@
 // When and how answers reach the game: on the main thread in a later frame, after the simulated
 // latency, and never as a crash when an answer is unreadable or a callback misbehaves.
+#include <string>
+#include <ostream>
 #include "BackendClientTest.h"
 
 namespace {
@@ -109,6 +111,7 @@ struct Canned {
   int error;
   const char* message;
 };
+void PrintTo(const Canned& c, std::ostream* out) { *out << c.name; }
 
 class UnreadableAnswers : public BackendClientTest, public ::testing::WithParamInterface<Canned> {};
 

@@ -1,5 +1,6 @@
 // Location fixes: the profile's fixed point, or a GPX walk played at its own pace or at a set speed,
 // once or looping; and the scripted troubles of the service.
+#include <ostream>
 #include <fstream>
 #include <string>
 
@@ -111,6 +112,7 @@ struct GpxCase {
   const char* text;
   const char* errorPart;
 };
+void PrintTo(const GpxCase& c, std::ostream* out) { *out << c.name; }
 
 class GpxRefused : public ::testing::TestWithParam<GpxCase> {};
 

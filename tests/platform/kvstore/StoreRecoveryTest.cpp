@@ -1,5 +1,7 @@
 // A settings file that cannot be used is reported, kept aside untouched, and replaced by an empty
 // store; when no file can be used at all, the store lives in memory. Never a crash.
+#include <string>
+#include <ostream>
 #include "StoreFolder.h"
 
 namespace {
@@ -16,6 +18,7 @@ struct BadFile {
   // Puts something unusable at the store's path.
   void (*make)(const fs::path& file);
 };
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
 
 class StoreRecovery : public StoreFolder, public ::testing::WithParamInterface<BadFile> {};
 

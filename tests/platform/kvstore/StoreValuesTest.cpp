@@ -1,4 +1,5 @@
 // Values by kind: round trips through a file, kind mismatches, deletes, and commit of each write.
+#include <ostream>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -55,6 +56,7 @@ struct KindCase {
   bool readsAsFloat;
   bool readsAsText;
 };
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.kind; }
 
 class KindMismatch : public ::testing::TestWithParam<KindCase> {};
 

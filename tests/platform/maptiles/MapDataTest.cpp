@@ -1,4 +1,6 @@
 // The map's two data sources: the generator and OpenStreetMap files.
+#include <string>
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +69,7 @@ struct BadFile {
   const char* text;  // null: no file at all
   const char* errorPart;
 };
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
 
 class OsmFileMapDataRefuses : public ::testing::TestWithParam<BadFile> {};
 

@@ -1,4 +1,6 @@
 // Slippy tile keys at a zoom, and the map's local plane in metres.
+#include <string>
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@ struct TileCase {
   double latitude, longitude;
   int zoom, x, y;
 };
+void PrintTo(const TileCase& c, std::ostream* out) { *out << c.name; }
 
 class TileKeyOf : public ::testing::TestWithParam<TileCase> {};
 

@@ -1,5 +1,6 @@
 // Box casts: the first collider the swept box meets, its distance and the hit's object and tag;
 // what the box already overlaps at the start is passed through.
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@ struct CastCase {
   std::optional<std::string> hitName;
   float distance = 0.0f;
 };
+void PrintTo(const CastCase& c, std::ostream* out) { *out << c.name; }
 
 // Along +z: "Wall" box (1 deep, 4 wide) at z 10 on layer 1 tagged "Wall"; "Pole" sphere (r 0.5) at
 // x 1.5, z 5 on layer 2; "Mist" trigger box at z 3 on layer 1.

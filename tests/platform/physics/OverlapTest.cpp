@@ -1,5 +1,6 @@
 // Sphere and box overlaps: every collider touching the volume on the masked layers, in the order
 // the colliders were made.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct OverlapCase {
   QueryTriggers triggers;
   std::vector<std::string> found;
 };
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
 
 // A row of objects along x: "Ship" sphere (r 1) at x 0 on layer 3, "Rock" box (2 wide) at x 5 on
 // layer 4, "Area" trigger sphere (r 1) at x 10 on layer 3.

@@ -1,5 +1,6 @@
 // Ray casts: the nearest hit within reach on the masked layers, with its object, tag, point and
 // distance; triggers are hit unless asked otherwise.
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@ struct RayCase {
   float distance = 0.0f;
   std::string tag = "";
 };
+void PrintTo(const RayCase& c, std::ostream* out) { *out << c.name; }
 
 // Along +z from the origin: a ground box on layer 8 tagged "Tile" at z 10 (1 deep), a hub sphere
 // on layer 9 tagged "HubPoi" at z 5 (radius 1), and a trigger sphere on layer 10 at z 2.

@@ -1,5 +1,6 @@
 // Triggers: enters and exits heard in the fixed step by both objects' listeners, each exit once,
 // also when the other collider is disabled, deactivated or destroyed.
+#include <ostream>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -88,6 +89,7 @@ struct VanishCase {
   std::vector<std::string> heard;  // the area's object hears it too while it stays active
   std::function<void(TriggerTest&)> restore;  // brings the area back, when it can come back
 };
+void PrintTo(const VanishCase& c, std::ostream* out) { *out << c.name; }
 
 class TriggerVanishTest : public TriggerTest, public ::testing::WithParamInterface<VanishCase> {};
 

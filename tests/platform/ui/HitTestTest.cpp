@@ -1,5 +1,6 @@
 // Which widget a touch lands on: the top-most one that catches touches, by canvas sorting order and
 // then hierarchy order.
+#include <ostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ struct HitCase {
   std::function<void(HitTest&)> change;
   const char* top;
 };
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
 
 class TouchLandsOn : public HitTest, public ::testing::WithParamInterface<HitCase> {};
 

@@ -1,5 +1,7 @@
 // Bad or forged input to every world function: refused with the client's error object, and the
 // player's data and the world as they were.
+#include <string>
+#include <ostream>
 #include "server_rules/world/WorldRulesTest.h"
 
 using nlohmann::json;
@@ -12,6 +14,7 @@ struct BadCall {
   std::function<json(WorldRulesTest&)> parameter;  // may prepare the player first
   int httpCode;
 };
+void PrintTo(const BadCall& c, std::ostream* out) { *out << c.name; }
 
 class BadInput : public WorldRulesTest, public ::testing::WithParamInterface<BadCall> {
  protected:

@@ -1,6 +1,8 @@
 // A fight from the scene's start to its end report: the four endings, what each pays and costs,
 // the items used up, the reports refused because they do not fit the fight the server chose, a
 // re-sent report, and the combat tutorial's own report.
+#include <string>
+#include <ostream>
 #include "server_rules/world/WorldRulesTest.h"
 
 using nlohmann::json;
@@ -17,6 +19,7 @@ struct Outcome {
   int shots;   // of the projectile gun
   int potions;
 };
+void PrintTo(const Outcome& c, std::ostream* out) { *out << c.name; }
 
 class FightOutcomes : public WorldRulesTest, public ::testing::WithParamInterface<Outcome> {
  protected:
@@ -115,6 +118,7 @@ struct Forgery {
   bool fightStarted;
   std::function<json(WorldRulesTest&, const game::AlienInstance&, std::map<std::string, int>&)> report;
 };
+void PrintTo(const Forgery& c, std::ostream* out) { *out << c.name; }
 
 class FightForgeries : public WorldRulesTest, public ::testing::WithParamInterface<Forgery> {};
 
