@@ -25,6 +25,7 @@
 #include "maptiles/OsmFileMapData.h"
 #include "scenario/Runner.h"
 #include "server/Service.h"
+#include "engine/Assets.h"
 #include "ui/WidgetPaths.h"
 
 namespace {

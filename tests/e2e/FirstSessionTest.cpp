@@ -12,6 +12,7 @@
 #include "helpers/AwaitedTransport.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
+#include "engine/Assets.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/All.h"
 #include "scenario/Runner.h"
 #include "scenario/ScenarioFile.h"
+#include "engine/Assets.h"
 
 struct GameStartOutcome {
   std::string failure;   // empty when the scenario passed

@@ -24,6 +24,7 @@
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
 #include "server/Service.h"
+#include "engine/Assets.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "GameStart.h"
 #include "backend/EmbeddedTransport.h"
 #include "server/Service.h"
+#include "engine/Assets.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 
 namespace game {
 

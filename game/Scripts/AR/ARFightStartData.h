@@ -3,7 +3,7 @@
 // the device's local time, written with its offset from UTC.
 #include <chrono>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "engine/Time.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/All.h"
+#include "engine/Assets.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Which scene the boot scene goes to; a designer asset, one for the phone and one for the editor.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // One zoom level of the map's orbiting camera.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

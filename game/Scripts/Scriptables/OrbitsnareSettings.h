@@ -2,7 +2,7 @@
 // The game settings asset: the environment and the backend title of each environment.
 #include <string>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

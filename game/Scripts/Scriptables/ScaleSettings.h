@@ -2,7 +2,7 @@
 // The alien's local scale with and without augmented reality.
 #include <glm/vec3.hpp>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The look of the fight's item buttons; sprites are named.
 #include <string>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "Scripts/Core/Data/Inventory/CatalogItem.h"
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
 #include "Scripts/Core/Data/Inventory/LocalizedString.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Scriptables/Items/ItemBase.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
-// Everything the engine offers, for convenience in game code and tests.
+// Everything the engine offers, for convenience in game code and tests, but the assets: include
+// engine/Assets.h where designer data is loaded, so that the JSON library stays out of the rest.
 #include "engine/Application.h"
-#include "engine/Assets.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"

@@ -6,7 +6,7 @@
 
 #include "Scripts/Core/Data/Aliens/ScalingType.h"
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

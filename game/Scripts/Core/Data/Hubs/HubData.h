@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "engine/Time.h"
 
 namespace game {

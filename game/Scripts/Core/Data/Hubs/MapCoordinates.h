@@ -1,6 +1,6 @@
 #pragma once
 // A point of the map as the map-tile package gives it and as it travels to the backend.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Scripts/Core/Data/Hubs/HubEnums.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/ServerResults/ResultInterfaces.h"
 #include "engine/Time.h"
 

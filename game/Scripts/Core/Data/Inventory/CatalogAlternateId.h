@@ -2,7 +2,7 @@
 // A backend alternate ID of a catalog item: a type text and a value ("FriendlyId", "weapon_heatgun").
 #include <string>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

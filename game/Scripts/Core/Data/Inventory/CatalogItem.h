@@ -1,13 +1,14 @@
 #pragma once
 // An item of the backend's catalog as the game reads it: IDs, content type, texts, tags and the
 // display properties (one JSON object of stats that the item definitions read).
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Scripts/Core/Data/Inventory/CatalogAlternateId.h"
 #include "Scripts/Core/Data/Inventory/LocalizedString.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // One item of the player's inventory as the backend lists it: the catalog ID and how many are owned.
 #include <string>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Scripts/Core/Data/Inventory/CatalogAlternateId.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

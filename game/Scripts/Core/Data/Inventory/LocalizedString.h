@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -18,6 +18,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <type_traits>
 
+#include "Scripts/Core/Data/Json/EnumInfo.h"
+
 namespace game {
 
 using JsonValue = nlohmann::json;        // what is read (engine::ParseJson and the assets give it)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A milestone display record, with camel-case names on the wire.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The player's body measures, from which calories are estimated.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

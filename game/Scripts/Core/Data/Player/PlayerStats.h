@@ -1,6 +1,6 @@
 #pragma once
 // The player's level, experience and health as the backend keeps them.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A minimum-and-maximum pair, shared by the inventory records and the invasion set-up.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The request that claims a completed task's reward or gives a task up.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The backend client's error record as a cloud function lists it inside an answer. Its members are
 // matched without regard to case, as every record's are. The reader and writer sit in the record's
 // own namespace, where the codec's list and optional templates find them.
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "backend/BackendError.h"
 
 namespace game {

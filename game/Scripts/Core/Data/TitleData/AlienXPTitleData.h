@@ -2,7 +2,7 @@
 // Experience granted for aliens, per tier ("AlienXPList").
 #include <optional>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The daily step milestones and their rewards ("FitnessData").
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Hub levels and jail capacities ("HubData"). On the wire the brackets are "Exp".
 #include <optional>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Scripts/Core/Data/Player/TaskEnums.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 
