@@ -1,19 +1,31 @@
 #include "Scripts/Map/MapScene.h"
 
+#include "Scripts/Core/Pooling/Factory/MapTapFactory.h"
 #include "Scripts/Fitness/FitnessDataCounter.h"
 #include "Scripts/Manager/EquipManager.h"
+#include "Scripts/Map/CameraMovement.h"
 #include "Scripts/Map/FollowTarget.h"
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/HubManager.h"
+#include "Scripts/Map/InRangeChecker.h"
+#include "Scripts/Map/InvasionChecker.h"
 #include "Scripts/Map/LocationRequester.h"
+#include "Scripts/Map/MapLayers.h"
+#include "Scripts/Map/MapPlayerController.h"
 #include "Scripts/Map/MapSceneManager.h"
+#include "Scripts/Map/MapVisualChanger.h"
 #include "Scripts/Map/MoveAvatar.h"
+#include "Scripts/Map/PlayerInteraction.h"
+#include "Scripts/Map/ShipFactory.h"
+#include "Scripts/Map/SimpleObjectSpawner.h"
+#include "Scripts/Map/SpaceshipSpawner.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/Units/Animation/PlayerAnimation.h"
 #include "anim/Animator.h"
 #include "engine/Camera.h"
 #include "maptiles/Feature.h"
 #include "physics/BoxCollider.h"
+#include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
 
 namespace game {
@@ -33,20 +45,74 @@ engine::Template HubPoiTemplate() {
             // The tap target is the hub's one solid collider; taps find the hub above it.
             auto box = engine::GameObject::Create("InteractBox", self);
             box->SetTag("HubPoi");
+            box->SetLayer(MapLayers::INTERACTABLE);
             box->transform().SetLocalPosition({0.0f, Hub::HUB_COLLIDER_CENTER_NORMAL, 0.0f});
             box->AddComponent<physics::BoxCollider>()->size = {6.0f, 7.0f, 6.0f};
             hub->_interactBox = box;
             auto area = engine::GameObject::Create("InvasionArea", self);
             area->SetTag("InvasionArea");
+            area->SetLayer(MapLayers::INVASION_AREA);
             auto trigger = area->AddComponent<physics::SphereCollider>();
             trigger->isTrigger = true;
             trigger->radius = kInvasionAreaRadius;
           }};
 }
 
+engine::Template SpaceshipTemplate() {
+  return {"Spaceship", [](engine::GameObject& root) {
+            root.SetTag("Alien");
+            root.SetLayer(MapLayers::INTERACTABLE);
+            root.AddComponent<physics::SphereCollider>()->radius = 3.0f;
+            root.AddComponent<physics::Rigidbody>()->isKinematic = true;
+            root.AddComponent<Spaceship>();
+          }};
+}
+
+engine::Template MapTapTemplate() {
+  return {"MapTap", [](engine::GameObject& root) {
+            auto particle = root.AddComponent<engine::ParticleSystem>();
+            particle->duration = 0.5f;
+            root.AddComponent<PoolableMapTap>()->_particle = particle;
+          }};
+}
+
+// The avatar's sensors: each its own kinematic body, so that each hears only its own contacts.
+void AddAvatarSensors(const engine::Ref<engine::GameObject>& player) {
+  auto interactor = engine::GameObject::Create("Interactor", player);
+  interactor->SetTag("Interactor");
+  interactor->SetLayer(MapLayers::PLAYER);
+  interactor->AddComponent<physics::Rigidbody>()->isKinematic = true;
+  auto range = interactor->AddComponent<physics::SphereCollider>();
+  range->isTrigger = true;
+  auto interaction = interactor->AddComponent<PlayerInteraction>();
+  interaction->_playerPosition = player;
+  auto checker = interactor->AddComponent<InRangeChecker>();
+  checker->_collider = range;
+  checker->_interaction = interaction;
+  interaction->_inRangeChecker = checker;
+
+  auto invasion = engine::GameObject::Create("InvasionSensor", player);
+  invasion->SetLayer(MapLayers::PLAYER);
+  invasion->AddComponent<physics::Rigidbody>()->isKinematic = true;
+  auto point = invasion->AddComponent<physics::SphereCollider>();
+  point->radius = 0.5f;
+  point->isTrigger = true;
+  invasion->AddComponent<InvasionChecker>();
+
+  auto taps = engine::GameObject::Create("MapTaps");
+  auto factory = taps->AddComponent<MapTapFactory>();
+  factory->_poolSize = 3;
+  factory->_defaultParent = taps;
+  factory->_objectPrefabs.push_back({MapTapTemplate(), {}});
+  auto spawner = taps->AddComponent<MapTapSpawner>();
+  spawner->_interactionScript = interaction;
+  spawner->_factory = factory;
+}
+
 engine::Template TileGroundTemplate() {
   // The map scales the ground to its tile; the box is a unit square a decimetre thick.
   return {"ground", [](engine::GameObject& root) {
+            root.SetLayer(MapLayers::GROUND);
             auto box = root.AddComponent<physics::BoxCollider>();
             box->size = {1.0f, 0.1f, 1.0f};
             box->center = {0.0f, -0.05f, 0.0f};
@@ -64,6 +130,8 @@ void BuildMapScene(engine::Scene&) {
   cameraObject->transform().SetPosition({0.0f, 60.0f, -60.0f});
   cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
   auto camera = cameraObject->AddComponent<engine::Camera>();
+  auto rig = cameraObject->AddComponent<engine::OrbitCameraRig>();
+  rig->camera = camera;
 
   auto player = engine::GameObject::Create("Avatar");
   player->SetTag("Player");
@@ -83,6 +151,19 @@ void BuildMapScene(engine::Scene&) {
   auto animation = player->AddComponent<PlayerAnimation>();
   animation->_animator = animator;
   animation->_playerMovement = avatar;
+
+  player->AddComponent<MapPlayerController>();
+  rig->follow = player;
+  cameraObject->AddComponent<CameraMovement>();
+  AddAvatarSensors(player);
+  mapObject->AddComponent<MapVisualChanger>();
+
+  auto ships = engine::GameObject::Create("ShipFactory");
+  auto shipFactory = ships->AddComponent<ShipFactory>();
+  shipFactory->_poolSize = 12;
+  shipFactory->_defaultParent = ships;
+  shipFactory->_objectPrefabs.push_back({SpaceshipTemplate(), {}});
+  engine::GameObject::Create("SpaceshipSpawner")->AddComponent<SpaceshipSpawner>()->_shipFactory = shipFactory;
 
   auto hubs = engine::GameObject::Create("HubManager")->AddComponent<HubManager>();
   // The only client code that changes the equipped lists; the inventory screens reach it by event.

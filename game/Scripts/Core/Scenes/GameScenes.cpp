@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Scenes/BootLoader.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
+#include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Manager/FirebaseManager.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/XRManager.h"
@@ -23,6 +24,9 @@ void BuildBootScene(engine::Scene&) {
   // The AR check starts with the game, so that the player's AR choice is known before any fight.
   auto xr = engine::GameObject::Create("XRManager")->AddComponent<XRManager>();
   xr->_orbitSnareSettings = manager->_gameSettings;
+
+  // Every touch of every scene passes through the input manager, so it is there from the start.
+  engine::GameObject::Create("PlayerInputManager")->AddComponent<PlayerInputManager>();
 
   // Push topics are asked for as hubs appear, so the push client is set up from the start.
   engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();

@@ -71,4 +71,9 @@ void ReliableOnTriggerExit::OnDisable() {
   if (!gameObject().activeInHierarchy()) DeliverExits();
 }
 
+// Destroyed with its object, the watcher is the last one who knows who is still inside.
+void ReliableOnTriggerExit::OnDestroy() {
+  if (!waitingForOnTriggerExit.empty()) DeliverExits();
+}
+
 }  // namespace game

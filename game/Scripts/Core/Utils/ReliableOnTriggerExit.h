@@ -32,6 +32,7 @@ class ReliableOnTriggerExit : public engine::Component {
  protected:
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   static engine::Ref<ReliableOnTriggerExit> Watching(physics::Collider& c);

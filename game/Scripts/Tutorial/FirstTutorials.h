@@ -1,0 +1,8 @@
+#pragma once
+// While the first two tutorials (the starter pack and the first equip screen) are not both played,
+// the map holds back hub taps and its normal spaceship spawning.
+namespace game {
+
+bool FirstTutorialsPending();
+
+}  // namespace game
