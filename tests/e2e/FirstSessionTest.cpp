@@ -11,7 +11,7 @@
 #include "backend/HttpTransport.h"
 #include "helpers/AwaitedTransport.h"
 #include "server/HttpServer.h"
-#include "server/Service.h"
+#include "E2EBackend.h"
 #include "engine/Assets.h"
 
 namespace {
@@ -19,18 +19,12 @@ namespace {
 class FirstSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("orbitsnare-e2e-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = FreshE2EFolder("orbitsnare-e2e");
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   std::shared_ptr<server::Service> Service() {
-    server::ServiceOptions options;
-    options.databasePath = (folder / "backend.sqlite3").string();
-    options.contentDir = engine::Assets::Root();
-    options.passwordCost = server::PasswordCost::Minimal;
-    return std::make_shared<server::Service>(options);
+    return E2EServiceIn(folder);
   }
 
   // One start of the game on this installation, played by the scenario; returns the failure, if any.

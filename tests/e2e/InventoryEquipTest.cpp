@@ -23,25 +23,19 @@
 #include "engine/All.h"
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
-#include "server/Service.h"
+#include "E2EBackend.h"
 
 namespace {
 
 TEST(InventoryEquipTest, ANewPlayerEquipsAWeaponFromTheInventoryAndTheBackendHoldsIt) {
-  const auto folder = std::filesystem::temp_directory_path() / ("orbitsnare-e2e-inventory-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const auto folder = FreshE2EFolder("orbitsnare-e2e-inventory");
   {
     engine::Engine eng;
     engine::Application::SetPersistentDataPath(folder.string());
     device::DeviceProfile phone;
     phone.androidId = "0123456789abcded";
     device::Device::Configure(phone);
-    server::ServiceOptions options;
-    options.databasePath = (folder / "backend.sqlite3").string();
-    options.contentDir = engine::Assets::Root();
-    options.passwordCost = server::PasswordCost::Minimal;
-    auto service = std::make_shared<server::Service>(options);
+    auto service = E2EServiceIn(folder);
     game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
 
     auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");

@@ -23,15 +23,13 @@
 #include "push/Messaging.h"
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
-#include "server/Service.h"
+#include "E2EBackend.h"
 #include "engine/Assets.h"
 
 namespace {
 
 TEST(MapWalkTest, ANewPlayerWalksAcrossATileBorderAndHearsAPushedHubState) {
-  const auto folder = std::filesystem::temp_directory_path() / ("orbitsnare-e2e-map-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const auto folder = FreshE2EFolder("orbitsnare-e2e-map");
   {
     // The phone's clock and the service's are the same wall clock, as on a real phone.
     engine::EngineConfig config;
@@ -43,11 +41,7 @@ TEST(MapWalkTest, ANewPlayerWalksAcrossATileBorderAndHearsAPushedHubState) {
     phone.androidId = "0123456789abcdee";
     phone.location.walk = engine::Assets::Root() + "/Walks/old-town-east.gpx";
     device::Device::Configure(phone);
-    server::ServiceOptions options;
-    options.databasePath = (folder / "backend.sqlite3").string();
-    options.contentDir = engine::Assets::Root();
-    options.passwordCost = server::PasswordCost::Minimal;
-    auto service = std::make_shared<server::Service>(options);
+    auto service = E2EServiceIn(folder);
     game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
     game::PushConnection::Connect(std::make_unique<push::EmbeddedPushTransport>(service));
     std::vector<std::string> pushedTopics;
