@@ -1,6 +1,7 @@
 #include "Scripts/Units/Weapons/Bullet.h"
 
-#include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/Entity.h"
+#include "Scripts/Units/Weapons/ProjectileHits.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "physics/Collider.h"
@@ -33,13 +34,7 @@ void Bullet::OnTriggerEnter(physics::Collider& other) {
   if (Origin() && Origin().Get() == &root) return;
   if (!_hitObject) {
     _hitObject = true;
-    engine::Ref<Entity> entity = other.gameObject().GetComponent<Entity>();
-    if (!entity) entity = root.GetComponent<Entity>();
-    if (auto* alien = dynamic_cast<Alien*>(entity.Get())) {
-      alien->TakeDamage(Damage(), DamageSource());
-    } else if (entity) {
-      entity->TakeDamage(Damage());
-    }
+    if (engine::Ref<Entity> entity = HitEntityOf(other)) DamageByProjectile(*entity, *this);
   }
   StopTimedEnd();
   gameObject().SetActive(false);
