@@ -104,6 +104,11 @@ class BaseGun : public BaseWeapon {
 class BaseMelee : public BaseWeapon {
  public:
   virtual void Use() = 0;
+
+  // Designer-set: the swing's and the hit's effects from the scene's effect pool.
+  PoolableVfxType _muzzleFlashType = PoolableVfxType::None;
+  bool _hasOnHitEffect = false;
+  PoolableVfxType _onHitVfxType = PoolableVfxType::None;
 };
 
 }  // namespace game

@@ -1,0 +1,117 @@
+// The melee swing: one use per tap while idle, the hit test a swing time after the tap, and the
+// damage multiplier picked by the oscillating value at that moment.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Scriptables/Items/MeleeItem.h"
+#include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/Weapons/MeleeWeapon.h"
+#include "helpers/EngineTest.h"
+#include "physics/BoxCollider.h"
+
+namespace {
+
+using namespace game;
+
+class MeleeWeaponTest : public EngineTest {
+ protected:
+  MeleeWeaponTest() {
+    BootEmpty();
+    auto holder = engine::GameObject::Create("MainCamera");
+    holder->SetTag("MainCamera");
+    knife = holder->AddComponent<MeleeWeapon>();
+    auto item = std::make_shared<MeleeItem>();
+    item->Damage = 20.0f;
+    item->WeaponRange = 2.0f;
+    item->SwingTime = 0.5f;
+    item->OscilatingSpeed = 1.0f;
+    item->CoolDownTime = 1.0f;
+    knife->SetHolder(holder);
+    knife->SetStats(item);
+    knife->OnStateChanged.Connect([this](WeaponStates s) { states.push_back(s); });
+    knife->OnWeaponUsed.Connect([this](const engine::Ref<BaseWeapon>&, bool) { ++uses; });
+    knife->OnCoolDownSwipe.Connect([this](float s) { swipes.push_back(s); });
+  }
+  engine::Ref<Alien> AlienAt(float z) {
+    auto object = engine::GameObject::Create("Alien");
+    object->transform().SetPosition({0, 0, z});
+    auto alien = object->AddComponent<Alien>();
+    alien->MaxHealth(100.0f);
+    alien->CurrentHealth(100.0f);
+    engine::GameObject::Create("Body", object)->AddComponent<physics::BoxCollider>();
+    return alien;
+  }
+
+  engine::Ref<MeleeWeapon> knife;
+  std::vector<WeaponStates> states;
+  std::vector<float> swipes;
+  int uses = 0;
+};
+
+struct TimingCase {
+  const char* name;
+  double hitAt;  // seconds of game time at the hit test
+  float damage;
+};
+
+void PrintTo(const TimingCase& c, std::ostream* out) { *out << c.name; }
+
+class SwingTiming : public MeleeWeaponTest, public ::testing::WithParamInterface<TimingCase> {};
+
+TEST_P(SwingTiming, TheValueAtTheHitPicksTheMultiplier) {
+  auto alien = AlienAt(1.5f);
+  engine->RunUntil([] { return engine::Time::time() >= GetParam().hitAt - 0.5 - 1e-6; }, 20.0);
+  knife->Use();
+  engine->RunFor(0.55);
+  EXPECT_FLOAT_EQ(100.0f - alien->CurrentHealth(), GetParam().damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speed1, SwingTiming,
+                         ::testing::Values(TimingCase{"at_10_0_value_1_full", 10.0, 20.0f},
+                                           TimingCase{"at_10_5_value_0_5_three_quarters", 10.5, 15.0f},
+                                           TimingCase{"at_11_0_value_0_half", 11.0, 10.0f}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct BandCase {
+  const char* name;
+  float value;
+  float multiplier;
+};
+
+void PrintTo(const BandCase& c, std::ostream* out) { *out << c.name; }
+
+class SwingBands : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(SwingBands, BoundsBelongToTheMiddleBand) {
+  EXPECT_FLOAT_EQ(MeleeWeapon::SwingMultiplierOf(GetParam().value), GetParam().multiplier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SwingBands,
+                         ::testing::Values(BandCase{"just_below_0_33", 0.3299f, 0.5f}, BandCase{"exactly_0_33", 0.33f, 0.75f},
+                                           BandCase{"exactly_0_66", 0.66f, 0.75f}, BandCase{"just_above_0_66", 0.6601f, 1.0f}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(MeleeWeaponTest, AMissStillCountsAndCoolsDownAndASecondTapIsIgnored) {
+  knife->Use();
+  knife->Use();
+  EXPECT_EQ(uses, 1);
+  EXPECT_EQ(swipes, std::vector<float>{1.5f});
+  EXPECT_FALSE(knife->CanUse());
+  engine->RunFor(1.6);
+  EXPECT_EQ(states, (std::vector<WeaponStates>{WeaponStates::Using, WeaponStates::CoolDown, WeaponStates::Ready}));
+  EXPECT_TRUE(knife->CanUse());
+}
+
+TEST_F(MeleeWeaponTest, OnlyAnAlienAtTheRootIsDamaged) {
+  auto alien = AlienAt(3.0f);  // beyond the weapon's range of 2
+  auto wall = engine::GameObject::Create("Wall");
+  wall->transform().SetPosition({0, 0, 1.5f});
+  wall->AddComponent<physics::BoxCollider>()->size = {1, 1, 0.2f};
+  knife->Use();
+  engine->RunFor(0.6);
+  EXPECT_FLOAT_EQ(alien->CurrentHealth(), 100.0f);
+  EXPECT_EQ(uses, 1);
+}
+
+}  // namespace
