@@ -7,6 +7,8 @@
 #include "Scripts/Core/Data/Player/TaskRewardAliens.h"
 #include "Scripts/Core/Events/DataEvents.h"
 #include "Scripts/Manager/PlayFabManager.h"
+#include "Scripts/UI/Tasks/TemplateInstance.h"
+#include "Scripts/UI/Tasks/UITaskRewardSlot.h"
 #include "engine/Log.h"
 #include "ui/Image.h"
 
@@ -87,6 +89,16 @@ bool TaskManager::IsTaskUpdated() const {
   for (const auto& task : *data->ActiveTasks)
     if (IsFinal(task)) return true;
   return false;
+}
+
+void TaskManager::GetRewards(const TaskData& taskData, const engine::Ref<engine::GameObject>& spawnTransform,
+                             const std::string& rewardItemSlot) const {
+  if (!taskData.Rewards || !taskData.Rewards->RewardOptions) return;
+  for (const auto& option : *taskData.Rewards->RewardOptions) {
+    auto slot = InstantiateAs<UITaskRewardSlot>(rewardItemSlot, spawnTransform, "[Task handling] ");
+    if (!slot) return;
+    slot->Init(DetermineTaskTypeSprite(taskData, option.Reward));
+  }
 }
 
 TaskManager::Sprite TaskManager::DetermineTaskTypeSprite(const TaskData& taskData, const std::string& rewards) const {

@@ -66,6 +66,10 @@ class TaskManager : public MonoSingleton<TaskManager> {
   std::optional<TaskData> GetTaskDataFromTitleData(const ActiveTaskData& task) const;
   // Whether any of the player's tasks has succeeded or failed (the radial menu's task dot).
   bool IsTaskUpdated() const;
+  // One picture per possible reward of the kind, in order, each a copy of the slot template
+  // `rewardItemSlot` (a UITaskRewardSlot) made under `spawnTransform`.
+  void GetRewards(const TaskData& taskData, const engine::Ref<engine::GameObject>& spawnTransform,
+                  const std::string& rewardItemSlot) const;
   Sprite DetermineTaskTypeSprite(const TaskData& taskData, const std::string& rewards) const;
   Sprite DetermineTaskTypeIcon(const TaskData& taskData) const;
   // Chosen by the icon the caller has already put on `taskTypeIcon`; none for any other picture.

@@ -34,8 +34,8 @@ class HubScreenTest : public FunctionsTest {
   }
   static void RegisterRoom(const std::string& name, bool hubRoom) {
     engine::Templates::Register({name, [hubRoom](engine::GameObject& root) {
-                                   if (hubRoom) root.AddComponent<game::UIBaseHubRoom>();
-                                   else root.AddComponent<game::GameScreen>();
+                                   if (hubRoom) root.AddComponent<game::UIHealRoom>();
+                                   else root.AddComponent<game::UITaskRoom>();
                                  }});
   }
   void VisitAnswers(bool succeed) {

@@ -209,14 +209,14 @@ void UIHubScreen::OpenHealRoom() {
     return;
   }
   if (auto room = MakeRoom(_healRoomPrefab)) {
-    _healRoomInstantiated = room->GetComponent<UIBaseHubRoom>();
-    if (_healRoomInstantiated) _healRoomInstantiated->SetHubData(*_hubData);
+    _healRoomInstantiated = room->GetComponent<UIHealRoom>();
+    if (_healRoomInstantiated && _hub) _healRoomInstantiated->Init(*_hubData, _hub->State);
   }
 }
 
 void UIHubScreen::OpenTaskRoom() {
   if (_taskRoomInstantiated) return;
-  if (auto room = MakeRoom(_taskRoomPrefab)) _taskRoomInstantiated = room->GetComponent<GameScreen>();
+  if (auto room = MakeRoom(_taskRoomPrefab)) _taskRoomInstantiated = room->GetComponent<UITaskRoom>();
 }
 
 void UIHubScreen::OpenInvasionInProgressPopup() {

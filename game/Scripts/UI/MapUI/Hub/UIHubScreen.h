@@ -15,9 +15,10 @@
 #include "Scripts/UI/Extentions/StatusText.h"
 #include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
 #include "Scripts/UI/MapUI/Hub/StartInvasionPopup.h"
-#include "Scripts/UI/MapUI/Hub/UIBaseHubRoom.h"
+#include "Scripts/UI/MapUI/Hub/UIHealRoom.h"
 #include "Scripts/UI/MapUI/Hub/UIInvasionStates.h"
 #include "Scripts/UI/MapUI/Hub/UIJailHubRoom.h"
+#include "Scripts/UI/MapUI/Hub/UITaskRoom.h"
 #include "Scripts/UI/Popups/Popup.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "backend/BackendError.h"
@@ -53,8 +54,8 @@ class UIHubScreen : public GameScreen {
   float _attackTimerRectYPos = -280.0f;
   float _invasionTimerRectYPos = -306.0f;
   engine::Ref<ui::Text> _aliensRemaining;
-  // Room templates by name: the jail carries a UIJailHubRoom, the heal room a UIBaseHubRoom, the
-  // task room a GameScreen.
+  // Room templates by name: the jail carries a UIJailHubRoom, the heal room a UIHealRoom, the task
+  // room a UITaskRoom.
   std::string _healRoomPrefab;
   std::string _jailRoomPrefab;
   std::string _taskRoomPrefab;
@@ -63,9 +64,9 @@ class UIHubScreen : public GameScreen {
   const engine::Ref<ui::Button>& OpenHealRoomButton() const { return _openHealRoomButton; }
   const engine::Ref<ui::Button>& OpenJailRoomButton() const { return _openJailRoomButton; }
   const engine::Ref<ui::Button>& OpenTaskRoomButton() const { return _openTaskRoomButton; }
-  const engine::Ref<GameScreen>& TaskRoomInstantiated() const { return _taskRoomInstantiated; }
+  const engine::Ref<UITaskRoom>& TaskRoomInstantiated() const { return _taskRoomInstantiated; }
   const engine::Ref<UIJailHubRoom>& JailRoomInstantiated() const { return _jailRoomInstantiated; }
-  const engine::Ref<UIBaseHubRoom>& HealRoomInstantiated() const { return _healRoomInstantiated; }
+  const engine::Ref<UIHealRoom>& HealRoomInstantiated() const { return _healRoomInstantiated; }
   const engine::Ref<Hub>& hub() const { return _hub; }
   const std::optional<HubData>& hubData() const { return _hubData; }
 
@@ -104,9 +105,9 @@ class UIHubScreen : public GameScreen {
   // The room's object made from the template under this screen, or nothing when it has none.
   engine::Ref<engine::GameObject> MakeRoom(const std::string& templateName);
 
-  engine::Ref<UIBaseHubRoom> _healRoomInstantiated;
+  engine::Ref<UIHealRoom> _healRoomInstantiated;
   engine::Ref<UIJailHubRoom> _jailRoomInstantiated;
-  engine::Ref<GameScreen> _taskRoomInstantiated;
+  engine::Ref<UITaskRoom> _taskRoomInstantiated;
   engine::Ref<Hub> _hub;
   std::optional<HubData> _hubData;  // this hub's record, once its visit succeeded
   bool _invasionButtonPressed = false;

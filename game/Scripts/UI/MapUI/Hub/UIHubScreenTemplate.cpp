@@ -1,4 +1,5 @@
 #include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
+#include "Scripts/UI/MapUI/Hub/HubRoomTemplates.h"
 #include "ui/UiObject.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void Build(engine::GameObject& rootObject) {
   screen->_jailRoomPrefab = "JailRoom";
   screen->_healRoomPrefab = "HealRoom";
   screen->_taskRoomPrefab = "TaskRoom";
+  HubRoomTemplates::RegisterMissing();
 }
 
 }  // namespace
