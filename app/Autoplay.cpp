@@ -40,6 +40,21 @@ std::string Member(const device::DeviceProfile& profile, const char* name) {
 
 }  // namespace
 
+std::optional<std::string> RememberedPlayer(const device::DeviceProfile& profile) {
+  std::string id = Member(profile, "player_id");
+  if (id.empty()) return std::nullopt;
+  return id;
+}
+
+std::string RememberPlayer(const std::string& dataDir, const std::string& playerId) {
+  const std::filesystem::path own = std::filesystem::path(dataDir) / "device-profile.json";
+  auto loaded = device::LoadProfileFile(own);
+  if (!loaded.profile) return loaded.error;
+  if (RememberedPlayer(*loaded.profile) == playerId) return {};
+  loaded.profile->app["player_id"] = playerId;
+  return device::SaveProfileFile(own, *loaded.profile);
+}
+
 DeviceSetup LoadDeviceProfile(const std::string& explicitFile, const std::string& dataDir,
                               const std::vector<std::string>& overrides) {
   DeviceSetup setup;

@@ -2,7 +2,8 @@
 // Headless there is no one to tap: the main job plays the player's part with a scenario. On a first
 // start it signs a new player up through the menu (with an e-mail address on a reserved domain and
 // a generated password, both kept only in the owner-only device profile of the data folder); on
-// later starts the menu's automatic login does the work and the scenario only waits for the map.
+// later starts the menu's automatic login does the work and the scenario answers whatever screens
+// the start shows (a log-in with the phone's e-mail and password among them) until the map.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ struct DeviceSetup {
 // keeps the installation's identity and player for the others); then the overrides.
 DeviceSetup LoadDeviceProfile(const std::string& explicitFile, const std::string& dataDir,
                               const std::vector<std::string>& overrides);
+
+// The player ID the phone remembers having played (app.player_id), so that a data folder whose
+// settings lost the link logs that player in again instead of signing up an account that exists.
+std::optional<std::string> RememberedPlayer(const device::DeviceProfile& profile);
+// Writes the player ID into <dataDir>/device-profile.json as it is on disk (the run's --device and
+// --device-profile changes stay out of it). The error, or empty.
+std::string RememberPlayer(const std::string& dataDir, const std::string& playerId);
 
 struct Script {
   scenario::Scenario scenario;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace app {
 
@@ -13,15 +14,21 @@ DataFolderLock::~DataFolderLock() {
   if (_fd >= 0) ::close(_fd);
 }
 
+std::string CheckWritable(const std::string& folder) {
+  const std::string probe = folder + "/.write-check-" + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0)
+    return "the data folder " + folder + " cannot be written (" + std::strerror(errno) +
+           "); the player kept there is left as it is: make the folder writable or choose another with --data-dir";
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
+
 std::string DataFolderLock::Take(const std::string& folder) {
   const std::string file = folder + "/.lock";
   _fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  // A folder we may read but not write is still usable read-only; the stores say so themselves.
-  if (_fd < 0 && (errno == EACCES || errno == EROFS)) _fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (_fd < 0) {
-    if (errno == EACCES || errno == EROFS || errno == ENOENT) return {};
-    return "cannot make the lock file " + file + ": " + std::strerror(errno);
-  }
+  if (_fd < 0) return "cannot make the lock file " + file + ": " + std::strerror(errno);
   if (::flock(_fd, LOCK_EX | LOCK_NB) == 0) return {};
   const int error = errno;
   ::close(_fd);

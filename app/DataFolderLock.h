@@ -6,6 +6,10 @@
 
 namespace app {
 
+// A folder the run cannot write is not one to play in: the stores would be taken for damaged and
+// the player forgotten. The error naming the folder and the cause, or empty.
+std::string CheckWritable(const std::string& folder);
+
 class DataFolderLock {
  public:
   DataFolderLock() = default;

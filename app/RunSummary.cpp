@@ -28,7 +28,9 @@ void WhereTheyGot(const RunFacts& facts, RunSummary& summary) {
 
 void WhatChanged(const RunFacts& facts, RunSummary& summary) {
   std::string change;
-  if (!facts.playerBefore && facts.playerAfter) {
+  if (!facts.playerBefore && facts.playerAfter && facts.playerRemembered == facts.playerAfter) {
+    change = "the same player came back, logged in again: the data folder's settings had lost the link";
+  } else if (!facts.playerBefore && facts.playerAfter) {
     change = "a new player was linked to this data folder";
   } else if (facts.playerBefore && !facts.playerAfter) {
     change = "the player's link to this data folder was lost";

@@ -14,6 +14,7 @@ namespace app {
 struct RunFacts {
   std::optional<std::string> playerBefore;  // the player ID the local settings held at the start
   std::optional<std::string> playerAfter;   // and at the end
+  std::optional<std::string> playerRemembered;  // the player the phone remembers having played
   std::string playerName;                   // the name the phone's player goes by, when known
   std::string scene;                        // the active scene at the end; empty when none
   double gameSeconds = 0.0;

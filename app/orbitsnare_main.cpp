@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(data, ec);
   if (ec) return Fail(exit_code::kCannotRun, "cannot create the data folder " + data + ": " + ec.message());
+  if (const std::string error = app::CheckWritable(data); !error.empty()) return Fail(exit_code::kCannotRun, error);
   app::DataFolderLock lock;
   if (const std::string error = lock.Take(data); !error.empty()) return Fail(exit_code::kCannotRun, error);
   engine::Application::SetPersistentDataPath(data);
@@ -186,10 +187,12 @@ int main(int argc, char** argv) {
 
   app::RunFacts facts;
   facts.playerBefore = game::PersistentData().PlayFabPlayerId();
+  facts.playerRemembered = app::RememberedPlayer(phone.profile);
   std::unique_ptr<scenario::Runner> runner;
   if (!noAutoplay || !scenarioFile.empty()) {
     std::string error;
-    auto script = app::ChooseScenario(scenarioFile, engine::Assets::Root(), phone.profile, !facts.playerBefore, error);
+    const bool firstStart = !facts.playerBefore && !facts.playerRemembered;
+    auto script = app::ChooseScenario(scenarioFile, engine::Assets::Root(), phone.profile, firstStart, error);
     if (!script)
       return Fail(scenarioFile.empty() ? exit_code::kCannotRun : exit_code::kBadArguments, error);
     runner = std::make_unique<scenario::Runner>(eng, std::move(script->scenario), script->variables, script->meanings);
@@ -240,6 +243,9 @@ int main(int argc, char** argv) {
     facts.outcome = "no scenario was played";
   }
   facts.playerAfter = game::PersistentData().PlayFabPlayerId();
+  if (facts.playerAfter && facts.playerAfter != facts.playerRemembered)
+    if (const std::string error = app::RememberPlayer(data, *facts.playerAfter); !error.empty())
+      std::cerr << "orbitsnare: the phone could not remember its player: " << error << "\n";
   const auto widgets = ui::ActiveWidgetPaths();
   facts.playerName = PlayerName(phone.profile);
   runner.reset();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ inline std::string ReadAll(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Runs orbitsnare with arguments to its end; output goes through files in scratch.
-inline Ran RunGame(const std::vector<std::string>& arguments, const std::filesystem::path& scratch) {
+// Runs orbitsnare with arguments to its end; output goes through files in scratch. With a user,
+// the program runs as that user (the test must be root to ask for it).
+inline Ran RunGame(const std::vector<std::string>& arguments, const std::filesystem::path& scratch,
+                   std::optional<uid_t> asUser = std::nullopt) {
   const auto out = scratch / "stdout.txt";
   const auto err = scratch / "stderr.txt";
   const pid_t pid = fork();
@@ -36,6 +39,7 @@ inline Ran RunGame(const std::vector<std::string>& arguments, const std::filesys
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(outFd, STDOUT_FILENO);
     dup2(errFd, STDERR_FILENO);
+    if (asUser && (::setgid(*asUser) != 0 || ::setuid(*asUser) != 0)) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(ORBITSNARE_EXE));
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));

@@ -113,6 +113,78 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   }
 }
 
+// Garbage in a store is set aside; the phone still knows its player and plays it on, whatever
+// screens the start then shows (a log-in after the settings' link is lost, the fitness page after
+// the phone forgot its permissions).
+TEST_F(OrbitsnareExitTest, DamagedLocalStoresNeverStrandThePlayer) {
+  const Ran first = Run({"--seconds", "150", "--log-level", "warning"});
+  ASSERT_EQ(first.code, 0) << first.out << first.err;
+  const std::string player = PlayerId(first.out);
+  ASSERT_FALSE(player.empty()) << first.out;
+
+  struct Case {
+    const char* store;
+    const char* change;
+  };
+  for (const Case& c : {Case{"prefs.sqlite3", "changed: the same player came back, logged in again"},
+                        Case{"device.sqlite3", "changed: the same player came back"},
+                        Case{"prefs.sqlite3", "changed: the same player came back, logged in again"}}) {
+    SCOPED_TRACE(c.store);
+    std::ofstream(data / c.store, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    const Ran later = Run({"--seconds", "150", "--log-level", "warning"});
+    EXPECT_EQ(later.code, 0) << later.out << later.err;
+    EXPECT_EQ(PlayerId(later.out), player);
+    EXPECT_NE(later.out.find(c.change), std::string::npos) << later.out;
+    EXPECT_NE(later.out.find("the scenario \"later start\" passed"), std::string::npos) << later.out;
+    EXPECT_NE(later.out.find(std::string(c.store) + " is unusable"), std::string::npos) << later.out;
+  }
+}
+
+// Read-only is not damaged: the run is refused, naming the folder, and the player is still there
+// once the folder can be written again. Root writes anywhere, so as root the run is made as nobody.
+TEST_F(OrbitsnareExitTest, AReadOnlyDataFolderIsRefusedAndItsPlayerKept) {
+  const Ran first = Run({"--seconds", "150", "--log-level", "warning"});
+  ASSERT_EQ(first.code, 0) << first.out << first.err;
+  const std::string player = PlayerId(first.out);
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    for (const auto& entry : fs::recursive_directory_iterator(data)) ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(data.c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  const Ran refused = apptest::RunGame({"--seconds", "150", "--log-level", "warning", "--data-dir", data.string()},
+                                       scratch, root ? std::optional<uid_t>(kNobody) : std::nullopt);
+  fs::permissions(data, fs::perms::owner_all);
+  if (root) {
+    for (const auto& entry : fs::recursive_directory_iterator(data)) ASSERT_EQ(::chown(entry.path().c_str(), 0, 0), 0);
+    ASSERT_EQ(::chown(data.c_str(), 0, 0), 0);
+  }
+  if (refused.code == 126 || refused.code == 127) GTEST_SKIP() << "the program cannot be run as nobody here";
+  EXPECT_EQ(refused.code, 1) << refused.out << refused.err;
+  EXPECT_NE(refused.err.find("the data folder " + data.string() + " cannot be written (Permission denied)"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(data / "prefs.sqlite3.corrupt")) << "nothing was set aside";
+
+  const Ran later = Run({"--seconds", "150", "--log-level", "warning"});
+  EXPECT_EQ(later.code, 0) << later.out << later.err;
+  EXPECT_EQ(PlayerId(later.out), player);
+  EXPECT_NE(later.out.find("changed: the same player came back"), std::string::npos) << later.out;
+}
+
+TEST_F(OrbitsnareExitTest, TheScenarioDocumentsExamplePlaysOnAFreshDataFolder) {
+  const std::string doc = apptest::ReadAll(fs::path(ORBITSNARE_DOCS_DIR) / "scenarios.md");
+  const auto begin = doc.find("```json\n");
+  ASSERT_NE(begin, std::string::npos);
+  const auto end = doc.find("```", begin + 8);
+  ASSERT_NE(end, std::string::npos);
+  const fs::path example = Write("example.json", doc.substr(begin + 8, end - begin - 8));
+  const Ran ran = Run({"--scenario", example.string(), "--seconds", "60", "--log-level", "warning"});
+  EXPECT_EQ(ran.code, 0) << ran.out << ran.err;
+  EXPECT_NE(ran.out.find("the scenario \"a look at the log-in screen\" passed"), std::string::npos) << ran.out;
+}
+
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
   const Ran ran = Run({"--seconds", "0.5", "--log-level", "warning"});
   EXPECT_EQ(ran.code, 4);

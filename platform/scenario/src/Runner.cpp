@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,61 +12,160 @@
 #include "StepDescription.h"
 #include "StepWork.h"
 #include "engine/Time.h"
+#include "ui/UiDriver.h"
 
 namespace scenario {
 
 using detail::LogWatch;
 using detail::Progress;
 
+namespace {
+
+// A list of steps being played: the scenario's own, or one answer's.
+struct Track {
+  const std::vector<Step>* steps = nullptr;
+  std::string name;  // "step" for the scenario's own, "answer 2 step" for an answer's
+  std::vector<std::string> texts;  // each step's text, variables filled in
+  std::size_t index = 0;
+  bool begun = false;
+  double stepStart = 0.0;
+
+  bool Finished() const { return index >= steps->size(); }
+  const Step& Current() const { return (*steps)[index]; }
+  std::string Numbered() const { return name + " " + std::to_string(index + 1); }
+};
+
+struct AnswerState {
+  const Answer* answer = nullptr;
+  Track track;
+  bool armed = true;  // the widget could not be pressed since the answer last played
+  int pressableChecks = 0;  // checks in a row that found the widget could be pressed
+  double lastPlayed = -std::numeric_limits<double>::infinity();
+};
+
+bool AnyWaitForLines(const std::vector<Step>& steps) {
+  return std::any_of(steps.begin(), steps.end(),
+                     [](const Step& step) { return std::holds_alternative<WaitLog>(step.action); });
+}
+
+}  // namespace
+
 struct Runner::Impl {
   Impl(engine::Engine& e, Scenario s, Meanings m)
-      : engine(e), engineAlive(detail::EngineLife::Of(e)), scenario(std::move(s)), meanings(std::move(m)) {}
+      : engine(e), engineAlive(detail::EngineLife::Of(e)), scenario(std::move(s)), meanings(std::move(m)) {
+    main.steps = &scenario.steps;
+    main.name = "step";
+    for (std::size_t i = 0; i < scenario.answers.size(); ++i) {
+      AnswerState state;
+      state.answer = &scenario.answers[i];
+      state.track.steps = &scenario.answers[i].steps;
+      state.track.name = "answer " + std::to_string(i + 1) + " step";
+      answers.push_back(std::move(state));
+    }
+  }
+
+  Track& Playing() { return playing ? answers[*playing].track : main; }
 
   // The frame hook: takes steps until one must wait for a later frame.
   void Advance() {
-    while (!done && index < scenario.steps.size()) {
-      const Step& step = scenario.steps[index];
-      if (!begun) {
-        begun = true;
-        stepStart = engine::Time::unscaledTime();
-        LogWatch::Say(engine::LogLevel::Info, "[Scenario] Step " + std::to_string(index + 1) + " of " +
-                                                  std::to_string(scenario.steps.size()) + ": " + detail::Describe(step, meanings));
+    while (!done) {
+      Track& track = Playing();
+      if (track.Finished()) return Finish();
+      const Step& step = track.Current();
+      const double now = engine::Time::unscaledTime();
+      if (!track.begun) {
+        track.begun = true;
+        track.stepStart = now;
+        LogWatch::Say(engine::LogLevel::Info, "[Scenario] " + Capitalised(track.Numbered()) + " of " +
+                                                  std::to_string(track.steps->size()) + ": " +
+                                                  detail::Describe(step, meanings));
       }
-      const double elapsed = engine::Time::unscaledTime() - stepStart;
-      const Progress progress = detail::TryStep(step, texts[index], elapsed, log ? &*log : nullptr);
+      const double elapsed = now - track.stepStart;
+      const Progress progress = detail::TryStep(step, track.texts[track.index], elapsed, log ? &*log : nullptr);
       if (progress.state == Progress::State::Failed) return Fail(progress.why);
       if (progress.state == Progress::State::Waiting) {
+        // Only the scenario's own steps give way to an answer; an answer plays to its end.
+        if (!playing && StartAnswer(now)) continue;
         const double timeout = step.timeout.value_or(scenario.timeout);
         // A hair of slack: frame times add up to the timeout only within rounding.
         if (detail::CanTimeOut(step.action) && elapsed + 1e-9 >= timeout)
           Fail("timed out after " + detail::Seconds(timeout) + ": " + progress.why);
         return;
       }
-      ++index;
-      begun = false;
+      ++track.index;
+      track.begun = false;
+      if (playing && track.Finished()) EndAnswer();
       if (detail::IsAction(step.action)) break;
     }
-    if (!done && index == scenario.steps.size()) Finish();
+    if (!done && !playing && main.Finished()) Finish();
+  }
+
+  // The first answer whose widget could be pressed now, and that may play, starts. A widget must have
+  // been up at the check before too: a screen being built is pressable for a frame before its own
+  // start sets it up, and that is not a screen shown to the player.
+  bool StartAnswer(double now) {
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      AnswerState& state = answers[i];
+      if (!ui::UiDriver::CanPress(state.answer->when)) {
+        state.armed = true;
+        state.pressableChecks = 0;
+        continue;
+      }
+      ++state.pressableChecks;
+      const bool again = state.answer->againAfter && now - state.lastPlayed + 1e-9 >= *state.answer->againAfter;
+      if (!chosen && state.pressableChecks >= 2 && (state.armed || again)) chosen = i;
+    }
+    if (!chosen) return false;
+    AnswerState& state = answers[*chosen];
+    state.armed = false;
+    state.lastPlayed = now;
+    state.track.index = 0;
+    state.track.begun = false;
+    playing = *chosen;
+    LogWatch::Say(engine::LogLevel::Info, "[Scenario] Answer " + std::to_string(*chosen + 1) + ": " +
+                                              detail::Quoted(state.answer->when) + " can be pressed");
+    return true;
+  }
+
+  // Back to the scenario's waiting step, which gets its whole time again.
+  void EndAnswer() {
+    playing.reset();
+    main.stepStart = engine::Time::unscaledTime();
+  }
+
+  static std::string Capitalised(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
   }
 
   // Every step's text with the variables filled in, up front, so that a missing value fails the run
   // before its first step rather than halfway.
-  bool FillTexts(const Variables& variables) {
-    for (index = 0; index < scenario.steps.size(); ++index) {
-      const std::string* text = detail::TemplateOf(scenario.steps[index].action);
+  bool FillTexts(Track& track, const Variables& variables) {
+    for (track.index = 0; track.index < track.steps->size(); ++track.index) {
+      const std::string* text = detail::TemplateOf(track.Current().action);
       auto expanded = Expand(text ? *text : std::string{}, variables);
       if (!expanded.error.empty()) {
+        failing = &track;
         Fail(expanded.error);
         return false;
       }
-      texts.push_back(std::move(expanded.text));
+      track.texts.push_back(std::move(expanded.text));
     }
-    index = 0;
+    track.index = 0;
+    return true;
+  }
+
+  bool FillAllTexts(const Variables& variables) {
+    if (!FillTexts(main, variables)) return false;
+    for (auto& state : answers)
+      if (!FillTexts(state.track, variables)) return false;
     return true;
   }
 
   void Fail(const std::string& why) {
-    failure = "step " + std::to_string(index + 1) + " (" + detail::Describe(scenario.steps[index], meanings) + "): " + why;
+    const Track& track = failing ? *failing : Playing();
+    failure = track.Numbered() + " (" + detail::Describe(track.Current(), meanings) + "): " + why;
     LogWatch::Say(engine::LogLevel::Error, "[Scenario] Failed: " + failure);
     Stop();
   }
@@ -86,12 +186,12 @@ struct Runner::Impl {
   std::shared_ptr<const bool> engineAlive;
   Scenario scenario;
   Meanings meanings;
-  std::vector<std::string> texts;  // each step's text, variables filled in
+  Track main;
+  std::vector<AnswerState> answers;
+  std::optional<std::size_t> playing;  // the answer under way
+  const Track* failing = nullptr;      // the track whose text could not be filled in
   std::optional<LogWatch> log;
   int hook = -1;
-  std::size_t index = 0;
-  bool begun = false;
-  double stepStart = 0.0;
   bool done = false;
   std::string failure;
 };
@@ -102,13 +202,13 @@ Runner::Runner(engine::Engine& engine, Scenario scenario, const Variables& varia
   const auto& steps = run.scenario.steps;
   LogWatch::Say(engine::LogLevel::Info, "[Scenario] Playing " + detail::Quoted(run.scenario.name) + ": " +
                                             std::to_string(steps.size()) + (steps.size() == 1 ? " step" : " steps"));
-  if (!run.FillTexts(variables)) return;
+  if (!run.FillAllTexts(variables)) return;
   if (steps.empty()) {
     run.Finish();
     return;
   }
-  const bool waitsForLines = std::any_of(steps.begin(), steps.end(),
-                                         [](const Step& step) { return std::holds_alternative<WaitLog>(step.action); });
+  bool waitsForLines = AnyWaitForLines(steps);
+  for (const auto& answer : run.scenario.answers) waitsForLines = waitsForLines || AnyWaitForLines(answer.steps);
   if (waitsForLines) run.log.emplace();
   run.hook = engine.AddPhaseHook(engine::Phase::Input, [&run] { run.Advance(); });
 }
@@ -124,12 +224,14 @@ bool Runner::Failed() const { return !_impl->failure.empty(); }
 const std::string& Runner::Failure() const { return _impl->failure; }
 
 std::string Runner::Underway() const {
-  const Impl& run = *_impl;
-  if (run.done || run.index >= run.scenario.steps.size()) return {};
-  const double waited = run.begun ? engine::Time::unscaledTime() - run.stepStart : 0.0;
+  Impl& run = *_impl;
+  if (run.done) return {};
+  const Track& track = run.Playing();
+  if (track.Finished()) return {};
+  const double waited = track.begun ? engine::Time::unscaledTime() - track.stepStart : 0.0;
   // Tenths are enough for a reader; frame times leave long tails.
-  return "step " + std::to_string(run.index + 1) + " of " + std::to_string(run.scenario.steps.size()) + " (" +
-         detail::Describe(run.scenario.steps[run.index], run.meanings) + "), waiting for " +
+  return track.Numbered() + " of " + std::to_string(track.steps->size()) + " (" +
+         detail::Describe(track.Current(), run.meanings) + "), waiting for " +
          detail::Seconds(std::round(waited * 10) / 10);
 }
 

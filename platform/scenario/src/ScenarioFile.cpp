@@ -11,19 +11,42 @@ namespace scenario {
 
 namespace {
 
-Scenario ReadScenario(const nlohmann::json& json, const std::string& fallbackName) {
-  const detail::MemberReader r(json, "");
-  if (!json.is_object()) r.Fail("a scenario must be an object with \"steps\"");
-  r.AllowOnly({"name", "note", "timeout", "steps"}, "a scenario");
-  Scenario scenario;
-  scenario.name = r.Text("name", false).value_or(fallbackName);
-  scenario.timeout = r.Seconds("timeout", false).value_or(kDefaultTimeout);
+std::vector<Step> ReadSteps(const nlohmann::json& json, const detail::MemberReader& r, const std::string& prefix) {
   const auto steps = json.find("steps");
   if (steps == json.end()) r.Fail("steps", "is missing");
   if (!steps->is_array()) r.Fail("steps", "must be a list of steps");
   if (steps->empty()) r.Fail("steps", "is empty");
+  std::vector<Step> read;
   int number = 0;
-  for (const auto& step : *steps) scenario.steps.push_back(detail::ParseStep(step, ++number));
+  for (const auto& step : *steps) read.push_back(detail::ParseStep(step, ++number, prefix));
+  return read;
+}
+
+Answer ReadAnswer(const nlohmann::json& json, int number) {
+  const std::string prefix = "answer " + std::to_string(number) + ": ";
+  const detail::MemberReader r(json, prefix);
+  if (!json.is_object()) r.Fail("an answer must be an object with \"when\" and \"steps\"");
+  r.AllowOnly({"when", "steps", "again_after", "note"}, "an answer");
+  Answer answer;
+  answer.when = *r.Text("when", true);
+  answer.steps = ReadSteps(json, r, prefix);
+  answer.againAfter = r.Seconds("again_after", false);
+  return answer;
+}
+
+Scenario ReadScenario(const nlohmann::json& json, const std::string& fallbackName) {
+  const detail::MemberReader r(json, "");
+  if (!json.is_object()) r.Fail("a scenario must be an object with \"steps\"");
+  r.AllowOnly({"name", "note", "timeout", "steps", "answers"}, "a scenario");
+  Scenario scenario;
+  scenario.name = r.Text("name", false).value_or(fallbackName);
+  scenario.timeout = r.Seconds("timeout", false).value_or(kDefaultTimeout);
+  scenario.steps = ReadSteps(json, r, "");
+  if (const auto answers = json.find("answers"); answers != json.end()) {
+    if (!answers->is_array()) r.Fail("answers", "must be a list of answers");
+    int number = 0;
+    for (const auto& answer : *answers) scenario.answers.push_back(ReadAnswer(answer, ++number));
+  }
   return scenario;
 }
 

@@ -121,8 +121,8 @@ Action ReadAction(const std::string& kind, const MemberReader& r) {
 
 }  // namespace
 
-Step ParseStep(const nlohmann::json& json, int number) {
-  const MemberReader r(json, "step " + std::to_string(number) + ": ");
+Step ParseStep(const nlohmann::json& json, int number, const std::string& prefix) {
+  const MemberReader r(json, prefix + "step " + std::to_string(number) + ": ");
   if (!json.is_object()) r.Fail("a step must be an object");
   if (!r.Has("do")) r.Fail("do", std::string("is missing (") + kKinds + ")");
   const auto kind = r.Text("do", true);

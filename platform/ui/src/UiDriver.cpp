@@ -116,6 +116,11 @@ Outcome UiDriver::Press(std::string_view path) {
   return Outcome::Done();
 }
 
+Outcome UiDriver::CanPress(std::string_view path) {
+  const auto t = FindTouchable(path);
+  return t.object ? Outcome::Done() : Outcome::Failed(t.error);
+}
+
 Outcome UiDriver::PressDown(std::string_view path) {
   const auto t = FindTouchable(path);
   if (!t.object) return Outcome::Failed(t.error);

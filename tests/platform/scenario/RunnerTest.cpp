@@ -227,6 +227,77 @@ TEST_F(PermissionRunTest, QueuedAnswersGoToTheNextDialogsInOrder) {
   EXPECT_EQ(heard, (std::vector{device::PermissionAnswer::Denied, device::PermissionAnswer::Granted}));
 }
 
+// Answers: screens a run may show at any moment, answered whenever their widget could be pressed.
+class AnswerRunTest : public RunnerTest {
+ protected:
+  static void SetGoShown(bool shown) { ui::UiDriver::Find("Canvas/Screen/Go").value()->SetActive(shown); }
+};
+
+TEST_F(AnswerRunTest, AnAnswerPlaysOnceEachTimeItsWidgetComesBackWhileAStepWaits) {
+  SetGoShown(false);
+  auto runner = Start(R"({"timeout": 20, "steps": [{"do": "wait_widget", "path": "Canvas/Screen/Status", "text": "Pressed 2"}],
+                          "answers": [{"when": "Canvas/Screen/Locked", "steps": [{"do": "press", "path": "Canvas/Screen/Locked"}]},
+                                      {"when": "Canvas/Screen/Go", "steps": [{"do": "press", "path": "Canvas/Screen/Go"}]}]})");
+  engine->RunFor(1.0);
+  EXPECT_EQ(Screen().presses, 0) << "nothing to answer while the widget cannot be pressed";
+  SetGoShown(true);
+  engine->RunFor(1.0);
+  EXPECT_EQ(Screen().presses, 1) << "a widget still up after its answer is not answered again";
+  EXPECT_TRUE(log.Contains("[Scenario] Answer 2: \"Canvas/Screen/Go\" can be pressed"));
+  EXPECT_TRUE(log.Contains("[Scenario] Answer 2 step 1 of 1: press \"Canvas/Screen/Go\""));
+  SetGoShown(false);
+  Frames(2);
+  SetGoShown(true);
+  Frames(3);
+  EXPECT_EQ(Screen().presses, 2) << "gone and back: answered again";
+  EXPECT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
+}
+
+TEST_F(AnswerRunTest, AScreenThatStaysUpIsAnsweredAgainAfterItsInterval) {
+  auto runner = Start(R"({"timeout": 20, "steps": [{"do": "wait_widget", "path": "Canvas/Screen/Status", "text": "Pressed 3"}],
+                          "answers": [{"when": "Canvas/Screen/Go", "again_after": 2,
+                                       "steps": [{"do": "press", "path": "Canvas/Screen/Go"}]}]})");
+  engine->RunFor(1.9);
+  EXPECT_EQ(Screen().presses, 1);
+  engine->RunFor(2.2);
+  EXPECT_EQ(Screen().presses, 3);
+  EXPECT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
+}
+
+TEST_F(AnswerRunTest, TheWaitingStepGetsItsWholeTimeAgainAndAnAnswersFailureNamesIt) {
+  // The answer takes 1.5 s; the wait it interrupted may take 1 s, counted again from the answer's end.
+  auto runner = Start(R"({"steps": [{"do": "wait_widget", "path": "Canvas/Panel", "timeout": 1}],
+                          "answers": [{"when": "Canvas/Screen/Go", "steps": [{"do": "pause", "seconds": 1.5},
+                                                                             {"do": "press", "path": "Canvas/Screen/Go"}]}]})");
+  engine->RunFor(2.0);
+  EXPECT_FALSE(runner->Done());
+  EXPECT_THAT(runner->Underway(), HasSubstr("step 1 of 1 (wait until \"Canvas/Panel\" is active)"));
+  ShowPanel();
+  Frames(1);
+  EXPECT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
+
+  Launch();
+  runner = Start(R"({"timeout": 5, "steps": [{"do": "wait_widget", "path": "Canvas/Panel"}],
+                     "answers": [{"when": "Canvas/Screen/Go", "steps": [{"do": "press", "path": "Canvas/Screen/Locked"}]}]})");
+  Frames(2);
+  ASSERT_TRUE(runner->Failed());
+  EXPECT_EQ(runner->Failure(),
+            "answer 1 step 1 (press \"Canvas/Screen/Locked\"): \"Canvas/Screen/Locked\" is not interactable");
+}
+
+TEST_F(AnswerRunTest, OnlyWaitsGiveWayToAnswersAndAnAnsweredRunStillEndsWithItsSteps) {
+  auto runner = Start(R"({"steps": [{"do": "assert", "path": "Canvas/Screen/Status", "text": "Ready"},
+                                    {"do": "type", "path": "Canvas/Screen/Field", "text": "x"}],
+                          "answers": [{"when": "Canvas/Screen/Go", "steps": [{"do": "press", "path": "Canvas/Screen/Go"}]}]})");
+  Frames(3);
+  EXPECT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
+  EXPECT_EQ(Screen().presses, 0) << "no step waited, so nothing was answered";
+}
+
 TEST_F(RunnerTest, ARunThatDoesNotEndInTimeOrOutlivesTheGameFailsAtItsStep) {
   const auto slow = Parse(R"({"steps": [{"do": "wait_widget", "path": "Canvas/Panel", "timeout": 100}]})");
   auto result = scenario::RunScenario(*engine, slow, 2.0);

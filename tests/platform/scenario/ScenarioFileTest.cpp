@@ -130,6 +130,22 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
        "step 1: \"timeout\" is no member of an assert step"},
       {steps(R"({"do": "pause"})"), "step 1: \"seconds\" is missing"},
       {steps(R"({"do": "pause", "seconds": -1})"), "step 1: \"seconds\" must be a number of seconds, 0 or more"},
+      // Answers: each names its widget and has steps of its own, read like the scenario's.
+      {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": {}})", "\"answers\" must be a list of answers"},
+      {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": [3]})",
+       "answer 1: an answer must be an object with \"when\" and \"steps\""},
+      {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": [{"steps": [{"do": "press", "path": "A"}]}]})",
+       "answer 1: \"when\" is missing"},
+      {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": [{"when": "A"}]})", "answer 1: \"steps\" is missing"},
+      {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": [{"when": "A", "steps": [{"do": "press", "path": "A"}],
+          "every": 3}]})",
+       "answer 1: \"every\" is no member of an answer"},
+      {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": [{"when": "A", "steps": [{"do": "press", "path": "A"}],
+          "again_after": 0}]})",
+       "answer 1: \"again_after\" must be a number of seconds above 0"},
+      {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": [{"when": "A", "steps": [{"do": "press", "path": "A"}]},
+          {"when": "B", "steps": [{"do": "press", "path": "B"}, {"do": "jump"}]}]})",
+       "answer 2: step 2: \"do\" must be " + kinds + ", not \"jump\""},
   };
   for (const auto& [text, error] : cases) {
     SCOPED_TRACE(text);

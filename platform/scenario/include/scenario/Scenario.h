@@ -72,10 +72,22 @@ struct Step {
 
 inline constexpr double kDefaultTimeout = 30.0;
 
+// A screen that a run may or may not show, at a moment nobody can tell in advance (a log-in after a
+// lost link, a permission page after a damaged store): while a step waits, the answer's steps are
+// played whenever its widget could be pressed, and the waiting step then gets its whole time again.
+struct Answer {
+  std::string when;  // the widget's object path
+  std::vector<Step> steps;
+  // A screen that stays up after its answer is answered again after this many game seconds; without
+  // it, only once the widget could not be pressed in between (the screen went and came back).
+  std::optional<double> againAfter;
+};
+
 struct Scenario {
   std::string name;
   double timeout = kDefaultTimeout;
   std::vector<Step> steps;
+  std::vector<Answer> answers;
 };
 
 }  // namespace scenario

@@ -31,6 +31,8 @@ class UiDriver {
 
   // A tap on the widget (a button, a toggle, or anything with pointer handlers).
   static Outcome Press(std::string_view path);
+  // Whether Press would work now (or why not), without touching anything.
+  static Outcome CanPress(std::string_view path);
   // A finger put down on the widget and kept there, for widgets that react to holding; Release
   // lifts it where it is.
   static Outcome PressDown(std::string_view path);
