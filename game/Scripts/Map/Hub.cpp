@@ -5,6 +5,7 @@
 
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Timers/TimerManager.h"
+#include "Scripts/Map/MapVisualChanger.h"
 #include "Scripts/Misc/MapUtils.h"
 
 namespace game {
@@ -56,8 +57,24 @@ bool Hub::SetHubState(HubState hubState, const engine::Ref<Timer>& assignedTimer
   AssignedTimerId = assignedTimer ? std::optional<std::string>(assignedTimer->InstanceId()) : std::nullopt;
   State = hubState;
   NumberOfAliensRemaining = numOfAliensRemaining;
+  if (_feedbackController) _feedbackController->SetStateVisual(_isInRange, hubState);
   MapEvents::OnHubStateUpdatedInvoke(true, *this, State);
   return true;
+}
+
+void Hub::OnEnable() {
+  if (!_feedbackController) return;
+  _feedbackController->SetLoopFeedback(true);
+  if (ScheduledForUpdate) _feedbackController->SetStateVisual(_isInRange, State);
+}
+
+void Hub::SetInRangeVisual(bool inRange) {
+  _isInRange = inRange;
+  if (!_feedbackController) return;
+  // A map without its day and night (tests, tools) shows the day's highlight.
+  const auto visuals = engine::FindObjectOfType<MapVisualChanger>();
+  const bool isDay = !visuals || visuals->IsDayTime(visuals->GetCurrentTime());
+  _feedbackController->SetInRangeVisual(inRange, isDay, State);
 }
 
 void Hub::OnDestroy() {

@@ -3,14 +3,15 @@
 // hub's identity (the geohash of its point), kind, state, the ID of the hub timer that ends the
 // state and the aliens left in an invasion. The registry (HubManager) moves it between states.
 //
-// The state visuals (billboards, name text, feedback players, day and night) come with the hub
-// screens; until then a state change is only news (MapEvents::OnHubStateUpdated).
+// A state or range change plays the hub's effects through its feedback controller; the billboards
+// and name text come with the hub screens.
 #include <optional>
 #include <string>
 
 #include "Scripts/Core/Data/Hubs/HubEnums.h"
 #include "Scripts/Core/Data/Hubs/HubInfo.h"
 #include "Scripts/Core/Timers/Timer.h"
+#include "Scripts/Units/Feedback/HubFeedbackController.h"
 #include "engine/All.h"
 #include "maptiles/Feature.h"
 
@@ -31,6 +32,7 @@ class Hub : public engine::Component {
   std::optional<int> NumberOfAliensRemaining;
   bool ScheduledForUpdate = false;
   engine::Ref<engine::GameObject> _interactBox;  // designer-set tap target; its height follows the state
+  engine::Ref<HubFeedbackController> _feedbackController;  // designer-set; may be absent
 
   // The registry's timer of this hub, looked up each time; none when the hub has none or it is gone.
   engine::Ref<Timer> AssignedTimer() const;
@@ -41,9 +43,10 @@ class Hub : public engine::Component {
   bool IsInitialized() const { return _isInitialized; }
   // The player's range trigger says whether the hub is in reach; the close and far billboards it
   // switches between come with the hub screens.
-  void SetInRangeVisual(bool inRange) { _isInRange = inRange; }
+  void SetInRangeVisual(bool inRange);
 
  protected:
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:

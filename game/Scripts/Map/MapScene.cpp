@@ -20,6 +20,9 @@
 #include "Scripts/Map/SimpleObjectSpawner.h"
 #include "Scripts/Map/SpaceshipSpawner.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
+#include "Scripts/Units/Feedback/HubFeedbackController.h"
+#include "Scripts/Units/Feedback/PlayerFeedbackController.h"
+#include "Scripts/Units/Feedback/SpaceshipFeedBackController.h"
 #include "Scripts/Units/Animation/PlayerAnimation.h"
 #include "anim/Animator.h"
 #include "engine/Camera.h"
@@ -33,6 +36,38 @@ namespace game {
 namespace {
 
 constexpr float kInvasionAreaRadius = 25.0f;  // metres around a hub in which ships invade it
+
+// The map's effects are played on the silent device under these clip names.
+FeedbackRef Effect(const char* name, double length = 0.0, bool loop = false) {
+  return audio::FeedbackPlayer::Create({name, length, loop}, audio::Track::Sfx);
+}
+
+void AddHubFeedbacks(engine::GameObject& root, Hub& hub) {
+  auto feedback = root.AddComponent<HubFeedbackController>();
+  feedback->_highlightFeedbackDay = Effect("Fx/Hub/HighlightDay", 1.0);
+  feedback->_highlightFeedbackNight = Effect("Fx/Hub/HighlightNight", 1.0);
+  feedback->_idleFeedback = Effect("Fx/Hub/Idle", 1.0);
+  feedback->_idleLoopFeedback = Effect("Fx/Hub/IdleLoop", 4.0, true);
+  feedback->_inRangeAttackFeedback = Effect("Fx/Hub/AttackNear", 2.0);
+  feedback->_outOfRangeAttackFeedback = Effect("Fx/Hub/AttackFar", 2.0);
+  feedback->_inRangeInvasionFeedback = Effect("Fx/Hub/InvasionNear", 3.0, true);
+  feedback->_outOfRangeInvasionFeedback = Effect("Fx/Hub/InvasionFar", 3.0, true);
+  feedback->_destroyedFeedback = Effect("Fx/Hub/Destroyed", 2.0);
+  feedback->_inRangeFeedback = Effect("Fx/Hub/InRange", 0.5);
+  feedback->_outOfRangeFeedback = Effect("Fx/Hub/OutOfRange", 0.5);
+  hub._feedbackController = feedback;
+}
+
+void AddSpaceshipFeedbacks(engine::GameObject& root, Spaceship& ship) {
+  auto feedback = root.AddComponent<SpaceshipFeedBackController>();
+  feedback->_playHighlightFeedBack = Effect("Fx/Ship/Highlight", 1.0, true);
+  feedback->_playSpawnFeedback = Effect("Fx/Ship/Land", 4.0);
+  feedback->_playDespawnFeedback = Effect("Fx/Ship/Leave", 4.0);
+  feedback->_idleSound = Effect("Sfx/Ship/Idle", 3.0, true);
+  feedback->_spawnSound = Effect("Sfx/Ship/Land", 4.0);
+  feedback->_despawnSound = Effect("Sfx/Ship/Leave", 4.0);
+  ship._feedbackController = feedback;
+}
 
 }  // namespace
 
@@ -55,6 +90,7 @@ engine::Template HubPoiTemplate() {
             auto trigger = area->AddComponent<physics::SphereCollider>();
             trigger->isTrigger = true;
             trigger->radius = kInvasionAreaRadius;
+            AddHubFeedbacks(root, *hub);
           }};
 }
 
@@ -64,7 +100,7 @@ engine::Template SpaceshipTemplate() {
             root.SetLayer(MapLayers::INTERACTABLE);
             root.AddComponent<physics::SphereCollider>()->radius = 3.0f;
             root.AddComponent<physics::Rigidbody>()->isKinematic = true;
-            root.AddComponent<Spaceship>();
+            AddSpaceshipFeedbacks(root, *root.AddComponent<Spaceship>());
           }};
 }
 
@@ -153,6 +189,8 @@ void BuildMapScene(engine::Scene&) {
   animation->_playerMovement = avatar;
 
   player->AddComponent<MapPlayerController>();
+  auto levelUp = player->AddComponent<PlayerFeedbackController>();
+  levelUp->_levelUpFeedBack = Effect("Fx/Avatar/LevelUp", 2.0);
   rig->follow = player;
   cameraObject->AddComponent<CameraMovement>();
   AddAvatarSensors(player);
@@ -182,6 +220,7 @@ void BuildMapScene(engine::Scene&) {
   manager->_locationProvider = location;
   manager->_hubManager = hubs;
   manager->_visualSpawnPoint = inGameUI;
+  manager->_feedbackController = levelUp;
 }
 
 }  // namespace game

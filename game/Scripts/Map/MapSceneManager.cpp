@@ -62,6 +62,7 @@ void MapSceneManager::Start() {
 void MapSceneManager::OnEnable() {
   StartGPSCheck();
   GameplayEvents::OnFightStart().Add(this, &MapSceneManager::OnTransitionStart);
+  ScreenManager::Instance()->OnLevelUpStart.Add(this, &MapSceneManager::OnLevelUpStart);
   if (_mapInitialized) {
     TryPlayTutorials();
     if (!_tutorialMode) {
@@ -74,6 +75,7 @@ void MapSceneManager::OnEnable() {
 void MapSceneManager::OnDisable() {
   StopGPSCheck();
   GameplayEvents::OnFightStart().Remove(this, &MapSceneManager::OnTransitionStart);
+  if (ScreenManager::Exist()) ScreenManager::Instance()->OnLevelUpStart.Remove(this, &MapSceneManager::OnLevelUpStart);
   if (TutorialManager::Exist())
     TutorialManager::Instance()->OnTutorialEnd.Remove(this, &MapSceneManager::OnStarterPackTutorialEnd);
   // Deactivating the object has stopped the wait already; its handle says there was one.
@@ -82,6 +84,10 @@ void MapSceneManager::OnDisable() {
   StopNextMapUpdate();
   // An answer still on its way belongs to a chain that ends here.
   ++_updateGeneration;
+}
+
+void MapSceneManager::OnLevelUpStart() {
+  if (_feedbackController) _feedbackController->PlayLevelUpFeedBack();
 }
 
 void MapSceneManager::StopNextMapUpdate() {

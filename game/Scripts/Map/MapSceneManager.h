@@ -15,6 +15,7 @@
 #include "Scripts/Map/HubManager.h"
 #include "Scripts/Map/PoiDistanceCurve.h"
 #include "Scripts/Tutorial/TutorialID.h"
+#include "Scripts/Units/Feedback/PlayerFeedbackController.h"
 #include "backend/BackendError.h"
 #include "engine/All.h"
 #include "engine/Camera.h"
@@ -41,6 +42,7 @@ class MapSceneManager : public engine::Component {
   engine::Ref<maptiles::LocationManager> _locationProvider;
   engine::Ref<HubManager> _hubManager;
   engine::Ref<engine::GameObject> _inGameCanvas;
+  engine::Ref<PlayerFeedbackController> _feedbackController;  // the avatar's level-up effect
   float _locationEnableCheckInterval = 1.0f;
   PoiDistanceCurve poiDistanceThreshold{{{1.0f, 10.0f}, {20.0f, 5.0f}}};
   std::string poiParentName = maptiles::MapTile::kPoiParentName;
@@ -86,6 +88,7 @@ class MapSceneManager : public engine::Component {
   void OnStarterPackTutorialEnd(TutorialID id);
   engine::Routine PlayStarterPackTutorial();
   void OnTransitionStart(Spaceship& spaceship);
+  void OnLevelUpStart();
   engine::Routine OnTransitionEnd(engine::Ref<engine::GameObject> transitionEffect);
   engine::Routine LocationEnabledCheck();
   void TryToShowErrorPopup(maptiles::LocationServiceStatus status);

@@ -33,6 +33,10 @@ void Spaceship::OnPoolGet() {
 
 engine::Routine Spaceship::SpawnAfterAFrame() {
   co_await engine::NextFrame{};
+  if (_feedbackController) {
+    _feedbackController->PlaySpawnFeedback();
+    _feedbackController->PlaySpawnSound();
+  }
   StartLifeTimeCoroutine(true);
 }
 
@@ -51,24 +55,38 @@ engine::Routine Spaceship::LifeTimeRoutine(bool spawn) {
     IsClickable = false;
     LifeStage = SpaceshipLifeStage::Spawn;
     _spawning = true;
+    if (_feedbackController) _feedbackController->IsSpawning = true;
     co_await engine::WaitForSeconds{kSpawnStageLength};
     OnStartAnimEnd.Invoke();
   }
   LifeStage = SpaceshipLifeStage::Idle;
   IsClickable = true;
   _spawning = false;
+  if (_feedbackController) _feedbackController->IsSpawning = false;
   co_await engine::WaitUntil{[this] { return _transformSet; }};
+  if (_feedbackController) _feedbackController->PlayIdleSound(true);
   co_await engine::WaitForSeconds{engine::Random::Range(_lifeSpawnMin, _lifeSpawnMax)};
   LifeStage = SpaceshipLifeStage::Despawn;
   _lifeTimeRoutine = {};
   _highlighted = false;
+  if (_feedbackController) {
+    _feedbackController->PlayIdleSound(false);
+    _feedbackController->SetHighlightFeedback(false);
+    _feedbackController->PlayDespawnFeedback();
+    _feedbackController->PlayDespawnSound();
+  }
   IsClickable = false;
   co_await engine::WaitForSeconds{LIFETIME_END_ANIM_LENGTH};
   ReturnToPool();
 }
 
+void Spaceship::OnEnable() {
+  if (_feedbackController && HasLifeTimeCoroutine()) _feedbackController->PlayIdleSound(true);
+}
+
 void Spaceship::ReturnToPool() {
   StopLifeTimeCoroutine();
+  if (_feedbackController) _feedbackController->StopAllFeedbacks();
   _highlighted = false;
   _spawning = false;
   IPoolable::ReturnToPool();
@@ -85,7 +103,10 @@ void Spaceship::OnFightStartSetup() {
   if (LifeStage != SpaceshipLifeStage::Idle) ReturnToPool();
 }
 
-void Spaceship::SetHighlightFeedBack(bool play) { _highlighted = play; }
+void Spaceship::SetHighlightFeedBack(bool play) {
+  _highlighted = play;
+  if (_feedbackController) _feedbackController->SetHighlightFeedback(play);
+}
 
 void Spaceship::OnTriggerEnter(physics::Collider& other) {
   if (!other.CompareTag(kInvasionAreaTag)) return;

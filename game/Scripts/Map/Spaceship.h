@@ -2,6 +2,7 @@
 // One pooled spaceship on the map: it lands (4 s), idles for 10 to 20 s, clickable, and leaves
 // (4 s) back to its pool. Inside a hub's invasion area it belongs to that hub.
 #include "Scripts/Core/Pooling/Poolable/IPoolable.h"
+#include "Scripts/Units/Feedback/SpaceshipFeedBackController.h"
 #include "engine/All.h"
 #include "physics/TriggerListener.h"
 
@@ -18,6 +19,7 @@ class Spaceship : public engine::Component, public IPoolable, public physics::Tr
   PoolableMapEntity _projectileType = PoolableMapEntity::Ship;
   float _lifeSpawnMin = 10.0f;
   float _lifeSpawnMax = 20.0f;
+  engine::Ref<SpaceshipFeedBackController> _feedbackController;  // may be absent
 
   SpaceshipLifeStage LifeStage = SpaceshipLifeStage::Spawn;
   engine::Ref<Hub> ConnectedHub;
@@ -46,6 +48,7 @@ class Spaceship : public engine::Component, public IPoolable, public physics::Tr
 
  protected:
   void Awake() override { _selfTransform = &transform(); }
+  void OnEnable() override;
   void OnDestroy() override { onPoolReturn.Clear(); }
 
  private:

@@ -98,6 +98,29 @@ TEST_F(ProjectileGunTest, BeforeTheCombatTutorialAShotNeedsAmmunitionButSpendsNo
   EXPECT_EQ(gun->WeaponUsedCount(), 2);
 }
 
+TEST_F(ProjectileGunTest, ItsFeedbackControllerHearsTheShotsAndTheReloadAndIsStoppedByForceReady) {
+  Arm("MainCamera", 1.0f, 50);
+  auto feedback = gun->gameObject().AddComponent<WeaponFeelBackController>();
+  auto player = [](const char* name) { return audio::FeedbackPlayer::Create({name, 0.0, false}, audio::Track::Sfx); };
+  feedback->ShootFeedBack(player("shoot"));
+  feedback->ReloadStartFeedBack(player("reload_start"));
+  feedback->ReloadEndFeedBack(player("reload_end"));
+  gun->_feedBackController = feedback;
+  gun->Use();
+  engine->RunFor(0.1);
+  EXPECT_FALSE(feedback->ShootFeedBack()->IsPlaying()) << "the shot plays after the shoot time";
+  engine->RunFor(0.2);
+  EXPECT_TRUE(feedback->ShootFeedBack()->IsPlaying());
+  engine->RunFor(0.4);  // the cool-down is over: the reload starts
+  EXPECT_TRUE(feedback->ReloadStartFeedBack()->IsPlaying());
+  EXPECT_FALSE(feedback->ReloadEndFeedBack()->IsPlaying());
+  engine->RunFor(1.0);
+  EXPECT_TRUE(feedback->ReloadEndFeedBack()->IsPlaying());
+  gun->ForceReady();
+  for (const auto& p : {feedback->ShootFeedBack(), feedback->ReloadStartFeedBack(), feedback->ReloadEndFeedBack()})
+    EXPECT_FALSE(p->IsPlaying()) << p->clip().name;
+}
+
 TEST_F(ProjectileGunTest, ForceReadyEndsTheCycle) {
   Arm("MainCamera", 3.0f, 50);
   gun->Use();

@@ -9,6 +9,7 @@
 
 #include "Scripts/Core/Pools/PoolableBulletType.h"
 #include "Scripts/Scriptables/Items/WeaponItem.h"
+#include "Scripts/Units/Feedback/WeaponFeelBackController.h"
 #include "Scripts/Units/Weapons/DamageSourceInfo.h"
 #include "Scripts/Units/Weapons/WeaponStates.h"
 #include "engine/Component.h"
@@ -91,6 +92,7 @@ class BaseGun : public BaseWeapon {
   virtual void Use() = 0;
 
   PoolableBulletType _bulletType = PoolableBulletType::WaterGun;  // designer-set: the bullet it fires
+  engine::Ref<WeaponFeelBackController> _feedBackController;       // designer-set; may be absent
   // Every projectile this gun has fired, each once.
   const std::vector<engine::Ref<GunProjectile>>& ShotProjectiles() const { return _shotProjectiles; }
 

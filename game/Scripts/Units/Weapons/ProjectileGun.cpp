@@ -53,6 +53,7 @@ void ProjectileGun::SetStats(std::shared_ptr<const WeaponItem> stats) {
 
 void ProjectileGun::ForceReady() {
   _cycleRunning = false;
+  if (_feedBackController) _feedBackController->StopAllFeedBacks();
   BaseWeapon::ForceReady();
 }
 
@@ -95,6 +96,7 @@ engine::Routine ProjectileGun::Shot() {
     TriggerOnWeaponUsed(engine::Ref<BaseWeapon>(this));
   }
   co_await engine::WaitForSeconds{ShootTime};
+  if (_feedBackController) _feedBackController->PlayShootFeedBack();
   if (!_projectileFactory) _projectileFactory = engine::FindObjectOfType<ProjectileFactory>();
   if (!_projectileFactory) {
     engine::Log::Error("[ProjectileGun] No bullet pool in the scene; nothing is fired");
@@ -108,7 +110,9 @@ engine::Routine ProjectileGun::Shot() {
 
 engine::Routine ProjectileGun::Reload() {
   ChangeGunState(WeaponStates::Reloading);
+  if (_feedBackController) _feedBackController->PlayReloadStartFeedBack();
   co_await engine::WaitForSeconds{ReloadTime};
+  if (_feedBackController) _feedBackController->PlayReloadEndFeedBack();
   ChangeGunState(WeaponStates::Ready);
 }
 
