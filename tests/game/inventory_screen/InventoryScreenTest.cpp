@@ -9,6 +9,8 @@
 #include "Scripts/UI/Inventory/InventoryButtonMain.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/Inventory/ItemSection.h"
+#include "Scripts/UI/ItemInfo/ItemInfoScreen.h"
+#include "Scripts/UI/ItemInfo/ItemInfoScreenHandler.h"
 
 namespace {
 
@@ -167,11 +169,13 @@ TEST_F(InventoryScreenTest, CellsShowTheirEntryAndOnlyTheLastOffersMoreSlots) {
   EXPECT_EQ(static_cast<game::InventoryItemViewsHolder*>(list.CellAt(0))->Name->text(), "rifle");
   EXPECT_EQ(static_cast<game::InventoryItemViewsHolder*>(list.CellAt(0))->RarityBorder->sprite(), "rarity_mythical");
 
-  // A tap on a new item hides its mark at once and hands the entry on.
+  // A tap on a new item hides its mark at once and opens the item's information screen.
   auto* freshCell = static_cast<game::InventoryItemViewsHolder*>(list.CellAt(1));
   freshCell->ItemImageButton->onClick.Invoke();
   EXPECT_FALSE(freshCell->NewItem->enabled());
-  EXPECT_TRUE(log.ContainsPart("[InventoryScreen] gun tapped"));
+  const auto& opened = screen->ItemInfoScreenHandler->ActiveItemInfoScreen;
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->ItemInstance()->ItemTemplate->FriendlyID, "gun");
 
   EXPECT_TRUE(screen->GetInventoryItemRect("rifle"));
   EXPECT_FALSE(screen->GetInventoryItemRect("shield")) << "not shown: none";

@@ -19,6 +19,7 @@ class InventoryAmmoBar;
 class InventoryGridAdapter;
 class Filtering;
 class ItemSection;
+class SearchBar;
 
 using ButtonRef = engine::Ref<InventoryButtonMain>;
 
@@ -44,6 +45,7 @@ struct InventoryMiscProperties {
   engine::Ref<engine::GameObject> WeaponTypesMenu, ItemTypesMenu;
   engine::Ref<InventoryAmmoBar> AmmoBar;
   engine::Ref<game::Filtering> Filtering;
+  engine::Ref<game::SearchBar> SearchBar;
   engine::Ref<engine::GameObject> EmptySearchPopup;
   engine::Ref<game::InventoryGridAdapter> InventoryGridAdapter;
   engine::Ref<ui::Text> InventorySize;

@@ -13,7 +13,8 @@
 #include "Scripts/UI/Inventory/InventoryButtonMain.h"
 #include "Scripts/UI/Inventory/InventoryItemFilterHelper.h"
 #include "Scripts/UI/Inventory/ItemSection.h"
-#include "engine/Log.h"
+#include "Scripts/UI/Inventory/Search/SearchBar.h"
+#include "Scripts/UI/ItemInfo/ItemInfoScreenHandler.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ InventoryHandler* Inventory() {
 }  // namespace
 
 void InventoryScreen::Awake() {
+  if (ItemInfoScreenHandler) ItemInfoScreenHandler->Init(*this, Properties.Miscs.SearchBar);
   GameScreen::Awake();
 }
 
@@ -160,6 +162,10 @@ void InventoryScreen::InitializeForTransitionScreen(const std::vector<InventoryI
           std::find(types.begin(), types.end(), entry->ItemTemplate->InventoryItemType) != types.end())
         c.InventoryItems.push_back(entry);
   Properties.SlotIndex = slotIndex;
+  if (ItemInfoScreenHandler) {
+    ItemInfoScreenHandler->InventoryItems = c.InventoryItems;
+    ItemInfoScreenHandler->SlotIndex = slotIndex;
+  }
   OnActiveMenuShown(Properties.Miscs.WeaponTypesMenu, Properties.Miscs.ItemTypesMenu, true);
   const bool throwables = std::find(types.begin(), types.end(), InventoryItemType::Throwable) != types.end();
   const bool potions = std::find(types.begin(), types.end(), InventoryItemType::Potion) != types.end();
@@ -194,6 +200,7 @@ void InventoryScreen::OnActiveMenuShown(const engine::Ref<engine::GameObject>& a
   }
   if (otherRow && otherRow->activeSelf()) otherRow->SetActive(false);
   v.AreWeaponsActive = weapons;
+  if (ItemInfoScreenHandler) ItemInfoScreenHandler->AreWeaponsActive = weapons;
   SetButtonHierarchy(weapons);
   InventoryItemFilterHelper::ShowItemType(*this, weapons ? InventoryItemType::Chargeable : InventoryItemType::Potion, {},
                                           AmmoType::None);
@@ -290,8 +297,16 @@ void InventoryScreen::ToggleFiltering() {
 }
 
 void InventoryScreen::OnSlotClicked(InventoryItemInstance& item) {
-  // The item information screens open here; until then a tap only clears the cell's new mark.
-  engine::Log::Info("[InventoryScreen] " + (item.ItemTemplate ? item.ItemTemplate->FriendlyID : std::string()) + " tapped");
+  if (ItemInfoScreenHandler) ItemInfoScreenHandler->ShowItemInfoScreen(item);
+}
+
+void InventoryScreen::OnActiveItemTypeChanged(InventoryItemType type) {
+  Properties.Values.ActiveItemType = type;
+  if (ItemInfoScreenHandler) ItemInfoScreenHandler->ActiveItemType = type;
+}
+
+void InventoryScreen::OnSearchBarReset() {
+  if (Properties.Miscs.SearchBar) Properties.Miscs.SearchBar->ClearText(false);
 }
 
 void InventoryScreen::EquipItem(InventoryItemInstance& item) {

@@ -22,11 +22,15 @@
 
 namespace game {
 
+class ItemInfoScreenHandler;
+
 class InventoryScreen : public GameScreen {
  public:
   static constexpr const char* TEMPLATE_NAME = "InventoryScreen";
 
   InventoryProperties Properties;
+  // Opens the information screen of a tapped item (also the tutorial's way in).
+  engine::Ref<game::ItemInfoScreenHandler> ItemInfoScreenHandler;
 
   // Creates the screen when none is open (under the active canvas), then Init and Open(true).
   // Normal mode: no types, slot 0. Pre-fight mode: the slot's item types and its index.
@@ -89,8 +93,8 @@ class InventoryScreen : public GameScreen {
   void OnItemCountCheck(const InventoryItemList& list);
   void OnItemTypeShownHeard(InventoryItemType type, const ButtonRef& button) { OnItemTypeShown(type, button); }
   void OnInventoryItemsFiltered(InventoryItemType type, bool wholeTab);
-  void OnActiveItemTypeChanged(InventoryItemType type) { Properties.Values.ActiveItemType = type; }
-  void OnSearchBarReset() {}
+  void OnActiveItemTypeChanged(InventoryItemType type);
+  void OnSearchBarReset();
   void OnSlotClicked(InventoryItemInstance& item);
 
   std::map<MarkKey, bool> _favouritesAtOpening;

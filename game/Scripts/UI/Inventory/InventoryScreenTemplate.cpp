@@ -9,8 +9,12 @@
 #include "Scripts/UI/Inventory/InventoryButtonMain.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/Inventory/ItemSection.h"
+#include "Scripts/UI/Inventory/Search/SearchBar.h"
+#include "Scripts/UI/ItemInfo/ItemInfoScreenHandler.h"
+#include "Scripts/UI/ItemInfo/ItemInfoScreenTemplates.h"
 #include "engine/Find.h"
 #include "ui/Canvas.h"
+#include "ui/InputField.h"
 #include "ui/RectMask.h"
 #include "ui/ScrollRect.h"
 #include "ui/Toggle.h"
@@ -152,6 +156,24 @@ void Build(engine::GameObject& root) {
                        {SortType::Favourite, everything}};
   p.Miscs.Filtering = filtering;
   filteringObject->SetActive(false);
+
+  auto search = Place("SearchBar", self, 360, 120, 380, 70);
+  search->AddComponent<ui::Image>();
+  auto searchBar = search->AddComponent<SearchBar>();
+  searchBar->SearchField = search->AddComponent<ui::InputField>();
+  auto searchText = ui::CreateUiObject("Text", search);
+  searchText->GetComponent<ui::RectTransform>()->FillParent();
+  searchBar->SearchField->SetTextComponent(searchText->AddComponent<ui::Text>());
+  searchBar->_clearTextButton = Place("ClearText", search, 310, 0, 70, 70)->AddComponent<ui::Button>();
+  searchBar->_clearTextButton->gameObject().AddComponent<ui::Image>();
+  searchBar->_clearTextButton->gameObject().SetActive(false);
+  p.Miscs.SearchBar = searchBar;
+
+  // The information screens open under this object, over the grid.
+  auto handler = ui::CreateUiObject("ItemInfoScreens", self);
+  handler->GetComponent<ui::RectTransform>()->FillParent();
+  screen->ItemInfoScreenHandler = handler->AddComponent<ItemInfoScreenHandler>();
+  ItemInfoScreenTemplates::Install(*screen->ItemInfoScreenHandler);
 
   p.Miscs.EmptySearchPopup = Place("EmptySearchPopup", self, 240, 800, 600, 200);
   p.Miscs.EmptySearchPopup->AddComponent<ui::Text>()->SetText("No items found");

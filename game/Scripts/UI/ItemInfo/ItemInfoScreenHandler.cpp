@@ -1,0 +1,57 @@
+#include "Scripts/UI/ItemInfo/ItemInfoScreenHandler.h"
+
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/UI/Inventory/InventoryEvents.h"
+#include "Scripts/UI/Inventory/InventoryScreen.h"
+#include "Scripts/UI/ItemInfo/ItemInfoScreen.h"
+#include "engine/Log.h"
+
+namespace game {
+
+void ItemInfoScreenHandler::Init(game::InventoryScreen& inventory, const engine::Ref<game::SearchBar>& searchBar) {
+  InventoryScreen = engine::Ref<game::InventoryScreen>(&inventory);
+  SearchBar = searchBar;
+  _itemScreenFactory = {};
+  _itemScreenListener = {};
+}
+
+void ItemInfoScreenHandler::OnEnable() {
+  InventoryEvents::OnActiveButtonScriptChanged().Add(this, &ItemInfoScreenHandler::OnActiveButtonScriptChanged);
+}
+
+void ItemInfoScreenHandler::OnDisable() {
+  InventoryEvents::OnActiveButtonScriptChanged().Remove(this, &ItemInfoScreenHandler::OnActiveButtonScriptChanged);
+}
+
+void ItemInfoScreenHandler::ShowItemInfoScreen(const Item& item) { _itemScreenFactory.InstantiateItemScreen(item, *this); }
+
+void ItemInfoScreenHandler::ShowItemInfoScreen(InventoryItemInstance& item) {
+  auto* storage = LocalDataStorage::Instance();
+  if (storage && storage->ServerData && storage->ServerData->Inventory)
+    for (const auto& entry : storage->ServerData->Inventory->InventoryItems)
+      if (entry.get() == &item) return ShowItemInfoScreen(entry);
+  engine::Log::Warning("[ItemInfoScreenHandler] The item tapped is not in the inventory");
+}
+
+void ItemInfoScreenHandler::DeleteItem(const Item& item, int amount) { _itemScreenListener.DeleteItem(*this, item, amount); }
+
+void ItemInfoScreenHandler::OnEquipSuccess() { _itemScreenListener.OnEquipSuccess(*this); }
+
+void ItemInfoScreenHandler::UpdateInventorySlots() { _itemScreenListener.UpdateInventorySlots(*this); }
+
+void ItemInfoScreenHandler::ListenTo(ItemInfoScreen& screen) {
+  screen.OnItemDeleted.Add(this, &ItemInfoScreenHandler::DeleteItem);
+  screen.OnItemEquippedSuccess.Add(this, &ItemInfoScreenHandler::OnItemEquippedSuccess);
+  screen.OnItemMarkedFavourite.Add(this, &ItemInfoScreenHandler::UpdateInventorySlots);
+}
+
+void ItemInfoScreenHandler::ForgetActiveScreen() {
+  if (auto open = ActiveItemInfoScreen) {
+    open->OnItemDeleted.Remove(this, &ItemInfoScreenHandler::DeleteItem);
+    open->OnItemEquippedSuccess.Remove(this, &ItemInfoScreenHandler::OnItemEquippedSuccess);
+    open->OnItemMarkedFavourite.Remove(this, &ItemInfoScreenHandler::UpdateInventorySlots);
+  }
+  ActiveItemInfoScreen = {};
+}
+
+}  // namespace game
