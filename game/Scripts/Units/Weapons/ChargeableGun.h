@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "Scripts/Units/Alien/Alien.h"  // HasTarget reads the held alien inline
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "engine/Event.h"
 #include "engine/ParticleSystem.h"
@@ -16,8 +17,6 @@
 #include "physics/LayerMask.h"
 
 namespace game {
-
-class Alien;
 
 class ChargeableGun : public BaseWeapon {
  public:
