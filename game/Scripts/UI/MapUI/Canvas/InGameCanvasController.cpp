@@ -1,5 +1,7 @@
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 
+#include "Scripts/UI/Tasks/TemplateInstance.h"
+
 namespace game {
 
 void InGameCanvasController::ShowInGameUI() {
@@ -23,6 +25,27 @@ void InGameCanvasController::ShowInventory(const std::optional<std::vector<Inven
   _alienInventoryScreenInstantiated->OnScreenOpened.Add(this, &InGameCanvasController::HideInGameUI);
   _alienInventoryScreenInstantiated->OnScreenClosed.Add(this, &InGameCanvasController::ShowInGameUI);
   HideInGameUI();
+}
+
+void InGameCanvasController::ShowTaskList() {
+  if (_tasksScreenInstantiated) {
+    _tasksScreenInstantiated->Open(true);
+    return;
+  }
+  TaskTemplates::RegisterMissing();
+  _tasksScreenInstantiated = InstantiateAs<TasksScreen>(_tasksScreenPrefab, engine::Ref<engine::GameObject>(&gameObject()),
+                                                        "[InGameCanvasController] - ");
+  if (!_tasksScreenInstantiated) return;
+  _tasksScreenInstantiated->OnScreenOpened.Add(this, &InGameCanvasController::HideInGameUI);
+  _tasksScreenInstantiated->OnScreenClosed.Add(this, &InGameCanvasController::TaskListUnsubscribe);
+  HideInGameUI();
+}
+
+void InGameCanvasController::TaskListUnsubscribe() {
+  ShowInGameUI();
+  if (!_tasksScreenInstantiated) return;
+  _tasksScreenInstantiated->OnScreenOpened.Remove(this, &InGameCanvasController::HideInGameUI);
+  _tasksScreenInstantiated->OnScreenClosed.Remove(this, &InGameCanvasController::TaskListUnsubscribe);
 }
 
 void InGameCanvasController::ShowHubPopup(bool inRange, const engine::Ref<Hub>& hub) {

@@ -11,6 +11,8 @@
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
+#include "Scripts/UI/Tasks/TaskTemplates.h"
+#include "Scripts/UI/Tasks/TasksScreen.h"
 #include "engine/All.h"
 #include "ui/Image.h"
 
@@ -28,12 +30,16 @@ class InGameCanvasController : public engine::Component {
   engine::Ref<SimplePopup> _generalInfoPopup;
   engine::Ref<SimplePopup> _spaceshipOutOfRangePopup;
   engine::Ref<ui::Image> _nearInvasionIcon;
+  std::string _tasksScreenPrefab = TaskTemplates::TASKS_SCREEN;
 
   void ShowInGameUI();
   void HideInGameUI();
   // Opens the inventory screen (none: the general inventory; a list: the pre-fight choice for that
   // slot) and hides the HUD until it closes. A screen still open is opened again as it was.
   void ShowInventory(const std::optional<std::vector<InventoryItemType>>& types, int slotIndex);
+  // Opens the task list, hiding the HUD until it closes; a list still open is opened again.
+  void ShowTaskList();
+  void TaskListUnsubscribe();
   void ShowHubPopup(bool inRange, const engine::Ref<Hub>& hub);
   void ShowHubScreen(const engine::Ref<Hub>& hub);
   void SetNearInvasionIcon(bool active, const engine::Ref<Hub>& hub);
@@ -41,10 +47,12 @@ class InGameCanvasController : public engine::Component {
 
   const engine::Ref<UIHubScreen>& PlayerHubScreenInstantiated() const { return _playerHubScreenInstantiated; }
   const engine::Ref<InventoryScreen>& AlienInventoryScreenInstantiated() const { return _alienInventoryScreenInstantiated; }
+  const engine::Ref<TasksScreen>& TasksScreenInstantiated() const { return _tasksScreenInstantiated; }
 
  private:
   engine::Ref<UIHubScreen> _playerHubScreenInstantiated;
   engine::Ref<InventoryScreen> _alienInventoryScreenInstantiated;
+  engine::Ref<TasksScreen> _tasksScreenInstantiated;
 };
 
 }  // namespace game

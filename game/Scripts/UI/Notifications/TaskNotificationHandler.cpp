@@ -1,0 +1,75 @@
+#include "Scripts/UI/Notifications/TaskNotificationHandler.h"
+
+#include <algorithm>
+
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Manager/SoundManager.h"
+#include "Scripts/Manager/TaskManager.h"
+#include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
+#include "Scripts/UI/Tasks/TemplateInstance.h"
+
+namespace game {
+
+void TaskNotificationHandler::Awake() { _inGameCanvasController = engine::FindObjectOfType<InGameCanvasController>(); }
+
+void TaskNotificationHandler::OnEnable() {
+  TaskManager* tasks = TaskManager::Instance();
+  tasks->OnTaskSuccess.Add(this, &TaskNotificationHandler::UpdateElements);
+  tasks->OnTaskFail.Add(this, &TaskNotificationHandler::UpdateElements);
+  // Successes and failures already in the player's list are told at once.
+  tasks->ParseTasks(LocalDataStorage::Instance()->ServerData->Player.TaskData());
+}
+
+void TaskNotificationHandler::OnDisable() {
+  if (!TaskManager::Exist()) return;
+  TaskManager::Instance()->OnTaskSuccess.Remove(this, &TaskNotificationHandler::UpdateElements);
+  TaskManager::Instance()->OnTaskFail.Remove(this, &TaskNotificationHandler::UpdateElements);
+}
+
+bool TaskNotificationHandler::IsQueuedOrShown(int taskId) const {
+  if (_currentPopup && _currentPopup->Task() && _currentPopup->Task()->Id == taskId) return true;
+  return std::any_of(_updatedTasksList.begin(), _updatedTasksList.end(),
+                     [taskId](const ActiveTaskData& queued) { return queued.Id == taskId; });
+}
+
+void TaskNotificationHandler::UpdateElements(const std::vector<ActiveTaskData>& tasks) {
+  for (const auto& task : tasks)
+    if (!IsQueuedOrShown(task.Id)) _updatedTasksList.push_back(task);
+  // A pop-up on show hands over to the next one when it closes.
+  if (_currentPopup) {
+    if (_notificationImage && !_updatedTasksList.empty()) _notificationImage->SetSprite(_enabledSprite);
+    return;
+  }
+  CheckForNextTask();
+}
+
+void TaskNotificationHandler::ForgetCurrentPopup() {
+  if (_currentPopup) {
+    _currentPopup->OnTaskListPressed.Remove(this, &TaskNotificationHandler::TaskListPressed);
+    _currentPopup->OnPopupClosed.Remove(this, &TaskNotificationHandler::CheckForNextTask);
+  }
+  _currentPopup = {};
+}
+
+void TaskNotificationHandler::CheckForNextTask() {
+  ForgetCurrentPopup();
+  if (_notificationImage) _notificationImage->SetSprite(_updatedTasksList.empty() ? _disabledSprite : _enabledSprite);
+  if (_updatedTasksList.empty()) return;
+  const ActiveTaskData task = _updatedTasksList.front();
+  _updatedTasksList.pop_front();
+  _currentPopup = InstantiateAs<TaskStatusPopup>(_taskStatusPopupPrefab, engine::Ref<engine::GameObject>(&gameObject()),
+                                                 "[TaskNotificationHandler] - ");
+  if (!_currentPopup) return;
+  _currentPopup->Init(task, TaskManager::Instance()->GetTaskDataFromTitleData(task));
+  SoundManager::Instance()->PlayOneShotSFX(task.TaskStatus == TaskStatus::Success ? "sfx_reward" : "sfx_lose");
+  _currentPopup->OnTaskListPressed.Add(this, &TaskNotificationHandler::TaskListPressed);
+  _currentPopup->OnPopupClosed.Add(this, &TaskNotificationHandler::CheckForNextTask);
+}
+
+void TaskNotificationHandler::TaskListPressed() {
+  _updatedTasksList.clear();
+  if (_inGameCanvasController) _inGameCanvasController->ShowTaskList();
+  if (_currentPopup) engine::Destroy(_currentPopup->gameObject());
+}
+
+}  // namespace game
