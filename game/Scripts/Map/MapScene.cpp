@@ -1,6 +1,7 @@
 #include "Scripts/Map/MapScene.h"
 
 #include "Scripts/Core/Pooling/Factory/MapTapFactory.h"
+#include "Scripts/Core/Scenes/GameObjectToggler.h"
 #include "Scripts/Fitness/FitnessDataCounter.h"
 #include "Scripts/Manager/EquipManager.h"
 #include "Scripts/Map/CameraMovement.h"
@@ -221,6 +222,11 @@ void BuildMapScene(engine::Scene&) {
   manager->_hubManager = hubs;
   manager->_visualSpawnPoint = inGameUI;
   manager->_feedbackController = levelUp;
+
+  // Hidden while a fight is on show: the map's screens would catch the fight's touches, and its
+  // camera, avatar and ships have nothing to do there.
+  auto toggler = engine::GameObject::Create("MapObjectsToggler")->AddComponent<GameObjectToggler>();
+  toggler->_ObjectsToToggle = {canvas, cameraObject, player, ships};
 }
 
 }  // namespace game

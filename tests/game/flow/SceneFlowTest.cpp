@@ -21,6 +21,9 @@ class SceneFlowTest : public EngineTest {
  protected:
   void Boot(bool mapReadyAtOnce = true) {
     game::RegisterGameScenes();
+    // The flow alone: a fight scene of its own would report to a backend these tests do not log in
+    // to, and leave for the map when that fails.
+    engine::SceneManager::Register("ARScene", [](engine::Scene&) {});
     if (!mapReadyAtOnce) engine::SceneManager::Register("Map", [](engine::Scene&) {});
     engine->Boot("BootScene");
     Settle();

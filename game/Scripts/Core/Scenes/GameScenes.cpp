@@ -1,5 +1,6 @@
 #include "Scripts/Core/Scenes/GameScenes.h"
 
+#include "Scripts/AR/FightScene.h"
 #include "Scripts/Core/Scenes/BootLoader.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Input/PlayerInputManager.h"
@@ -44,7 +45,7 @@ void RegisterGameScenes() {
   using Scenes = SceneLoader::Scenes;
   const std::pair<Scenes, engine::SceneBuilder> builders[] = {
       {Scenes::BootScene, BuildBootScene},   {Scenes::Menu, BuildMenuScene},       {Scenes::Map, BuildMapScene},
-      {Scenes::ARScene, BuildEmptyScene},    {Scenes::Loading, BuildLoadingScene}, {Scenes::TestScene, BuildEmptyScene},
+      {Scenes::ARScene, BuildFightScene},    {Scenes::Loading, BuildLoadingScene}, {Scenes::TestScene, BuildEmptyScene},
       {Scenes::DesignView, BuildEmptyScene}, {Scenes::NonARScene, BuildEmptyScene},
   };
   for (const auto& [scene, builder] : builders) engine::SceneManager::Register(SceneLoader::SceneName(scene), builder);

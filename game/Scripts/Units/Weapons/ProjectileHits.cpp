@@ -1,6 +1,7 @@
 #include "Scripts/Units/Weapons/ProjectileHits.h"
 
 #include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/Player/PlayerEntity.h"
 #include "Scripts/Units/Weapons/GunProjectile.h"
 #include "physics/Collider.h"
 
@@ -16,6 +17,8 @@ engine::Ref<Entity> HitEntityOf(physics::Collider& other) {
 void DamageByProjectile(Entity& target, const GunProjectile& source) {
   if (auto* alien = dynamic_cast<Alien*>(&target))
     alien->TakeDamage(source.Damage(), source.DamageSource());
+  else if (auto* player = dynamic_cast<PlayerEntity*>(&target))
+    player->TakeDamage(source.Damage(), source);
   else
     target.TakeDamage(source.Damage());
 }

@@ -1,0 +1,591 @@
+#include "Scripts/AR/ARFightController.h"
+
+#include <cmath>
+#include <string>
+
+#include "Scripts/AR/ARSceneStartData.h"
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
+#include "Scripts/Core/Events/MapEvents.h"
+#include "Scripts/Core/TypeName.h"
+#include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/LoadSceneManager.h"
+#include "Scripts/Manager/PlayFabManager.h"
+#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/Manager/SoundManager.h"
+#include "Scripts/Misc/Helper.h"
+#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Units/Weapons/BaseWeapon.h"
+#include "Scripts/Units/Weapons/ChargeableGun.h"
+#include "engine/Camera.h"
+#include "engine/Find.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Template.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kLog = "[ARFightController] - ";
+constexpr float kErrorPopupSeconds = 10.0f;
+constexpr const char* kWebFriendlyId = "weapon_web_normal";
+
+ServerData* Mirror() {
+  auto* storage = LocalDataStorage::Instance();
+  return storage && storage->ServerData ? storage->ServerData.Get() : nullptr;
+}
+
+bool IsExactly(const engine::Ref<BaseWeapon>& weapon, const char* className) {
+  if (!weapon) return false;
+  const BaseWeapon& held = *weapon;
+  return PlainTypeName(typeid(held)) == className;
+}
+
+bool CombatTutorialPlaying() {
+  const TutorialManager* tutorials = TutorialManager::Exist() ? TutorialManager::Instance() : nullptr;
+  return tutorials && tutorials->IsTutorialPlaying(TutorialID::Combat);
+}
+
+std::string Replace(std::string text, const std::string& key, const std::string& value) {
+  const auto at = text.find(key);
+  if (at != std::string::npos) text.replace(at, key.size(), value);
+  return text;
+}
+
+// An alien record the backend did not hand out: every scaling value 1.
+AlienInstance UnissuedAlien(const std::string& friendlyId) {
+  return AlienInstance(friendlyId, ARFightController::UNISSUED_ALIEN_INSTANCE_ID, AlienScalingSlice{});
+}
+
+}  // namespace
+
+// ---- set-up and wiring ----
+
+void ARFightController::Awake() {
+  if (!_uiController) _uiController = engine::FindObjectOfType<ARGameCanvasController>();
+  if (!_arScanningController) _arScanningController = engine::FindObjectOfType<ARScanningController>();
+  if (!_gameStateTracker) _gameStateTracker = engine::FindObjectOfType<GameStateTracker>();
+  // The player's unit sits on the fight's camera; the hidden map keeps a camera of its own.
+  _player = engine::FindObjectOfType<PlayerEntity>();
+}
+
+void ARFightController::OnEnable() {
+  if (PlayerInputManager::Exist()) {
+    auto* input = PlayerInputManager::Instance();
+    input->OnSwipe.Add(this, &ARFightController::OnSwipe);
+    input->OnSingleTap.Add(this, &ARFightController::OnSingleTap);
+    input->OnHold.Add(this, &ARFightController::OnHold);
+  }
+  if (_arScanningController) _arScanningController->OnStartFight.Add(this, &ARFightController::SpawnAlien);
+  if (RuntimeSharedVariables::LastInvasionInfo()) {
+    MapEvents::OnHubServerUpdated().Add(this, &ARFightController::OnHubStateUpdates);
+    MapEvents::OnHubTimerEnded().Add(this, &ARFightController::OnInvasionTimerEnd);
+  }
+}
+
+void ARFightController::OnDisable() {
+  if (PlayerInputManager::Exist()) {
+    auto* input = PlayerInputManager::Instance();
+    input->OnSwipe.Remove(this, &ARFightController::OnSwipe);
+    input->OnSingleTap.Remove(this, &ARFightController::OnSingleTap);
+    input->OnHold.Remove(this, &ARFightController::OnHold);
+  }
+  if (_arScanningController) _arScanningController->OnStartFight.Remove(this, &ARFightController::SpawnAlien);
+  MapEvents::OnHubServerUpdated().Remove(this, &ARFightController::OnHubStateUpdates);
+  MapEvents::OnHubTimerEnded().Remove(this, &ARFightController::OnInvasionTimerEnd);
+  if (_player) {
+    _player->OnEntityDeath.Remove(this, &ARFightController::PlayerDeath);
+    _player->OnSwapWeapon.Remove(this, &ARFightController::PlayerHasChargeableCheck);
+  }
+  if (_previousChargeableGun)
+    _previousChargeableGun->OnDamageAccumulated.Remove(this, &ARFightController::DisplayAlienCombatDamage);
+  if (_listenedThrower) _listenedThrower->OnAmmoEmpty.Remove(this, &ARFightController::OnThrowableAmmoEmpty);
+  DropAlienListeners();
+}
+
+void ARFightController::Start() { NotifyServerAboutSceneStart(); }
+
+void ARFightController::DropAlienListeners() {
+  if (!_alien) return;
+  _alien->OnWeakened.Remove(this, &ARFightController::Weakened);
+  _alien->OnEntityDeath.Remove(this, &ARFightController::AlienDeath);
+  _alien->OnCaught.Remove(this, &ARFightController::AlienCaught);
+  _alien->OnDamageTaken.Remove(this, &ARFightController::OnAlienDamageTaken);
+}
+
+// ---- spawn ----
+
+void ARFightController::SpawnAlien(glm::vec3 spawnPoint) {
+  if (_fightHasEnded) return;
+  const bool tutorial = UsesTutorialAlien();
+  // The backend's alien only once this scene's answer is in: a spawn asked for earlier waits for it,
+  // so that the choice of an earlier scene is never fought.
+  if (!tutorial && !DebugSpecificAlien && !_sceneStartAnswered) {
+    if (!_sceneStartFailed) _pendingSpawn = spawnPoint;
+    return;
+  }
+  const auto choice = ChooseAlien(tutorial);
+  if (!choice || !InstantiateAlien(*choice, spawnPoint)) return;
+  if (tutorial && TutorialManager::Exist()) TutorialManager::Instance()->InstantiateTutorial(TutorialID::Combat, false);
+  if (!_fightHasStarted) GivePlayerWeapons();
+  StartFight();
+  if (_gameStateTracker) _gameStateTracker->SetUpGameStateTracker(_player);
+  _fightHasStarted = true;
+  if (_player) OnPlayerSpawned.Invoke(*_player);
+  if (_alien) OnAlienSpawned.Invoke(*_alien);
+  if (_objectAligner && _alien) _objectAligner->SetObjectToAlign(engine::Ref<engine::GameObject>(&_alien->gameObject()));
+}
+
+bool ARFightController::UsesTutorialAlien() const {
+  const TutorialManager* tutorials = TutorialManager::Exist() ? TutorialManager::Instance() : nullptr;
+  return tutorials && tutorials->TutorialsEnabled() && !tutorials->HasTutorialBeenPlayed(TutorialID::Combat);
+}
+
+std::optional<ARFightController::AlienChoice> ARFightController::ChooseAlien(bool tutorial) {
+  if (tutorial) return AlienChoice{_tutorialAlien, UnissuedAlien(_tutorialAlien)};
+  if (DebugSpecificAlien) return AlienChoice{AlienPrefab, UnissuedAlien(AlienPrefab)};
+  const ServerData* mirror = Mirror();
+  const auto& chosen = mirror ? mirror->Game.NextAlienToFightWith : std::nullopt;
+  if (!chosen) {
+    EndWithError(std::string(kLog) + "Cannot get alien instance from server!  Please investigate!");
+    return std::nullopt;
+  }
+  for (const auto& name : _allSpawnableAliens)
+    if (name == chosen->FriendlyId) return AlienChoice{name, *chosen};
+  EndWithError(std::string(kLog) + "Cannot get alien prefab based on friendly ID: " + chosen->FriendlyId +
+               ". Please investigate!");
+  return std::nullopt;
+}
+
+bool ARFightController::InstantiateAlien(const AlienChoice& choice, const glm::vec3& spawnPoint) {
+  if (_alienSpawnFeedback) _alienSpawnFeedback->Play(spawnPoint);
+  const engine::Template* alienTemplate = engine::Templates::Find(choice.templateName);
+  if (!alienTemplate) {
+    EndWithError(std::string(kLog) + "No alien template \"" + choice.templateName + "\"");
+    return false;
+  }
+  const auto object = engine::Instantiate(*alienTemplate);
+  const engine::Ref<game::Alien> alien = object ? object->GetComponent<game::Alien>() : engine::Ref<game::Alien>();
+  if (!alien) {
+    if (object) engine::Destroy(*object);
+    EndWithError(std::string(kLog) + "The template \"" + choice.templateName + "\" holds no alien");
+    return false;
+  }
+  object->transform().SetPosition(spawnPoint);
+  object->transform().SetRotation(glm::quat(1, 0, 0, 0));
+  if (choice.instance) {
+    // A kind the title data does not know or abilities missing for its guns cannot be fought.
+    if (!alien->InitStats(*choice.instance) || alien->BaseAbilityDamage.size() < alien->InstantiatedGuns.size()) {
+      engine::Destroy(*object);
+      EndWithError(std::string(kLog) + "The alien " + choice.instance->FriendlyId + " cannot be set up for the fight");
+      return false;
+    }
+    alien->SetGuns();
+    if (!alien->InstantiatedGuns.empty()) alien->SetActiveGun(0);
+  }
+  if (const auto camera = engine::Camera::main())
+    object->transform().SetRotation(Helper::LookAtObjectNoTilt(camera->transform().position(), object->transform()));
+  DropAlienListeners();
+  _alien = alien;
+  return true;
+}
+
+void ARFightController::GivePlayerWeapons() {
+  if (!_player) {
+    engine::Log::Error("[FightController] controller couldnt find player");
+    return;
+  }
+  _player->OnSwapWeapon.Add(this, &ARFightController::PlayerHasChargeableCheck);
+  _player->SetGuns();
+  _player->SetWeb();
+  _player->SetShield();
+  _listenedThrower = _player->ThrowableGunObject();
+  if (_listenedThrower) _listenedThrower->OnAmmoEmpty.Add(this, &ARFightController::OnThrowableAmmoEmpty);
+}
+
+void ARFightController::StartFight() {
+  if (_player) {
+    _player->OnEntityDeath.Remove(this, &ARFightController::PlayerDeath);
+    _player->OnEntityDeath.Add(this, &ARFightController::PlayerDeath);
+  }
+  if (_alien) {
+    _alien->SetupAlienTarget(engine::Ref<Entity>(_player.Get()));
+    _alien->OnWeakened.Add(this, &ARFightController::Weakened);
+    _alien->OnEntityDeath.Add(this, &ARFightController::AlienDeath);
+    _alien->OnCaught.Add(this, &ARFightController::AlienCaught);
+    _alien->OnDamageTaken.Add(this, &ARFightController::OnAlienDamageTaken);
+  }
+  if (!_fightHasStarted) NotifyServerAboutFightStart();
+}
+
+void ARFightController::EndWithError(const std::string& logLine) {
+  engine::Log::Error(logLine);
+  _fightHasEnded = true;
+  if (ScreenManager::Exist())
+    ScreenManager::Instance()->OpenPopUp(ScreenManager::PopUpType::ErrorPopup, std::string(ERROR_TEXT), true,
+                                         kErrorPopupSeconds);
+  LoadBackToMap();
+}
+
+// ---- input ----
+
+bool ARFightController::ShouldIgnoreInput() {
+  if (_fightHasEnded) return true;
+  if (_uiController && _uiController->IsRunAwayPageOpen()) {
+    _uiController->TurnOffRunAwayPage();
+    return true;
+  }
+  return false;
+}
+
+void ARFightController::OnSwipe(PlayerInputManager::SwipeDirectionType direction) {
+  if (ShouldIgnoreInput() || !_player) return;
+  using Swipe = PlayerInputManager::SwipeDirectionType;
+  switch (direction) {
+    case Swipe::Left:
+    case Swipe::LeftUp:
+    case Swipe::LeftDown: _player->Unblock(); break;
+    case Swipe::Right:
+    case Swipe::RightUp:
+    case Swipe::RightDown: _player->Block(); break;
+    case Swipe::Up:
+    case Swipe::Down:
+    case Swipe::None: break;
+  }
+}
+
+void ARFightController::OnSingleTap(const input::Finger&) {
+  if (ShouldIgnoreInput() || !_player) return;
+  const auto& gun = _player->ActiveGun();
+  if (IsExactly(gun, "ProjectileGun")) _player->ShootProjectile();
+  else if (IsExactly(gun, "MeleeWeapon")) _player->SwingMeleeAttack();
+}
+
+void ARFightController::OnHold(bool isHolding) {
+  if (ShouldIgnoreInput() || !_player) return;
+  const auto& gun = _player->ActiveGun();
+  if (!gun || _player->IsShieldUp()) return;
+  if (IsExactly(gun, "ChargeableGun")) _player->ShootChargeable(isHolding);
+}
+
+void ARFightController::SwingWeapon() {
+  if (_player) _player->SwingMeleeAttack();
+}
+void ARFightController::ShootGun() {
+  if (_player) _player->ShootProjectile();
+}
+void ARFightController::ShootChargable(bool triggerValue) {
+  if (_player) _player->ShootChargeable(triggerValue);
+}
+void ARFightController::SwapFirstGun() {
+  if (_player) _player->SetActiveGun(0);
+}
+void ARFightController::SwapSecondGun() {
+  if (_player) _player->SetActiveGun(1);
+}
+void ARFightController::ActiveShield() {
+  if (_player) _player->Block();
+}
+void ARFightController::DeactivateShild() {
+  if (_player) _player->Unblock();
+}
+
+void ARFightController::OnThrowableAmmoEmpty() {
+  if (_player) _player->SetActiveGun(0);
+}
+
+// ---- heal and web ----
+
+void ARFightController::HealPlayer(const std::string& potionFriendlyId) {
+  // No heal once the fight is over or the player is dead.
+  if (_fightHasEnded || !_player || _player->IsDead()) return;
+  ServerData* mirror = Mirror();
+  InventoryHandler* inventory = mirror && mirror->Inventory ? mirror->Inventory.Get() : nullptr;
+  if (!inventory || inventory->GetInventoryItemCount(potionFriendlyId) < 1) return;
+  if (_player->CurrentHealth() >= _player->MaxHealth()) return;
+  const float before = _player->CurrentHealth();
+  _player->UseHealthPotion(potionFriendlyId);
+  // A potion that healed nothing (one the fight does not know) is not spent.
+  if (_player->CurrentHealth() <= before) return;
+  if (SoundManager::Exist()) SoundManager::Instance()->PlayOneShotSFX("sfx_heal");
+  const int left = inventory->ReduceInventoryItem(potionFriendlyId, 1);
+  OnHeal.Invoke(potionFriendlyId, left);
+}
+
+void ARFightController::Weakened() {
+  const ServerData* mirror = Mirror();
+  const auto& equipped = mirror ? mirror->Player.EquippedItems() : std::nullopt;
+  _playerCanThrowWeb = equipped && equipped->EquippedItems && equipped->EquippedItems->HasEquipped(kWebFriendlyId);
+  StartCoroutine(WebGate());
+}
+
+engine::Routine ARFightController::WebGate() {
+  co_await engine::WaitForSeconds{1.0};
+  if (_uiController) _uiController->ToggleWebButton(_playerCanThrowWeb);
+}
+
+// The beam shows the damage it accumulated instead of each hit's.
+void ARFightController::PlayerHasChargeableCheck(const engine::Ref<BaseWeapon>& gun, bool) {
+  auto* beam = dynamic_cast<ChargeableGun*>(gun.Get());
+  if (!beam) return;
+  if (_previousChargeableGun)
+    _previousChargeableGun->OnDamageAccumulated.Remove(this, &ARFightController::DisplayAlienCombatDamage);
+  _previousChargeableGun = engine::Ref<ChargeableGun>(beam);
+  _previousChargeableGun->OnDamageAccumulated.Add(this, &ARFightController::DisplayAlienCombatDamage);
+}
+
+void ARFightController::OnAlienDamageTaken(float, float absoluteValue) {
+  if (!_player || !_player->ActiveGun() || IsExactly(_player->ActiveGun(), "ChargeableGun")) return;
+  DisplayAlienCombatDamage(absoluteValue);
+}
+
+void ARFightController::DisplayAlienCombatDamage(float amount) {
+  if (!_alienHitFeedback) return;
+  if (auto* text = _alienHitFeedback->FloatingText())
+    text->Value = std::to_string(static_cast<long long>(std::nearbyint(amount)));  // halves to even
+  const engine::Transform* holder = _alien ? (_alien->FeedBackHolder() ? _alien->FeedBackHolder() : &_alien->transform())
+                                           : nullptr;
+  _alienHitFeedback->Play(holder ? holder->position() : glm::vec3{}, 1.0f);
+}
+
+// ---- endings ----
+
+void ARFightController::DisableChargeableGuns() {
+  if (!_player) return;
+  for (const auto& gun : _player->InstantiatedGuns)
+    if (IsExactly(gun, "ChargeableGun")) static_cast<ChargeableGun*>(gun.Get())->SetAbleToUse(false);
+}
+
+void ARFightController::Close() { DisableChargeableGuns(); }
+
+void ARFightController::FilterRecord(PlayerStateRecord& record) const {
+  std::erase_if(record.UsedResources, [](const ItemInfo& entry) { return entry.Amount <= 0; });
+  std::erase_if(record.UsedItemInstance, [](const ItemInstanceRecord& entry) {
+    return entry.Usages <= 0 && entry.ShieldDurabilityTaken <= 0.0f && entry.ChargeUsed <= 0;
+  });
+}
+
+int ARFightController::XPFor(ARFightResult::AlienFightResult result, const std::string& alienFriendlyId) const {
+  const ServerData* mirror = Mirror();
+  if (!mirror || !mirror->Title.AlienTitleData) return 0;
+  const AlienProperties* kind = mirror->Title.AlienTitleData->GetProperties(alienFriendlyId);
+  if (!kind) {
+    engine::Log::Error(std::string(kLog) + "No alien kind \"" + alienFriendlyId + "\" for the XP; it counts 0");
+    return 0;
+  }
+  return mirror->Title.GetXPForAlien(result, kind->AlienTier);
+}
+
+// The testing mark holds back the report only in development; a production build always reports.
+bool ARFightController::TestingGate() {
+  const auto* storage = LocalDataStorage::Instance();
+  const bool testing = storage && storage->PersistentData.IsTesting();
+  const bool development = GameManager::Exist() && GameManager::Instance()->_gameSettings.CurrentEnvironment ==
+                                                       OrbitsnareSettings::Environment::Development;
+  return testing && development;
+}
+
+void ARFightController::RaiseFightEnd(bool isDead, EndPageType page, const std::string& status, std::string outcome) {
+  const bool held = page != EndPageType::PlayerRunAway && TestingGate();
+  if (held) outcome += std::string("\n") + ENDMESSAGE_NO_REPORT;
+  const std::function<void()> back = [self = Self<ARFightController>()] {
+    if (self) self->LoadBackToMap();
+  };
+  OnFightEnd.Invoke(isDead, page, status, outcome, ENDPAGE_BUTTONTEXT, back);
+}
+
+PlayerStateRecord ARFightController::RecordSnapshot() const {
+  PlayerStateRecord record = _gameStateTracker ? _gameStateTracker->PlayerStateRecord : PlayerStateRecord{};
+  FilterRecord(record);
+  return record;
+}
+
+void ARFightController::PlayerDeath() {
+  if (_fightHasEnded) return;
+  _fightHasEnded = true;
+  Close();
+  RaiseFightEnd(true, EndPageType::PlayerDeath, ENDMESSAGE_PLAYER_DEATH_STATUS, ENDMESSAGE_PLAYER_DEATH_PUNISHMENT);
+  if (TestingGate()) {
+    if (_uiController) _uiController->ToggleEndScreenButton(true);
+    return;
+  }
+  NotifyServerAboutFightEnd(ARFightResult::PLAYER_KILLED, _alien ? _alien->AlienInstance() : AlienInstance{},
+                            RecordSnapshot());
+}
+
+void ARFightController::PlayerRunAway() {
+  if (_fightHasEnded) return;
+  RaiseFightEnd(false, EndPageType::PlayerRunAway, ENDMESSAGE_PLAYER_RUN_AWAY_STATUS,
+                ENDMESSAGE_PLAYER_RUN_AWAY_PUNISHMENT);
+  if (!_fightHasStarted) {
+    if (_arScanningController) _arScanningController->StopCoutDownTimer();
+    if (_uiController) _uiController->ToggleEndScreenButton(true);
+    return;
+  }
+  _fightHasEnded = true;
+  DisableChargeableGuns();
+  NotifyServerAboutFightEnd(ARFightResult::PLAYER_RUNAWAY, _alien ? _alien->AlienInstance() : AlienInstance{},
+                            RecordSnapshot());
+}
+
+void ARFightController::AlienDeath() {
+  if (_fightHasEnded || !_alien) return;
+  _fightHasEnded = true;
+  Close();
+  if (_objectAligner) _objectAligner->RemoveObjectToAlign();
+  const AlienInstance fought = _alien->AlienInstance();
+  const int xp = XPFor(ARFightResult::ALIEN_KILLED, fought.FriendlyId);
+  RaiseFightEnd(false, EndPageType::AlienDeathPage, ENDMESSAGE_ALIEN_KILLED_STATUS,
+                Replace(ENDMESSAGE_ALIEN_KILLED_REWARD, "{0}", std::to_string(xp)));
+  if (TestingGate()) {
+    if (_uiController) _uiController->ToggleEndScreenButton(true);
+    return;
+  }
+  NotifyServerAboutFightEnd(ARFightResult::ALIEN_KILLED, fought, RecordSnapshot());
+  InvasionStep();
+}
+
+void ARFightController::AlienCaught() {
+  if (_fightHasEnded || !_alien) return;
+  _fightHasEnded = true;
+  Close();
+  if (_objectAligner) _objectAligner->RemoveObjectToAlign();
+  const int xp = XPFor(ARFightResult::ALIEN_CAUGHT, _alien->FriendlyId);
+  RaiseFightEnd(false, EndPageType::AlienCaughtPage, ENDMESSAGE_ALIEN_CAUGHT_STATUS,
+                Replace(Replace(ENDMESSAGE_ALIEN_CAUGHT_REWARD, "{0}", std::to_string(xp)), "{1}", "1"));
+  if (TestingGate()) {
+    if (_uiController) _uiController->ToggleEndScreenButton(true);
+    return;
+  }
+  // The combat tutorial reports its own fight once its reward arrived.
+  if (!CombatTutorialPlaying())
+    NotifyServerAboutFightEnd(ARFightResult::ALIEN_CAUGHT, _alien->AlienInstance(), RecordSnapshot());
+  InvasionStep();
+}
+
+void ARFightController::LoadBackToMap() {
+  if (LoadSceneManager::Exist()) LoadSceneManager::Instance()->GoARToMap();
+}
+
+// ---- reports ----
+
+void ARFightController::NotifyServerAboutSceneStart() {
+  // The alien of an earlier scene is never fought: this scene's answer names its own.
+  if (ServerData* mirror = Mirror()) mirror->Game.NextAlienToFightWith.reset();
+  const ServerData* mirror = Mirror();
+  const EquippedItemTypes equipped =
+      mirror && mirror->Player.EquippedItems() ? *mirror->Player.EquippedItems() : EquippedItemTypes{};
+  const auto self = Self<ARFightController>();
+  PlayFabManager::Instance()->NotifyARSceneStart(
+      ARSceneStartData(RuntimeSharedVariables::LastInvasionInfo(), equipped),
+      [self](const backend::ExecuteFunctionResult&) {
+        if (self) self->OnSceneStartAnswered();
+      },
+      [self](const backend::BackendError& error) {
+        if (self) self->OnSceneStartFailed(error);
+      });
+}
+
+void ARFightController::OnSceneStartAnswered() {
+  _sceneStartAnswered = true;
+  if (!_pendingSpawn) return;
+  const glm::vec3 spawnPoint = *_pendingSpawn;
+  _pendingSpawn.reset();
+  SpawnAlien(spawnPoint);
+}
+
+void ARFightController::OnSceneStartFailed(const backend::BackendError& error) {
+  _sceneStartFailed = true;
+  _pendingSpawn.reset();
+  if (_fightHasEnded) return;
+  EndWithError(std::string(kLog) + error.ErrorMessage);
+}
+
+void ARFightController::NotifyServerAboutFightStart() {
+  const auto self = Self<ARFightController>();
+  PlayFabManager::Instance()->NotifyARFightStart(
+      _player ? _player->CurrentHealth() : 0.0f, {}, [self](const backend::BackendError& error) {
+        if (self) self->ShowErrorPopup(error);
+      });
+}
+
+void ARFightController::NotifyServerAboutFightEnd(ARFightResult::AlienFightResult result, AlienInstance alien,
+                                                  PlayerStateRecord record) {
+  const bool tutorialFight = CombatTutorialPlaying();
+  if (tutorialFight && alien.FriendlyId == TUTORIAL_ALIEN_FRIENLY_ID) alien.FriendlyId = TUTORIAL_ALIEN_TO_REPLACE;
+  const ARFightResult report(tutorialFight, RuntimeSharedVariables::LastInvasionInfo(), std::move(alien), result,
+                             std::move(record));
+  const auto self = Self<ARFightController>();
+  PlayFabManager::Instance()->NotifyARSceneEnd(
+      report,
+      [self](const backend::ExecuteFunctionResult&) {
+        if (self && self->_uiController) self->_uiController->ToggleEndScreenButton(true);
+      },
+      [self](const backend::BackendError& error) {
+        if (!self) return;
+        if (self->_uiController) self->_uiController->ToggleEndScreenButton(true);
+        self->ShowErrorPopup(error);
+      });
+}
+
+void ARFightController::NotifyServerAboutTutorialFightEnd() {
+  NotifyServerAboutFightEnd(ARFightResult::ALIEN_CAUGHT, _alien ? _alien->AlienInstance() : AlienInstance{},
+                            RecordSnapshot());
+}
+
+void ARFightController::ShowErrorPopup(const backend::BackendError& error) {
+  engine::Log::Error(std::string(kLog) + error.ErrorMessage);
+  if (ScreenManager::Exist())
+    ScreenManager::Instance()->OpenPopUp(ScreenManager::PopUpType::ErrorPopup, std::string(ERROR_TEXT), true,
+                                         kErrorPopupSeconds);
+}
+
+// ---- invasion ----
+
+void ARFightController::InvasionStep() {
+  const auto& record = RuntimeSharedVariables::LastInvasionInfo();
+  if (!record) return;
+  HandleInvasionStateChange(MapHubUpdateResult(record->HubInvasionId, HubState::Normal, std::nullopt,
+                                               record->InvasionAliensRemain - 1, std::nullopt));
+}
+
+void ARFightController::HandleInvasionStateChange(const MapHubUpdateResult& update) {
+  if (update.HubState == HubState::Invasion) {
+    RuntimeSharedVariables::UpdateLastInvasionInfo(true, update.HubId, update.InvasionAliensRemain.value_or(0));
+    if (_uiController) _uiController->SetInvasionUI(std::nullopt);
+    return;
+  }
+  if (update.InvasionAliensRemain && *update.InvasionAliensRemain < 1) {
+    RuntimeSharedVariables::UpdateLastInvasionInfo(true, update.HubId, 0);
+    MapEvents::OnHubTimerEnded().Remove(this, &ARFightController::OnInvasionTimerEnd);
+    if (_uiController) _uiController->SetInvasionUI(true);
+    return;
+  }
+  // Without a count there is nothing new to keep: the record stays as it was.
+  if (!update.InvasionAliensRemain) return;
+  RuntimeSharedVariables::UpdateLastInvasionInfo(true, update.HubId, *update.InvasionAliensRemain);
+  if (_uiController) _uiController->SetInvasionUI(std::nullopt);
+}
+
+void ARFightController::OnHubStateUpdates(const std::vector<MapHubUpdateResult>& updates) {
+  const auto& record = RuntimeSharedVariables::LastInvasionInfo();
+  if (!record || record->HubInvasionId.empty()) return;
+  for (const auto& update : updates) {
+    if (update.HubId != record->HubInvasionId) continue;
+    HandleInvasionStateChange(update);
+    return;
+  }
+}
+
+void ARFightController::OnInvasionTimerEnd(const std::string& hubId) { StartCoroutine(InvasionTimerCheck(hubId)); }
+
+engine::Routine ARFightController::InvasionTimerCheck(std::string hubId) {
+  co_await engine::WaitForSeconds{0.2};
+  const auto& record = RuntimeSharedVariables::LastInvasionInfo();
+  if (!record || record->HubInvasionId != hubId) co_return;
+  if (_uiController) _uiController->SetInvasionUI(false);
+  RuntimeSharedVariables::UpdateLastInvasionInfo(false, "", std::nullopt);
+}
+
+}  // namespace game

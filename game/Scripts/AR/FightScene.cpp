@@ -1,0 +1,81 @@
+#include "Scripts/AR/FightScene.h"
+
+#include "Scripts/AR/ARFightController.h"
+#include "Scripts/AR/ARGameCanvasController.h"
+#include "Scripts/AR/ARObjectAligner.h"
+#include "Scripts/AR/ARScanningController.h"
+#include "Scripts/AR/FightLayers.h"
+#include "Scripts/AR/FightTemplates.h"
+#include "Scripts/AR/GameStateTracker.h"
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Pools/ProjectileFactory.h"
+#include "Scripts/Scriptables/Items/PotionItem.h"
+#include "Scripts/Units/Player/PlayerEntity.h"
+#include "ar/ARCameraManager.h"
+#include "ar/ARPoseDriver.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "physics/SphereCollider.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kEyeHeight = 1.4f;  // metres: where the camera stands until a pose moves it
+
+// The phone's camera carries the player's unit, so that everything the player fires leaves from
+// the phone's point of view.
+engine::Ref<PlayerEntity> AddPlayer(const FightTemplateNames& templates) {
+  auto camera = engine::GameObject::Create("ARCamera");
+  camera->SetTag("MainCamera");
+  camera->SetLayer(FightLayers::PLAYER);
+  camera->transform().SetPosition({0.0f, kEyeHeight, 0.0f});
+  camera->AddComponent<engine::Camera>();
+  camera->AddComponent<ar::ARPoseDriver>();
+  camera->AddComponent<ar::ARCameraManager>();
+  camera->AddComponent<physics::SphereCollider>()->radius = 0.3f;
+  auto gunParent = engine::GameObject::Create("GunParent", camera);
+  gunParent->transform().SetLocalPosition({0.15f, -0.15f, 0.2f});
+  auto webParent = engine::GameObject::Create("WebParent", camera);
+  auto player = camera->AddComponent<PlayerEntity>();
+  player->_gunParent = &gunParent->transform();
+  player->_webParent = &webParent->transform();
+  player->_targetLayer = physics::LayerBit(FightLayers::ALIEN);
+  player->ValidGunTemplates = templates.guns;
+  player->ValidShields = templates.shields;
+  const auto* storage = LocalDataStorage::Instance();
+  if (storage && storage->ServerData && storage->ServerData->Catalog)
+    for (const auto& definition : storage->ServerData->Catalog->CatalogItems)
+      if (auto potion = std::dynamic_pointer_cast<const PotionItem>(definition)) player->ValidPotions.push_back(potion);
+  return player;
+}
+
+void AddBulletPool() {
+  auto pool = engine::GameObject::Create("ProjectileFactory")->AddComponent<ProjectileFactory>();
+  for (const auto type : {PoolableBulletType::WaterGun, PoolableBulletType::ClawShot})
+    pool->BulletTemplates[type] = BulletTemplateName(type);
+}
+
+// What the fight controller drives: the scanning that says where the fight begins, the canvas,
+// the aligner and the tracker; then the controller itself, which finds them.
+void AddFightControl(const FightTemplateNames& templates) {
+  engine::GameObject::Create("ARScanningController")->AddComponent<ARScanningController>();
+  engine::GameObject::Create("ARGameCanvas")->AddComponent<ARGameCanvasController>();
+  auto aligner = engine::GameObject::Create("ARObjectAligner")->AddComponent<ARObjectAligner>();
+  engine::GameObject::Create("GameStateTracker")->AddComponent<GameStateTracker>();
+  auto controller = engine::GameObject::Create("ARFightController")->AddComponent<ARFightController>();
+  controller->_objectAligner = aligner;
+  controller->_allSpawnableAliens = templates.aliens;
+  controller->_tutorialAlien = ARFightController::TUTORIAL_ALIEN_FRIENLY_ID;
+}
+
+}  // namespace
+
+void BuildFightScene(engine::Scene&) {
+  const FightTemplateNames templates = RegisterFightTemplates();
+  AddPlayer(templates);
+  AddBulletPool();
+  AddFightControl(templates);
+}
+
+}  // namespace game
