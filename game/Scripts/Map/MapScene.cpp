@@ -21,6 +21,7 @@
 #include "Scripts/Map/SimpleObjectSpawner.h"
 #include "Scripts/Map/SpaceshipSpawner.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
+#include "Scripts/UI/MapUI/Canvas/InGameCanvasLayout.h"
 #include "Scripts/Units/Feedback/HubFeedbackController.h"
 #include "Scripts/Units/Feedback/PlayerFeedbackController.h"
 #include "Scripts/Units/Feedback/SpaceshipFeedBackController.h"
@@ -159,8 +160,7 @@ engine::Template TileGroundTemplate() {
 void BuildMapScene(engine::Scene&) {
   auto canvas = MakeSceneCanvas(SceneLoader::Scenes::Map);
   auto inGameUI = engine::GameObject::Create("InGameUI", canvas);
-  auto inGameCanvas = engine::GameObject::Create("InGameCanvas", inGameUI);
-  inGameCanvas->SetActive(false);
+  auto inGameCanvas = BuildInGameCanvas(inGameUI);
 
   auto cameraObject = engine::GameObject::Create("MapCamera");
   cameraObject->SetTag("MainCamera");
@@ -216,7 +216,7 @@ void BuildMapScene(engine::Scene&) {
   auto manager = engine::GameObject::Create("MapSceneManager")->AddComponent<MapSceneManager>();
   manager->_inGameUI = inGameUI;
   manager->_camera = camera;
-  manager->_inGameCanvas = inGameCanvas;
+  manager->_inGameCanvas = engine::RefTo(&inGameCanvas->gameObject());
   manager->_map = map;
   manager->_locationProvider = location;
   manager->_hubManager = hubs;

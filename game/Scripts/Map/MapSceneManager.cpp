@@ -11,6 +11,7 @@
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/SoundManager.h"
+#include "Scripts/Map/Spaceship.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 
 namespace game {
@@ -285,18 +286,19 @@ engine::Routine MapSceneManager::PlayStarterPackTutorial() {
 
 // ---- fights ----
 
-void MapSceneManager::OnTransitionStart(Spaceship&) {
+void MapSceneManager::OnTransitionStart(Spaceship& spaceship) {
   if (_inGameUI) _inGameUI->SetActive(false);
   engine::Ref<engine::GameObject> effect;
   if (_transitionVisual) effect = engine::Instantiate(_transitionVisual, _visualSpawnPoint);
-  StartCoroutine(OnTransitionEnd(effect));
+  StartCoroutine(OnTransitionEnd(engine::RefTo(&spaceship), effect));
 }
 
-engine::Routine MapSceneManager::OnTransitionEnd(engine::Ref<engine::GameObject> transitionEffect) {
+engine::Routine MapSceneManager::OnTransitionEnd(engine::Ref<Spaceship> spaceship,
+                                                 engine::Ref<engine::GameObject> transitionEffect) {
   SoundManager::Instance()->PlayOneShotSFX("fight_start");
   co_await engine::WaitForSeconds{static_cast<double>(TRANSITION_TIME)};
   if (_inGameUI) _inGameUI->SetActive(true);
-  // The spaceship goes back to its pool once spaceships are pooled.
+  if (spaceship && spaceship->gameObject().activeSelf()) spaceship->ReturnToPool();  // not yet back by itself
   if (transitionEffect) engine::Destroy(*transitionEffect);
   LoadSceneManager::Instance()->GoMapToAR();
 }

@@ -89,7 +89,7 @@ class MapSceneManager : public engine::Component {
   engine::Routine PlayStarterPackTutorial();
   void OnTransitionStart(Spaceship& spaceship);
   void OnLevelUpStart();
-  engine::Routine OnTransitionEnd(engine::Ref<engine::GameObject> transitionEffect);
+  engine::Routine OnTransitionEnd(engine::Ref<Spaceship> spaceship, engine::Ref<engine::GameObject> transitionEffect);
   engine::Routine LocationEnabledCheck();
   void TryToShowErrorPopup(maptiles::LocationServiceStatus status);
   void StartGPSCheck();

@@ -7,8 +7,10 @@ namespace game {
 bool FirstTutorialsPending() {
   TutorialManager* tutorials = TutorialManager::Instance();
   if (!tutorials || !tutorials->TutorialsEnabled()) return false;
-  return !(tutorials->HasTutorialBeenPlayed(TutorialID::StarterPack) &&
-           tutorials->HasTutorialBeenPlayed(TutorialID::FirstEquipScreen));
+  const auto pending = [tutorials](TutorialID id) {
+    return tutorials->HasTutorial(id) && !tutorials->HasTutorialBeenPlayed(id);
+  };
+  return pending(TutorialID::StarterPack) || pending(TutorialID::FirstEquipScreen);
 }
 
 }  // namespace game

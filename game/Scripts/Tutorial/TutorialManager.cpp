@@ -14,6 +14,11 @@ bool TutorialManager::HasTutorialBeenPlayed(TutorialID tutorialId) const {
   return played && std::find(played->begin(), played->end(), tutorialId) != played->end();
 }
 
+bool TutorialManager::HasTutorial(TutorialID tutorialId) const {
+  return std::any_of(_tutorials.begin(), _tutorials.end(),
+                     [tutorialId](const TutorialTemplate& entry) { return entry.Id == tutorialId; });
+}
+
 bool TutorialManager::IsTutorialPlaying(TutorialID tutorialId) const {
   return _currentTutorial && _currentTutorialId == tutorialId;
 }

@@ -29,6 +29,8 @@ class TutorialManager : public MonoSingleton<TutorialManager> {
   // The player's data lists the tutorial as played.
   bool HasTutorialBeenPlayed(TutorialID tutorialId) const;
   bool IsTutorialPlaying(TutorialID tutorialId) const;
+  // A template of that identifier is there to be made.
+  bool HasTutorial(TutorialID tutorialId) const;
 
   // Makes the tutorial of that identifier under the active canvas and makes it current; refused,
   // with an error log, when there is no such template, or when one is current and

@@ -110,6 +110,14 @@ class MapInteractionTest : public EngineTest {
     input::Devices::TouchUp(7);
     Step(2);
   }
+  // The first tutorials are on and unplayed, with templates to be made (without one they could
+  // never play and would hold nothing back).
+  static void PendFirstTutorials() {
+    auto* tutorials = game::TutorialManager::Instance();
+    tutorials->SetTutorialsEnabled(true);
+    for (const auto id : {game::TutorialID::StarterPack, game::TutorialID::FirstEquipScreen})
+      tutorials->_tutorials.push_back({id, {"Tutorial", [](engine::GameObject&) {}}});
+  }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) engine->Frame(0.02);
   }

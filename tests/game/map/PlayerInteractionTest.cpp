@@ -67,13 +67,21 @@ TEST_F(PlayerInteractionTest, AShipThatIsLandingOrLeavingIgnoresTheTap) {
 }
 
 TEST_F(PlayerInteractionTest, DuringTheFirstTutorialsHubTapsAreIgnoredButShipTapsWork) {
-  game::TutorialManager::Instance()->SetTutorialsEnabled(true);
+  PendFirstTutorials();
   MakeHub("Near", 5, 0);
   MakeShip(0, 8);
   Seconds(4.5);
   TapAt({5, 1, 0});
   TapAt({0, 0, 8});
   EXPECT_EQ(Take(), (std::vector<std::string>{"ship in range"}));
+}
+
+TEST_F(PlayerInteractionTest, FirstTutorialsThatCannotBeMadeHoldNoHubTapBack) {
+  game::TutorialManager::Instance()->SetTutorialsEnabled(true);
+  MakeHub("Near", 5, 0);
+  Seconds(0.5);
+  TapAt({5, 1, 0});
+  EXPECT_EQ(Take(), (std::vector<std::string>{"hub Near in range"}));
 }
 
 TEST_F(PlayerInteractionTest, TheRangeListsFollowTheSphereAndPruneDestroyedHubs) {

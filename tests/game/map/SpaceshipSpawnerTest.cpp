@@ -117,7 +117,7 @@ TEST_F(SpawnerTest, InsideAnInvasionAreaShipsLandOnTheHubsCornersEvery25Seconds)
 }
 
 TEST_F(SpawnerTest, DuringTheFirstTutorialsNothingSpawnsButTheTutorialShip) {
-  game::TutorialManager::Instance()->SetTutorialsEnabled(true);
+  PendFirstTutorials();
   auto hub = MakeHub("Invaded", 100, 100, 5.0f);
   Arrive();
   controller->NotifyPlayerInvasionInteraction(true, hub);

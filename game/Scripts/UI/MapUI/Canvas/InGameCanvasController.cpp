@@ -1,8 +1,38 @@
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 
+#include "Scripts/Map/MapPlayerController.h"
+#include "Scripts/Map/PlayerInteraction.h"
+#include "Scripts/Map/Spaceship.h"
+#include "Scripts/UI/MapUI/PreFight/AlienPreFightPopUp.h"
 #include "Scripts/UI/Tasks/TemplateInstance.h"
 
 namespace game {
+
+void InGameCanvasController::Awake() {
+  _mapPlayerController = engine::FindObjectOfType<MapPlayerController>();
+  if (_mapPlayerController)
+    _mapPlayerController->OnInvasionAreaInteraction.Add(this, &InGameCanvasController::SetNearInvasionIcon);
+  else
+    engine::Log::Error("[InGameCanvasController] - Cannot get player interactor gameobject!");
+  const auto interactor = engine::FindWithTag("Interactor");
+  if (!interactor) {
+    engine::Log::Error("Cannot get player interactor gameobject!");
+    return;
+  }
+  _interactionScript = interactor->GetComponent<PlayerInteraction>();
+  if (!_interactionScript) return;
+  _interactionScript->UIHubTrigger.Add(this, &InGameCanvasController::ShowHubPopup);
+  _interactionScript->UISpaceshipPageTrigger.Add(this, &InGameCanvasController::ShowSpaceshipPopup);
+}
+
+void InGameCanvasController::OnDestroy() {
+  if (_mapPlayerController)
+    _mapPlayerController->OnInvasionAreaInteraction.Remove(this, &InGameCanvasController::SetNearInvasionIcon);
+  if (_interactionScript) {
+    _interactionScript->UIHubTrigger.Remove(this, &InGameCanvasController::ShowHubPopup);
+    _interactionScript->UISpaceshipPageTrigger.Remove(this, &InGameCanvasController::ShowSpaceshipPopup);
+  }
+}
 
 void InGameCanvasController::ShowInGameUI() {
   if (_inGameUI) _inGameUI->SetActive(true);
@@ -48,7 +78,7 @@ void InGameCanvasController::TaskListUnsubscribe() {
   _tasksScreenInstantiated->OnScreenClosed.Remove(this, &InGameCanvasController::TaskListUnsubscribe);
 }
 
-void InGameCanvasController::ShowHubPopup(bool inRange, const engine::Ref<Hub>& hub) {
+void InGameCanvasController::ShowHubPopup(bool inRange, engine::Ref<Hub> hub) {
   if (inRange) {
     ShowHubScreen(hub);
     return;
@@ -82,7 +112,17 @@ void InGameCanvasController::ShowHubScreen(const engine::Ref<Hub>& hub) {
   _playerHubScreenInstantiated->Init(hub);
 }
 
-void InGameCanvasController::SetNearInvasionIcon(bool active, const engine::Ref<Hub>& /*hub*/) {
+void InGameCanvasController::ShowSpaceshipPopup(bool inRange, engine::Ref<Spaceship> ship) {
+  if (inRange) {
+    if (_spaceshipClickPopup) _spaceshipClickPopup->Init(ship);
+    return;
+  }
+  if (!_spaceshipOutOfRangePopup) return;
+  _spaceshipOutOfRangePopup->SetText(ALIEN_NOT_IN_RANGE);
+  _spaceshipOutOfRangePopup->Show();
+}
+
+void InGameCanvasController::SetNearInvasionIcon(bool active, engine::Ref<Hub> /*hub*/) {
   if (_nearInvasionIcon) _nearInvasionIcon->SetEnabled(active);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The router of the map scene's interface: it opens the hub screen for a hub tapped in range (a new
-// one per tap) or the out-of-range notice, switches the near-invasion icon, and hides the HUD group
-// while a full screen that asks for it is open.
+// The router of the map scene's interface: it hears the map's taps and opens the hub screen for a
+// hub tapped in range (a new one per tap), the pre-fight pop-up for a ship tapped in range, or the
+// out-of-range notices; it switches the near-invasion icon and hides the HUD group while a full
+// screen that asks for it is open.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@
 
 namespace game {
 
+class AlienPreFightPopUp;
+class MapPlayerController;
+class PlayerInteraction;
+class Spaceship;
+
 class InGameCanvasController : public engine::Component {
  public:
   static constexpr const char* HUB_NOT_IN_RANGE = "The hub is out of range.\nPlease get closer.";
@@ -28,6 +34,7 @@ class InGameCanvasController : public engine::Component {
   engine::Ref<engine::GameObject> _inGameUI;
   std::string _playerMainHubScreenPrefab = UIHubScreen::TEMPLATE_NAME;  // the hub screen's template
   engine::Ref<SimplePopup> _generalInfoPopup;
+  engine::Ref<AlienPreFightPopUp> _spaceshipClickPopup;
   engine::Ref<SimplePopup> _spaceshipOutOfRangePopup;
   engine::Ref<ui::Image> _nearInvasionIcon;
   std::string _tasksScreenPrefab = TaskTemplates::TASKS_SCREEN;
@@ -40,16 +47,24 @@ class InGameCanvasController : public engine::Component {
   // Opens the task list, hiding the HUD until it closes; a list still open is opened again.
   void ShowTaskList();
   void TaskListUnsubscribe();
-  void ShowHubPopup(bool inRange, const engine::Ref<Hub>& hub);
+  void ShowHubPopup(bool inRange, engine::Ref<Hub> hub);
   void ShowHubScreen(const engine::Ref<Hub>& hub);
-  void SetNearInvasionIcon(bool active, const engine::Ref<Hub>& hub);
+  void ShowSpaceshipPopup(bool inRange, engine::Ref<Spaceship> ship);
+  void SetNearInvasionIcon(bool active, engine::Ref<Hub> hub);
   void GeneralInfoPopUpUnsubcribed();
 
   const engine::Ref<UIHubScreen>& PlayerHubScreenInstantiated() const { return _playerHubScreenInstantiated; }
   const engine::Ref<InventoryScreen>& AlienInventoryScreenInstantiated() const { return _alienInventoryScreenInstantiated; }
   const engine::Ref<TasksScreen>& TasksScreenInstantiated() const { return _tasksScreenInstantiated; }
 
+ protected:
+  // Finds the avatar's controller and the tap handler on the object tagged "Interactor" and hears them.
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
+  engine::Ref<PlayerInteraction> _interactionScript;
+  engine::Ref<MapPlayerController> _mapPlayerController;
   engine::Ref<UIHubScreen> _playerHubScreenInstantiated;
   engine::Ref<InventoryScreen> _alienInventoryScreenInstantiated;
   engine::Ref<TasksScreen> _tasksScreenInstantiated;

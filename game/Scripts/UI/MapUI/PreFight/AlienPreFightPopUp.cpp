@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
+#include "Scripts/Core/Events/GameplayEvents.h"
+#include "Scripts/Core/Events/MapEvents.h"
+#include "Scripts/Map/Hub.h"
+#include "Scripts/Map/Spaceship.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -39,13 +45,63 @@ void AlienPreFightPopUp::OnEnable() {
       if (self) self->OpenInventory(list, index);
     });
   }
+  // While a tutorial runs it drives the start button itself.
+  if (StartAndCloseAreOurs()) {
+    const auto self = Self<AlienPreFightPopUp>();
+    if (_startFightButton) _startFightButton->onClick.Connect([self] {
+      if (self) self->MoveToARScene();
+    });
+    if (_closeButton) _closeButton->onClick.Connect([self] {
+      if (self) self->Hide();
+    });
+  }
+  MapEvents::OnHubStateUpdated().Add(this, &AlienPreFightPopUp::OnHubStateUpdated);
   SimplePopup::OnEnable();
 }
 
 void AlienPreFightPopUp::OnDisable() {
   for (const auto& button : {_weaponOneButton, _weaponTwoButton, _shieldButton, _itemOneButton, _itemTwoButton, _itemThreeButton})
     if (button) button->onClick.Clear();
+  if (_startFightButton && StartAndCloseAreOurs()) _startFightButton->onClick.Clear();
+  if (_closeButton) _closeButton->onClick.Clear();
+  MapEvents::OnHubStateUpdated().Remove(this, &AlienPreFightPopUp::OnHubStateUpdated);
   SimplePopup::OnDisable();
+}
+
+bool AlienPreFightPopUp::StartAndCloseAreOurs() {
+  return TutorialManager::Exist() && !TutorialManager::Instance()->CurrentTutorial();
+}
+
+void AlienPreFightPopUp::Init(engine::Ref<Spaceship> ship) {
+  gameObject().SetActive(true);
+  _spaceship = std::move(ship);
+  SetInvasionUI();
+  ShowLoadout();
+}
+
+void AlienPreFightPopUp::SetInvasionUI() {
+  const engine::Ref<Hub> hub = _spaceship ? _spaceship->ConnectedHub : engine::Ref<Hub>{};
+  if (_invasionEnemyText) _invasionEnemyText->gameObject().SetActive(static_cast<bool>(hub));
+  if (hub && hub->State == HubState::Invasion)
+    RuntimeSharedVariables::UpdateLastInvasionInfo(true, hub->Info.UniqueId, hub->NumberOfAliensRemaining);
+  else
+    RuntimeSharedVariables::UpdateLastInvasionInfo(false, {}, std::nullopt);
+}
+
+void AlienPreFightPopUp::OnHubStateUpdated(bool /*newStateSet*/, Hub& hub, HubState /*state*/) {
+  if (_spaceship && _spaceship->ConnectedHub && _spaceship->ConnectedHub.Get() == &hub) SetInvasionUI();
+}
+
+void AlienPreFightPopUp::Hide() {
+  if (_spaceship) _spaceship->StartLifeTimeCoroutine(false);
+  SimplePopup::Hide();
+}
+
+void AlienPreFightPopUp::MoveToARScene() {
+  if (!CanStartFight()) return;
+  const engine::Ref<Spaceship> ship = _spaceship;
+  Hide();
+  if (ship) GameplayEvents::OnFightStartInvoke(*ship);
 }
 
 std::vector<engine::Ref<TransitionScreenSlot>>* AlienPreFightPopUp::SelectTransitionSlotList(const std::string& listName) {

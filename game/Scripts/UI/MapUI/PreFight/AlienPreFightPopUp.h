@@ -15,6 +15,9 @@
 
 namespace game {
 
+class Hub;
+class Spaceship;
+
 class AlienPreFightPopUp : public SimplePopup {
  public:
   static constexpr float POPUP_LIFETIME = 3.0f;
@@ -38,6 +41,15 @@ class AlienPreFightPopUp : public SimplePopup {
   const engine::Ref<ui::Button>& WeaponOneButton() const { return _weaponOneButton; }
   const engine::Ref<ui::Button>& StartFightButton() const { return _startFightButton; }
 
+  // Opens the pop-up for the tapped ship: the invasion line and record, then the loadout.
+  void Init(engine::Ref<Spaceship> ship);
+  // With the loadout checked, closes (the ship lives on until the map hands it over) and raises
+  // the fight start with the ship.
+  void MoveToARScene();
+  // Closes and lets the ship live on.
+  void Hide() override;
+  const engine::Ref<Spaceship>& CurrentSpaceship() const { return _spaceship; }
+
   // Fills the three slot lists from the player's equipment (weapons, shields, items), dropping
   // entries past a group's size or without an inventory item from the in-memory equipment.
   void ShowLoadout();
@@ -59,8 +71,14 @@ class AlienPreFightPopUp : public SimplePopup {
   void OnDisable() override;
 
  private:
+  engine::Ref<Spaceship> _spaceship;
   std::optional<std::string> _clickedListName;
   int _clickedSlotIndex = 0;
+  // The invasion line shows while the ship belongs to a hub; the coming fight belongs to that
+  // hub's invasion while it is in the Invasion state.
+  void SetInvasionUI();
+  void OnHubStateUpdated(bool newStateSet, Hub& hub, HubState state);
+  static bool StartAndCloseAreOurs();
   // Shows in the clicked slot what was equipped for it.
   void ChangeItem();
   std::vector<engine::Ref<TransitionScreenSlot>>* SelectTransitionSlotList(const std::string& listName);
