@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "Scripts/Manager/SoundManager.h"
+#include "Scripts/Scriptables/Items/ChargeableItem.h"
+#include "Scripts/Scriptables/Items/MeleeItem.h"
+#include "Scripts/Units/Feedback/ShieldFeedBackController.h"
+#include "Scripts/Units/Shields/BaseShield.h"
+#include "Scripts/Units/Weapons/ChargeableGun.h"
+#include "Scripts/Units/Weapons/MeleeWeapon.h"
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Units/Feedback/ChargeableFeedBackController.h"
 #include "Scripts/Units/Feedback/HubFeedbackController.h"
@@ -286,6 +292,102 @@ TEST_F(FeedbackTest, TheWebPlaysCaptureOrBreakAndAControllerWithoutPlayersDoesNo
   web->_onBreakFeedBack = Player("break");
   web->PlayBreakFeedBack();
   EXPECT_EQ(Playing({web->_onCaptureFeedBack, web->_onBreakFeedBack}), Names{"break"});
+}
+
+// --- The weapons and the shield play them ----------------------------------------------------
+
+TEST_F(FeedbackTest, TheShieldPlaysRaiseLowerBlockAndBreak) {
+  auto object = engine::GameObject::Create("Shield");
+  auto shield = object->AddComponent<game::BaseShield>();
+  auto item = std::make_shared<game::ShieldItem>();
+  item->BasicDamageType = game::BasicDamageType::Physical;
+  item->MaxDurability = 10.0f;
+  item->MitigationValues = {{game::BasicDamageType::Physical, 0.5f}};
+  shield->Stats(item);
+  shield->SetShieldDurability(10.0f);
+  auto feedback = object->AddComponent<game::ShieldFeedBackController>();
+  feedback->ActivateShieldFeedback(Player("raise"));
+  feedback->DeactivateShieldFeedback(Player("lower"));
+  feedback->OnBlockFeedBack(Player("block"));
+  feedback->OnBreakFeedBack(Player("break"));
+  shield->FeedBackController(feedback);
+  const auto played = [&] {
+    auto names = Playing({feedback->ActivateShieldFeedback(), feedback->DeactivateShieldFeedback(),
+                          feedback->OnBlockFeedBack(), feedback->OnBreakFeedBack()});
+    for (const auto& p : {feedback->ActivateShieldFeedback(), feedback->DeactivateShieldFeedback(),
+                          feedback->OnBlockFeedBack(), feedback->OnBreakFeedBack()})
+      p->Stop();
+    return names;
+  };
+  shield->ActivateBlock();
+  EXPECT_EQ(played(), Names{"raise"});
+  shield->CalculateMitigatedDamage(10.0f);  // 5 of 10 absorbed
+  EXPECT_EQ(played(), Names{"block"});
+  shield->CalculateMitigatedDamage(10.0f);  // the last 5: broken
+  EXPECT_EQ(played(), Names{"break"});
+  shield->DisableBlock();
+  EXPECT_EQ(played(), Names{"lower"});
+}
+
+TEST_F(FeedbackTest, TheMeleeSwingPlaysTheShootFeedback) {
+  auto knife = engine::GameObject::Create("Knife")->AddComponent<game::MeleeWeapon>();
+  auto item = std::make_shared<game::MeleeItem>();
+  item->SwingTime = 0.5f;
+  knife->SetStats(item);
+  knife->_feedbackController = knife->gameObject().AddComponent<game::WeaponFeelBackController>();
+  knife->_feedbackController->ShootFeedBack(Player("swing"));
+  knife->Use();
+  EXPECT_TRUE(knife->_feedbackController->ShootFeedBack()->IsPlaying());
+}
+
+class BeamFeedbacks : public FeedbackTest {
+ protected:
+  void SetUp() override {
+    FeedbackTest::SetUp();
+    auto holder = engine::GameObject::Create("MainCamera");
+    holder->SetTag("MainCamera");
+    gun = holder->AddComponent<game::ChargeableGun>();
+    auto item = std::make_shared<game::ChargeableItem>();
+    item->WeaponRange = 10.0f;
+    item->DepleteRate = 40.0f;
+    item->RechargeRate = 20.0f;
+    item->ReadyCharge = 50.0f;
+    item->MaxCharge = 100.0f;
+    gun->SetHolder(holder);
+    gun->SetStats(item);
+    feedback = holder->AddComponent<game::ChargeableFeedBackController>();
+    feedback->ShootFeedBack(Player("shoot"));
+    feedback->ReloadStartFeedBack(Player("reload_start"));
+    feedback->ReloadEndFeedBack(Player("reload_end"));
+    feedback->IdleFeedBack = Player("idle");
+    feedback->_audio = Player("beam_sound", true);
+    gun->_feedBackController = feedback;
+  }
+  // How often the player of that clip was started, from the audio layer's log.
+  int Starts(const std::string& clip) const { return log.Count("[Audio] Sfx: plays \"" + clip + "\" at volume 1"); }
+
+  engine::Ref<game::ChargeableGun> gun;
+  engine::Ref<game::ChargeableFeedBackController> feedback;
+};
+
+TEST_F(BeamFeedbacks, TheBeamPlaysItsFeedbacksOnceAtEachChangeNotEveryFrame) {
+  ASSERT_TRUE(engine->RunUntil([&] { return gun->CurrentChargeValue() >= 100.0f; }, 20.0));
+  EXPECT_EQ(Starts("reload_start"), 1) << "below the ready charge, once";
+  EXPECT_EQ(Starts("reload_end"), 1) << "once the ready charge is crossed";
+  EXPECT_EQ(Starts("idle"), 1);
+
+  gun->Use(true);
+  engine->RunFor(0.5);
+  EXPECT_EQ(Starts("shoot"), 1) << "once as the beam came on";
+  EXPECT_EQ(Starts("beam_sound"), 1);
+  EXPECT_TRUE(feedback->_audio->IsPlaying());
+
+  gun->Use(false);
+  Frames(2);
+  EXPECT_FALSE(feedback->_audio->IsPlaying());
+  EXPECT_EQ(Starts("reload_end"), 2) << "80 of 100 left: ready";
+  EXPECT_EQ(Starts("idle"), 2);
+  EXPECT_EQ(Starts("reload_start"), 1);
 }
 
 // --- Button sound ------------------------------------------------------------------------------

@@ -15,9 +15,13 @@ void BaseShield::OnEnable() {
 void BaseShield::ActivateBlock() {
   if (_isBroken) return;
   ChangeState(ShieldState::Active);
+  if (_feedBackController) _feedBackController->PlayActivateShieldFeedBack();
 }
 
-void BaseShield::DisableBlock() { ChangeState(ShieldState::Inactive); }
+void BaseShield::DisableBlock() {
+  ChangeState(ShieldState::Inactive);
+  if (_feedBackController) _feedBackController->PlayDeactivateShieldFeedBack();
+}
 
 void BaseShield::ChangeState(ShieldState newState) {
   if (newState == _state) return;
@@ -48,7 +52,10 @@ float BaseShield::CalculateMitigatedDamage(float damageTaken) {
   OnShieldUsed.Invoke(engine::Ref<BaseShield>(this), mitigated);
   const float maxDurability = MaxDurability();
   OnDamageMitigated.Invoke(maxDurability > 0.0f ? _currentBlockAmount / maxDurability : 0.0f);
-  if (_currentBlockAmount <= 0.0f) Break();
+  if (_currentBlockAmount <= 0.0f)
+    Break();
+  else if (_feedBackController)
+    _feedBackController->PlayOnBlockFeedBack();
   return damageTaken - mitigated;
 }
 
@@ -56,6 +63,7 @@ void BaseShield::Break() {
   _isBroken = true;
   _currentBlockAmount = 0.0f;
   ChangeState(ShieldState::Inactive);
+  if (_feedBackController) _feedBackController->PlayOnBreakFeedBack();
   OnShieldBreak.Invoke();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Scripts/Scriptables/Items/ShieldItem.h"
+#include "Scripts/Units/Feedback/ShieldFeedBackController.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
@@ -25,6 +26,8 @@ class BaseShield : public engine::Component {
   float CurrentBlockAmount() const { return _currentBlockAmount; }
 
   std::string ShieldUIPrefab;  // designer-set: the template of the HUD's durability bar
+  const engine::Ref<ShieldFeedBackController>& FeedBackController() const { return _feedBackController; }
+  void FeedBackController(engine::Ref<ShieldFeedBackController> controller) { _feedBackController = std::move(controller); }
 
   engine::Event<const engine::Ref<BaseShield>&, float> OnShieldUsed;  // the amount absorbed
   engine::Event<ShieldState> OnStateChanged;
@@ -55,6 +58,7 @@ class BaseShield : public engine::Component {
   std::shared_ptr<const ShieldItem> _stats;
   bool _isBroken = false;
   float _currentBlockAmount = 0.0f;
+  engine::Ref<ShieldFeedBackController> _feedBackController;
 };
 
 }  // namespace game

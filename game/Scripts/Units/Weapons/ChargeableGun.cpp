@@ -1,6 +1,7 @@
 #include "Scripts/Units/Weapons/ChargeableGun.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Scriptables/Items/ChargeableItem.h"
@@ -95,6 +96,12 @@ void ChargeableGun::FiringStep() {
     _chargeDepleteTimer = 0.0f;
   }
   if (State() != WeaponStates::Using) ChangeGunState(WeaponStates::Using);
+  if (_feedBackController) {
+    // Once as the beam comes on: played every frame it would start over and never be seen.
+    if (!_beamShown) _feedBackController->PlayShootFeedBack();
+    _feedBackController->PlayShootSoundFeedBack(true);
+  }
+  _beamShown = true;
   CastBeam();
   ShowBeam();
   _currentChargeValue -= DepleteRate * dt;
@@ -185,6 +192,7 @@ void ChargeableGun::RechargeStep() {
 void ChargeableGun::ClearVisual() {
   // What the beam dealt since its last report is told before the beam lets go of its target.
   if (_accumDamage > 0.0f) ReportDamage();
+  PlayBeamOffFeedback();
   if (_beamType == ChargeableBeamType::ParticleEffect) {
     if (_particleBeam && _particleBeam->isPlaying()) _particleBeam->Stop();
     if (_particleHit && _particleHit->isPlaying()) _particleHit->Stop();
@@ -195,6 +203,22 @@ void ChargeableGun::ClearVisual() {
   }
   _target = {};
   _alienTarget = {};
+}
+
+void ChargeableGun::PlayBeamOffFeedback() {
+  if (!_feedBackController) return;
+  _feedBackController->PlayShootSoundFeedBack(false);
+  // Played when the beam goes off and when the charge crosses the ready level, not every frame.
+  const bool ready = ReadyCharge <= _currentChargeValue;
+  const bool wentOff = std::exchange(_beamShown, false);
+  if (!wentOff && _beamOffReadyShown == ready) return;
+  _beamOffReadyShown = ready;
+  if (ready) {
+    _feedBackController->PlayReloadEndFeedBack();
+    _feedBackController->PlayIdleFeedBack();
+  } else {
+    _feedBackController->PlayReloadStartFeedBack();
+  }
 }
 
 void ChargeableGun::ReportDamage() {

@@ -4,11 +4,13 @@
 // recharges through Charging, Ready and Charged. It reports one use per second of recharging, one
 // beam second per second of firing, and the damage it dealt in whole numbers.
 #include <memory>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "Scripts/Units/Alien/Alien.h"  // HasTarget reads the held alien inline
+#include "Scripts/Units/Feedback/ChargeableFeedBackController.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "engine/Event.h"
 #include "engine/ParticleSystem.h"
@@ -31,6 +33,7 @@ class ChargeableGun : public BaseWeapon {
   engine::Ref<engine::ParticleSystem> _particleBeam;  // particle beam only
   engine::Ref<engine::ParticleSystem> _particleHit;   // particle beam only
   float _minChargeValue = 0.0f;  // at or below it the beam stops
+  engine::Ref<ChargeableFeedBackController> _feedBackController;  // may be absent
 
   // From the item.
   float DepleteRate = 0.0f;
@@ -66,6 +69,7 @@ class ChargeableGun : public BaseWeapon {
   void ShowBeam();
   void ClearVisual();
   void ReportDamage();
+  void PlayBeamOffFeedback();
 
   float _maxCharge = 0.0f;
   float _currentChargeValue = 0.0f;
@@ -78,6 +82,9 @@ class ChargeableGun : public BaseWeapon {
   engine::Ref<Alien> _alienTarget;
   glm::vec3 _endPoint{0.0f};
   glm::quat _endRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool _beamShown = false;
+  // The beam-off feedback last played: ready (true) or below the ready charge; none before the first.
+  std::optional<bool> _beamOffReadyShown;
 };
 
 }  // namespace game

@@ -54,6 +54,7 @@ engine::Routine MeleeWeapon::UseCycle() {
 
 engine::Routine MeleeWeapon::Swing() {
   ChangeGunState(WeaponStates::Using);
+  if (_feedbackController) _feedbackController->PlayShootFeedBack();
   TriggerOnWeaponUsed(engine::Ref<BaseWeapon>(this));
   co_await engine::WaitForSeconds{_swingTime};
   // The multiplier is the value at the hit test, not at the tap.

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "Scripts/Units/Feedback/WeaponFeelBackController.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "engine/Routine.h"
 #include "physics/LayerMask.h"
@@ -21,6 +22,7 @@ class MeleeWeapon : public BaseMelee {
   static constexpr float HIGH_SWING_BOUND = 0.66f;
 
   physics::LayerMask _interactLayer = physics::kAllLayers;  // designer-set: what the swing may hit
+  engine::Ref<WeaponFeelBackController> _feedbackController;  // designer-set; may be absent
 
   float OscillatingValue() const { return _oscillatingValue; }
   float SwingTime() const { return _swingTime; }
