@@ -109,7 +109,7 @@ TEST(FightTest, ThePlayerShootsTheBackendsAlienDeadAndIsPaidOnceBackOnTheMap) {
       backToMap = action;
     });
     // The alien's body stands 3 m ahead, its middle on the line of sight.
-    engine::FindObjectOfType<game::ARScanningController>()->StartFight({0.0f, 0.9f, 3.0f});
+    engine::FindObjectOfType<game::ARScanningController>()->InstantlyStartFight({0.0f, 0.9f, 3.0f});
     eng.RunFrames(2);
     ASSERT_TRUE(fight->FightHasStarted());
     ASSERT_TRUE(fight->Alien());
@@ -128,7 +128,7 @@ TEST(FightTest, ThePlayerShootsTheBackendsAlienDeadAndIsPaidOnceBackOnTheMap) {
     ASSERT_TRUE(fight->FightHasEnded()) << "the alien died within " << taps << " taps";
     EXPECT_EQ(outcome, "Received +" + std::to_string(KillXPOf(chosen->FriendlyId)) + " XP");
     auto canvas = engine::FindObjectOfType<game::ARGameCanvasController>();
-    ASSERT_TRUE(eng.RunUntil([&] { return canvas && canvas->EndScreenButtonEnabled(); }, 30)) << "the report was answered";
+    ASSERT_TRUE(eng.RunUntil([&] { return canvas && canvas->EndPageButtonEnabled(); }, 30)) << "the report was answered";
     EXPECT_EQ(TotalXP(), xpBefore + KillXPOf(chosen->FriendlyId)) << "the kill is paid once";
 
     ASSERT_TRUE(backToMap);

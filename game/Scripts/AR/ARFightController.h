@@ -18,6 +18,7 @@
 #include "Scripts/AR/ARGameCanvasController.h"
 #include "Scripts/AR/ARObjectAligner.h"
 #include "Scripts/AR/ARScanningController.h"
+#include "Scripts/AR/EndPageType.h"
 #include "Scripts/AR/GameStateTracker.h"
 #include "Scripts/Core/Data/Hubs/MapHubUpdateResult.h"
 #include "Scripts/Input/PlayerInputManager.h"
@@ -36,7 +37,7 @@ class ChargeableGun;
 
 class ARFightController : public engine::Component {
  public:
-  enum class EndPageType { PlayerDeath = 0, AlienDeathPage = 1, AlienCaughtPage = 2, PlayerRunAway = 3 };
+  using EndPageType = game::EndPageType;
 
   static constexpr const char* ENDMESSAGE_PLAYER_DEATH_STATUS = "You Died!";
   static constexpr const char* ENDMESSAGE_PLAYER_DEATH_PUNISHMENT = "You lost 1 alien and all XP in this level";

@@ -2,14 +2,15 @@
 
 #include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/ARGameCanvasController.h"
-#include "Scripts/AR/ARObjectAligner.h"
-#include "Scripts/AR/ARScanningController.h"
 #include "Scripts/AR/FightLayers.h"
+#include "Scripts/AR/FightScanningSetup.h"
 #include "Scripts/AR/FightTemplates.h"
 #include "Scripts/AR/GameStateTracker.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Pools/ProjectileFactory.h"
 #include "Scripts/Scriptables/Items/PotionItem.h"
+#include "Scripts/UI/Loading/SceneCanvas.h"
+#include "Scripts/UI/Popups/SimplePopup.h"
 #include "Scripts/Units/Player/PlayerEntity.h"
 #include "ar/ARCameraManager.h"
 #include "ar/ARPoseDriver.h"
@@ -57,25 +58,29 @@ void AddBulletPool() {
 }
 
 // What the fight controller drives: the scanning that says where the fight begins, the canvas,
-// the aligner and the tracker; then the controller itself, which finds them.
-void AddFightControl(const FightTemplateNames& templates) {
-  engine::GameObject::Create("ARScanningController")->AddComponent<ARScanningController>();
-  engine::GameObject::Create("ARGameCanvas")->AddComponent<ARGameCanvasController>();
-  auto aligner = engine::GameObject::Create("ARObjectAligner")->AddComponent<ARObjectAligner>();
+// the aligner and the tracker; then the controller itself.
+void AddFightControl(const FightTemplateNames& templates, const engine::Ref<engine::GameObject>& camera) {
+  const FightScanning scanning = BuildFightScanning(camera, MakeSceneCanvas(SceneLoader::Scenes::ARScene));
   engine::GameObject::Create("GameStateTracker")->AddComponent<GameStateTracker>();
   auto controller = engine::GameObject::Create("ARFightController")->AddComponent<ARFightController>();
-  controller->_objectAligner = aligner;
+  controller->_uiController = scanning.canvas;
+  controller->_arScanningController = scanning.scanning;
+  controller->_objectAligner = scanning.aligner;
   controller->_allSpawnableAliens = templates.aliens;
   controller->_tutorialAlien = ARFightController::TUTORIAL_ALIEN_FRIENLY_ID;
+  scanning.canvas->_arFightController = controller;
+  if (const auto runAway = scanning.canvas->RunAwayRequestPage())
+    if (const auto confirm = runAway->gameObject().Find("Panel/ConfirmButton"))
+      confirm->GetComponent<ui::Button>()->onClick.Add(controller.Get(), &ARFightController::PlayerRunAway);
 }
 
 }  // namespace
 
 void BuildFightScene(engine::Scene&) {
   const FightTemplateNames templates = RegisterFightTemplates();
-  AddPlayer(templates);
+  const auto player = AddPlayer(templates);
   AddBulletPool();
-  AddFightControl(templates);
+  AddFightControl(templates, engine::RefTo(&player->gameObject()));
 }
 
 }  // namespace game

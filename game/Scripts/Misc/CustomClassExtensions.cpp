@@ -1,6 +1,7 @@
 #include "Scripts/Misc/CustomClassExtensions.h"
 
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
+#include "ar/ARPlane.h"
 #include "engine/GameObject.h"
 
 namespace game {
@@ -9,6 +10,8 @@ int CustomClassExtensions::GetChildNumber(const engine::Transform& parent, const
   if (child.gameObject().parentObject() != &parent.gameObject()) return 0;
   return child.gameObject().GetSiblingIndex();
 }
+
+float CustomClassExtensions::GetARPlaneArea(const ar::ARPlane& plane) { return plane.size().x * plane.size().y; }
 
 std::string CustomClassExtensions::MatchAmmoTypeEnumToGameString(const WeaponItem& gunDefinition) {
   const auto* projectileGun = dynamic_cast<const ProjectileItem*>(&gunDefinition);

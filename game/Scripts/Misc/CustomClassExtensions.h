@@ -13,6 +13,10 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 
+namespace ar {
+class ARPlane;
+}
+
 namespace game {
 
 class WeaponItem;
@@ -63,6 +67,9 @@ struct CustomClassExtensions {
     }
     return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
   }
+
+  // The area of the plane's bounding rectangle, width times length, in square metres.
+  static float GetARPlaneArea(const ar::ARPlane& plane);
 
   // The index of child among parent's direct children; 0 when it is not one of them.
   static int GetChildNumber(const engine::Transform& parent, const engine::Transform& child);

@@ -1,6 +1,7 @@
 #pragma once
 // Stateless helpers shared across the game: random choices on the engine's random source, turns
 // about the vertical axis, small list lookups and enumeration parsing.
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@
 #include "Scripts/Core/Data/Json/EnumInfo.h"
 #include "Scripts/Misc/RotationDir.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "ui/Graphic.h"
 
 namespace game {
 
@@ -48,6 +51,13 @@ struct Helper {
   // clockwise seen from above, and the side to turn to once it reaches the tolerance.
   static std::pair<RotationDir, float> DetermineRotationDirection(const engine::Transform& target,
                                                                   const engine::Transform& self, float tolerence);
+
+  // The graphic's colour with another alpha, red, green and blue kept; an empty reference stays empty.
+  template <std::derived_from<ui::Graphic> G>
+  static const engine::Ref<G>& ChangeAlpha(const engine::Ref<G>& g, float newAlpha) {
+    if (g) g->SetAlpha(newAlpha);
+    return g;
+  }
 
   // Names are matched exactly, letter case included.
   template <NamedEnum T>
