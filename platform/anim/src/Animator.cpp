@@ -64,6 +64,16 @@ void Animator::ResetTrigger(const std::string& name) {
   if (const int i = ParameterIndex(name, ParameterType::Trigger); i >= 0) _values[static_cast<std::size_t>(i)] = 0.0f;
 }
 
+bool Animator::IsTriggerSet(const std::string& name) const {
+  const int i = ParameterIndex(name, ParameterType::Trigger);
+  return i >= 0 && _values[static_cast<std::size_t>(i)] != 0.0f;
+}
+
+bool Animator::HasParameter(const std::string& name, ParameterType type) const {
+  const int index = _controller ? _controller->FindParameter(name) : -1;
+  return index >= 0 && _controller->parameters[static_cast<std::size_t>(index)].type == type;
+}
+
 void Animator::SetBool(const std::string& name, bool value) {
   if (const int i = ParameterIndex(name, ParameterType::Bool); i >= 0)
     _values[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;

@@ -1,18 +1,25 @@
 #include "Scripts/Units/Alien/Alien.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/ServerData.h"
+#include "Scripts/Misc/Helper.h"
+#include "Scripts/Units/Animation/EnemyAnimation.h"
 #include "Scripts/Units/Combat/DamageModifiersHandler.h"
+#include "Scripts/Units/StateMachine/FSMBrain.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "physics/Collider.h"
 #include "physics/Physics.h"
+#include "tween/Tweens.h"
 
 namespace game {
 
@@ -32,6 +39,13 @@ bool FightUsesAR() {
 }
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
+
+// The angle between two rotations in degrees; 0 when they are all but equal.
+float AngleBetween(const glm::quat& a, const glm::quat& b) {
+  const float dot = std::abs(glm::dot(a, b));
+  if (dot > 0.999999f) return 0.0f;
+  return glm::degrees(2.0f * std::acos(std::min(dot, 1.0f)));
+}
 
 // A draw in [0, 1): the engine's draw includes 1, which would let a chance of 1 miss.
 float CatchDraw() {
@@ -69,9 +83,15 @@ void Alien::OnEnable() {
   // One check at a time, however often the alien is enabled.
   CancelInvoke(kContactCheck);
   InvokeRepeating(kContactCheck, 0.0, CheckPeriod(), [this] { CheckPlayerOverLap(); });
+  _listenedAnim = _alienAnim;
+  if (_listenedAnim) _listenedAnim->OnBreakWebStartFall.Add(this, &Alien::DropVisual);
 }
 
-void Alien::OnDisable() { CancelInvoke(kContactCheck); }
+void Alien::OnDisable() {
+  CancelInvoke(kContactCheck);
+  if (_listenedAnim) _listenedAnim->OnBreakWebStartFall.Remove(this, &Alien::DropVisual);
+  _listenedAnim = {};
+}
 
 void Alien::CheckPlayerOverLap() {
   if (!_playerOverLapCenter || ShouldStopActions() || _isInWeb || IsStunned()) return;
@@ -135,17 +155,48 @@ void Alien::DoAttack() {
 }
 
 engine::Routine Alien::Attack() {
-  co_await engine::NextFrame{};
+  if (AlienType == AlienTypes::ShowCase && _target && _aimRotationSpeed > 0.0f) {
+    const glm::quat aim = Helper::LookAtObjectNoTilt(_target->transform().position(), transform());
+    float t = 0.0f;
+    while (AngleBetween(transform().rotation(), aim) > _rotationDoneAngle) {
+      co_await engine::NextFrame{};
+      t += static_cast<float>(engine::Time::deltaTime());
+      transform().SetRotation(glm::slerp(transform().rotation(), aim, std::clamp(t * _aimRotationSpeed, 0.0f, 1.0f)));
+    }
+  } else {
+    co_await engine::NextFrame{};
+  }
   const engine::Ref<BaseWeapon> gun = ActiveGun();
-  if (!gun || !_target) co_return;
+  if (!gun || !_target) {
+    // Nothing to fire with or at: the attack is over, so that a later one may start.
+    if (!ShouldStopActions()) WeaponActionFinished(true);
+    co_return;
+  }
   gun->transform().LookAt(_target->transform().position());
-  OnShoot.Invoke(ActiveWeaponIndex(), [gun] {
+  // With nobody to call the shot at its frame, it is fired at once.
+  if (!OnShoot.HasListeners()) {
+    FireAction(gun)();
+    co_return;
+  }
+  OnShoot.Invoke(ActiveWeaponIndex(), FireAction(gun));
+}
+
+std::function<void()> Alien::FireAction(const engine::Ref<BaseWeapon>& gun) {
+  const engine::Ref<Alien> self(this);
+  return [self, gun] {
+    if (!self) return;
+    // An attack cut short (stunned, webbed, dead, or the fight over) fires nothing but is over.
+    if (self->ShouldStopActions() || self->IsStunned() || self->IsInWeb() || !gun) {
+      if (!self->ShouldStopActions()) self->WeaponActionFinished(true);
+      return;
+    }
     if (auto* shooter = dynamic_cast<BaseGun*>(gun.Get())) {
       shooter->Use();
-    } else if (gun) {
+    } else {
       engine::Log::Warning("[Alien] The active weapon is not a gun; nothing is fired");
+      self->WeaponActionFinished(true);
     }
-  });
+  };
 }
 
 void Alien::TakeDamage(float amount, const DamageSourceInfo& source) {
@@ -166,6 +217,7 @@ void Alien::TryCatch(float catchChance) {
   const float r = CatchDraw();
   _isInWeb = true;
   OnTryWeb.Invoke();
+  LiftVisual();
   if (IsStunned()) SetIsStunned(false);
   if (r < catchChance) {
     _isCaught = true;
@@ -180,9 +232,22 @@ void Alien::Catch() {
 
 void Alien::BreakWeb() {
   const engine::Ref<Alien> self(this);
-  OnBreakWeb.Invoke([self] {
+  std::function<void()> onFinished = [self] {
     if (self) self->_isInWeb = false;
-  });
+  };
+  // With nobody to play the break-free and end it, the alien is free at once.
+  if (!OnBreakWeb.HasListeners()) {
+    DropVisual();
+    onFinished();
+    return;
+  }
+  OnBreakWeb.Invoke(std::move(onFinished));
+}
+
+void Alien::Unstun() {
+  OnStunOver.Invoke();
+  // The stun ends at the end of the bridge's stun clip; without a bridge it ends now.
+  if (!_alienAnim) SetIsStunned(false);
 }
 
 void Alien::Stun() {
@@ -229,7 +294,46 @@ void Alien::SetupAlienTarget(const engine::Ref<Entity>& target) {
 
 void Alien::TargetDied() {
   if (_target) _target->OnEntityDeath.Remove(this, &Alien::TargetDied);
-  // The brain that the target's death turns off comes with the alien's state machine.
+  TurnOffBrain();
+}
+
+void Alien::Death() {
+  Entity::Death();
+  StartCoroutine(AfterDeath());
+}
+
+engine::Routine Alien::AfterDeath() {
+  // Without a bridge there is no death clip to wait for.
+  while (_alienAnim && !_alienAnim->HasDeathAnimationFinished()) co_await engine::NextFrame{};
+  if (OnAfterDeathFeedBack) OnAfterDeathFeedBack->Play();
+}
+
+void Alien::SetAlienFSM() {
+  if (!AlienBrain) {
+    engine::Log::Warning("[Alien] No brain; the alien will not act");
+    return;
+  }
+  AlienBrain->SetUpBrain(*this);
+}
+
+void Alien::TurnOffBrain() {
+  if (AlienBrain) AlienBrain->SetBrainActivity(false);
+}
+
+void Alien::LiftVisual() {
+  if (Visual) tween::LocalMoveY(engine::Ref<engine::GameObject>(&Visual->gameObject()), _liftHeight, _liftTime)
+                  .SetEase(tween::Ease::Linear);
+}
+
+void Alien::DropVisual() {
+  if (Visual) tween::LocalMoveY(engine::Ref<engine::GameObject>(&Visual->gameObject()), 0.0f, _dropTime)
+                  .SetEase(tween::Ease::Linear);
+}
+
+void Alien::ShrinkVisual() {
+  if (ShrinkFeedBack) ShrinkFeedBack->Play();
+  if (VisualMid) tween::Scale(engine::Ref<engine::GameObject>(&VisualMid->gameObject()), glm::vec3(0.0f), _shrinkTime)
+                     .SetEase(tween::Ease::Linear);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
+#include "Scripts/Misc/RotationDir.h"
 #include "Scripts/Scriptables/ScaleSettings.h"
 #include "Scripts/Scriptables/Items/WeaponItem.h"
 #include "Scripts/Units/Entity.h"
@@ -21,7 +22,14 @@
 #include "engine/Transform.h"
 #include "physics/LayerMask.h"
 
+namespace anim {
+class Renderer;
+}
+
 namespace game {
+
+class EnemyAnimation;
+class FSMBrain;
 
 enum class AlienTypes { FullImplemented = 0, ShowCase = 1 };
 
@@ -46,6 +54,25 @@ class Alien : public Entity {
   std::vector<std::shared_ptr<const WeaponItem>> BaseAbilityDamage;  // one per gun, by index
   // Designer-set; each may be absent, and then nothing is played.
   std::shared_ptr<audio::FeedbackPlayer> OnStunFeedBack;
+  std::shared_ptr<audio::FeedbackPlayer> OnStepFeedBack;
+  std::shared_ptr<audio::FeedbackPlayer> BeforeShootFeedBack;  // the attack warning
+  std::shared_ptr<audio::FeedbackPlayer> ShrinkFeedBack;
+  std::shared_ptr<audio::FeedbackPlayer> OnSpawnFeedBack;
+  std::shared_ptr<audio::FeedbackPlayer> OnAfterDeathFeedBack;
+  // Designer-set parts of the model: the point thrown objects aim at, the model (lifted in a web),
+  // its middle (shrunk on capture; where the movement probes start) and its renderer.
+  engine::Transform* ThrowableHitPosition = nullptr;
+  engine::Transform* Visual = nullptr;
+  engine::Transform* VisualMid = nullptr;
+  engine::Ref<anim::Renderer> AlienRenderer;
+  engine::Ref<EnemyAnimation> _alienAnim;
+  engine::Ref<FSMBrain> AlienBrain;
+  float _aimRotationSpeed = 1.0f;    // the ShowCase alien's pre-shot turn rate
+  float _rotationDoneAngle = 5.0f;   // degrees left at which that turn is done
+  float _liftHeight = 0.5f;
+  float _liftTime = 0.5f;
+  float _dropTime = 0.3f;
+  float _shrinkTime = 0.5f;
   ScaleSettings _alienScaleSettings;
   // Contact damage: _overlapDamage per second to the target while its colliders are in the box of
   // full size _playerOverlapArea at _playerOverLapCenter, checked every _checkRate seconds (0 is 1).
@@ -62,6 +89,8 @@ class Alien : public Entity {
   engine::Event<> OnWeakened;
   engine::Event<> OnStun;
   engine::Event<> OnStunOver;
+  engine::Event<RotationDir> OnUpdateRotationDirection;
+  engine::Event<float, float> OnUpdateBlendTree;  // sideways, forwards
 
   // Stats from the kind in the title data times the record's scaling. False, with an error logged
   // and nothing changed, when the title data does not know the kind.
@@ -77,10 +106,18 @@ class Alien : public Entity {
   void Catch();
   void BreakWeb();
   void Stun();
-  void Unstun() { OnStunOver.Invoke(); }
+  void Unstun();
   void SetIsStunned(bool value);
   void SetWeakenedAt(float value);
   void SetupAlienTarget(const engine::Ref<Entity>& target);
+  void Death() override;
+  void SetAlienFSM();
+  void TurnOffBrain();
+  void SetRotationAnimation(RotationDir dir) { OnUpdateRotationDirection.Invoke(dir); }
+  void SetMoveBlendTree(float x, float y) { OnUpdateBlendTree.Invoke(x, y); }
+  void LiftVisual();
+  void DropVisual();
+  void ShrinkVisual();
 
  protected:
   void OnEnable() override;
@@ -89,6 +126,8 @@ class Alien : public Entity {
 
  private:
   engine::Routine Attack();
+  engine::Routine AfterDeath();
+  std::function<void()> FireAction(const engine::Ref<BaseWeapon>& gun);
   void TargetDied();
   void Weaken();
   void CheckPlayerOverLap();
@@ -102,6 +141,7 @@ class Alien : public Entity {
   engine::Ref<Entity> _target;
   std::vector<DamageType> _allDamageTypes;
   engine::Ref<BaseWeapon> _listenedGun;
+  engine::Ref<EnemyAnimation> _listenedAnim;
 };
 
 }  // namespace game

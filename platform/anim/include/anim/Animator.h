@@ -33,6 +33,9 @@ class Animator : public engine::Component {
 
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
+  // Whether the trigger is set and not yet used up by a transition.
+  bool IsTriggerSet(const std::string& name) const;
+  bool HasParameter(const std::string& name, ParameterType type) const;
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
   void SetFloat(const std::string& name, float value);
