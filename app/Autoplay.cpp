@@ -10,25 +10,29 @@ namespace app {
 
 namespace {
 
-std::string RandomText(std::size_t length, const std::string& alphabet, std::random_device& entropy) {
+template <class Generator>
+std::string RandomText(std::size_t length, const std::string& alphabet, Generator& draw) {
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::string text;
-  for (std::size_t i = 0; i < length; ++i) text += alphabet[pick(entropy)];
+  for (std::size_t i = 0; i < length; ++i) text += alphabet[pick(draw)];
   return text;
 }
 
-// A new phone: an Android ID of its own, and the player the first start will sign up.
-device::DeviceProfile NewPhone() {
+// A new phone: an Android ID of its own, and the player the first start will sign up. A seeded
+// session gets the same phone and player every time; the password is a secret and always comes
+// from the system's entropy.
+device::DeviceProfile NewPhone(std::optional<std::uint64_t> seed) {
   std::random_device entropy;
+  std::mt19937_64 identity(seed ? *seed : (static_cast<std::uint64_t>(entropy()) << 32) | entropy());
   device::DeviceProfile profile;
-  profile.androidIdSeed = ((static_cast<std::uint64_t>(entropy()) << 32) | entropy()) & 0x7fffffffffffffffULL;
+  profile.androidIdSeed = identity() & 0x7fffffffffffffffULL;
   const std::string hex = "0123456789abcdef";
   const std::string letters = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
   profile.app = {
-      {"email", "pilot-" + RandomText(12, hex, entropy) + "@example.invalid"},
+      {"email", "pilot-" + RandomText(12, hex, identity) + "@example.invalid"},
       // Meets the password rules: a capital, a digit and a special character, 20 characters.
       {"password", "Os" + RandomText(14, letters, entropy) + "7#q!"},
-      {"name", "Pilot" + RandomText(4, hex, entropy)},
+      {"name", "Pilot" + RandomText(4, hex, identity)},
   };
   return profile;
 }
@@ -56,12 +60,12 @@ std::string RememberPlayer(const std::string& dataDir, const std::string& player
 }
 
 DeviceSetup LoadDeviceProfile(const std::string& explicitFile, const std::string& dataDir,
-                              const std::vector<std::string>& overrides) {
+                              const std::vector<std::string>& overrides, std::optional<std::uint64_t> seed) {
   DeviceSetup setup;
   const std::filesystem::path own = std::filesystem::path(dataDir) / "device-profile.json";
   std::error_code ec;
   if (!std::filesystem::exists(own, ec)) {
-    setup.profile = NewPhone();
+    setup.profile = NewPhone(seed);
     if (std::string error = device::SaveProfileFile(own, setup.profile); !error.empty()) {
       setup.error = error;
       return setup;

@@ -4,6 +4,7 @@
 // a generated password, both kept only in the owner-only device profile of the data folder); on
 // later starts the menu's automatic login does the work and the scenario answers whatever screens
 // the start shows (a log-in with the phone's e-mail and password among them) until the map.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,10 +23,11 @@ struct DeviceSetup {
 };
 
 // The data folder's phone, <dataDir>/device-profile.json, made with a new phone and player when
-// missing; then the profile file given, read over it (so that a file that names a few settings
-// keeps the installation's identity and player for the others); then the overrides.
+// missing (the same one for the same seed); then the profile file given, read over it (so that a
+// file that names a few settings keeps the installation's identity and player for the others);
+// then the overrides.
 DeviceSetup LoadDeviceProfile(const std::string& explicitFile, const std::string& dataDir,
-                              const std::vector<std::string>& overrides);
+                              const std::vector<std::string>& overrides, std::optional<std::uint64_t> seed);
 
 // The player ID the phone remembers having played (app.player_id), so that a data folder whose
 // settings lost the link logs that player in again instead of signing up an account that exists.

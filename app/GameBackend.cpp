@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "EngineClock.h"
+
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Playfab/PushConnection.h"
 #include "backend/EmbeddedTransport.h"
@@ -61,6 +63,8 @@ Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server
     options.contentDir = choice.content;
     options.developmentTitleId = titles.development;
     options.productionTitleId = titles.production;
+    options.clock = std::make_shared<EngineClock>();
+    options.drawSeed = choice.seed;
     *service = std::make_shared<server::Service>(std::move(options));
   } catch (const std::exception& e) {
     return {"the embedded backend cannot use its store " + store + ": " + e.what()};

@@ -1,7 +1,9 @@
 #pragma once
 // Connects the game to its backend and its push service: the embedded service by default (its
 // store in the data folder), or orbitsnare-backend over HTTP when a URL is given.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -14,6 +16,7 @@ struct BackendChoice {
   std::string url;       // empty: the embedded service
   std::string dataDir;   // where the embedded service keeps its store
   std::string content;   // the content folder (title data and catalog seed)
+  std::optional<std::uint64_t> seed;  // a repeatable session: the embedded backend's draws are seeded
 };
 
 struct Connected {
@@ -21,8 +24,8 @@ struct Connected {
   bool badArgument = false;   // the error is the URL's
 };
 
-// Connects the game's backend. The embedded service is kept in *service; an error names the store
-// file and the cause.
+// Connects the game's backend. The embedded service (on the phone's clock) is kept in *service; an
+// error names the store file and the cause.
 Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server::Service>* service);
 
 }  // namespace app

@@ -102,7 +102,10 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
   cli.add_option("--content", content, "Folder of the game's content (designer data; default: content/ of the sources)")
       ->check(CLI::ExistingDirectory);
-  cli.add_option("--seed", seed, "Seed of the game's random source (default 1)");
+  auto* seedOption = cli.add_option(
+      "--seed", seed,
+      "Seed of the game's random source (default 1). Given, a fresh data folder plays the same session every "
+      "run: the same phone and player, and the embedded backend's draws");
   cli.add_option("--data-dir", dataDir,
                  "Folder of this installation's data: local settings, the phone and its profile, the embedded "
                  "backend's store (default: $ORBITSNARE_DATA_DIR, else $XDG_DATA_HOME/orbitsnare, else "
@@ -162,7 +165,9 @@ int main(int argc, char** argv) {
   if (const std::string error = lock.Take(data); !error.empty()) return Fail(exit_code::kCannotRun, error);
   engine::Application::SetPersistentDataPath(data);
 
-  app::DeviceSetup phone = app::LoadDeviceProfile(deviceProfile, data, deviceOverrides);
+  const std::optional<std::uint64_t> sessionSeed =
+      seedOption->count() ? std::optional<std::uint64_t>(seed) : std::nullopt;
+  app::DeviceSetup phone = app::LoadDeviceProfile(deviceProfile, data, deviceOverrides, sessionSeed);
   if (!phone.error.empty())
     return Fail(phone.badArgument ? exit_code::kBadArguments : exit_code::kCannotRun, phone.error);
   if (!walk.empty()) {
@@ -178,7 +183,7 @@ int main(int argc, char** argv) {
   }
 
   std::shared_ptr<server::Service> embedded;
-  if (const auto connected = app::ConnectGameBackend({backendUrl, data, engine::Assets::Root()}, &embedded);
+  if (const auto connected = app::ConnectGameBackend({backendUrl, data, engine::Assets::Root(), sessionSeed}, &embedded);
       !connected.error.empty()) {
     return Fail(connected.badArgument ? exit_code::kBadArguments : exit_code::kCannotRun, connected.error);
   }

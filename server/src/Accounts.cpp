@@ -1,5 +1,9 @@
 #include "Accounts.h"
 
+#include <cstdio>
+#include <random>
+
+#include "Draws.h"
 #include "Secrets.h"
 #include "server/ApiError.h"
 #include "server/Database.h"
@@ -20,6 +24,17 @@ namespace accounts {
 namespace {
 
 constexpr const char* kColumns = "id, title, player_id, email, password_hash, display_name";
+
+// A player ID is public (it names the player in summaries and logs), not a secret: a repeatable run
+// draws it from the seeded dice; otherwise it is as unguessable as the rest.
+std::string NewPlayerId() {
+  if (!DrawsAreSeeded()) return RandomHex(8, true);
+  struct PlayerIds {};
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llX",
+                static_cast<unsigned long long>(ThreadDraws<std::mt19937_64, PlayerIds>()()));
+  return text;
+}
 
 std::optional<std::string> OptionalText(const Statement& row, int column) {
   if (row.IsNull(column)) return std::nullopt;
@@ -66,7 +81,7 @@ AccountRow Create(Database& db, const std::string& title, const std::optional<st
                   const std::optional<std::string>& passwordHash, UtcTime now) {
   AccountRow row;
   row.title = title;
-  row.playerId = RandomHex(8, true);
+  row.playerId = NewPlayerId();
   row.email = email;
   row.passwordHash = passwordHash;
   const std::string created = FormatIso8601(now);

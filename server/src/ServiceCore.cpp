@@ -6,6 +6,7 @@
 
 #include "Accounts.h"
 #include "ContentSeed.h"
+#include "Draws.h"
 #include "Schema.h"
 #include "Validation.h"
 #include "rules/Rules.h"
@@ -41,6 +42,7 @@ Service::Core::Core(ServiceOptions serviceOptions)
   if (options.developmentTitleId.empty() || options.productionTitleId.empty() ||
       options.developmentTitleId == options.productionTitleId)
     throw std::runtime_error("the development and production title IDs must be two different non-empty texts");
+  if (options.drawSeed) SeedDraws(*options.drawSeed);
   LoadSeed();
   ProvisionDeveloper();
   RegisterRules(functions);

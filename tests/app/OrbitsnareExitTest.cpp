@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <regex>
+#include <sstream>
 
 #include "GameProcess.h"
 
@@ -183,6 +184,29 @@ TEST_F(OrbitsnareExitTest, TheScenarioDocumentsExamplePlaysOnAFreshDataFolder) {
   const Ran ran = Run({"--scenario", example.string(), "--seconds", "60", "--log-level", "warning"});
   EXPECT_EQ(ran.code, 0) << ran.out << ran.err;
   EXPECT_NE(ran.out.find("the scenario \"a look at the log-in screen\" passed"), std::string::npos) << ran.out;
+}
+
+// A seeded session on a fresh data folder is the same every run: the same lines in the same order,
+// the same player, the same summary. Only the wall clock's times may differ (the phone's clock starts
+// at the wall clock).
+TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
+  const auto play = [&](const std::string& folder) {
+    const Ran ran = apptest::RunGame({"--seconds", "400", "--seed", "7", "--data-dir", (scratch / folder).string()},
+                                     scratch);
+    EXPECT_EQ(ran.code, 0) << ran.out << ran.err;
+    static const std::regex clockTimes(R"(\d{2}:\d{2}:\d{2}(, \w+, \d{1,2} \w+ \d{4})?)");
+    return std::regex_replace(ran.out, clockTimes, "<time>");
+  };
+  const std::string first = play("first");
+  const std::string second = play("second");
+  EXPECT_FALSE(PlayerId(first).empty()) << first;
+  if (first == second) return;
+  // Name the first line that differs rather than print two whole logs.
+  std::istringstream a(first), b(second);
+  std::string lineA, lineB;
+  for (int n = 1; std::getline(a, lineA) && std::getline(b, lineB); ++n)
+    if (lineA != lineB) FAIL() << "line " << n << " differs:\n  " << lineA << "\n  " << lineB;
+  FAIL() << "one run printed more lines than the other";
 }
 
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {

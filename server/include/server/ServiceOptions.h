@@ -2,6 +2,7 @@
 // How a Service is set up: where it stores, where its content seed is, which titles it hosts.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +73,10 @@ struct ServiceOptions {
   // The newest released version of the game; a client reporting an older one at login is told to
   // update. Empty: none is announced.
   std::string latestReleasedVersion;
+  // A repeatable run (a seeded session on the embedded backend): the rules' draws and new player IDs
+  // come from generators seeded with this, for every service of the process from its start on.
+  // Secrets stay secure random. None: the system's entropy.
+  std::optional<std::uint64_t> drawSeed;
   // Where the service reports problems (bad seed files, internal failures); none: standard error.
   std::function<void(std::string_view)> log;
 };

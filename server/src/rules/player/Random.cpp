@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Draws.h"
+
 namespace server::rules {
 
-std::mt19937& Random() {
-  thread_local std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
+std::mt19937& Random() { return ThreadDraws<std::mt19937>(); }
 
 int UniformInt(int low, int high) {
   if (high <= low) return low;

@@ -1,5 +1,6 @@
 #pragma once
-// Draws for task goals, rewards and XP. One generator per thread, seeded once.
+// Draws for task goals, rewards and XP. One generator per thread (see Draws.h for how a repeatable
+// run seeds it).
 #include <random>
 
 namespace server::rules {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "Draws.h"
+
 namespace server::rules::world {
 
-std::mt19937_64& Random() {
-  thread_local std::mt19937_64 engine{std::random_device{}()};
-  return engine;
-}
+std::mt19937_64& Random() { return ThreadDraws<std::mt19937_64>(); }
 
 bool Chance(double p) { return p >= 1.0 || (p > 0.0 && std::bernoulli_distribution(p)(Random())); }
 

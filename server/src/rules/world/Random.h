@@ -1,6 +1,6 @@
 #pragma once
-// The world rules' dice: alien choice and scaling, attacks, drops. One engine per thread, seeded
-// once from the system's entropy.
+// The world rules' dice: alien choice and scaling, attacks, drops. One engine per thread (see
+// Draws.h for how a repeatable run seeds it).
 #include <random>
 
 namespace server::rules::world {
