@@ -3,7 +3,10 @@
 #include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/ARGameCanvasController.h"
 #include "Scripts/AR/FightLayers.h"
+#include "Scripts/AR/ARPlaneFinder.h"
+#include "Scripts/AR/ARToggler.h"
 #include "Scripts/AR/FightScanningSetup.h"
+#include "Scripts/AR/PlayerMovement.h"
 #include "Scripts/AR/FightTemplates.h"
 #include "Scripts/AR/GameStateTracker.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
@@ -23,6 +26,7 @@ namespace game {
 namespace {
 
 constexpr float kEyeHeight = 1.4f;  // metres: where the camera stands until a pose moves it
+constexpr float kNonAREyeRaise = 0.2f;  // the virtual room's eye stands a little higher
 
 // The phone's camera carries the player's unit, so that everything the player fires leaves from
 // the phone's point of view.
@@ -57,10 +61,24 @@ void AddBulletPool() {
     pool->BulletTemplates[type] = BulletTemplateName(type);
 }
 
+// Without AR the camera walks the virtual room: the AR pose and plane parts rest, the movement runs.
+void AddModeToggle(const engine::Ref<engine::GameObject>& camera, const FightScanning& scanning) {
+  auto movement = camera->AddComponent<PlayerMovement>();
+  movement->_environmentLayer = physics::LayerBit(FightLayers::ENVIRONMENT);
+  movement->_alienLayer = physics::LayerBit(FightLayers::ALIEN);
+  auto toggler = engine::GameObject::Create("ARToggler")->AddComponent<ARToggler>();
+  toggler->_camera = camera->GetComponent<engine::Camera>();
+  toggler->nonARCameraOffSet = kNonAREyeRaise;
+  toggler->_arComponenets = {camera->GetComponent<ar::ARPoseDriver>(), camera->GetComponent<ar::ARCameraManager>(),
+                             scanning.planeManager, scanning.planeFinder};
+  toggler->_nonARComponents = {movement};
+}
+
 // What the fight controller drives: the scanning that says where the fight begins, the canvas,
 // the aligner and the tracker; then the controller itself.
 void AddFightControl(const FightTemplateNames& templates, const engine::Ref<engine::GameObject>& camera) {
   const FightScanning scanning = BuildFightScanning(camera, MakeSceneCanvas(SceneLoader::Scenes::ARScene));
+  AddModeToggle(camera, scanning);
   engine::GameObject::Create("GameStateTracker")->AddComponent<GameStateTracker>();
   auto controller = engine::GameObject::Create("ARFightController")->AddComponent<ARFightController>();
   controller->_uiController = scanning.canvas;

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Scenes/GameScenes.h"
 
 #include "Scripts/AR/FightScene.h"
+#include "Scripts/AR/NonARScene.h"
 #include "Scripts/Core/Scenes/BootLoader.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Input/PlayerInputManager.h"
@@ -46,7 +47,7 @@ void RegisterGameScenes() {
   const std::pair<Scenes, engine::SceneBuilder> builders[] = {
       {Scenes::BootScene, BuildBootScene},   {Scenes::Menu, BuildMenuScene},       {Scenes::Map, BuildMapScene},
       {Scenes::ARScene, BuildFightScene},    {Scenes::Loading, BuildLoadingScene}, {Scenes::TestScene, BuildEmptyScene},
-      {Scenes::DesignView, BuildEmptyScene}, {Scenes::NonARScene, BuildEmptyScene},
+      {Scenes::DesignView, BuildEmptyScene}, {Scenes::NonARScene, BuildNonARScene},
   };
   for (const auto& [scene, builder] : builders) engine::SceneManager::Register(SceneLoader::SceneName(scene), builder);
 }
