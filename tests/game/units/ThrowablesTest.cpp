@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/Animation/WebAnimation.h"
 #include "Scripts/Units/Weapons/DamageField.h"
 #include "Scripts/Units/Weapons/Grenade.h"
-#include "Scripts/Units/Weapons/IWebAnimation.h"
 #include "Scripts/Units/Weapons/Web.h"
+#include "anim/Animator.h"
 #include "helpers/EngineTest.h"
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
@@ -18,18 +19,6 @@
 namespace {
 
 using namespace game;
-
-// The net's bridge as the web sees it: what it was asked to play, and the clip moments on demand.
-class FakeWebAnimation : public engine::Component, public IWebAnimation {
- public:
-  void PlayCaptureAnim(bool isCaptured, float animSpeed) override { played.emplace_back(isCaptured, animSpeed); }
-  engine::Event<>& FinishAppearAnim() override { return appear; }
-  engine::Event<>& StartSuccCaptureAnim() override { return captureStart; }
-  engine::Event<>& FinishSuccCaptureAnim() override { return captureEnd; }
-  engine::Event<>& FinishFailCaptureAnim() override { return breakEnd; }
-  engine::Event<> appear, captureStart, captureEnd, breakEnd;
-  std::vector<std::pair<bool, float>> played;
-};
 
 class Unit : public Entity {
  public:
@@ -56,7 +45,8 @@ void RegisterThrowables() {
                                  auto net = engine::GameObject::Create("Net", engine::Ref<engine::GameObject>(&root));
                                  net->SetActive(false);
                                  web->_webVisual = net;
-                                 web->_webAnim = net->AddComponent<FakeWebAnimation>();
+                                 net->AddComponent<anim::Animator>()->LoadController("Animations/Web");
+                                 web->_webAnim = net->AddComponent<WebAnimation>();
                                  auto sizes = std::make_shared<WebSizingSettings>();
                                  sizes->WebAlienSizes["Blobber"] = glm::vec3(2.0f);
                                  sizes->WebAlienBreakTiming["Blobber"] = 0.5f;
@@ -116,9 +106,9 @@ class ThrowablesTest : public EngineTest {
     alien->CurrentHealth(100.0f);
     alien->IsInWeb(inWeb);
     alienBody = engine::GameObject::Create("Body", object)->AddComponent<physics::BoxCollider>();
+    alien->VisualMid = &engine::GameObject::Create("VisualMid", object)->transform();
     return alien;
   }
-  static FakeWebAnimation& Bridge(Web& web) { return *web._webAnim.As<FakeWebAnimation>(); }
 
   engine::Ref<engine::GameObject> player;
   engine::Ref<Unit> playerUnit;
@@ -132,7 +122,8 @@ struct WebCase {
   bool alien;
   bool alreadyInWeb;
   bool caught;
-  std::pair<bool, float> played;  // the animation asked for once the net has appeared
+  const char* played;    // what the net plays once it has appeared
+  double playsFor;       // seconds from the net's appearance to the end of what it plays
   glm::vec3 netScale;
   bool missed;
 };
@@ -146,6 +137,16 @@ TEST_P(WebContacts, PlayTheCaptureOrTheBreakAndEndTheWeb) {
   auto web = Make<Web>("TestWeb", c.chance);
   int missed = 0;
   web->OnUnsuccesfullThrow.Connect([&] { ++missed; });
+  std::vector<std::string> played;
+  double appearedAt = -1.0;
+  double endedAt = -1.0;
+  web->_webAnim->OnFinishAppearAnim.Connect([&] { appearedAt = engine::Time::time(); });
+  web->_webAnim->OnStartSuccCaptureAnim.Connect([&] { played.push_back("capture"); });
+  web->_webAnim->OnFinishSuccCaptureAnim.Connect([&] { endedAt = engine::Time::time(); });
+  web->_webAnim->OnFinishFailCaptureAnim.Connect([&] {
+    played.push_back("break");
+    endedAt = engine::Time::time();
+  });
   engine::Ref<Alien> alien;
   engine::Ref<physics::BoxCollider> wall;
   if (c.alien) {
@@ -162,21 +163,20 @@ TEST_P(WebContacts, PlayTheCaptureOrTheBreakAndEndTheWeb) {
   EXPECT_TRUE(web->_rigidbody->isKinematic);
   EXPECT_FALSE(web->_collider->enabled());
 
-  Bridge(*web).appear.Invoke();
-  EXPECT_EQ(Bridge(*web).played, (std::vector<std::pair<bool, float>>{c.played}));
-  (c.played.first ? Bridge(*web).captureEnd : Bridge(*web).breakEnd).Invoke();
   auto object = engine::Ref<engine::GameObject>(&web->gameObject());
-  Frames(1);
-  EXPECT_FALSE(object) << "the web is destroyed after its animation";
+  ASSERT_TRUE(engine->RunUntil([&] { return !object; }, 5.0)) << "the web is destroyed after its animation";
+  EXPECT_EQ(played, std::vector<std::string>{c.played});
+  EXPECT_NEAR(endedAt - appearedAt, c.playsFor, 0.05);
+  if (alien && c.caught) EXPECT_LT(alien->VisualMid->localScale().x, 1.0f) << "the caught alien shrinks";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Webs, WebContacts,
-    ::testing::Values(WebCase{"a_wall_misses", 1.0f, false, false, false, {false, 1.0f}, glm::vec3(1.0f), true},
-                      WebCase{"chance_1_catches", 1.0f, true, false, true, {true, 1.0f}, glm::vec3(2.0f), false},
-                      WebCase{"chance_0_breaks_at_the_kinds_timing", 0.0f, true, false, false, {false, 0.5f},
+    ::testing::Values(WebCase{"a_wall_misses", 1.0f, false, false, false, "break", 0.95, glm::vec3(1.0f), true},
+                      WebCase{"chance_1_catches", 1.0f, true, false, true, "capture", 1.425, glm::vec3(2.0f), false},
+                      WebCase{"chance_0_breaks_at_the_kinds_timing", 0.0f, true, false, false, "break", 1.9,
                               glm::vec3(2.0f), false},
-                      WebCase{"an_alien_already_in_a_web_is_not_rolled_again", 1.0f, true, true, false, {false, 0.5f},
+                      WebCase{"an_alien_already_in_a_web_is_not_rolled_again", 1.0f, true, true, false, "break", 1.9,
                               glm::vec3(2.0f), false}),
     [](const auto& p) { return std::string(p.param.name); });
 

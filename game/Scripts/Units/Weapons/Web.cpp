@@ -5,17 +5,16 @@
 
 namespace game {
 
-IWebAnimation* Web::Animation() const { return dynamic_cast<IWebAnimation*>(_webAnim.Get()); }
-
 void Web::Init(const engine::Ref<engine::GameObject>& origin, const DamageSourceInfo& damageSource) {
   BaseThrowable::Init(origin, damageSource);
   _catchChance = Stats() ? Stats()->CatchChance : 0.0f;
 }
 
 void Web::OnEnable() {
-  if (IWebAnimation* animation = Animation()) {
-    animation->FinishSuccCaptureAnim().Add(this, &Web::OnFinishedSuccCaptureAnim);
-    animation->FinishFailCaptureAnim().Add(this, &Web::OnFinishedFailCaptureAnim);
+  if (_webAnim) {
+    _webAnim->OnStartSuccCaptureAnim.Add(this, &Web::OnStartSuccCaptureAnim);
+    _webAnim->OnFinishSuccCaptureAnim.Add(this, &Web::OnFinishedSuccCaptureAnim);
+    _webAnim->OnFinishFailCaptureAnim.Add(this, &Web::OnFinishedFailCaptureAnim);
   }
 }
 
@@ -24,15 +23,25 @@ void Web::UnsubCatchEvents() {
     _alienTarget->OnCaught.Remove(this, &Web::OnCaughtSuccess);
     _alienTarget->OnBreakWeb.Remove(this, &Web::OnCaughtFailed);
   }
-  if (IWebAnimation* animation = Animation()) {
-    animation->FinishSuccCaptureAnim().Remove(this, &Web::OnFinishedSuccCaptureAnim);
-    animation->FinishFailCaptureAnim().Remove(this, &Web::OnFinishedFailCaptureAnim);
-    if (_listensToAppear) animation->FinishAppearAnim().Remove(this, &Web::OnFinishAppearAnim);
+  if (_webAnim) {
+    _webAnim->OnStartSuccCaptureAnim.Remove(this, &Web::OnStartSuccCaptureAnim);
+    _webAnim->OnFinishSuccCaptureAnim.Remove(this, &Web::OnFinishedSuccCaptureAnim);
+    _webAnim->OnFinishFailCaptureAnim.Remove(this, &Web::OnFinishedFailCaptureAnim);
+    if (_listensToAppear) _webAnim->OnFinishAppearAnim.Remove(this, &Web::OnFinishAppearAnim);
   }
   _listensToAppear = false;
 }
 
-glm::vec3 Web::AlienHoldPoint() const { return _alienTarget ? _alienTarget->transform().position() : transform().position(); }
+glm::vec3 Web::AlienVisualPoint() const {
+  if (!_alienTarget) return transform().position();
+  return _alienTarget->Visual ? _alienTarget->Visual->position() : _alienTarget->transform().position();
+}
+
+glm::vec3 Web::AlienHoldPoint() const {
+  if (!_alienTarget) return transform().position();
+  return _alienTarget->ThrowableHitPosition ? _alienTarget->ThrowableHitPosition->position()
+                                            : _alienTarget->transform().position();
+}
 
 void Web::Update() {
   BaseThrowable::Update();
@@ -47,15 +56,15 @@ void Web::OnTriggerEnter(physics::Collider& other) {
   if (_rigidbody) _rigidbody->isKinematic = true;
   if (_collider) _collider->SetEnabled(false);
   _alreadyCollided = true;
-  if (IWebAnimation* animation = Animation()) {
-    animation->FinishAppearAnim().Add(this, &Web::OnFinishAppearAnim);
+  if (_webAnim) {
+    _webAnim->OnFinishAppearAnim.Add(this, &Web::OnFinishAppearAnim);
     _listensToAppear = true;
   }
   if (HitAlien(other)) {
     _hitAlien = true;
     _alienTarget->OnCaught.Add(this, &Web::OnCaughtSuccess);
     _alienTarget->OnBreakWeb.Add(this, &Web::OnCaughtFailed);
-    transform().SetPosition(AlienHoldPoint());
+    transform().SetPosition(AlienVisualPoint());
     _alienTarget->TryCatch(_catchChance);
   } else {
     InvokeUnsuccesfullThrow();
@@ -80,10 +89,9 @@ void Web::OnCaughtSuccess() { _catchStatus = CatchStatus::Successful; }
 void Web::OnCaughtFailed(std::function<void()>) { _catchStatus = CatchStatus::Failed; }
 
 void Web::OnFinishAppearAnim() {
-  IWebAnimation* animation = Animation();
-  if (!animation) return;
+  if (!_webAnim) return;
   if (_catchStatus == CatchStatus::Successful) {
-    animation->PlayCaptureAnim(true, 1.0f);
+    _webAnim->PlayCaptureAnim(true, 1.0f);
     return;
   }
   float speed = 1.0f;
@@ -91,7 +99,11 @@ void Web::OnFinishAppearAnim() {
     if (auto it = _webSizingSettings->WebAlienBreakTiming.find(_alienTarget->FriendlyId);
         it != _webSizingSettings->WebAlienBreakTiming.end())
       speed = it->second;
-  animation->PlayCaptureAnim(false, speed);
+  _webAnim->PlayCaptureAnim(false, speed);
+}
+
+void Web::OnStartSuccCaptureAnim() {
+  if (_alienTarget) _alienTarget->ShrinkVisual();
 }
 
 void Web::OnFinishedSuccCaptureAnim() { engine::Destroy(gameObject()); }

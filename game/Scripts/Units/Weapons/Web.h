@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "Scripts/Scriptables/WebSizingSettings.h"
+#include "Scripts/Units/Animation/WebAnimation.h"
 #include "Scripts/Units/Weapons/BaseThrowable.h"
-#include "Scripts/Units/Weapons/IWebAnimation.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "physics/Collider.h"
@@ -19,7 +19,7 @@ class Web : public BaseThrowable {
   enum class CatchStatus { None = 0, Failed = 1, Successful = 2 };
 
   // Designer-set.
-  engine::Ref<engine::Component> _webAnim;  // the net's animation bridge; it implements IWebAnimation
+  engine::Ref<WebAnimation> _webAnim;  // the net's animation bridge
   engine::Ref<engine::GameObject> _webVisual;  // the net, shown at the first contact
   engine::Ref<physics::Collider> _collider;
   std::shared_ptr<const WebSizingSettings> _webSizingSettings;
@@ -38,6 +38,7 @@ class Web : public BaseThrowable {
   void OnCaughtSuccess();
   void OnCaughtFailed(std::function<void()> onFinished);
   void OnFinishAppearAnim();
+  void OnStartSuccCaptureAnim();
   void OnFinishedSuccCaptureAnim();
   void OnFinishedFailCaptureAnim();
 
@@ -47,8 +48,8 @@ class Web : public BaseThrowable {
   void Update() override;
 
  private:
-  IWebAnimation* Animation() const;
-  // Where the net sits on the alien.
+  // Where the net is put on the alien, and the point it follows on it.
+  glm::vec3 AlienVisualPoint() const;
   glm::vec3 AlienHoldPoint() const;
 
   float _catchChance = 0.0f;
