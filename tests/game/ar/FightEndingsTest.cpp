@@ -45,7 +45,7 @@ TEST_P(Endings, RaiseTheirPageThenReportAndEnableTheButton) {
   EXPECT_EQ(pages[0].outcome, c.outcome);
   EXPECT_EQ(pages[0].button, "Continue");
   EXPECT_TRUE(fight->FightHasEnded());
-  EXPECT_TRUE(Canvas()->EndScreenButtonEnabled());
+  EXPECT_TRUE(Canvas()->EndPageButtonEnabled());
   if (!c.reported) {
     EXPECT_TRUE(reports.empty());
     return;
@@ -108,7 +108,7 @@ TEST_F(FightSceneTest, RunningAwayBeforeTheSpawnShowsThePageAndSendsNothing) {
   EXPECT_TRUE(EndReports().empty());
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].page, Fight::EndPageType::PlayerRunAway);
-  EXPECT_TRUE(Canvas()->EndScreenButtonEnabled());
+  EXPECT_TRUE(Canvas()->EndPageButtonEnabled());
   EXPECT_FALSE(fight->FightHasEnded());
   EXPECT_FALSE(fight->FightHasStarted());
 }

@@ -110,7 +110,7 @@ class FightSceneTest : public FunctionsTest {
   // Builds the scene and spawns the alien where the scanning says the fight begins.
   void StartFight() {
     BuildScene();
-    engine::FindObjectOfType<game::ARScanningController>()->StartFight({0.0f, 0.9f, 3.0f});
+    engine::FindObjectOfType<game::ARScanningController>()->InstantlyStartFight({0.0f, 0.9f, 3.0f});
     Frames(2);
     ASSERT_TRUE(fight->FightHasStarted());
   }

@@ -33,7 +33,7 @@ TEST_F(FightSceneTest, ASpawnAskedForBeforeTheAnswerWaitsForIt) {
   Mirror().Game.NextAlienToFightWith = game::AlienInstance("alien_gloop", 1, game::AlienScalingSlice{});
   game::BuildFightScene(*engine::SceneManager::GetActiveScene());
   fight = engine::FindObjectOfType<Fight>();
-  engine::FindObjectOfType<game::ARScanningController>()->StartFight({0.0f, 0.0f, 2.0f});
+  engine::FindObjectOfType<game::ARScanningController>()->InstantlyStartFight({0.0f, 0.0f, 2.0f});
   Frames(1);
   EXPECT_FALSE(fight->Alien()) << "the alien of an earlier scene is not fought";
   ASSERT_TRUE(Until([this] { return static_cast<bool>(fight->Alien()); }));
@@ -44,7 +44,7 @@ TEST_F(FightSceneTest, ASpawnAskedForBeforeTheAnswerWaitsForIt) {
 TEST_F(FightSceneTest, ALaterSpawnArmsNobodyAndReportsNoSecondStart) {
   StartFight();
   const auto first = fight->Alien();
-  engine::FindObjectOfType<game::ARScanningController>()->StartFight({1.0f, 0.0f, 3.0f});
+  engine::FindObjectOfType<game::ARScanningController>()->InstantlyStartFight({1.0f, 0.0f, 3.0f});
   Frames(2);
   EXPECT_NE(fight->Alien().Get(), first.Get());
   EXPECT_EQ(fight->Player()->InstantiatedGuns.size(), 1u);
@@ -82,7 +82,7 @@ TEST_P(UnfightableAliens, EndTheSceneWithAnErrorAndNoFight) {
     Mirror().Title.AlienTitleData->Aliens->push_back(kind);
   }
   if (!c.extraTemplate.empty()) fight->_allSpawnableAliens.push_back(c.extraTemplate);
-  engine::FindObjectOfType<game::ARScanningController>()->StartFight({0.0f, 0.0f, 2.0f});
+  engine::FindObjectOfType<game::ARScanningController>()->InstantlyStartFight({0.0f, 0.0f, 2.0f});
   Frames(3);
   EXPECT_TRUE(fight->FightHasEnded());
   EXPECT_FALSE(fight->FightHasStarted());
