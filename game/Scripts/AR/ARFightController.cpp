@@ -210,6 +210,7 @@ void ARFightController::StartFight() {
     _player->OnEntityDeath.Add(this, &ARFightController::PlayerDeath);
   }
   if (_alien) {
+    _alien->SetAlienFSM();
     _alien->SetupAlienTarget(engine::Ref<Entity>(_player.Get()));
     _alien->OnWeakened.Add(this, &ARFightController::Weakened);
     _alien->OnEntityDeath.Add(this, &ARFightController::AlienDeath);
@@ -424,6 +425,7 @@ void ARFightController::PlayerRunAway() {
     return;
   }
   _fightHasEnded = true;
+  if (_alien) _alien->TurnOffBrain();
   DisableChargeableGuns();
   NotifyServerAboutFightEnd(ARFightResult::PLAYER_RUNAWAY, _alien ? _alien->AlienInstance() : AlienInstance{},
                             RecordSnapshot());

@@ -10,6 +10,7 @@
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
 #include "Scripts/Scriptables/Items/ShieldItem.h"
 #include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/Alien/AlienTemplateParts.h"
 #include "Scripts/Units/Shields/BaseShield.h"
 #include "Scripts/Units/Weapons/Bullet.h"
 #include "Scripts/Units/Weapons/ChargeableGun.h"
@@ -102,6 +103,8 @@ engine::Template AlienTemplate(const AlienProperties& kind) {
             auto gunParent = engine::GameObject::Create("GunParent", self);
             gunParent->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
             alien->_gunParent = &gunParent->transform();
+            AddAlienBody(root, *alien);
+            AddAlienBrain(root, *alien, kind.AlienTier);
             if (!kind.AbilityIds) return;
             for (const auto& abilityId : *kind.AbilityIds) {
               const auto ability = std::dynamic_pointer_cast<const WeaponItem>(Definition(abilityId));

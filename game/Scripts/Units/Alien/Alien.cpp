@@ -192,8 +192,10 @@ std::function<void()> Alien::FireAction(const engine::Ref<BaseWeapon>& gun) {
     }
     if (auto* shooter = dynamic_cast<BaseGun*>(gun.Get())) {
       shooter->Use();
+    } else if (auto* melee = dynamic_cast<BaseMelee*>(gun.Get())) {
+      melee->Use();  // a claw ability swings at the shot frame
     } else {
-      engine::Log::Warning("[Alien] The active weapon is not a gun; nothing is fired");
+      engine::Log::Warning("[Alien] The active weapon is neither a gun nor a melee weapon; nothing is used");
       self->WeaponActionFinished(true);
     }
   };

@@ -63,18 +63,24 @@ bool AttackState::DurationOf(int index, float& seconds) const {
   return true;
 }
 
-bool AttackState::AttackWithOneOf(const std::vector<int>& eligible) {
-  if (!_entity || eligible.empty()) return false;
+bool AttackState::AttackWithOneOf(const std::vector<int>& allowed) {
+  if (!_entity) return false;
+  // Aliens of the title data carry one gun per ability they have: an ability without a gun is not
+  // among the choices.
+  std::vector<int> eligible;
+  for (const int index : allowed)
+    if (static_cast<std::size_t>(index) < _entity->InstantiatedGuns.size()) eligible.push_back(index);
+  if (eligible.empty()) {
+    engine::Log::Error("[AttackState] The alien has no gun to attack with");
+    _stateDuration = 0.0f;
+    return false;
+  }
   const int index = eligible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
-  // A template fault ends this visit at once instead of leaving the alien stuck or firing the wrong gun.
+  // A template fault ends this visit at once instead of leaving the alien stuck.
   float seconds = 0.0f;
   const bool timed = DurationOf(index, seconds);
   _stateDuration = seconds;
   if (!timed) return false;
-  if (static_cast<std::size_t>(index) >= _entity->InstantiatedGuns.size()) {
-    engine::Log::Error("[AttackState] No gun for ability " + std::to_string(index));
-    return false;
-  }
   _entity->SetActiveGun(index);
   _entity->DoAttack();
   return true;

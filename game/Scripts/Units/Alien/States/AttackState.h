@@ -23,9 +23,9 @@ class AttackState : public FSMBaseState {
  protected:
   // The alien's health in percent of its maximum (0 without a maximum).
   float HealthPercent() const;
-  // Picks one of the eligible indexes at random, takes its duration, makes its gun active and
-  // attacks. False, with the reason logged, when the template has no gun or time for it.
-  bool AttackWithOneOf(const std::vector<int>& eligible);
+  // Picks one of the allowed indexes that has a gun at random, takes its duration, makes its gun
+  // active and attacks. False, with the reason logged, when there is no gun or no time for it.
+  bool AttackWithOneOf(const std::vector<int>& allowed);
   // The ability's time; false with an error logged when the template has none for it.
   bool DurationOf(int index, float& seconds) const;
 

@@ -1,0 +1,68 @@
+#include "Scripts/Units/Alien/AlienTemplateParts.h"
+
+#include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/Alien/States/AttackGroups.h"
+#include "Scripts/Units/Alien/States/EnterState.h"
+#include "Scripts/Units/Alien/States/FinalStates.h"
+#include "Scripts/Units/Alien/States/StunnedState.h"
+#include "Scripts/Units/Alien/States/TierThreeMoveState.h"
+#include "Scripts/Units/Alien/States/TryCatchState.h"
+#include "Scripts/Units/Animation/EnemyAnimation.h"
+#include "Scripts/Units/StateMachine/FSMBrain.h"
+#include "Scripts/Units/StateMachine/FSMController.h"
+#include "anim/Animator.h"
+#include "anim/Material.h"
+#include "anim/Renderer.h"
+
+namespace game {
+
+namespace {
+
+// Seconds an attack state lasts per ability: the attack clips' lengths; the fourth ability has no
+// clip and takes a second.
+const std::vector<float> kAbilityTimes{1.0f, 1.2f, 2.0f, 1.0f};
+
+engine::Ref<AttackState> AddAttack(engine::GameObject& root, int tier) {
+  engine::Ref<AttackState> attack;
+  if (tier >= 3) attack = root.AddComponent<AttackGroupThree>();
+  else if (tier == 2) attack = root.AddComponent<AttackGroupTwo>();
+  else attack = root.AddComponent<AttackGroupOne>();
+  attack->_animationTimes = kAbilityTimes;
+  return attack;
+}
+
+}  // namespace
+
+void AddAlienBody(engine::GameObject& root, Alien& alien) {
+  const engine::Ref<engine::GameObject> self(&root);
+  auto visual = engine::GameObject::Create("Visual", self);
+  auto middle = engine::GameObject::Create("VisualMid", visual);
+  middle->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+  alien.Visual = &visual->transform();
+  alien.VisualMid = &middle->transform();
+  alien.ThrowableHitPosition = &middle->transform();
+  auto renderer = visual->AddComponent<anim::Renderer>();
+  renderer->SetSharedMaterial(anim::Material::Create("AlienSkin"));
+  alien.AlienRenderer = renderer;
+
+  auto animator = root.AddComponent<anim::Animator>();
+  animator->LoadController("Animations/Alien");
+  auto bridge = root.AddComponent<EnemyAnimation>();
+  bridge->_animator = animator;
+  bridge->_alien = engine::Ref<Alien>(&alien);
+  alien._alienAnim = bridge;
+}
+
+void AddAlienBrain(engine::GameObject& root, Alien& alien, int tier) {
+  auto controller = root.AddComponent<FSMController>();
+  auto brain = root.AddComponent<FSMBrain>();
+  brain->_fsmController = controller;
+  brain->_allValidStates = {root.AddComponent<EnterState>(), root.AddComponent<TierThreeMoveState>(),
+                            AddAttack(root, tier),           root.AddComponent<StunnedState>(),
+                            root.AddComponent<TryCatchState>(), root.AddComponent<CaughtState>(),
+                            root.AddComponent<DeathState>()};
+  brain->_initState = 0;
+  alien.AlienBrain = brain;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The parts of an alien's template that make it show and act: the model with its middle and its
+// renderer, the animator on the designers' graph (content/Animations/Alien) with its bridge, and
+// the brain with the states an alien of its tier plays. For template builders.
+#include "engine/GameObject.h"
+
+namespace game {
+
+class Alien;
+
+void AddAlienBody(engine::GameObject& root, Alien& alien);
+void AddAlienBrain(engine::GameObject& root, Alien& alien, int tier);
+
+}  // namespace game

@@ -1,0 +1,93 @@
+// A player on the map goes into a fight and does not shoot: the backend's alien, driven by its
+// brain on its animation graph, attacks again and again, every attack used at an attack clip's
+// shot frame, until the player runs away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Scripts/AR/ARFightController.h"
+#include "Scripts/AR/ARScanningController.h"
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Playfab/BackendConnection.h"
+#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Manager/LoadSceneManager.h"
+#include "Scripts/Map/MapSceneManager.h"
+#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/StateMachine/FSMBrain.h"
+#include "Scripts/Units/Weapons/BaseWeapon.h"
+#include "anim/Animator.h"
+#include "ar/Simulator.h"
+#include "backend/EmbeddedTransport.h"
+#include "device/Device.h"
+#include "engine/All.h"
+#include "scenario/RunScenario.h"
+#include "scenario/ScenarioFile.h"
+#include "E2EBackend.h"
+
+namespace {
+
+TEST(AlienFightsBackTest, TheBackendsAlienAttacksAtItsClipsShotFramesUntilThePlayerRunsAway) {
+  const auto folder = FreshE2EFolder("orbitsnare-e2e-alien");
+  {
+    engine::Engine eng;
+    engine::Application::SetPersistentDataPath(folder.string());
+    device::DeviceProfile phone;
+    phone.androidId = "0123456789abcdfd";
+    device::Device::Configure(phone);
+    auto service = E2EServiceIn(folder);
+    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
+    auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
+    ASSERT_TRUE(first.scenario) << first.error;
+    game::RegisterGameScenes();
+    eng.Boot("BootScene");
+    const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
+                                               {{"email", "target@example.invalid"}, {"password", "Str0ng!pass"},
+                                                {"name", "Target"}, {"weight", "70"}, {"height", "175"}});
+    ASSERT_TRUE(reached.passed) << reached.failure;
+    ASSERT_TRUE(eng.RunUntil([] { return static_cast<bool>(engine::FindObjectOfType<game::MapSceneManager>()); }, 30));
+    game::TutorialManager::Instance()->SetTutorialsEnabled(false);
+
+    ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});
+    game::LoadSceneManager::Instance()->GoMapToAR();
+    engine::Ref<game::ARFightController> fight;
+    ASSERT_TRUE(eng.RunUntil(
+        [&] {
+          fight = engine::FindObjectOfType<game::ARFightController>();
+          return fight && fight->SceneStartAnswered();
+        },
+        30));
+    engine::FindObjectOfType<game::ARScanningController>()->InstantlyStartFight({0.0f, 0.9f, 3.0f});
+    eng.RunFrames(2);
+    ASSERT_TRUE(fight->FightHasStarted());
+    const engine::Ref<game::Alien> alien = fight->Alien();
+    ASSERT_TRUE(alien);
+    ASSERT_TRUE(alien->AlienBrain) << "the alien's template carries its brain";
+    const auto animator = alien->GetComponent<anim::Animator>();
+    ASSERT_TRUE(animator);
+
+    std::vector<std::string> usedDuring;  // the animator's state at each use of an ability
+    for (const auto& gun : alien->InstantiatedGuns)
+      gun->OnStateChanged.Connect(
+          [&](game::WeaponStates state) {
+            if (state == game::WeaponStates::Using) usedDuring.push_back(animator->GetCurrentAnimatorStateInfo(0).name);
+          },
+          gun.Get());
+    eng.RunFor(30.0);
+    EXPECT_GE(usedDuring.size(), 5u) << "an attack about every two seconds after the 2 s entry";
+    for (const auto& state : usedDuring)
+      EXPECT_TRUE(state == "AttackOne" || state == "AttackTwo" || state == "AttackThree") << state;
+
+    fight->PlayerRunAway();
+    const std::size_t atRunAway = usedDuring.size();
+    eng.RunFor(10.0);
+    EXPECT_EQ(usedDuring.size(), atRunAway) << "running away turns the brain off";
+    ar::Simulator::ClearCameraPose();
+    eng.Quit();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
