@@ -44,6 +44,25 @@ void WhatChanged(const RunFacts& facts, RunSummary& summary) {
   summary.Add("changed", change);
 }
 
+std::string Count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
+  const SessionCounts& s = facts.session;
+  if (!s.levelAfter) return;  // no player data came in
+  std::string level = "level " + std::to_string(*s.levelAfter);
+  if (s.levelBefore && *s.levelBefore != *s.levelAfter) level += " (was " + std::to_string(*s.levelBefore) + ")";
+  summary.Add("progress", level + ", " + std::to_string(s.xpGained) + " XP gained");
+  summary.Add("played", Count(s.aliensCaught, "alien caught", "aliens caught") + ", " +
+                            Count(s.hubsVisited, "hub visited", "hubs visited") + ", " +
+                            Count(s.tasksTaken, "task taken", "tasks taken") +
+                            (s.tasksActive ? " (" + std::to_string(*s.tasksActive) + " active)" : ""));
+  summary.Add("walked", Count(s.steps, "step", "steps") + ", " + std::to_string(s.metres) + " m");
+}
+
+void WhereTheDataLives(const RunFacts& facts, RunSummary& summary) {
+  if (!facts.dataDir.empty()) summary.Add("data", facts.dataDir);
+}
+
 void HowItEnded(const RunFacts& facts, RunSummary& summary) {
   if (!facts.outcome.empty()) summary.Add("outcome", facts.outcome);
 }
@@ -57,7 +76,8 @@ std::string RunSummary::Text() const {
 }
 
 const std::vector<SummaryPart>& SummaryParts() {
-  static const std::vector<SummaryPart> parts = {WhoPlayed, WhereTheyGot, WhatChanged, HowItEnded};
+  static const std::vector<SummaryPart> parts = {WhoPlayed,        WhereTheyGot,      WhatChanged,
+                                                 WhatThePlayerDid, WhereTheDataLives, HowItEnded};
   return parts;
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "SessionTally.h"
+
 namespace app {
 
 // What the program knows of the run at its end.
@@ -19,6 +21,8 @@ struct RunFacts {
   std::string scene;                        // the active scene at the end; empty when none
   double gameSeconds = 0.0;
   std::string outcome;  // "the scenario \"first start\" passed", "stopped by Ctrl-C", ...
+  SessionCounts session;  // what the run did to the player
+  std::string dataDir;    // where the installation keeps its data
 };
 
 class RunSummary {

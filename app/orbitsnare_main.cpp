@@ -191,6 +191,8 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnStopSignal);
 
   app::RunFacts facts;
+  facts.dataDir = std::filesystem::absolute(data, ec).string();
+  auto tally = std::make_unique<app::SessionTally>();
   facts.playerBefore = game::PersistentData().PlayFabPlayerId();
   facts.playerRemembered = app::RememberedPlayer(phone.profile);
   std::unique_ptr<scenario::Runner> runner;
@@ -253,6 +255,8 @@ int main(int argc, char** argv) {
       std::cerr << "orbitsnare: the phone could not remember its player: " << error << "\n";
   const auto widgets = ui::ActiveWidgetPaths();
   facts.playerName = PlayerName(phone.profile);
+  facts.session = tally->Counts();
+  tally.reset();
   runner.reset();
   eng.Quit();
   if (engine::Log::ConsoleLevel() != engine::LogLevel::Off) std::cout << app::Summarise(facts).Text() << std::flush;

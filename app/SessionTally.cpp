@@ -1,0 +1,66 @@
+#include "SessionTally.h"
+
+#include "Scripts/Core/Data/Aliens/AlienInstance.h"
+#include "Scripts/Core/Data/Player/FitnessData.h"
+#include "Scripts/Core/Data/Player/PlayerStats.h"
+#include "Scripts/Core/Data/Player/TaskPlayerData.h"
+#include "Scripts/Core/Events/DataEvents.h"
+
+namespace app {
+
+void SessionTally::Growth::Take(const std::vector<std::string>& ids) {
+  for (const auto& id : ids)
+    if (seen.insert(id).second && started) ++added;
+  started = true;
+}
+
+SessionTally::SessionTally() {
+  using game::DataEvents;
+  _connections = {
+      DataEvents::OnPlayerStatsChanged().Connect([this](const game::PlayerStats& stats) {
+        if (!_xpAtStart) {
+          _xpAtStart = stats.TotalXP;
+          _counts.levelBefore = stats.Level;
+        }
+        _counts.levelAfter = stats.Level;
+        _counts.xpGained = stats.TotalXP - *_xpAtStart;
+      }),
+      DataEvents::OnFitnessDataChanged().Connect([this](const game::FitnessData& fitness) {
+        if (!_stepsAtStart) {
+          _stepsAtStart = fitness.StepsTotal;
+          _metresAtStart = fitness.DistanceTotal;
+        }
+        _counts.steps = fitness.StepsTotal - *_stepsAtStart;
+        _counts.metres = fitness.DistanceTotal - *_metresAtStart;
+      }),
+      DataEvents::OnCaughtAliensListChanged().Connect([this](const std::vector<game::AlienInstance>& aliens) {
+        std::vector<std::string> ids;
+        for (const auto& alien : aliens) ids.push_back(std::to_string(alien.InstanceId));
+        _caught.Take(ids);
+        _counts.aliensCaught = _caught.added;
+      }),
+      DataEvents::OnVisitedHubListChanged().Connect([this](const std::vector<std::string>& hubs) {
+        _visited.Take(hubs);
+        _counts.hubsVisited = _visited.added;
+      }),
+      DataEvents::OnPlayerTaskDataChanged().Connect([this](const game::TaskPlayerData& tasks) {
+        std::vector<std::string> ids;
+        for (const auto& task : tasks.ActiveTasks.value_or(std::vector<game::ActiveTaskData>{}))
+          ids.push_back(std::to_string(task.Id));
+        _tasks.Take(ids);
+        _counts.tasksTaken = _tasks.added;
+        _counts.tasksActive = static_cast<int>(ids.size());
+      }),
+  };
+}
+
+SessionTally::~SessionTally() {
+  using game::DataEvents;
+  DataEvents::OnPlayerStatsChanged().Disconnect(_connections[0]);
+  DataEvents::OnFitnessDataChanged().Disconnect(_connections[1]);
+  DataEvents::OnCaughtAliensListChanged().Disconnect(_connections[2]);
+  DataEvents::OnVisitedHubListChanged().Disconnect(_connections[3]);
+  DataEvents::OnPlayerTaskDataChanged().Disconnect(_connections[4]);
+}
+
+}  // namespace app

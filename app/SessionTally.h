@@ -1,0 +1,48 @@
+#pragma once
+// What a run did to its player, as the game's own data events tell it: the first news of each kind
+// is the player as the run found it, the last is the player as the run leaves it.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct SessionCounts {
+  std::optional<int> levelBefore, levelAfter;
+  int xpGained = 0;
+  int aliensCaught = 0;   // caught aliens the run's news added to the bag
+  int hubsVisited = 0;    // hubs the run's news added to the visited list
+  int tasksTaken = 0;     // tasks that appeared during the run
+  std::optional<int> tasksActive;  // at the end
+  int steps = 0;
+  int metres = 0;
+};
+
+class SessionTally {
+ public:
+  // Listens to the current engine's data events until destroyed.
+  SessionTally();
+  ~SessionTally();
+  SessionTally(const SessionTally&) = delete;
+  SessionTally& operator=(const SessionTally&) = delete;
+
+  const SessionCounts& Counts() const { return _counts; }
+
+ private:
+  // New entries of a list that is sent whole each time: the first list is the start.
+  struct Growth {
+    bool started = false;
+    std::set<std::string> seen;
+    int added = 0;
+    void Take(const std::vector<std::string>& ids);
+  };
+
+  SessionCounts _counts;
+  std::optional<int> _xpAtStart, _stepsAtStart, _metresAtStart;
+  Growth _caught, _visited, _tasks;
+  std::vector<std::uint64_t> _connections;
+};
+
+}  // namespace app
