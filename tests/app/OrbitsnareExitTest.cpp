@@ -187,15 +187,18 @@ TEST_F(OrbitsnareExitTest, TheScenarioDocumentsExamplePlaysOnAFreshDataFolder) {
 }
 
 // A seeded session on a fresh data folder is the same every run: the same lines in the same order,
-// the same player, the same summary. Only the wall clock's times may differ (the phone's clock starts
-// at the wall clock).
+// the same player, the same summary. Only the wall clock's times (the phone's clock starts at the
+// wall clock) and the data folder's name may differ.
 TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
   const auto play = [&](const std::string& folder) {
     const Ran ran = apptest::RunGame({"--seconds", "400", "--seed", "7", "--data-dir", (scratch / folder).string()},
                                      scratch);
     EXPECT_EQ(ran.code, 0) << ran.out << ran.err;
     static const std::regex clockTimes(R"(\d{2}:\d{2}:\d{2}(, \w+, \d{1,2} \w+ \d{4})?)");
-    return std::regex_replace(ran.out, clockTimes, "<time>");
+    std::string out = std::regex_replace(ran.out, clockTimes, "<time>");
+    for (std::size_t at; (at = out.find((scratch / folder).string())) != std::string::npos;)
+      out.replace(at, (scratch / folder).string().size(), "<data folder>");
+    return out;
   };
   const std::string first = play("first");
   const std::string second = play("second");
