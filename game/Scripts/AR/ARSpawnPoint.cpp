@@ -5,6 +5,7 @@
 #include "Scripts/AR/FightMode.h"
 #include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
 #include "Scripts/Misc/Helper.h"
+#include "Scripts/Units/Feedback/SpawnBeconFeedBackController.h"
 #include "engine/Find.h"
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
@@ -20,6 +21,10 @@ void ARSpawnPoint::OnEnable() {
   SetTriggerArea(false);
   SetBeaconVisual(_isInvasionOn);
   FacePortalsToPlayer();
+}
+
+void ARSpawnPoint::OnDisable() {
+  if (_feedbackController) _feedbackController->StopScanningFeedBack();
 }
 
 void ARSpawnPoint::OnDestroy() {
@@ -38,6 +43,10 @@ void ARSpawnPoint::SetBeaconVisual(bool isInvasionOn) {
 }
 
 void ARSpawnPoint::SetBeaconActive() {
+  if (_feedbackController) {
+    _feedbackController->PlayOpenFeedBack();
+    _feedbackController->PlayScanningFeedBack();
+  }
   const auto& animator = _isInvasionOn ? _beaconInvasionAnimator : _beaconNormalAnimator;
   if (animator) animator->SetBool(ANIM_ACTIVE, true);
 }
@@ -98,7 +107,12 @@ engine::Template ARSpawnPoint::CreateTemplate() {
     body->useGravity = false;
     auto triggerArea = trigger->AddComponent<ARSpawnTriggerArea>();
 
+    auto feedback = root.AddComponent<SpawnBeconFeedBackController>();
+    feedback->OpenFeedBack(audio::FeedbackPlayer::Create({"Fx/Beacon/Open", 1.0, false}, audio::Track::Sfx));
+    feedback->ScanFeedBack(audio::FeedbackPlayer::Create({"Fx/Beacon/Scanning", 2.0, true}, audio::Track::Sfx));
+
     auto point = root.AddComponent<ARSpawnPoint>();
+    point->_feedbackController = feedback;
     point->_sizes = ScaleSettings{glm::vec3(1.0f), glm::vec3(1.5f)};
     point->_beconParent = portal;
     point->_interactBox = interact;

@@ -12,6 +12,7 @@
 namespace game {
 
 class ARSpawnTriggerArea;
+class SpawnBeconFeedBackController;
 
 class ARSpawnPoint : public engine::Component {
  public:
@@ -20,6 +21,7 @@ class ARSpawnPoint : public engine::Component {
 
   // Designer-set.
   ScaleSettings _sizes;
+  engine::Ref<SpawnBeconFeedBackController> _feedbackController;
   engine::Ref<engine::GameObject> _beconParent;
   engine::Ref<engine::GameObject> _interactBox;
   engine::Ref<engine::GameObject> _overLapBox;
@@ -42,6 +44,7 @@ class ARSpawnPoint : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

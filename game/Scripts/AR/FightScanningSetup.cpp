@@ -46,6 +46,7 @@ FightScanning BuildFightScanning(const engine::Ref<engine::GameObject>& camera, 
   parts.placer = scanningObject->AddComponent<ARSpawnPlacer>();
   parts.placer->_spawnLayerCheck = FightLayers::BEACON_CHECK_MASK;
   parts.placer->_player = camera;
+  parts.placer->_spawndistance = 5.0f;
   parts.chooser = scanningObject->AddComponent<ARSpawnChooser>();
   parts.chooser->_interactLayer = FightLayers::BEACON_INTERACT_MASK;
   parts.aligner = scanningObject->AddComponent<ARObjectAligner>();
@@ -64,6 +65,7 @@ FightScanning BuildFightScanning(const engine::Ref<engine::GameObject>& camera, 
 
   parts.scanEffect = engine::GameObject::Create("ScanEffect")->AddComponent<ScanEffectController>();
   parts.scanEffect->_objToFolow = camera;
+  parts.scanEffect->_scanFeedback = audio::FeedbackPlayer::Create({"Fx/Scan/Floor", 2.0, true}, audio::Track::Sfx);
   parts.scanEffect->_planeFinder = parts.planeFinder;
   parts.scanEffect->_scanningController = parts.scanning;
 

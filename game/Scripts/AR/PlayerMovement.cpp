@@ -1,8 +1,11 @@
 #include "Scripts/AR/PlayerMovement.h"
 
+#include <typeinfo>
+
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Manager/LoadSceneManager.h"
 #include "Scripts/Units/Player/PlayerEntity.h"
+#include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "device/Sensors.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -133,7 +136,16 @@ void PlayerMovement::DragLook() {
   transform().SetRotation(engine::Transform::FromEuler({_xRotation, _yRotation, 0.0f}));
 }
 
-void PlayerMovement::OnHold(bool holding) { _isHolding = holding; }
+// A throwable gun aims while the finger is held, so the hold is not a look then.
+void PlayerMovement::OnHold(bool holding) {
+  const auto gun = _playerEntity ? _playerEntity->ActiveGun() : engine::Ref<BaseWeapon>{};
+  const BaseWeapon* active = gun.Get();
+  if (active && typeid(*active) == typeid(ThrowableGun)) {
+    engine::Log::Info("[Player Movement] holding gun that requires holding _playerEntity.ActiveGun.GetType()");
+    return;
+  }
+  _isHolding = holding;
+}
 void PlayerMovement::OnUIPressed(bool overUI) { _isOverUI = overUI; }
 
 void PlayerMovement::OnPhoneTilt(glm::vec2 tilt) {
