@@ -104,7 +104,8 @@ engine::Template AlienTemplate(const AlienProperties& kind) {
             gunParent->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
             alien->_gunParent = &gunParent->transform();
             AddAlienBody(root, *alien);
-            AddAlienBrain(root, *alien, kind.AlienTier);
+            AddAlienBrain(root, *alien, kind.AlienTier,
+                          physics::LayerBit(FightLayers::PLANES) | FightLayers::ENVIRONMENT_MASK);
             if (!kind.AbilityIds) return;
             for (const auto& abilityId : *kind.AbilityIds) {
               const auto ability = std::dynamic_pointer_cast<const WeaponItem>(Definition(abilityId));

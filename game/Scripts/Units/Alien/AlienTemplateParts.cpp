@@ -5,7 +5,9 @@
 #include "Scripts/Units/Alien/States/EnterState.h"
 #include "Scripts/Units/Alien/States/FinalStates.h"
 #include "Scripts/Units/Alien/States/StunnedState.h"
+#include "Scripts/Units/Alien/States/TierOneMoveState.h"
 #include "Scripts/Units/Alien/States/TierThreeMoveState.h"
+#include "Scripts/Units/Alien/States/TierTwoMoveState.h"
 #include "Scripts/Units/Alien/States/TryCatchState.h"
 #include "Scripts/Units/Animation/EnemyAnimation.h"
 #include "Scripts/Units/StateMachine/FSMBrain.h"
@@ -31,6 +33,16 @@ engine::Ref<AttackState> AddAttack(engine::GameObject& root, int tier) {
   return attack;
 }
 
+engine::Ref<FSMBaseState> AddMove(engine::GameObject& root, int tier, physics::LayerMask environment) {
+  if (tier >= 3) return root.AddComponent<TierThreeMoveState>();
+  if (tier == 2) {
+    auto move = root.AddComponent<TierTwoMoveState>();
+    move->_environmentLayer = environment;
+    return move;
+  }
+  return root.AddComponent<TierOneMoveState>();
+}
+
 }  // namespace
 
 void AddAlienBody(engine::GameObject& root, Alien& alien) {
@@ -53,11 +65,11 @@ void AddAlienBody(engine::GameObject& root, Alien& alien) {
   alien._alienAnim = bridge;
 }
 
-void AddAlienBrain(engine::GameObject& root, Alien& alien, int tier) {
+void AddAlienBrain(engine::GameObject& root, Alien& alien, int tier, physics::LayerMask environment) {
   auto controller = root.AddComponent<FSMController>();
   auto brain = root.AddComponent<FSMBrain>();
   brain->_fsmController = controller;
-  brain->_allValidStates = {root.AddComponent<EnterState>(), root.AddComponent<TierThreeMoveState>(),
+  brain->_allValidStates = {root.AddComponent<EnterState>(), AddMove(root, tier, environment),
                             AddAttack(root, tier),           root.AddComponent<StunnedState>(),
                             root.AddComponent<TryCatchState>(), root.AddComponent<CaughtState>(),
                             root.AddComponent<DeathState>()};

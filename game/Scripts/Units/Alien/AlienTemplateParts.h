@@ -3,12 +3,15 @@
 // renderer, the animator on the designers' graph (content/Animations/Alien) with its bridge, and
 // the brain with the states an alien of its tier plays. For template builders.
 #include "engine/GameObject.h"
+#include "physics/LayerMask.h"
 
 namespace game {
 
 class Alien;
 
 void AddAlienBody(engine::GameObject& root, Alien& alien);
-void AddAlienBrain(engine::GameObject& root, Alien& alien, int tier);
+// Tier 1 strafes, tier 2 turns, moves and closes in (environment: what blocks its moves), tier 3
+// stands; the attack group is the tier's too.
+void AddAlienBrain(engine::GameObject& root, Alien& alien, int tier, physics::LayerMask environment);
 
 }  // namespace game
