@@ -17,6 +17,7 @@
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "Scripts/Units/Weapons/ChargeableGun.h"
+#include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "engine/Camera.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
@@ -100,7 +101,11 @@ void ARFightController::OnDisable() {
   }
   if (_previousChargeableGun)
     _previousChargeableGun->OnDamageAccumulated.Remove(this, &ARFightController::DisplayAlienCombatDamage);
-  if (_listenedThrower) _listenedThrower->OnAmmoEmpty.Remove(this, &ARFightController::OnThrowableAmmoEmpty);
+  if (_listenedThrower) {
+    _listenedThrower->OnAmmoEmpty.Remove(this, &ARFightController::OnThrowableAmmoEmpty);
+    if (auto* thrower = dynamic_cast<ThrowableGun*>(_listenedThrower.Get()))
+      thrower->OnThrown.Remove(this, &ARFightController::OnThrown);
+  }
   DropAlienListeners();
 }
 
@@ -202,6 +207,8 @@ void ARFightController::GivePlayerWeapons() {
   _player->SetShield();
   _listenedThrower = _player->ThrowableGunObject();
   if (_listenedThrower) _listenedThrower->OnAmmoEmpty.Add(this, &ARFightController::OnThrowableAmmoEmpty);
+  if (auto* thrower = dynamic_cast<ThrowableGun*>(_listenedThrower.Get()))
+    thrower->OnThrown.Add(this, &ARFightController::OnThrown);
 }
 
 void ARFightController::StartFight() {
@@ -268,6 +275,25 @@ void ARFightController::OnHold(bool isHolding) {
   const auto& gun = _player->ActiveGun();
   if (!gun || _player->IsShieldUp()) return;
   if (IsExactly(gun, "ChargeableGun")) _player->ShootChargeable(isHolding);
+  else if (IsExactly(gun, "ThrowableGun")) HandleThrowItem(isHolding);
+}
+
+void ARFightController::HandleThrowItem(bool isHolding) {
+  if (!_player || !IsExactly(_player->ActiveGun(), "ThrowableGun")) return;
+  auto* thrower = static_cast<ThrowableGun*>(_player->ActiveGun().Get());
+  if (!isHolding) {
+    thrower->OnPointerCanceled();
+    return;
+  }
+  // A web is thrown only once the alien is weak enough to be caught.
+  const auto& selected = thrower->SelectedAmmoPrefab();
+  if (selected && selected->Kind == ThrowableType::Web && !_playerCanThrowWeb) return;
+  thrower->OnPointerStarted();
+}
+
+void ARFightController::ThrowableCancelHold() {
+  if (_player && IsExactly(_player->ActiveGun(), "ThrowableGun"))
+    static_cast<ThrowableGun*>(_player->ActiveGun().Get())->OnPointerCanceled();
 }
 
 void ARFightController::SwingWeapon() {
@@ -285,11 +311,22 @@ void ARFightController::SwapFirstGun() {
 void ARFightController::SwapSecondGun() {
   if (_player) _player->SetActiveGun(1);
 }
+void ARFightController::SwapToThrowable(const std::string& throwableFriendlyId) {
+  if (_player) _player->SwapToWebGun(throwableFriendlyId);
+}
 void ARFightController::ActiveShield() {
   if (_player) _player->Block();
 }
 void ARFightController::DeactivateShild() {
   if (_player) _player->Unblock();
+}
+
+void ARFightController::OnThrown() {
+  const auto* thrower = _player ? dynamic_cast<const ThrowableGun*>(_player->ThrowableGunObject().Get()) : nullptr;
+  const ServerData* mirror = Mirror();
+  if (!thrower || !thrower->SelectedAmmoPrefab() || !thrower->SelectedAmmoPrefab()->Stats || !_uiController) return;
+  const std::string& id = thrower->SelectedAmmoPrefab()->Stats->FriendlyID;
+  _uiController->ChangeItemAmountUI(id, mirror && mirror->Inventory ? mirror->Inventory->GetInventoryItemCount(id) : 0);
 }
 
 void ARFightController::OnThrowableAmmoEmpty() {

@@ -94,6 +94,9 @@ class ARFightController : public engine::Component {
   void ShootChargable(bool triggerValue);
   void SwapFirstGun();
   void SwapSecondGun();
+  // The throwable of that friendly ID into the thrower, whose slot becomes the active one.
+  void SwapToThrowable(const std::string& throwableFriendlyId);
+  void ThrowableCancelHold();
   void ActiveShield();
   void DeactivateShild();
   void NotifyServerAboutTutorialFightEnd();
@@ -142,6 +145,8 @@ class ARFightController : public engine::Component {
   void Weakened();
   void OnAlienDamageTaken(float percentValue, float absoluteValue);
   void OnThrowableAmmoEmpty();
+  void OnThrown();
+  void HandleThrowItem(bool isHolding);
   void PlayerHasChargeableCheck(const engine::Ref<BaseWeapon>& gun, bool flag);
   void DisplayAlienCombatDamage(float amount);
   engine::Routine WebGate();

@@ -12,6 +12,7 @@ inline constexpr int BULLET = 14;
 inline constexpr int BEACON_INTERACT = 15;       // a beacon's tap collider
 inline constexpr int BEACON_CHECK = 16;          // a beacon's overlap box: a beacon already stands here
 inline constexpr int ENVIRONMENT = 17;           // the virtual room's walls and furniture
+inline constexpr int POINTER = 18;               // the thrower's drag plane in front of the camera
 
 inline constexpr physics::LayerMask BEACON_INTERACT_MASK = physics::LayerBit(BEACON_INTERACT);
 inline constexpr physics::LayerMask BEACON_CHECK_MASK = physics::LayerBit(BEACON_CHECK);

@@ -19,6 +19,7 @@
 #include "ar/ARPoseDriver.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "physics/BoxCollider.h"
 #include "physics/SphereCollider.h"
 
 namespace game {
@@ -26,6 +27,24 @@ namespace game {
 namespace {
 
 constexpr float kEyeHeight = 1.4f;  // metres: where the camera stands until a pose moves it
+
+engine::Ref<engine::GameObject> Marker(const std::string& tag, const engine::Ref<engine::GameObject>& parent = {}) {
+  auto marker = engine::GameObject::Create(tag, parent);
+  marker->SetTag(tag);
+  return marker;
+}
+
+// Where the thrower holds its throwable, the plane its drags run on, and its path's three markers.
+void AddThrowerMarkers(const engine::Ref<engine::GameObject>& camera, const engine::Ref<engine::GameObject>& webParent) {
+  Marker("ThrowSlot", webParent)->transform().SetLocalPosition({0.0f, -0.25f, 0.5f});
+  auto plane = Marker("PointerPlain", camera);
+  plane->SetLayer(FightLayers::POINTER);
+  plane->transform().SetLocalPosition({0.0f, 0.0f, 0.6f});
+  auto box = plane->AddComponent<physics::BoxCollider>();
+  box->size = {4.0f, 4.0f, 0.01f};
+  box->isTrigger = true;  // the throwables pass through it
+  for (const char* tag : {"BezierStart", "BezierMid", "BezierEnd"}) Marker(tag);
+}
 constexpr float kNonAREyeRaise = 0.2f;  // the virtual room's eye stands a little higher
 
 // The phone's camera carries the player's unit, so that everything the player fires leaves from
@@ -48,6 +67,9 @@ engine::Ref<PlayerEntity> AddPlayer(const FightTemplateNames& templates) {
   player->_targetLayer = physics::LayerBit(FightLayers::ALIEN);
   player->ValidGunTemplates = templates.guns;
   player->ValidShields = templates.shields;
+  player->ValidThrowables = templates.throwables;
+  player->ThrowableGunPrefab = templates.thrower;
+  AddThrowerMarkers(camera, webParent);
   const auto* storage = LocalDataStorage::Instance();
   if (storage && storage->ServerData && storage->ServerData->Catalog)
     for (const auto& definition : storage->ServerData->Catalog->CatalogItems)

@@ -9,13 +9,21 @@
 #include "Scripts/Core/TypeName.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
 #include "Scripts/Scriptables/Items/ShieldItem.h"
+#include "Scripts/Scriptables/Items/ThrowableItem.h"
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Alien/AlienTemplateParts.h"
+#include "Scripts/Units/Animation/WebAnimation.h"
 #include "Scripts/Units/Shields/BaseShield.h"
+#include "Scripts/Units/Weapons/BaseAoeWeapon.h"
 #include "Scripts/Units/Weapons/Bullet.h"
 #include "Scripts/Units/Weapons/ChargeableGun.h"
+#include "Scripts/Units/Weapons/DamageField.h"
+#include "Scripts/Units/Weapons/Grenade.h"
 #include "Scripts/Units/Weapons/MeleeWeapon.h"
 #include "Scripts/Units/Weapons/ProjectileGun.h"
+#include "Scripts/Units/Weapons/ThrowableGun.h"
+#include "Scripts/Units/Weapons/Web.h"
+#include "anim/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "physics/Rigidbody.h"
@@ -26,6 +34,8 @@ namespace game {
 namespace {
 
 constexpr float kFirePointAhead = 0.3f;  // metres in front of the weapon the shots start
+constexpr const char* kFieldTemplate = "DamageField";
+constexpr const char* kThrowerTemplate = "ThrowableGun";
 
 ServerData* Mirror() {
   auto* storage = LocalDataStorage::Instance();
@@ -56,6 +66,12 @@ const std::map<std::string, WeaponMaker>& WeaponMakers() {
        [](engine::GameObject& root, bool forAlien) {
          auto gun = root.AddComponent<ChargeableGun>();
          gun->_interactLayerMask = OpponentOf(forAlien);
+         return engine::Ref<BaseWeapon>(gun.Get());
+       }},
+      {"AreaOfEffectItem",
+       [](engine::GameObject& root, bool) {
+         auto gun = root.AddComponent<BaseAoeWeapon>();
+         gun->SelectedAmmoPrefab = kFieldTemplate;
          return engine::Ref<BaseWeapon>(gun.Get());
        }},
       {"MeleeItem",
@@ -129,6 +145,63 @@ engine::Template ShieldTemplate(const std::shared_ptr<const ShieldItem>& item) {
   return {item->FriendlyID, [item](engine::GameObject& root) { root.AddComponent<BaseShield>()->Stats(item); }};
 }
 
+// An area field: a trigger sphere that grows from half a metre, with the disappear animation.
+engine::Template FieldTemplate() {
+  return {kFieldTemplate, [](engine::GameObject& root) {
+            root.SetLayer(FightLayers::BULLET);
+            auto body = root.AddComponent<physics::SphereCollider>();
+            body->radius = 0.5f;
+            body->isTrigger = true;
+            root.AddComponent<physics::Rigidbody>()->isKinematic = true;
+            root.AddComponent<DamageField>();
+            auto visual = engine::GameObject::Create("Visual", engine::Ref<engine::GameObject>(&root));
+            visual->AddComponent<anim::Animator>()->LoadController("Animations/DamageField");
+          }};
+}
+
+// A throwable's body: a small trigger sphere on a rigid body that floats until it is thrown.
+template <class T>
+engine::Ref<T> ThrowableBody(engine::GameObject& root, const std::shared_ptr<const ThrowableItem>& item) {
+  root.SetLayer(FightLayers::BULLET);
+  auto body = root.AddComponent<physics::SphereCollider>();
+  body->radius = 0.1f;
+  body->isTrigger = true;
+  auto rigidbody = root.AddComponent<physics::Rigidbody>();
+  rigidbody->useGravity = false;
+  auto throwable = root.AddComponent<T>();
+  throwable->_rigidbody = rigidbody;
+  throwable->Stats(item);
+  throwable->_speedCurve.Keys = {{0.0f, item->ProjectileSpeed > 0.0f ? item->ProjectileSpeed : 10.0f}};
+  return throwable;
+}
+
+// The web's net with its capture and break animations, or the grenade with its field; the kind is
+// the item's.
+engine::Template ThrowableTemplateOf(const std::shared_ptr<const ThrowableItem>& item) {
+  return {item->FriendlyID, [item](engine::GameObject& root) {
+            if (item->ThrowableType == ThrowableType::Explosive) {
+              ThrowableBody<Grenade>(root, item)->_explosionPrefab = kFieldTemplate;
+              return;
+            }
+            auto web = ThrowableBody<Web>(root, item);
+            web->_collider = root.GetComponent<physics::Collider>();
+            auto net = engine::GameObject::Create("Net", engine::Ref<engine::GameObject>(&root));
+            net->SetActive(false);
+            net->AddComponent<anim::Animator>()->LoadController("Animations/Web");
+            web->_webVisual = net;
+            web->_webAnim = net->AddComponent<WebAnimation>();
+          }};
+}
+
+// The thrower: its drag plane is the fight's pointer layer; it helps a throw that lands near the alien.
+engine::Template ThrowerTemplate() {
+  return {kThrowerTemplate, [](engine::GameObject& root) {
+            auto thrower = root.AddComponent<ThrowableGun>();
+            thrower->_pointColliderLayer = physics::LayerBit(FightLayers::POINTER);
+            thrower->_helpInfluence = glm::vec3(1.0f);
+          }};
+}
+
 engine::Template BulletTemplate(PoolableBulletType type) {
   return {BulletTemplateName(type), [](engine::GameObject& root) {
             root.SetLayer(FightLayers::BULLET);
@@ -152,6 +225,9 @@ FightTemplateNames RegisterFightTemplates() {
   FightTemplateNames names;
   for (const auto type : {PoolableBulletType::WaterGun, PoolableBulletType::ClawShot})
     engine::Templates::Register(BulletTemplate(type));
+  engine::Templates::Register(FieldTemplate());
+  engine::Templates::Register(ThrowerTemplate());
+  names.thrower = kThrowerTemplate;
   const ServerData* mirror = Mirror();
   if (!mirror) return names;
   if (mirror->Title.AlienTitleData && mirror->Title.AlienTitleData->Aliens)
@@ -162,7 +238,10 @@ FightTemplateNames RegisterFightTemplates() {
   if (!mirror->Catalog) return names;
   for (const auto& definition : mirror->Catalog->CatalogItems) {
     if (!definition || definition->CatalogItemType == CatalogItemType::Alien) continue;
-    if (const auto shield = std::dynamic_pointer_cast<const ShieldItem>(definition)) {
+    if (const auto throwable = std::dynamic_pointer_cast<const ThrowableItem>(definition)) {
+      engine::Templates::Register(ThrowableTemplateOf(throwable));
+      names.throwables.push_back({throwable->FriendlyID, throwable->ThrowableType, throwable});
+    } else if (const auto shield = std::dynamic_pointer_cast<const ShieldItem>(definition)) {
       engine::Templates::Register(ShieldTemplate(shield));
       names.shields.push_back(shield->FriendlyID);
     } else if (const auto weapon = std::dynamic_pointer_cast<const WeaponItem>(definition);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/Core/Pools/PoolableBulletType.h"
+#include "Scripts/Units/Weapons/BaseThrowable.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ struct FightTemplateNames {
   std::vector<std::string> aliens;
   std::vector<std::string> guns;
   std::vector<std::string> shields;
+  std::vector<ThrowableTemplate> throwables;  // one per throwable item of the catalog
+  std::string thrower;                        // the thrower's template
 };
 
 // Registers every template (again, so that a changed catalog is seen) and names them.

@@ -6,6 +6,7 @@
 #include "Scripts/Units/Alien/Alien.h"  // ChargeableGun.h holds a reference to one
 #include "Scripts/Units/Weapons/ChargeableGun.h"
 #include "Scripts/Units/Weapons/ProjectileGun.h"
+#include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -38,6 +39,8 @@ void GameStateTracker::SubscribePlayerStates() {
   _player->OnDamageTaken.Add(this, &GameStateTracker::OnHealthChange);
   _player->OnHeal.Add(this, &GameStateTracker::OnHealthChange);
   _player->OnPotionUsed.Add(this, &GameStateTracker::OnUseHealthPot);
+  _thrower = _player->ThrowableGunObject();
+  if (_thrower) _thrower->OnWeaponUsed.Add(this, &GameStateTracker::OnThrowableUsed);
   _shield = _player->Shield();
   if (_shield) {
     _shield->OnShieldUsed.Add(this, &GameStateTracker::IncrementShieldUsage);
@@ -61,6 +64,8 @@ void GameStateTracker::UnsubscribePlayerStates() {
     _player->OnHeal.Remove(this, &GameStateTracker::OnHealthChange);
     _player->OnPotionUsed.Remove(this, &GameStateTracker::OnUseHealthPot);
   }
+  if (_thrower) _thrower->OnWeaponUsed.Remove(this, &GameStateTracker::OnThrowableUsed);
+  _thrower = {};
   if (_shield) _shield->OnShieldUsed.Remove(this, &GameStateTracker::IncrementShieldUsage);
   for (const auto& gun : _guns) {
     if (!gun) continue;
@@ -109,6 +114,15 @@ void GameStateTracker::OnHealthChange(float, float) {
 }
 
 void GameStateTracker::OnUseHealthPot(const PotionItem& potion) { IncreaseResourceEntry(potion.FriendlyID, true); }
+
+void GameStateTracker::OnThrowableUsed(const engine::Ref<BaseWeapon>& thrower, bool) {
+  const auto* throwing = dynamic_cast<const ThrowableGun*>(thrower.Get());
+  if (!throwing || !throwing->SelectedAmmoPrefab()) return;
+  switch (throwing->SelectedAmmoPrefab()->Kind) {
+    case ThrowableType::Web: IncreaseResourceEntry(ThrowableGun::WEB_ITEM, true); break;
+    case ThrowableType::Explosive: IncreaseResourceEntry(ThrowableGun::EXPLOSIVE_ITEM, true); break;
+  }
+}
 
 void GameStateTracker::IncrementInstanceUsage(const engine::Ref<BaseWeapon>& gun, bool) {
   ItemInstanceRecord* entry = gun ? FindEntry(gun->WeaponInstanceID()) : nullptr;

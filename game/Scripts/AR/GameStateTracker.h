@@ -31,6 +31,8 @@ class GameStateTracker : public engine::Component {
 
   void OnHealthChange(float percent, float absolute);
   void OnUseHealthPot(const PotionItem& potion);
+  // A throw counts one of the thrown kind's items: "weapon_explosive" or "weapon_web_normal".
+  void OnThrowableUsed(const engine::Ref<BaseWeapon>& thrower, bool flag);
   void IncrementInstanceUsage(const engine::Ref<BaseWeapon>& gun, bool flag);
   void IncrementChargeableUsage(const engine::Ref<BaseWeapon>& gun);
   void IncrementShieldUsage(const engine::Ref<BaseShield>& shield, float damage);
@@ -38,6 +40,7 @@ class GameStateTracker : public engine::Component {
   engine::Ref<PlayerEntity> _player;
   // What was subscribed to, so that exactly that is dropped again.
   engine::Ref<BaseShield> _shield;
+  engine::Ref<BaseWeapon> _thrower;
   std::vector<engine::Ref<BaseWeapon>> _guns;
   bool _subscribed = false;
 };

@@ -9,6 +9,7 @@
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "Scripts/Units/Weapons/ChargeableGun.h"
 #include "Scripts/Units/Weapons/GunProjectile.h"
+#include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -215,6 +216,8 @@ void PlayerEntity::SetActiveGun(int gunIndex) {
   if (ActiveGun() && !ActiveGun()->CanUse()) return;
   ActiveWeaponIndex(gunIndex);
   if (_listenedGun) _listenedGun->OnStateChanged.Remove(this, &PlayerEntity::GunReadyCheck);
+  if (auto* thrower = dynamic_cast<ThrowableGun*>(_throwableGunObject.Get()); thrower && gunIndex != THROWER_SLOT)
+    thrower->RemoveSlottedAmmo();
   if (gunIndex >= 0 && gunIndex < static_cast<int>(InstantiatedGuns.size())) {
     ActiveGun(InstantiatedGuns[static_cast<std::size_t>(gunIndex)]);
     if (ActiveGun() && ActiveGun()->BaseStats()) _weaponRange = ActiveGun()->BaseStats()->WeaponRange;
@@ -226,6 +229,16 @@ void PlayerEntity::SetActiveGun(int gunIndex) {
   for (std::size_t i = 0; i < InstantiatedGuns.size(); ++i)
     if (InstantiatedGuns[i]) InstantiatedGuns[i]->SetVisual(static_cast<int>(i) == ActiveWeaponIndex());
   OnSwapWeapon.Invoke(ActiveGun(), false);
+}
+
+void PlayerEntity::SwapToWebGun(const std::string& throwableFriendlyId) {
+  auto* thrower = dynamic_cast<ThrowableGun*>(_throwableGunObject.Get());
+  if (!thrower) return;
+  for (const ThrowableTemplate& throwable : ValidThrowables) {
+    if (!throwable.Stats || throwable.Stats->FriendlyID != throwableFriendlyId) continue;
+    thrower->SlotAmmo(throwable);
+    SetActiveGun(THROWER_SLOT);
+  }
 }
 
 void PlayerEntity::GunReadyCheck(WeaponStates state) {

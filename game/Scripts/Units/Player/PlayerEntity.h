@@ -10,6 +10,7 @@
 #include "Scripts/Scriptables/Items/PotionItem.h"
 #include "Scripts/Units/Entity.h"
 #include "Scripts/Units/Shields/BaseShield.h"
+#include "Scripts/Units/Weapons/BaseThrowable.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -37,6 +38,7 @@ class PlayerEntity : public Entity {
   std::vector<std::string> ValidGunTemplates;
   std::vector<std::string> ValidShields;
   std::vector<std::shared_ptr<const PotionItem>> ValidPotions;
+  std::vector<ThrowableTemplate> ValidThrowables;
   std::string ThrowableGunPrefab;  // the thrower's template, none when empty
   engine::Transform* _webParent = nullptr;
   bool BlockingEnabled = true;
@@ -56,6 +58,8 @@ class PlayerEntity : public Entity {
   void SetWeb();
   void SetShield();
   void SetActiveGun(int gunIndex) override;
+  // Puts the throwable of that friendly ID into the thrower and selects the thrower's slot.
+  void SwapToWebGun(const std::string& throwableFriendlyId);
   void SwingMeleeAttack();
   void ShootProjectile();
   void ShootChargeable(bool buttonState);
