@@ -64,7 +64,8 @@ TEST_F(FightSceneTest, SlotsBeyondTheGunsSelectTheThrowerAndAGunMidUseIsNotSwapp
   auto& player = *fight->Player();
   const auto gun = player.ActiveGun();
   player.SetActiveGun(1);
-  EXPECT_FALSE(player.ActiveGun()) << "one gun: slot 1 is the thrower's, and there is no thrower yet";
+  ASSERT_TRUE(player.ThrowableGunObject());
+  EXPECT_EQ(player.ActiveGun().Get(), player.ThrowableGunObject().Get()) << "one gun: slot 1 is the thrower's";
   player.SetActiveGun(0);
   EXPECT_EQ(player.ActiveGun().Get(), gun.Get());
   gun->CanUse(false);
