@@ -105,6 +105,15 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     return std::nullopt;
   }
   Script script{std::move(*parsed.scenario), {}, {}};
+  // The built-in starts go on to play on the map.
+  if (scenarioFile.empty()) {
+    auto map = scenario::LoadScenarioFile(contentDir + "/Scenarios/on-the-map.json");
+    if (!map.scenario) {
+      error = map.error;
+      return std::nullopt;
+    }
+    scenario::Append(script.scenario, std::move(*map.scenario));
+  }
   // An empty member is no value: a scenario that types it is refused before its first step.
   for (const char* member : {"email", "password", "name"})
     if (std::string value = Member(profile, member); !value.empty()) script.variables[member] = std::move(value);

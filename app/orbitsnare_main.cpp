@@ -15,6 +15,7 @@
 #include "ExitCodes.h"
 #include "GameBackend.h"
 #include "RunSummary.h"
+#include "ScenarioTargets.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
@@ -202,6 +203,8 @@ int main(int argc, char** argv) {
     auto script = app::ChooseScenario(scenarioFile, engine::Assets::Root(), phone.profile, firstStart, error);
     if (!script)
       return Fail(scenarioFile.empty() ? exit_code::kCannotRun : exit_code::kBadArguments, error);
+    app::RegisterMapTargets();
+    app::RegisterTutorialSetups();
     runner = std::make_unique<scenario::Runner>(eng, std::move(script->scenario), script->variables, script->meanings);
     if (runner->Failed())
       return Fail(exit_code::kBadArguments, "the device profile cannot serve the scenario: " + runner->Failure() +

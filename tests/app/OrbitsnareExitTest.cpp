@@ -104,7 +104,7 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   ASSERT_EQ(second.code, 0) << second.out << second.err;
   EXPECT_EQ(PlayerId(second.out), player);
   EXPECT_NE(second.out.find("changed: the same player came back"), std::string::npos) << second.out;
-  EXPECT_NE(second.out.find("the scenario \"later start\" passed"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("the scenario \"later start, then on the map\" passed"), std::string::npos) << second.out;
 
   // The stores hold e-mail addresses, passwords and sessions.
   for (const auto& entry : fs::directory_iterator(data)) {
@@ -136,7 +136,7 @@ TEST_F(OrbitsnareExitTest, DamagedLocalStoresNeverStrandThePlayer) {
     EXPECT_EQ(later.code, 0) << later.out << later.err;
     EXPECT_EQ(PlayerId(later.out), player);
     EXPECT_NE(later.out.find(c.change), std::string::npos) << later.out;
-    EXPECT_NE(later.out.find("the scenario \"later start\" passed"), std::string::npos) << later.out;
+    EXPECT_NE(later.out.find("the scenario \"later start, then on the map\" passed"), std::string::npos) << later.out;
     EXPECT_NE(later.out.find(std::string(c.store) + " is unusable"), std::string::npos) << later.out;
   }
 }
@@ -215,7 +215,7 @@ TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
   const Ran ran = Run({"--seconds", "0.5", "--log-level", "warning"});
   EXPECT_EQ(ran.code, 4);
-  EXPECT_NE(ran.err.find("before the scenario \"first start\" finished: it was at step "), std::string::npos) << ran.err;
+  EXPECT_NE(ran.err.find("before the scenario \"first start, then on the map\" finished: it was at step "), std::string::npos) << ran.err;
   EXPECT_NE(ran.err.find(", waiting for 0."), std::string::npos) << ran.err;
   EXPECT_NE(ran.out.find("Run summary:"), std::string::npos);
 }

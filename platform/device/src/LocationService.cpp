@@ -25,6 +25,9 @@ void LocationService::Start() { detail::State().location.Start(engine::Time::fra
 void LocationService::Stop() { detail::State().location.Stop(); }
 LocationServiceStatus LocationService::status() { return detail::State().location.status(); }
 std::optional<LocationFix> LocationService::lastData() { return detail::State().location.lastFix(); }
+void LocationService::Walk(GpxTrack track, std::optional<double> speed, bool loops) {
+  detail::State().location.Walk(std::move(track), speed, loops, engine::Time::unscaledTime());
+}
 engine::Event<const LocationFix&>& LocationService::OnLocationChanged() { return detail::State().location.locationChanged; }
 
 }  // namespace device

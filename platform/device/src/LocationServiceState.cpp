@@ -36,6 +36,13 @@ void LocationServiceState::Start(std::int64_t frame) {
   SetStatus(LocationServiceStatus::Initializing);
 }
 
+void LocationServiceState::Walk(GpxTrack track, std::optional<double> speed, bool loops, double seconds) {
+  _walk = std::make_unique<WalkPlayback>(std::move(track), speed, loops);
+  _walkSince = seconds;
+  engine::Log::Info("[Device] The phone walks a new track");
+  if (_status == LocationServiceStatus::Running) ReportFix(seconds);
+}
+
 void LocationServiceState::Stop() { SetStatus(LocationServiceStatus::Stopped); }
 
 void LocationServiceState::Advance(std::int64_t frame, bool permitted, double seconds) {
@@ -58,6 +65,7 @@ void LocationServiceState::Advance(std::int64_t frame, bool permitted, double se
   } else {
     SetStatus(LocationServiceStatus::Running);
     _runningSince = seconds;
+    _walkSince = seconds;
     _lastFix.reset();
     ReportFix(seconds);
     return;
@@ -68,7 +76,7 @@ void LocationServiceState::Advance(std::int64_t frame, bool permitted, double se
 void LocationServiceState::ReportFix(double seconds) {
   LocationFix fix{_profile.latitude, _profile.longitude, _profile.altitude, 0.0};
   if (_walk) {
-    const TrackPoint p = _walk->At(seconds - _runningSince);
+    const TrackPoint p = _walk->At(seconds - _walkSince);
     fix = {p.latitude, p.longitude, p.altitude, 0.0};
   }
   _lastFixAt = seconds;

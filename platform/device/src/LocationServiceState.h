@@ -20,6 +20,8 @@ class LocationServiceState {
   void SetEnabledByUser(bool enabled);
   void Start(std::int64_t frame);
   void Stop();
+  // From `seconds` of unscaled time on, or from the service's start when it is not running yet.
+  void Walk(GpxTrack track, std::optional<double> speed, bool loops, double seconds);
   LocationServiceStatus status() const { return _status; }
   const std::optional<LocationFix>& lastFix() const { return _lastFix; }
   // Settles a start once its frames have passed (permitted: fine location is granted), then reports
@@ -38,6 +40,7 @@ class LocationServiceState {
   LocationServiceStatus _status = LocationServiceStatus::Stopped;
   std::int64_t _settlesAtFrame = 0;
   double _runningSince = 0.0;
+  double _walkSince = 0.0;  // where the walk's clock starts
   double _lastFixAt = 0.0;
   std::optional<LocationFix> _lastFix;
 };

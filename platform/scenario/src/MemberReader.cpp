@@ -49,6 +49,22 @@ bool MemberReader::Flag(const char* key) const {
   return it->get<bool>();
 }
 
+std::optional<double> MemberReader::Number(const char* key, double min, double max, const std::string& what) const {
+  const auto it = _object.find(key);
+  if (it == _object.end()) return std::nullopt;
+  if (!it->is_number() || !(it->get<double>() >= min && it->get<double>() <= max)) Fail(key, "must be " + what);
+  return it->get<double>();
+}
+
+std::optional<std::pair<double, double>> MemberReader::Point(const char* key) const {
+  const auto it = _object.find(key);
+  if (it == _object.end()) return std::nullopt;
+  const auto number = [](const nlohmann::json& v) { return v.is_number() && v.get<double>() >= 0.0 && v.get<double>() < 1e6; };
+  if (!it->is_array() || it->size() != 2 || !number((*it)[0]) || !number((*it)[1]))
+    Fail(key, "must be a screen point [x, y] of two numbers, 0 or more");
+  return std::pair{(*it)[0].get<double>(), (*it)[1].get<double>()};
+}
+
 void MemberReader::Fail(const char* key, const std::string& what) const {
   Fail("\"" + std::string(key) + "\" " + what);
 }

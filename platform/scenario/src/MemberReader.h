@@ -32,6 +32,10 @@ class MemberReader {
   std::optional<std::string> Template(const char* key, bool required, bool allowEmpty = false) const;
   std::optional<double> Seconds(const char* key, bool zeroAllowed) const;
   bool Flag(const char* key) const;
+  // A number within [min, max].
+  std::optional<double> Number(const char* key, double min, double max, const std::string& what) const;
+  // Two numbers, [x, y], each 0 or more.
+  std::optional<std::pair<double, double>> Point(const char* key) const;
 
   // The value among the named ones (fallback when the member is absent).
   template <class T>

@@ -29,6 +29,7 @@ struct Track {
   std::size_t index = 0;
   bool begun = false;
   double stepStart = 0.0;
+  detail::StepState state;
 
   bool Finished() const { return index >= steps->size(); }
   const Step& Current() const { return (*steps)[index]; }
@@ -76,16 +77,18 @@ struct Runner::Impl {
       if (!track.begun) {
         track.begun = true;
         track.stepStart = now;
+        track.state = {};
         LogWatch::Say(engine::LogLevel::Info, "[Scenario] " + Capitalised(track.Numbered()) + " of " +
                                                   std::to_string(track.steps->size()) + ": " +
                                                   detail::Describe(step, meanings));
       }
       const double elapsed = now - track.stepStart;
-      const Progress progress = detail::TryStep(step, track.texts[track.index], elapsed, log ? &*log : nullptr);
+      const Progress progress = detail::TryStep(step, track.texts[track.index], elapsed, log ? &*log : nullptr, track.state);
       if (progress.state == Progress::State::Failed) return Fail(progress.why);
       if (progress.state == Progress::State::Waiting) {
         // Only the scenario's own steps give way to an answer; an answer plays to its end.
-        if (!playing && StartAnswer(now)) continue;
+        // Never between a tap's finger down and up: that would make the tap a hold.
+        if (!playing && !track.state.fingerDown && StartAnswer(now)) continue;
         const double timeout = step.timeout.value_or(scenario.timeout);
         // A hair of slack: frame times add up to the timeout only within rounding.
         if (detail::CanTimeOut(step.action) && elapsed + 1e-9 >= timeout)

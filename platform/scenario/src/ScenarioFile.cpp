@@ -78,4 +78,14 @@ ParsedScenario LoadScenarioFile(const std::string& path) {
   return parsed;
 }
 
+void Append(Scenario& first, Scenario next) {
+  for (auto& step : first.steps) step.timeout = step.timeout.value_or(first.timeout);
+  for (auto& step : next.steps) {
+    step.timeout = step.timeout.value_or(next.timeout);
+    first.steps.push_back(std::move(step));
+  }
+  for (auto& answer : next.answers) first.answers.push_back(std::move(answer));
+  first.name += ", then " + next.name;
+}
+
 }  // namespace scenario

@@ -30,6 +30,8 @@ std::string CheckName(const CheckWidget& c, bool secret, const Meanings& meaning
       return "is off";
     case WidgetCheck::Text:
       return secret ? "reads a secret text" : "reads " + Readable(c.text, meanings);
+    case WidgetCheck::Sprite:
+      return "shows the sprite " + Quoted(c.text);
   }
   return {};
 }
@@ -50,12 +52,14 @@ std::string WaitName(const WaitWidget& w, bool secret, const Meanings& meanings)
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string Seconds(double seconds) {
+std::string Number(double value) {
   std::ostringstream out;
   out.imbue(std::locale::classic());
-  out << seconds << " s";
+  out << value;
   return out.str();
 }
+
+std::string Seconds(double seconds) { return Number(seconds) + " s"; }
 
 std::string Describe(const Step& step, const Meanings& meanings) {
   const bool secret = step.secret;
@@ -80,6 +84,14 @@ std::string Describe(const Step& step, const Meanings& meanings) {
           },
           [&](const CheckWidget& c) { return "check that " + Quoted(c.path) + " " + CheckName(c, secret, meanings); },
           [](const Pause& p) { return "pause for " + Seconds(p.seconds); },
+          [](const Tap& t) {
+            if (t.at) return "tap the screen at (" + Number(t.at->x) + ", " + Number(t.at->y) + ")";
+            return "tap " + Quoted(t.target) + (t.name.empty() ? "" : " named " + Quoted(t.name));
+          },
+          [](const RunSetup& r) { return "set up " + Quoted(r.name); },
+          [](const Walk& w) {
+            return "walk " + Quoted(w.track) + (w.speed ? " at " + Number(*w.speed) + " m/s" : "");
+          },
       },
       step.action);
 }

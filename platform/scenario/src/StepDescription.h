@@ -10,6 +10,7 @@
 namespace scenario::detail {
 
 std::string Describe(const Step& step, const Meanings& meanings = {});
+std::string Number(double value);     // "30", "2.5"
 std::string Seconds(double seconds);  // "30 s", "2.5 s"
 std::string Quoted(const std::string& text);
 

@@ -1,5 +1,7 @@
 #include "StepParser.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -10,7 +12,7 @@ namespace scenario::detail {
 
 namespace {
 
-constexpr const char* kKinds = "wait_scene, wait_log, wait_widget, press, type, permission, assert or pause";
+constexpr const char* kKinds = "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, walk or setup";
 
 WaitScene ReadWaitScene(const MemberReader& r) {
   return {*r.Text("scene", true),
@@ -40,8 +42,12 @@ WaitWidget ReadWaitWidget(const MemberReader& r) {
 CheckWidget ReadCheck(const MemberReader& r) {
   CheckWidget check;
   check.path = *r.Text("path", true);
-  if (r.Has("state") == r.Has("text")) r.Fail("exactly one of \"state\" and \"text\" is needed");
-  if (const auto text = r.Template("text", false, true)) {
+  if (int(r.Has("state")) + int(r.Has("text")) + int(r.Has("sprite")) != 1)
+    r.Fail("exactly one of \"state\", \"text\" and \"sprite\" is needed");
+  if (const auto sprite = r.Text("sprite", false, true)) {
+    check.check = WidgetCheck::Sprite;
+    check.text = *sprite;
+  } else if (const auto text = r.Template("text", false, true)) {
     check.check = WidgetCheck::Text;
     check.text = *text;
   } else {
@@ -71,6 +77,31 @@ AnswerPermission ReadPermission(const MemberReader& r) {
   if (!answer.answer && !answer.queue) r.Fail("answer", "\"wait\" is only for a queued answer (\"queue\": true)");
   if (answer.queue && r.Has("timeout")) r.Fail("timeout", "does not apply to a queued answer");
   return answer;
+}
+
+Tap ReadTap(const MemberReader& r) {
+  if (r.Has("at") == r.Has("target")) r.Fail("exactly one of \"at\" and \"target\" is needed");
+  Tap tap;
+  if (const auto at = r.Point("at")) {
+    if (r.Has("name")) r.Fail("name", "goes with a \"target\", not with \"at\"");
+    tap.at = glm::vec2(static_cast<float>(at->first), static_cast<float>(at->second));
+  } else {
+    tap.target = *r.Text("target", true);
+    tap.name = r.Text("name", false).value_or("");
+  }
+  return tap;
+}
+
+Walk ReadWalk(const MemberReader& r) {
+  Walk walk;
+  walk.track = *r.Text("track", true);
+  // A path inside the content folder only: never absolute, never climbing out of it.
+  const std::filesystem::path track(walk.track);
+  const bool climbs = std::any_of(track.begin(), track.end(), [](const auto& part) { return part == ".."; });
+  if (track.is_absolute() || climbs || walk.track.find('\\') != std::string::npos)
+    r.Fail("track", "must be a path inside the content folder (no leading \"/\", no \"..\")");
+  walk.speed = r.Number("speed", 0.1, 50.0, "a speed from 0.1 to 50 (metres per second)");
+  return walk;
 }
 
 Pause ReadPause(const MemberReader& r) {
@@ -109,12 +140,24 @@ Action ReadAction(const std::string& kind, const MemberReader& r) {
     return ReadPermission(r);
   }
   if (kind == "assert") {
-    r.AllowOnly({"do", "note", "path", "state", "text", "secret"}, what);
+    r.AllowOnly({"do", "note", "path", "state", "text", "sprite", "secret"}, what);
     return ReadCheck(r);
   }
   if (kind == "pause") {
     r.AllowOnly({"do", "note", "seconds"}, what);
     return ReadPause(r);
+  }
+  if (kind == "tap") {
+    r.AllowOnly({"do", "note", "at", "target", "name", "timeout"}, what);
+    return ReadTap(r);
+  }
+  if (kind == "setup") {
+    r.AllowOnly({"do", "note", "name", "timeout"}, what);
+    return RunSetup{*r.Text("name", true)};
+  }
+  if (kind == "walk") {
+    r.AllowOnly({"do", "note", "track", "speed"}, what);
+    return ReadWalk(r);
   }
   r.Fail("do", std::string("must be ") + kKinds + ", not \"" + kind + "\"");
 }

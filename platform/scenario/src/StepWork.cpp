@@ -3,8 +3,15 @@
 #include "Overloaded.h"
 #include "StepDescription.h"
 #include "device/Device.h"
+#include "device/GpxTrack.h"
+#include "device/LocationService.h"
 #include "device/Permissions.h"
+#include "engine/Assets.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "input/Devices.h"
+#include "scenario/Targets.h"
+#include "ui/EventSystem.h"
 #include "ui/UiDriver.h"
 
 namespace scenario::detail {
@@ -87,8 +94,88 @@ Progress TryCheck(const CheckWidget& check, const std::string& text, bool secret
       if (shown.value() == text) return Progress::Done();
       return Progress::Failed(secret ? "it reads another text" : "it reads " + Quoted(shown.value()));
     }
+    case WidgetCheck::Sprite: {
+      const auto shown = UiDriver::ReadSprite(path);
+      if (!shown.ok()) return Progress::Failed(shown.error());
+      if (shown.value() == check.text) return Progress::Done();
+      return Progress::Failed("it shows the sprite " + Quoted(shown.value()));
+    }
   }
   return Progress::Failed("unknown check");
+}
+
+constexpr int kTapFinger = 9;  // apart from the widget driver's pointer
+
+std::string PointText(const glm::vec2& p) {
+  return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")";
+}
+
+// "Canvas/Screen/Go": the object's path as steps name it.
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.name();
+  for (auto parent = object.parent(); parent; parent = parent->parent()) path = parent->name() + "/" + path;
+  return path;
+}
+
+std::string RoleList() {
+  std::string roles;
+  for (const auto& role : TargetRoles()) roles += (roles.empty() ? "" : ", ") + Quoted(role);
+  return roles.empty() ? "none is known" : "known: " + roles;
+}
+
+// The finger goes down in one frame and comes up in the next, as a quick tap.
+Progress TryTap(const Tap& tap, StepState& state) {
+  if (state.fingerDown) {
+    input::Devices::TouchUp(kTapFinger);
+    state.fingerDown = false;
+    return Progress::Done();
+  }
+  glm::vec2 point;
+  if (tap.at) {
+    point = *tap.at;
+  } else {
+    const TargetFinder* finder = FindTarget(tap.target);
+    if (!finder) return Progress::Failed("no world object has the role " + Quoted(tap.target) + " (" + RoleList() + ")");
+    const TargetPoint found = (*finder)(tap.name);
+    if (!found.screen) return found.never ? Progress::Failed(found.missing) : Progress::Waiting(found.missing);
+    point = *found.screen;
+  }
+  if (point.x < 0 || point.y < 0 || point.x >= engine::Screen::width() || point.y >= engine::Screen::height()) {
+    const std::string off = PointText(point) + " is off the screen";
+    return tap.at ? Progress::Failed(off) : Progress::Waiting("the target is at " + off);
+  }
+  // A finger on a widget would work the widget, not the world behind it.
+  if (const auto widget = ui::EventSystem::Current().ObjectAt(point); widget && !tap.at)
+    return Progress::Waiting("the target at " + PointText(point) + " is under the widget " + Quoted(PathOf(*widget)));
+  input::Devices::TouchDown(kTapFinger, point);
+  state.fingerDown = true;
+  return Progress::Waiting("the finger is down at " + PointText(point));
+}
+
+Progress TryWalk(const Walk& walk) {
+  const device::GpxResult loaded = device::LoadGpxFile(engine::Assets::Root() + "/" + walk.track);
+  if (!loaded.track) return Progress::Failed(loaded.error);
+  device::LocationService::Walk(*loaded.track, walk.speed, false);
+  return Progress::Done();
+}
+
+Progress TrySetup(const RunSetup& run, StepState& state) {
+  const Setup* setup = FindSetup(run.name);
+  if (!setup) {
+    std::string names;
+    for (const auto& name : SetupNames()) names += (names.empty() ? "" : ", ") + Quoted(name);
+    return Progress::Failed("the game offers no set-up " + Quoted(run.name) +
+                            (names.empty() ? std::string(" (it offers none)") : " (it offers " + names + ")"));
+  }
+  const bool first = !state.begun;
+  state.begun = true;
+  const SetupProgress progress = (*setup)(first);
+  switch (progress.state) {
+    case SetupProgress::State::Done: return Progress::Done();
+    case SetupProgress::State::Waiting: return Progress::Waiting(progress.why);
+    case SetupProgress::State::Failed: return Progress::Failed(progress.why);
+  }
+  return Progress::Failed("unknown set-up state");
 }
 
 Progress FromOutcome(const ui::Outcome& outcome) {
@@ -97,7 +184,7 @@ Progress FromOutcome(const ui::Outcome& outcome) {
 
 }  // namespace
 
-Progress TryStep(const Step& step, const std::string& text, double elapsed, LogWatch* log) {
+Progress TryStep(const Step& step, const std::string& text, double elapsed, LogWatch* log, StepState& state) {
   return std::visit(
       Overloaded{
           [](const WaitScene& w) { return TryScene(w); },
@@ -114,17 +201,23 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const CheckWidget& c) { return TryCheck(c, text, step.secret); },
           // A hair of slack: frame times add up to the pause only within rounding.
           [&](const Pause& p) { return elapsed + 1e-9 >= p.seconds ? Progress::Done() : Progress::Waiting({}); },
+          [&](const Tap& t) { return TryTap(t, state); },
+          [](const Walk& w) { return TryWalk(w); },
+          [&](const RunSetup& r) { return TrySetup(r, state); },
       },
       step.action);
 }
 
 bool IsAction(const Action& action) {
   return std::holds_alternative<Press>(action) || std::holds_alternative<TypeText>(action) ||
-         std::holds_alternative<AnswerPermission>(action);
+         std::holds_alternative<AnswerPermission>(action) || std::holds_alternative<Tap>(action) ||
+         std::holds_alternative<Walk>(action);
 }
 
 bool CanTimeOut(const Action& action) {
   if (const auto* permission = std::get_if<AnswerPermission>(&action)) return !permission->queue;
+  if (const auto* tap = std::get_if<Tap>(&action)) return !tap->at;
+  if (std::holds_alternative<RunSetup>(action)) return true;
   return std::holds_alternative<WaitScene>(action) || std::holds_alternative<WaitLog>(action) ||
          std::holds_alternative<WaitWidget>(action);
 }

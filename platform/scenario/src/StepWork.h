@@ -18,9 +18,15 @@ struct Progress {
   std::string why;  // what is still missing, or why the step failed; never a secret text
 };
 
+// What a step keeps between the frames it takes; fresh for every step.
+struct StepState {
+  bool fingerDown = false;  // a tap's finger is on the screen, to be lifted in this frame
+  bool begun = false;       // a set-up was started
+};
+
 // text: the step's text with its variables filled in; elapsed: game seconds since the step began;
 // log: the watch, when the scenario waits for lines.
-Progress TryStep(const Step& step, const std::string& text, double elapsed, LogWatch* log);
+Progress TryStep(const Step& step, const std::string& text, double elapsed, LogWatch* log, StepState& state);
 
 // The player does something: the game gets a frame to react before the next step.
 bool IsAction(const Action& action);

@@ -66,15 +66,22 @@ class MapCanvasTest : public maptest::MapInteractionTest {
 };
 
 TEST_F(MapCanvasTest, AHubTappedInRangeOpensANewHubScreenEachTime) {
-  MakeHub("Near", 5, 0);
+  auto hub = MakeHub("Near", 5, 0);
   Seconds(0.5);
   TapAt({5, 1, 0});
   const auto first = canvas->PlayerHubScreenInstantiated();
   ASSERT_TRUE(first);
   TapAt({5, 1, 0});
-  EXPECT_TRUE(canvas->PlayerHubScreenInstantiated());
+  EXPECT_TRUE(canvas->PlayerHubScreenInstantiated() == first) << "the open screen holds the touches off the map";
+  canvas->ShowHubPopup(true, hub);  // a tap that reached the map all the same
   EXPECT_FALSE(canvas->PlayerHubScreenInstantiated() == first);
   EXPECT_TRUE(log.ContainsPart("PlayerHubScreen already instantiated! Are you doing something wrong?"));
+  first->Close();
+  canvas->PlayerHubScreenInstantiated()->Close();
+  Step(2);
+  ASSERT_FALSE(canvas->PlayerHubScreenInstantiated());
+  TapAt({5, 1, 0});
+  EXPECT_TRUE(canvas->PlayerHubScreenInstantiated()) << "after closing, a tap opens a screen again";
 }
 
 TEST_F(MapCanvasTest, TapsOutOfRangeShowTheirNotices) {

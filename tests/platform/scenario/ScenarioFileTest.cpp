@@ -77,7 +77,7 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   };
   // Steps wrapped into a scenario: {"steps": [ ... ]}.
   const auto steps = [](const std::string& list) { return R"({"steps": [)" + list + "]}"; };
-  const std::string kinds = "wait_scene, wait_log, wait_widget, press, type, permission, assert or pause";
+  const std::string kinds = "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, walk or setup";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 8"},
       {"[]", "a scenario must be an object with \"steps\""},
@@ -123,7 +123,24 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
        "step 1: \"answer\" \"wait\" is only for a queued answer (\"queue\": true)"},
       {steps(R"({"do": "permission", "permission": "fine_location", "answer": "denied", "queue": true, "timeout": 1})"),
        "step 1: \"timeout\" does not apply to a queued answer"},
-      {steps(R"({"do": "assert", "path": "A"})"), "step 1: exactly one of \"state\" and \"text\" is needed"},
+      {steps(R"({"do": "assert", "path": "A"})"), "step 1: exactly one of \"state\", \"text\" and \"sprite\" is needed"},
+      {steps(R"({"do": "assert", "path": "A", "text": "x", "sprite": "y"})"),
+       "step 1: exactly one of \"state\", \"text\" and \"sprite\" is needed"},
+      {steps(R"({"do": "tap"})"), "step 1: exactly one of \"at\" and \"target\" is needed"},
+      {steps(R"({"do": "tap", "at": [1, 2], "target": "hub"})"), "step 1: exactly one of \"at\" and \"target\" is needed"},
+      {steps(R"({"do": "tap", "at": [1]})"), "step 1: \"at\" must be a screen point [x, y] of two numbers, 0 or more"},
+      {steps(R"({"do": "tap", "at": [-1, 5]})"), "step 1: \"at\" must be a screen point [x, y] of two numbers, 0 or more"},
+      {steps(R"({"do": "tap", "at": [1, 2], "name": "x"})"), "step 1: \"name\" goes with a \"target\", not with \"at\""},
+      {steps(R"({"do": "tap", "target": ""})"), "step 1: \"target\" must not be empty"},
+      {steps(R"({"do": "walk"})"), "step 1: \"track\" is missing"},
+      {steps(R"({"do": "walk", "track": "/etc/walk.gpx"})"),
+       "step 1: \"track\" must be a path inside the content folder (no leading \"/\", no \"..\")"},
+      {steps(R"({"do": "walk", "track": "Walks/../../secret.gpx"})"),
+       "step 1: \"track\" must be a path inside the content folder (no leading \"/\", no \"..\")"},
+      {steps(R"({"do": "walk", "track": "Walks/a.gpx", "speed": 0})"),
+       "step 1: \"speed\" must be a speed from 0.1 to 50 (metres per second)"},
+      {steps(R"({"do": "walk", "track": "Walks/a.gpx", "timeout": 3})"), "step 1: \"timeout\" is no member of a walk step"},
+      {steps(R"({"do": "setup"})"), "step 1: \"name\" is missing"},
       {steps(R"({"do": "assert", "path": "A", "state": "visible"})"),
        "step 1: \"state\" must be \"active\", \"inactive\", \"interactable\", \"not_interactable\", \"on\" or \"off\""},
       {steps(R"({"do": "assert", "path": "A", "state": "active", "timeout": 2})"),

@@ -5,6 +5,7 @@
 // profile's GPX walk, a fix a second while the walker moves.
 #include <optional>
 
+#include "device/GpxTrack.h"
 #include "engine/Event.h"
 
 namespace device {
@@ -32,6 +33,9 @@ class LocationService {
   static LocationServiceStatus status();
   // The last fix since the service last started running; none before the first.
   static std::optional<LocationFix> lastData();
+  // The phone walks the track from now on (from its first point; speed in metres per second, none:
+  // the track's own timestamps), instead of the profile's fixed point or walk.
+  static void Walk(GpxTrack track, std::optional<double> speed, bool loops);
   // Raised in the input phase of the frame the fix comes in.
   static engine::Event<const LocationFix&>& OnLocationChanged();
 };

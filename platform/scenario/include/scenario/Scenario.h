@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "device/DeviceProfile.h"
 
 namespace scenario {
@@ -13,7 +15,7 @@ namespace scenario {
 enum class SceneState { Loaded, Active };
 enum class LogMatch { Exact, Contains };
 enum class WidgetWait { Exists, Active, Text };
-enum class WidgetCheck { Active, Inactive, Interactable, NotInteractable, On, Off, Text };
+enum class WidgetCheck { Active, Inactive, Interactable, NotInteractable, On, Off, Text, Sprite };
 
 struct WaitScene {
   std::string scene;
@@ -53,14 +55,34 @@ struct AnswerPermission {
 struct CheckWidget {
   std::string path;
   WidgetCheck check = WidgetCheck::Active;
-  std::string text;  // for WidgetCheck::Text
+  std::string text;  // for WidgetCheck::Text, and the sprite's name for WidgetCheck::Sprite
 };
 
 struct Pause {
   double seconds = 0.0;
 };
 
-using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause>;
+// A finger's tap on the screen, not on a widget: at a screen point, or on a world object found by
+// its role (scenario/Targets.h), waiting until there is one to tap.
+struct Tap {
+  std::optional<glm::vec2> at;  // screen points from the bottom left
+  std::string target;                      // a role, when not at a point
+  std::string name;                        // the role's argument (a hub's name), may be empty
+};
+
+// The phone walks a GPX track of the content folder from now on.
+struct Walk {
+  std::string track;             // a path under the content folder, e.g. "Walks/old-town-east.gpx"
+  std::optional<double> speed;   // metres per second; none: the track's own timestamps
+};
+
+// A set-up the game offers by name (scenario/Targets.h), waiting until it is done.
+struct RunSetup {
+  std::string name;
+};
+
+using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
+                            Tap, Walk, RunSetup>;
 
 struct Step {
   Action action;

@@ -23,4 +23,8 @@ ParsedScenario ParseScenario(const std::string& text, const std::string& fallbac
 // the file's path.
 ParsedScenario LoadScenarioFile(const std::string& path);
 
+// The steps of next after those of first, each keeping its own file's timeout, and the answers of
+// both; the name says both ("first start, then on the map").
+void Append(Scenario& first, Scenario next);
+
 }  // namespace scenario

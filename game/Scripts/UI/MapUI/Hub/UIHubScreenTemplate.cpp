@@ -1,5 +1,6 @@
 #include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
 #include "Scripts/UI/MapUI/Hub/HubRoomTemplates.h"
+#include "ui/Graphic.h"
 #include "ui/UiObject.h"
 
 namespace game {
@@ -17,6 +18,32 @@ engine::Ref<ui::Button> MakeButton(const std::string& name, const ObjectRef& par
 template <class T>
 engine::Ref<T> Make(const std::string& name, const ObjectRef& parent) {
   return ui::CreateUiObject(name, parent)->AddComponent<T>();
+}
+
+// Where each part sits (from the screen's centre), so that no part covers another's touches; texts
+// and pictures let touches through.
+void LayOut(engine::GameObject& root) {
+  struct Spot {
+    const char* name;
+    glm::vec2 position, size;
+  };
+  const Spot spots[] = {{"HubName", {0, 700}, {900, 120}},          {"AliensRemaining", {0, 560}, {600, 80}},
+                        {"Destroyed", {0, 420}, {300, 200}},       {"JailButton", {-220, 200}, {360, 120}},
+                        {"HealButton", {220, 200}, {360, 120}},    {"TaskButton", {-220, 20}, {360, 120}},
+                        {"StartInvasionButton", {220, 20}, {360, 120}}, {"StartAttackButton", {0, -160}, {360, 120}},
+                        {"Timer", {0, -280}, {600, 80}},           {"CloseButton", {0, -800}, {360, 120}}};
+  for (const auto& spot : spots) {
+    const auto part = root.Find(spot.name);
+    if (!part) continue;
+    auto rect = ui::EnsureRectTransform(*part);
+    rect->SetSizeDelta(spot.size);
+    rect->SetAnchoredPosition(spot.position);
+    if (!part->GetComponent<ui::Button>())
+      for (const auto& graphic : part->GetComponents<ui::Graphic>()) graphic->SetRaycastTarget(false);
+  }
+  // The screen holds every touch, so that the map behind it is not tapped.
+  ui::EnsureRectTransform(root)->FillParent();
+  root.AddComponent<ui::Image>()->SetColor({0.05f, 0.07f, 0.12f, 0.9f});
 }
 
 void Build(engine::GameObject& rootObject) {
@@ -55,6 +82,7 @@ void Build(engine::GameObject& rootObject) {
   screen->_healRoomPrefab = "HealRoom";
   screen->_taskRoomPrefab = "TaskRoom";
   HubRoomTemplates::RegisterMissing();
+  LayOut(rootObject);
 }
 
 }  // namespace

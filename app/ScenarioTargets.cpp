@@ -1,0 +1,140 @@
+#include "ScenarioTargets.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Manager/PlayFabManager.h"
+#include "Scripts/Map/Hub.h"
+#include "Scripts/Map/InRangeChecker.h"
+#include "Scripts/Map/Spaceship.h"
+#include "engine/All.h"
+#include "scenario/Targets.h"
+
+namespace app {
+
+namespace {
+
+using scenario::TargetPoint;
+
+TargetPoint Missing(std::string what) { return {std::nullopt, std::move(what), false}; }
+
+// Where a world point shows on the main camera's screen.
+TargetPoint OnScreen(const glm::vec3& world, const std::string& what) {
+  const auto camera = engine::Camera::main();
+  if (!camera) return Missing("there is no main camera");
+  const glm::vec3 screen = camera->WorldToScreenPoint(world);
+  if (screen.z <= 0.0f) return Missing(what + " is behind the camera");
+  return {glm::vec2(screen.x, screen.y), {}, false};
+}
+
+engine::Ref<engine::GameObject> Avatar() { return engine::FindWithTag("Player"); }
+
+float DistanceToAvatar(const engine::GameObject& object, const engine::Ref<engine::GameObject>& avatar) {
+  return glm::length(object.transform().position() - avatar->transform().position());
+}
+
+template <class T, class Keep>
+engine::Ref<T> Nearest(const std::vector<engine::Ref<T>>& candidates, const engine::Ref<engine::GameObject>& avatar,
+                       Keep keep) {
+  engine::Ref<T> nearest;
+  float best = std::numeric_limits<float>::infinity();
+  for (const auto& candidate : candidates) {
+    if (!candidate || !candidate->gameObject().activeInHierarchy() || !keep(*candidate)) continue;
+    const float distance = DistanceToAvatar(candidate->gameObject(), avatar);
+    if (distance < best) {
+      best = distance;
+      nearest = candidate;
+    }
+  }
+  return nearest;
+}
+
+const std::vector<engine::Ref<game::Spaceship>>* ShipsInRange() {
+  const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
+  return checker ? &checker->NearbySpaceships : nullptr;
+}
+
+TargetPoint HubPoint(const game::Hub& hub) {
+  const auto& box = hub._interactBox;
+  return OnScreen(box ? box->transform().position() : hub.transform().position(), "the hub " + hub.Info.Name);
+}
+
+TargetPoint ShipNearestAvatar(const std::string&) {
+  const auto avatar = Avatar();
+  if (!avatar) return Missing("there is no avatar");
+  const auto ship = Nearest(engine::FindObjectsOfType<game::Spaceship>(), avatar, [](const auto&) { return true; });
+  if (!ship) return Missing("no spaceship is on the map");
+  return OnScreen(ship->transform().position(), "the nearest spaceship");
+}
+
+TargetPoint IdleShipInRange(const std::string&) {
+  const auto avatar = Avatar();
+  const auto* inRange = ShipsInRange();
+  if (!avatar || !inRange) return Missing("there is no avatar with a range");
+  const auto ship = Nearest(*inRange, avatar, [](const game::Spaceship& s) {
+    return s.IsClickable && s.LifeStage == game::Spaceship::SpaceshipLifeStage::Idle;
+  });
+  if (!ship) {
+    const auto all = engine::FindObjectsOfType<game::Spaceship>();
+    return Missing("no idle spaceship is in range (" + std::to_string(inRange->size()) + " in range, " +
+                   std::to_string(all.size()) + " on the map)");
+  }
+  return OnScreen(ship->transform().position(), "the idle spaceship in range");
+}
+
+TargetPoint NamedHub(const std::string& name) {
+  if (name.empty()) return {std::nullopt, "the role \"hub\" needs the hub's \"name\"", true};
+  for (const auto& hub : engine::FindObjectsOfType<game::Hub>())
+    if (hub->Info.Name == name) return HubPoint(*hub);
+  return Missing("no hub named \"" + name + "\" is on the map");
+}
+
+TargetPoint HubInRange(const std::string& name) {
+  const auto avatar = Avatar();
+  const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
+  if (!avatar || !checker) return Missing("there is no avatar with a range");
+  const auto hub = Nearest(checker->NearbyHubs, avatar,
+                           [&](const game::Hub& h) { return name.empty() || h.Info.Name == name; });
+  if (!hub)
+    return Missing(name.empty() ? "no hub is in range" : "the hub \"" + name + "\" is not in range");
+  return HubPoint(*hub);
+}
+
+// The starter-pack step of the first tutorial: the backend's special reward, answered once.
+scenario::SetupProgress StarterPack(bool first) {
+  using State = scenario::SetupProgress::State;
+  struct Request {
+    bool answered = false;
+    std::string error;
+  };
+  static std::shared_ptr<Request> request;
+  if (first) {
+    request = std::make_shared<Request>();
+    auto* manager = game::PlayFabManager::Instance();
+    if (!manager) return {State::Failed, "there is no backend manager"};
+    manager->ObtainSpecialReward(
+        "StarterPack", game::RewardLabel::StarterPack, [r = request] { r->answered = true; },
+        [r = request](const backend::BackendError& error) {
+          r->answered = true;
+          r->error = error.ErrorMessage.empty() ? "the backend refused it" : error.ErrorMessage;
+        });
+  }
+  if (!request->answered) return {State::Waiting, "the backend has not answered yet"};
+  if (!request->error.empty()) return {State::Failed, "the starter pack was refused: " + request->error};
+  return {State::Done, {}};
+}
+
+}  // namespace
+
+void RegisterTutorialSetups() { scenario::RegisterSetup("starter_pack", StarterPack); }
+
+void RegisterMapTargets() {
+  scenario::RegisterTarget("ship_nearest_avatar", ShipNearestAvatar);
+  scenario::RegisterTarget("idle_ship_in_range", IdleShipInRange);
+  scenario::RegisterTarget("hub", NamedHub);
+  scenario::RegisterTarget("hub_in_range", HubInRange);
+}
+
+}  // namespace app

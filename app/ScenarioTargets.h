@@ -1,0 +1,14 @@
+#pragma once
+// The map's objects by role, for the scenarios' taps (docs/scenarios.md):
+//   "ship_nearest_avatar"  the spaceship nearest the avatar, whatever its stage
+//   "idle_ship_in_range"   the nearest spaceship in the player's reach that can be tapped
+//   "hub"                  the hub of that "name" (its map feature's name)
+//   "hub_in_range"         the nearest hub in the player's reach, or the one of that "name"
+// and the set-ups that the first tutorials would do, while this build has none:
+//   "starter_pack"         the starter pack handed to the player (once per account, as the tutorial's)
+namespace app {
+
+void RegisterMapTargets();
+void RegisterTutorialSetups();
+
+}  // namespace app

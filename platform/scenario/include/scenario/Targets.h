@@ -1,0 +1,42 @@
+#pragma once
+// What the host game gives the scenarios. The world objects a scenario's taps name by role ("the idle ship in range nearest the avatar", "the
+// hub named Green Library"): the game registers a finder per role, which gives the screen point to
+// tap, or says what is missing while there is nothing to tap yet. Roles never name internal IDs.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace scenario {
+
+struct TargetPoint {
+  std::optional<glm::vec2> screen;  // where to tap, in screen points from the bottom left
+  std::string missing;              // without a point: what is not there yet, or why there never will be
+  bool never = false;               // the step cannot be done (a wrong name): it fails at once
+};
+
+// name: the step's "name" member, empty when it has none.
+using TargetFinder = std::function<TargetPoint(const std::string& name)>;
+
+// A second finder for a role replaces the first.
+void RegisterTarget(const std::string& role, TargetFinder finder);
+// The finder of the role, or null.
+const TargetFinder* FindTarget(const std::string& role);
+std::vector<std::string> TargetRoles();
+
+// A set-up that a scenario asks for by name where the game offers the player no way yet (the
+// starter pack that the first tutorial hands out); it may take frames, and may fail.
+struct SetupProgress {
+  enum class State { Done, Waiting, Failed };
+  State state = State::Done;
+  std::string why;  // what it waits for, or why it failed
+};
+// first: the step's first frame, where the set-up begins.
+using Setup = std::function<SetupProgress(bool first)>;
+void RegisterSetup(const std::string& name, Setup setup);
+const Setup* FindSetup(const std::string& name);
+std::vector<std::string> SetupNames();
+
+}  // namespace scenario

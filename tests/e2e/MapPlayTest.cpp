@@ -1,0 +1,68 @@
+// A new player plays the map as the main job does: the built-in first start, then the map steps
+// (the starter pack, a walk, a hub visited by tap, a ship tapped and its pre-fight pop-up checked);
+// the backend holds the visit and the pop-up was opened for an idle ship in the player's reach.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Playfab/BackendConnection.h"
+#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Map/Spaceship.h"
+#include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
+#include "Scripts/UI/MapUI/PreFight/AlienPreFightPopUp.h"
+#include "ScenarioTargets.h"
+#include "backend/EmbeddedTransport.h"
+#include "device/Device.h"
+#include "engine/All.h"
+#include "engine/Assets.h"
+#include "scenario/RunScenario.h"
+#include "scenario/ScenarioFile.h"
+#include "E2EBackend.h"
+
+namespace {
+
+TEST(MapPlayTest, ANewPlayerVisitsAHubByTapAndOpensThePreFightPopUpOfAnIdleShip) {
+  const auto folder = FreshE2EFolder("orbitsnare-e2e-mapplay");
+  {
+    engine::Engine eng;
+    engine::Application::SetPersistentDataPath(folder.string());
+    device::DeviceProfile phone;
+    phone.androidId = "0123456789abcdaa";
+    device::Device::Configure(phone);
+    auto service = E2EServiceIn(folder);
+    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
+    app::RegisterMapTargets();
+    app::RegisterTutorialSetups();
+
+    auto play = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
+    auto map = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/on-the-map.json");
+    ASSERT_TRUE(play.scenario) << play.error;
+    ASSERT_TRUE(map.scenario) << map.error;
+    scenario::Append(*play.scenario, std::move(*map.scenario));
+    game::RegisterGameScenes();
+    eng.Boot("BootScene");
+    const auto result = scenario::RunScenario(eng, *play.scenario, 300,
+                                              {{"email", "visitor@example.invalid"}, {"password", "Str0ng!pass"},
+                                               {"name", "Visitor"}, {"weight", "70"}, {"height", "175"}});
+    ASSERT_TRUE(result.passed) << result.failure;
+
+    const auto& visited = game::LocalDataStorage::Instance()->ServerData->Game.LastHubVisited;
+    ASSERT_TRUE(visited) << "the visit reached the backend and its answer came back";
+    EXPECT_FALSE(visited->UniqueId.empty());
+
+    const auto canvas = engine::FindObjectOfType<game::InGameCanvasController>();
+    ASSERT_TRUE(canvas);
+    const auto popup = canvas->_spaceshipClickPopup;
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << "the scenario closed it";
+    const auto ship = popup->CurrentSpaceship();
+    ASSERT_TRUE(ship) << "it was opened for a ship";
+    EXPECT_TRUE(ship->HasLifeTimeCoroutine()) << "closing let the ship live on";
+    eng.Quit();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
