@@ -395,7 +395,10 @@ void ARFightController::DisableChargeableGuns() {
     if (IsExactly(gun, "ChargeableGun")) static_cast<ChargeableGun*>(gun.Get())->SetAbleToUse(false);
 }
 
-void ARFightController::Close() { DisableChargeableGuns(); }
+void ARFightController::Close() {
+  ThrowableCancelHold();
+  DisableChargeableGuns();
+}
 
 void ARFightController::FilterRecord(PlayerStateRecord& record) const {
   std::erase_if(record.UsedResources, [](const ItemInfo& entry) { return entry.Amount <= 0; });
@@ -462,6 +465,7 @@ void ARFightController::PlayerRunAway() {
     return;
   }
   _fightHasEnded = true;
+  ThrowableCancelHold();
   if (_alien) _alien->TurnOffBrain();
   DisableChargeableGuns();
   NotifyServerAboutFightEnd(ARFightResult::PLAYER_RUNAWAY, _alien ? _alien->AlienInstance() : AlienInstance{},

@@ -7,6 +7,7 @@
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "Scripts/Units/Weapons/Bullet.h"
+#include "Scripts/Units/Weapons/ThrowableGun.h"
 
 namespace {
 
@@ -170,6 +171,36 @@ TEST_F(FightSceneTest, TheAliensDamageFloatsRoundedHalvesToEven) {
   EXPECT_EQ(feedback->FloatingText()->Value, "2");
   fight->Alien()->TakeDamage(3.5f);
   EXPECT_EQ(feedback->FloatingText()->Value, "4");
+}
+
+TEST_F(FightSceneTest, AWebIsHeldOnlyOnceTheAlienIsWeakenedAndTheWebEquipped) {
+  auto web = std::make_shared<game::ThrowableItem>();
+  web->FriendlyID = "weapon_web_normal";
+  web->ID = "cat-weapon_web_normal";
+  web->InventoryItemType = game::InventoryItemType::Throwable;
+  web->ThrowableType = game::ThrowableType::Web;
+  Mirror().Catalog->CatalogItems.push_back(web);
+  Mirror().Inventory->InitializeInventory({{"cat-weapon_web_normal", 3}});
+  auto equipped = *Mirror().Player.EquippedItems();
+  equipped.EquippedItems = game::EquippedItemType(3, std::vector<game::EquippedItemData>{{"weapon_web_normal", 0}});
+  Mirror().Player.SetEquippedItems(equipped);
+  StartFight();
+  fight->SwapToThrowable("weapon_web_normal");
+  auto* thrower = dynamic_cast<game::ThrowableGun*>(fight->Player()->ThrowableGunObject().Get());
+  ASSERT_TRUE(thrower);
+  EXPECT_EQ(fight->Player()->ActiveGun().Get(), thrower);
+  ASSERT_TRUE(thrower->SelectedAmmoPrefab());
+  Frames(2);
+  fight->OnHold(true);
+  EXPECT_FALSE(thrower->IsDragging()) << "no web before the weakening";
+  fight->OnHold(false);
+  fight->Alien()->TakeDamage(70.0f, game::DamageSourceInfo{});
+  fight->OnHold(true);
+  EXPECT_TRUE(thrower->IsDragging());
+  fight->OnHold(false);
+  EXPECT_FALSE(thrower->IsDragging());
+  fight->SwapFirstGun();
+  EXPECT_FALSE(thrower->Ammo()) << "back on a gun, the thrower drops its throwable";
 }
 
 }  // namespace
