@@ -74,6 +74,7 @@ engine::Ref<ARGameCanvasController> BuildFightCanvas(const engine::Ref<engine::G
   fill->GetComponent<ui::Image>()->SetRaycastTarget(false);
   bar->_filledBar = fill->GetComponent<ui::Image>();
   bar->_filledBar->SetType(ui::ImageType::Filled);
+  bar->_filledBar->SetFillAmount(0.0f);  // empty until the first beacon stands
   controller->_scannerProgressBar = bar;
 
   controller->_directUI = AddPage(canvas, "DirectUI", "");

@@ -90,13 +90,13 @@ class FightSceneFixture : public EngineTest {
     ASSERT_TRUE(RunUntil([&] { return load->isDone(); }, 1.0));
   }
 
-  // Taps where the world point shows on the screen.
+  // Taps where the world point shows on the screen, and waits until a single tap is told.
   void TapAt(const glm::vec3& world) {
     const glm::vec3 pixel = camera->GetComponent<engine::Camera>()->WorldToScreenPoint(world);
     input::Devices::TouchDown(1, {pixel.x, pixel.y});
     Frames(2);
     input::Devices::TouchUp(1);
-    Frames(2);
+    engine->RunFor(0.4);
   }
 
   bool RunUntil(const std::function<bool()>& done, double seconds) { return engine->RunUntil(done, seconds); }

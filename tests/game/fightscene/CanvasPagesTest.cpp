@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Scripts/AR/ARGameCanvasController.h"
+#include "Scripts/AR/ARObjectAligner.h"
+#include "Scripts/AR/ARScanningController.h"
+#include "Scripts/AR/DestroyedItemPopup.h"
+#include "Scripts/AR/EndScreenPage.h"
+#include "Scripts/AR/FightCanvasLayout.h"
+#include "Scripts/Core/Events/DataEvents.h"
+#include "Scripts/Core/Scenes/SceneLoader.h"
+#include "Scripts/UI/Loading/SceneCanvas.h"
+#include "Scripts/UI/Popups/SimplePopup.h"
+#include "helpers/EngineTest.h"
+
+namespace {
+
+using game::EndPageType;
+using Page = game::GameCanvasPageNumber;
+
+// The designed canvas with a scanning controller of its own whose events the test raises.
+class CanvasPagesTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    BootEmpty();
+    engine::SceneManager::Register("Fight", [this](engine::Scene&) {
+      scanning = engine::GameObject::Create("Scanning")->AddComponent<game::ARScanningController>();
+      scanning->SetEnabled(false);  // its own sequence stays out of the way
+      canvasObject = game::MakeSceneCanvas(game::SceneLoader::Scenes::ARScene);
+      canvas = game::BuildFightCanvas(canvasObject, scanning, {});
+    });
+    const auto load = engine::SceneManager::LoadSceneAsync("Fight", engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(engine->RunUntil([&] { return load->isDone(); }, 1.0));
+    Frames(2);
+  }
+  bool Shown(const std::string& path) const {
+    const auto object = canvasObject->Find(path);
+    return object && object->activeInHierarchy();
+  }
+  std::string CountDownText() const { return canvas->_countDownText->text(); }
+
+  engine::Ref<game::ARScanningController> scanning;
+  engine::Ref<engine::GameObject> canvasObject;
+  engine::Ref<game::ARGameCanvasController> canvas;
+};
+
+TEST_F(CanvasPagesTest, EachPhaseShowsItsPageAndTheRunAwayPopUpComesBackToIt) {
+  EXPECT_EQ(canvas->CurrentPage(), Page::InitScan);
+  EXPECT_TRUE(Shown("WaitingBeforeScanPage"));
+
+  scanning->OnDoneInitWait.Invoke();
+  EXPECT_EQ(canvas->CurrentPage(), Page::ScanUI);
+  EXPECT_TRUE(Shown("ScanUI"));
+  EXPECT_FALSE(Shown("WaitingBeforeScanPage"));
+  scanning->OnDoneSpawning.Invoke();
+  EXPECT_EQ(canvas->CurrentPage(), Page::ChooseSpawnPage);
+  scanning->OnSpawnChosen.Invoke();
+  EXPECT_EQ(canvas->CurrentPage(), Page::AlignPage);
+  EXPECT_TRUE(Shown("AlignPage") && Shown("DirectUI"));
+
+  canvas->TurnOnRunAwayPage();
+  EXPECT_TRUE(canvas->IsRunAwayPageOpen());
+  EXPECT_TRUE(Shown("RunAwayRequestPage"));
+  EXPECT_FALSE(Shown("AlignPage"));
+  EXPECT_EQ(canvas->CurrentPage(), Page::AlignPage) << "an overlay";
+  canvas->TurnOffRunAwayPage();
+  EXPECT_TRUE(Shown("AlignPage") && Shown("DirectUI"));
+  EXPECT_FALSE(Shown("RunAwayRequestPage"));
+
+  scanning->OnSpawnAligned.Invoke(5);
+  EXPECT_EQ(canvas->CurrentPage(), Page::CountDown);
+  scanning->OnStartFight.Invoke(glm::vec3(0.0f));
+  EXPECT_EQ(canvas->CurrentPage(), Page::GameUI);
+  EXPECT_TRUE(Shown("GameUI"));
+  EXPECT_FALSE(Shown("CountDownPage"));
+}
+
+TEST_F(CanvasPagesTest, ATimeOutOrARefusedCameraShowsItsPopUp) {
+  scanning->OnDoneInitWait.Invoke();
+  scanning->OnTimeout.Invoke();
+  EXPECT_EQ(canvas->CurrentPage(), Page::TimeoutPage);
+  EXPECT_TRUE(Shown("TimeoutPage"));
+  EXPECT_FALSE(Shown("ScanUI"));
+  canvas->ScanAgain();
+  EXPECT_EQ(canvas->CurrentPage(), Page::ScanUI);
+  EXPECT_FALSE(Shown("TimeoutPage"));
+  scanning->OnCameraAccessNotGiven.Invoke();
+  EXPECT_EQ(canvas->CurrentPage(), Page::NoCamAccess);
+  EXPECT_TRUE(Shown("NoCameraAccessPage"));
+}
+
+TEST_F(CanvasPagesTest, TheCountDownShowsFiveToZeroAndARestartCountsFromItsNewValue) {
+  canvas->SwapToCountDown(5);
+  EXPECT_TRUE(log.Contains("[Audio] Sfx: plays \"Sfx/Fight/Countdown\" at volume 1"));
+  std::vector<std::string> shown{CountDownText()};
+  for (int i = 0; i < 6; ++i) {
+    engine->RunFor(1.0);
+    if (shown.back() != CountDownText()) shown.push_back(CountDownText());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+  canvas->SwapToCountDown(3);
+  EXPECT_EQ(CountDownText(), "3");
+  engine->RunFor(1.0);
+  EXPECT_EQ(CountDownText(), "2");
+}
+
+struct ArrowCase {
+  const char* word;
+  bool up, down, left, right;
+};
+class Arrows : public CanvasPagesTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(Arrows, TheAlignersWordLightsItsArrows) {
+  canvas->DisplayArrow(true, true, false, false);  // what another word left
+  const auto& c = GetParam();
+  game::ARObjectAligner::OnAlignUpdate().Invoke(c.word);
+  EXPECT_TRUE(Shown("DirectUI"));
+  EXPECT_EQ(Shown("DirectUI/UpArrow"), c.up);
+  EXPECT_EQ(Shown("DirectUI/DownArrow"), c.down);
+  EXPECT_EQ(Shown("DirectUI/LeftArrow"), c.left);
+  EXPECT_EQ(Shown("DirectUI/RightArrow"), c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, Arrows,
+                         ::testing::Values(ArrowCase{"up", true, false, false, false},
+                                           ArrowCase{"down", false, true, false, false},
+                                           ArrowCase{"left", false, false, true, false},
+                                           ArrowCase{"right", false, false, false, true},
+                                           ArrowCase{"behind", false, false, true, true},
+                                           ArrowCase{"found", false, false, false, false},
+                                           ArrowCase{"sideways", true, true, false, false}),
+                         [](const auto& p) { return std::string(p.param.word); });
+
+struct EndCase {
+  const char* name;
+  EndPageType page;
+  bool isDead;
+  double delay;  // seconds until the page is made; 0: the next frame
+  const char* sound;
+  const char* content;
+};
+class EndPages : public CanvasPagesTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndPages, ComeAfterTheirDelayWithTheirContentAndSound) {
+  const auto& c = GetParam();
+  int pressed = 0;
+  canvas->SetEndPage(c.isDead, c.page, "Status", "Outcome", "Continue", [&] { ++pressed; });
+  canvas->SetEndPage(false, EndPageType::PlayerRunAway, "Again", "Again", "Again", {});  // ignored
+  if (c.delay > 0) {
+    engine->RunFor(c.delay - 0.05);
+    EXPECT_FALSE(canvas->EndPage()) << "not before its delay";
+    engine->RunFor(0.1);
+  } else {
+    Frames(2);
+  }
+  ASSERT_TRUE(canvas->EndPage());
+  EXPECT_EQ(canvas->CurrentPage(), Page::EndPage);
+  auto& page = *canvas->EndPage();
+  EXPECT_TRUE(page.gameObject().Find(c.content)->activeSelf());
+  EXPECT_EQ(page.gameObject().Find("PlayerDeathFooter")->activeSelf(), c.page == EndPageType::PlayerDeath);
+  EXPECT_EQ(page.gameObject().Find(std::string(c.content) + "/Status")->GetComponent<ui::Text>()->text(), "Status");
+  EXPECT_TRUE(log.Contains(std::string("[Audio] Sfx: plays \"") + c.sound + "\" at volume 1"));
+  EXPECT_EQ(log.Contains("[Audio] Sfx: plays \"Sfx/Fight/GlassShatter\" at volume 1"), c.isDead);
+  EXPECT_FALSE(page.ActionButton()->interactable()) << "until the report is settled";
+  canvas->ToggleEndScreenButton(true);
+  EXPECT_TRUE(page.ActionButton()->interactable());
+  page.ActionButton()->onClick.Invoke();
+  EXPECT_EQ(pressed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndPages,
+    ::testing::Values(EndCase{"player_death", EndPageType::PlayerDeath, true, 1.667, "Sfx/Rewards/Lose", "PlayerDeath"},
+                      EndCase{"alien_death", EndPageType::AlienDeathPage, false, 1.0, "Sfx/Rewards/Reward", "AlienDeath"},
+                      EndCase{"alien_caught", EndPageType::AlienCaughtPage, false, 2.0, "Sfx/Rewards/Reward", "AlienCaught"},
+                      EndCase{"run_away", EndPageType::PlayerRunAway, false, 0.0, "Sfx/Rewards/Lose", "PlayerRunAway"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CanvasPagesTest, AReportSettledBeforeTheEndPageMakesItWithItsButtonEnabled) {
+  canvas->ToggleEndScreenButton(true);
+  EXPECT_TRUE(log.Contains("[ARGameCanvas] end page not instantiated"));
+  canvas->SetEndPage(false, EndPageType::PlayerRunAway, "You Ran Away!", "You dont leave with what your brought",
+                     "Continue", [] {});
+  Frames(2);
+  ASSERT_TRUE(canvas->EndPage());
+  EXPECT_TRUE(canvas->EndPage()->ActionButton()->interactable());
+  EXPECT_EQ(canvas->EndPage()->gameObject().Find("PlayerRunAway/Outcome")->GetComponent<ui::Text>()->text(),
+            "You dont leave with what your brought");
+  canvas->TurnOnRunAwayPage();
+  EXPECT_FALSE(canvas->IsRunAwayPageOpen()) << "nothing to run from after the end";
+}
+
+TEST_F(CanvasPagesTest, DestroyedItemsAreListedOneSlotEachAlsoWithoutACatalogEntry) {
+  game::DataEvents::OnItemDestroyedInvoked({game::ItemInfo(false, 1, "weapon_gone", "", std::vector<int>{1}),
+                                           game::ItemInfo(false, 1, "shield_gone", "", std::vector<int>{2}),
+                                           game::ItemInfo(false, 1, "potion_gone", "", std::vector<int>{3})});
+  ASSERT_TRUE(canvas->DestroyItemPopup());
+  const auto& slots = canvas->DestroyItemPopup()->DeletedItems();
+  ASSERT_EQ(slots.size(), 3u);
+  for (const auto& slot : slots) EXPECT_EQ(slot->_amount->text(), "1");
+  EXPECT_EQ(slots[1]->_name->text(), "shield_gone") << "an item the catalog does not know goes by its friendly ID";
+  canvas->DestroyItemPopup()->Hide();
+  Frames(1);
+  EXPECT_FALSE(canvas->DestroyItemPopup());
+}
+
+}  // namespace
