@@ -7,6 +7,7 @@
 
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Animation/WebAnimation.h"
+#include "Scripts/Units/Feedback/WebFeedBackController.h"
 #include "Scripts/Units/Weapons/DamageField.h"
 #include "Scripts/Units/Weapons/Grenade.h"
 #include "Scripts/Units/Weapons/Web.h"
@@ -38,6 +39,11 @@ void AddBody(engine::GameObject& root, engine::Ref<physics::Rigidbody>& body, en
   body->useGravity = false;
 }
 
+// A feedback player that plays until stopped, so that a test reads what was played.
+game::FeedbackRef Looping(const std::string& name) {
+  return audio::FeedbackPlayer::Create({name, 0.0, true}, audio::Track::Sfx);
+}
+
 void RegisterThrowables() {
   engine::Templates::Register({"TestWeb", [](engine::GameObject& root) {
                                  auto web = root.AddComponent<Web>();
@@ -47,6 +53,11 @@ void RegisterThrowables() {
                                  web->_webVisual = net;
                                  net->AddComponent<anim::Animator>()->LoadController("Animations/Web");
                                  web->_webAnim = net->AddComponent<WebAnimation>();
+                                 auto feedback = root.AddComponent<WebFeedBackController>();
+                                 feedback->_onHitFeedBack = Looping("hit");
+                                 feedback->_onCaptureFeedBack = Looping("capture");
+                                 feedback->_onBreakFeedBack = Looping("break");
+                                 web->_feedbackController = feedback;
                                  auto sizes = std::make_shared<WebSizingSettings>();
                                  sizes->WebAlienSizes["Blobber"] = glm::vec3(2.0f);
                                  sizes->WebAlienBreakTiming["Blobber"] = 0.5f;
@@ -154,8 +165,12 @@ TEST_P(WebContacts, PlayTheCaptureOrTheBreakAndEndTheWeb) {
   } else {
     wall = engine::GameObject::Create("Wall")->AddComponent<physics::BoxCollider>();
   }
+  const auto feedback = web->gameObject().GetComponent<WebFeedBackController>();
+  const game::FeedbackRef hit = feedback->_onHitFeedBack, capture = feedback->_onCaptureFeedBack,
+                          breakFree = feedback->_onBreakFeedBack;
   Launch(*web);
   web->OnTriggerEnter(c.alien ? *alienBody : *wall);
+  EXPECT_TRUE(hit->IsPlaying()) << "the contact plays the hit feedback";
   EXPECT_EQ(missed, c.missed ? 1 : 0);
   if (alien) EXPECT_EQ(alien->IsCaught(), c.caught) << "the roll happens during the contact";
   EXPECT_TRUE(web->_webVisual->activeSelf());
@@ -166,6 +181,8 @@ TEST_P(WebContacts, PlayTheCaptureOrTheBreakAndEndTheWeb) {
   auto object = engine::Ref<engine::GameObject>(&web->gameObject());
   ASSERT_TRUE(engine->RunUntil([&] { return !object; }, 5.0)) << "the web is destroyed after its animation";
   EXPECT_EQ(played, std::vector<std::string>{c.played});
+  EXPECT_EQ(capture->IsPlaying(), std::string(c.played) == "capture");
+  EXPECT_EQ(breakFree->IsPlaying(), std::string(c.played) == "break");
   EXPECT_NEAR(endedAt - appearedAt, c.playsFor, 0.05);
   if (alien && c.caught) EXPECT_LT(alien->VisualMid->localScale().x, 1.0f) << "the caught alien shrinks";
 }

@@ -12,6 +12,7 @@
 
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
+#include "Scripts/Units/Feedback/ThrowableFeedBackController.h"
 #include "Scripts/Units/Weapons/DamageSourceInfo.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -54,6 +55,7 @@ class BaseThrowable : public engine::Component, public physics::TriggerListener 
   float _chargedAngularSpeedPercentage = 0.5f;
   SpeedCurve _speedCurve;
   engine::Ref<physics::Rigidbody> _rigidbody;
+  engine::Ref<ThrowableFeedBackController> _feedbackController;  // may be absent
   std::string Icon;
 
   const engine::Ref<engine::GameObject>& Origin() const { return _origin; }

@@ -20,6 +20,7 @@ void Grenade::OnTriggerEnter(physics::Collider& other) {
   BaseThrowable::OnTriggerEnter(other);
   if (!HitSelf(other)) return;
   _alreadyCollided = true;
+  if (_feedbackController) _feedbackController->PlayOnHitFeedBack();
   Explode();
 }
 

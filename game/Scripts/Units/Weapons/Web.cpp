@@ -53,6 +53,7 @@ void Web::OnTriggerEnter(physics::Collider& other) {
   if (_isHeld) return;
   BaseThrowable::OnTriggerEnter(other);
   if (!HitSelf(other)) return;
+  if (_feedbackController) _feedbackController->PlayOnHitFeedBack();
   if (_rigidbody) _rigidbody->isKinematic = true;
   if (_collider) _collider->SetEnabled(false);
   _alreadyCollided = true;
@@ -91,9 +92,11 @@ void Web::OnCaughtFailed(std::function<void()>) { _catchStatus = CatchStatus::Fa
 void Web::OnFinishAppearAnim() {
   if (!_webAnim) return;
   if (_catchStatus == CatchStatus::Successful) {
+    if (auto* feedback = WebFeedback()) feedback->PlayCaptureFeedBack();
     _webAnim->PlayCaptureAnim(true, 1.0f);
     return;
   }
+  if (auto* feedback = WebFeedback()) feedback->PlayBreakFeedBack();
   float speed = 1.0f;
   if (_alienTarget && _webSizingSettings)
     if (auto it = _webSizingSettings->WebAlienBreakTiming.find(_alienTarget->FriendlyId);

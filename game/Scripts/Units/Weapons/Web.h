@@ -7,6 +7,7 @@
 
 #include "Scripts/Scriptables/WebSizingSettings.h"
 #include "Scripts/Units/Animation/WebAnimation.h"
+#include "Scripts/Units/Feedback/WebFeedBackController.h"
 #include "Scripts/Units/Weapons/BaseThrowable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -51,6 +52,9 @@ class Web : public BaseThrowable {
   // Where the net is put on the alien, and the point it follows on it.
   glm::vec3 AlienVisualPoint() const;
   glm::vec3 AlienHoldPoint() const;
+
+  // The feedback controller when it is a web's; none otherwise.
+  WebFeedBackController* WebFeedback() const { return dynamic_cast<WebFeedBackController*>(_feedbackController.Get()); }
 
   float _catchChance = 0.0f;
   CatchStatus _catchStatus = CatchStatus::None;
