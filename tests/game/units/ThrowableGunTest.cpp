@@ -7,6 +7,7 @@
 
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Misc/Bezier.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Units/Weapons/Grenade.h"
 #include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "Scripts/Units/Weapons/Web.h"
@@ -209,6 +210,22 @@ TEST_F(ThrowableGunTest, TheLastThrowableLeavesTheHandEmptyAndSaysSoASecondLater
   ASSERT_EQ(emptyAt.size(), 1u);
   EXPECT_NEAR(emptyAt[0] - thrownAt, 1.0, 0.05);
   EXPECT_FALSE(thrower->Ammo());
+}
+
+TEST_F(ThrowableGunTest, DuringTheCombatTutorialThrowsSpendNothingAndTheNextAlwaysFollows) {
+  auto* tutorials = TutorialManager::Instance();
+  tutorials->_tutorials = {{TutorialID::Combat, {"CombatTutorial", [](engine::GameObject&) {}}}};
+  tutorials->InstantiateTutorial(TutorialID::Combat, false);
+  ASSERT_TRUE(tutorials->IsTutorialPlaying(TutorialID::Combat));
+  Slot(1);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(thrower->Ammo()) << "throw " << i;
+    Flick({0, 1});
+    engine->RunFor(1.1);
+  }
+  EXPECT_EQ(thrown, 3);
+  EXPECT_EQ(Inventory().GetInventoryItemCount("weapon_web_normal"), 1);
+  EXPECT_TRUE(emptyAt.empty());
 }
 
 TEST_F(ThrowableGunTest, SwitchingAwayCancelsTheReArmAndChoosingAgainSlotsAtOnce) {
