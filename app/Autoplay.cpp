@@ -105,8 +105,8 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     return std::nullopt;
   }
   Script script{std::move(*parsed.scenario), {}, {}};
-  // The built-in starts go on to play on the map.
-  if (scenarioFile.empty()) {
+  // A new player's built-in start goes on to play on the map, as far as the fight.
+  if (scenarioFile.empty() && firstStart) {
     auto map = scenario::LoadScenarioFile(contentDir + "/Scenarios/on-the-map.json");
     if (!map.scenario) {
       error = map.error;

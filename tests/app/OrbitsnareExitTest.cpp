@@ -95,7 +95,8 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   const auto summary = first.out.find("Run summary:\n");
   ASSERT_NE(summary, std::string::npos) << first.out;
   EXPECT_EQ(first.out.find("[", first.out.find('\n', summary)), std::string::npos) << "nothing after the summary";
-  EXPECT_NE(first.out.find("reached: scene \"Map\""), std::string::npos) << first.out;
+  // A new player's start plays on to the fight.
+  EXPECT_NE(first.out.find("reached: scene \"ARScene\""), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("changed: a new player was linked"), std::string::npos) << first.out;
   const std::string player = PlayerId(first.out);
   ASSERT_FALSE(player.empty()) << first.out;
@@ -104,7 +105,7 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   ASSERT_EQ(second.code, 0) << second.out << second.err;
   EXPECT_EQ(PlayerId(second.out), player);
   EXPECT_NE(second.out.find("changed: the same player came back"), std::string::npos) << second.out;
-  EXPECT_NE(second.out.find("the scenario \"later start, then on the map\" passed"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("the scenario \"later start\" passed"), std::string::npos) << second.out;
 
   // The stores hold e-mail addresses, passwords and sessions.
   for (const auto& entry : fs::directory_iterator(data)) {
@@ -136,7 +137,7 @@ TEST_F(OrbitsnareExitTest, DamagedLocalStoresNeverStrandThePlayer) {
     EXPECT_EQ(later.code, 0) << later.out << later.err;
     EXPECT_EQ(PlayerId(later.out), player);
     EXPECT_NE(later.out.find(c.change), std::string::npos) << later.out;
-    EXPECT_NE(later.out.find("the scenario \"later start, then on the map\" passed"), std::string::npos) << later.out;
+    EXPECT_NE(later.out.find("the scenario \"later start\" passed"), std::string::npos) << later.out;
     EXPECT_NE(later.out.find(std::string(c.store) + " is unusable"), std::string::npos) << later.out;
   }
 }
@@ -271,7 +272,7 @@ TEST_F(OrbitsnareExitTest, AProfileFileNamingAFewSettingsKeepsTheOthersAndOneTha
   const Ran minimal = Run({"--seconds", "150", "--log-level", "warning", "--device-profile",
                            Write("few.json", R"({"step_counter": {"steps": 1200}})").string()});
   EXPECT_EQ(minimal.code, 0) << minimal.err;
-  EXPECT_NE(minimal.out.find("reached: scene \"Map\""), std::string::npos) << minimal.out;
+  EXPECT_NE(minimal.out.find("reached: scene \"ARScene\""), std::string::npos) << minimal.out;
 
   fs::remove_all(data);
   const Ran empty = Run({"--seconds", "150", "--log-level", "warning", "--device-profile",

@@ -1,6 +1,7 @@
 // A new player plays the map as the main job does: the built-in first start, then the map steps
-// (the starter pack, a walk, a hub visited by tap, a ship tapped and its pre-fight pop-up checked);
-// the backend holds the visit and the pop-up was opened for an idle ship in the player's reach.
+// (the starter pack, a walk, a hub visited by tap, a ship tapped, a weapon equipped from the
+// pre-fight pop-up's first slot and the fight started); the backend holds the visit and the
+// equipment, and the fight scene is in while the map waits hidden.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,11 +20,12 @@
 #include "engine/Assets.h"
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
+#include "ui/UiDriver.h"
 #include "E2EBackend.h"
 
 namespace {
 
-TEST(MapPlayTest, ANewPlayerVisitsAHubByTapAndOpensThePreFightPopUpOfAnIdleShip) {
+TEST(MapPlayTest, ANewPlayerVisitsAHubByTapAndStartsAFightFromAnIdleShipsPreFightPopUp) {
   const auto folder = FreshE2EFolder("orbitsnare-e2e-mapplay");
   {
     engine::Engine eng;
@@ -52,14 +54,23 @@ TEST(MapPlayTest, ANewPlayerVisitsAHubByTapAndOpensThePreFightPopUpOfAnIdleShip)
     ASSERT_TRUE(visited) << "the visit reached the backend and its answer came back";
     EXPECT_FALSE(visited->UniqueId.empty());
 
-    const auto canvas = engine::FindObjectOfType<game::InGameCanvasController>();
+    // The map's objects are hidden while the fight is on show.
+    const auto canvasObject = ui::UiDriver::Find("MapCanvas/InGameUI/InGameCanvas");
+    ASSERT_TRUE(canvasObject.ok()) << canvasObject.error();
+    EXPECT_FALSE(canvasObject.value()->activeInHierarchy());
+    const auto canvas = canvasObject.value()->GetComponent<game::InGameCanvasController>();
     ASSERT_TRUE(canvas);
     const auto popup = canvas->_spaceshipClickPopup;
     ASSERT_TRUE(popup);
-    EXPECT_FALSE(popup->gameObject().activeSelf()) << "the scenario closed it";
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << "the fight start closed it";
     const auto ship = popup->CurrentSpaceship();
     ASSERT_TRUE(ship) << "it was opened for a ship";
-    EXPECT_TRUE(ship->HasLifeTimeCoroutine()) << "closing let the ship live on";
+    EXPECT_FALSE(ship->gameObject().activeSelf()) << "the map gave the fought ship back to its pool";
+    const auto fight = engine::SceneManager::GetSceneByName("ARScene");
+    ASSERT_TRUE(fight && fight->isLoaded());
+    const auto& weapons = game::LocalDataStorage::Instance()->ServerData->Player.EquippedItems()->EquippedWeapons;
+    ASSERT_TRUE(weapons && weapons->EquippedItemData);
+    EXPECT_EQ(weapons->EquippedItemData->size(), 1u) << "the weapon chosen in the first slot";
     eng.Quit();
   }
   std::filesystem::remove_all(folder);

@@ -202,7 +202,8 @@ void BuildMapScene(engine::Scene&) {
   shipFactory->_poolSize = 12;
   shipFactory->_defaultParent = ships;
   shipFactory->_objectPrefabs.push_back({SpaceshipTemplate(), {}});
-  engine::GameObject::Create("SpaceshipSpawner")->AddComponent<SpaceshipSpawner>()->_shipFactory = shipFactory;
+  auto spawner = engine::GameObject::Create("SpaceshipSpawner");
+  spawner->AddComponent<SpaceshipSpawner>()->_shipFactory = shipFactory;
 
   auto hubs = engine::GameObject::Create("HubManager")->AddComponent<HubManager>();
   // The only client code that changes the equipped lists; the inventory screens reach it by event.
@@ -224,9 +225,10 @@ void BuildMapScene(engine::Scene&) {
   manager->_feedbackController = levelUp;
 
   // Hidden while a fight is on show: the map's screens would catch the fight's touches, and its
-  // camera, avatar and ships have nothing to do there.
+  // camera, avatar and ships have nothing to do there; the spawner pauses (idle ships wait, the
+  // others go back to the pool) and starts again on the return.
   auto toggler = engine::GameObject::Create("MapObjectsToggler")->AddComponent<GameObjectToggler>();
-  toggler->_ObjectsToToggle = {canvas, cameraObject, player, ships};
+  toggler->_ObjectsToToggle = {canvas, cameraObject, player, ships, spawner};
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "Scripts/Map/MoveAvatar.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,7 +25,10 @@ void MoveAvatar::Start() {
     _avatarFigure->transform().SetPosition(WorldPoint(_goMap->locationManager->currentLocation()));
 }
 
-void MoveAvatar::OnEnable() { DataEvents::OnFitnessDataChanged().Add(this, &MoveAvatar::OnStepsChanged); }
+void MoveAvatar::OnEnable() {
+  DataEvents::OnFitnessDataChanged().Add(this, &MoveAvatar::OnStepsChanged);
+  if (std::exchange(_moveWaiting, false)) Move(_nextPosition);
+}
 void MoveAvatar::OnDisable() { DataEvents::OnFitnessDataChanged().Remove(this, &MoveAvatar::OnStepsChanged); }
 
 glm::vec3 MoveAvatar::WorldPoint(const maptiles::Coordinates& coordinates) const {
@@ -62,6 +67,11 @@ void MoveAvatar::OnStepsChanged(const FitnessData&) {
 
 void MoveAvatar::Move(const glm::vec3& nextPosition) {
   _nextPosition = nextPosition;
+  // Hidden (the map during a fight): the avatar walks there once it is shown again.
+  if (!isActiveAndEnabled()) {
+    _moveWaiting = true;
+    return;
+  }
   if (!_moveRoutine.IsRunning()) _moveRoutine = StartCoroutine(MoveRoutine());
 }
 

@@ -47,6 +47,7 @@ class MoveAvatar : public engine::Component {
   MovementPriority _currentPriority = MovementPriority::None;
   engine::RoutineHandle _moveRoutine;
   glm::vec3 _nextPosition{0.0f};
+  bool _moveWaiting = false;  // a move came while the avatar was hidden
   float _moveTimeRemaining = 0.0f;
 };
 

@@ -117,4 +117,15 @@ TEST_F(MoveAvatarTest, StepsStillAnimateAfterTheMapWasHiddenAndShown) {
   EXPECT_EQ(states, (std::vector<AvatarAnimationState>{AvatarAnimationState::Walk}));
 }
 
+TEST_F(MoveAvatarTest, AFixWhileTheMapIsHiddenIsWalkedOnceItIsShown) {
+  avatar->gameObject().SetActive(false);
+  Stand(46.05, 14.5051);
+  Frames(2);
+  EXPECT_TRUE(states.empty()) << "a hidden avatar does not walk";
+  EXPECT_FALSE(log.ContainsPart("Coroutine couldn't be started"));
+  avatar->gameObject().SetActive(true);
+  engine->RunFor(5);
+  EXPECT_NEAR(Figure().x, 7.72f, 0.15f);
+}
+
 }  // namespace

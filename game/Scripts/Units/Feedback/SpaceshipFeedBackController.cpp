@@ -12,6 +12,11 @@ bool LoadingSceneIsLoaded() { return SceneLoader::IsSceneLoaded(SceneLoader::Sce
 
 void SpaceshipFeedBackController::SetHighlightFeedback(bool play) {
   if (_highlightRoutine.IsRunning()) StopCoroutine(_highlightRoutine);
+  // A hidden ship (the map during a fight) shows nothing: it only lets a highlight go.
+  if (!isActiveAndEnabled()) {
+    if (!play) StopFeedback(_playHighlightFeedBack);
+    return;
+  }
   _highlightRoutine = StartCoroutine(Highlight(play));
 }
 
@@ -25,10 +30,11 @@ engine::Routine SpaceshipFeedBackController::Highlight(bool play) {
 
 void SpaceshipFeedBackController::PlayIdleSound(bool play) {
   if (_idleSoundRoutine.IsRunning()) StopCoroutine(_idleSoundRoutine);
-  if (play)
-    _idleSoundRoutine = StartCoroutine(IdleSoundAfterLoading());
-  else
+  if (!play) {
     StopFeedback(_idleSound);
+    return;
+  }
+  if (isActiveAndEnabled()) _idleSoundRoutine = StartCoroutine(IdleSoundAfterLoading());  // a hidden ship stays silent
 }
 
 engine::Routine SpaceshipFeedBackController::IdleSoundAfterLoading() {

@@ -53,10 +53,11 @@ engine::Template InventoryItemViewsHolder::CellTemplate() {
             auto background = child(ITEM_BACKGROUND, views);
             background->AddComponent<ui::Image>();
             background->AddComponent<ui::Button>();
-            child("AmountText", child("Amount", views))->AddComponent<ui::Text>();
-            child(ITEM_NEW, views)->AddComponent<ui::Image>();
-            child(ITEM_EQUIPPED, views)->AddComponent<ui::Image>();
-            child(ITEM_RARITY, views)->AddComponent<ui::Image>();
+            // The marks over the background let the touches through to it.
+            child("AmountText", child("Amount", views))->AddComponent<ui::Text>()->SetRaycastTarget(false);
+            child(ITEM_NEW, views)->AddComponent<ui::Image>()->SetRaycastTarget(false);
+            child(ITEM_EQUIPPED, views)->AddComponent<ui::Image>()->SetRaycastTarget(false);
+            child(ITEM_RARITY, views)->AddComponent<ui::Image>()->SetRaycastTarget(false);
           }};
 }
 
