@@ -6,6 +6,7 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/ServerData.h"
+#include "Scripts/Misc/CustomClassExtensions.h"
 #include "Scripts/Misc/Helper.h"
 #include "Scripts/Units/Animation/EnemyAnimation.h"
 #include "Scripts/Units/Combat/DamageModifiersHandler.h"
@@ -17,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "anim/Renderer.h"
 #include "physics/Collider.h"
 #include "physics/Physics.h"
 #include "tween/Tweens.h"
@@ -320,6 +322,11 @@ void Alien::SetAlienFSM() {
 
 void Alien::TurnOffBrain() {
   if (AlienBrain) AlienBrain->SetBrainActivity(false);
+}
+
+void Alien::SetRandomSkin() {
+  if (SkinMaterials.empty() || !AlienRenderer) return;
+  AlienRenderer->SetMaterial(CustomClassExtensions::GetRandomFromList(SkinMaterials));
 }
 
 void Alien::LiftVisual() {

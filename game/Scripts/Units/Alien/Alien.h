@@ -23,6 +23,7 @@
 #include "physics/LayerMask.h"
 
 namespace anim {
+class Material;
 class Renderer;
 }
 
@@ -65,6 +66,7 @@ class Alien : public Entity {
   engine::Transform* Visual = nullptr;
   engine::Transform* VisualMid = nullptr;
   engine::Ref<anim::Renderer> AlienRenderer;
+  std::vector<std::shared_ptr<anim::Material>> SkinMaterials;  // designer-set: skins to choose from
   engine::Ref<EnemyAnimation> _alienAnim;
   engine::Ref<FSMBrain> AlienBrain;
   float _aimRotationSpeed = 1.0f;    // the ShowCase alien's pre-shot turn rate
@@ -115,6 +117,7 @@ class Alien : public Entity {
   void TurnOffBrain();
   void SetRotationAnimation(RotationDir dir) { OnUpdateRotationDirection.Invoke(dir); }
   void SetMoveBlendTree(float x, float y) { OnUpdateBlendTree.Invoke(x, y); }
+  void SetRandomSkin();
   void LiftVisual();
   void DropVisual();
   void ShrinkVisual();
