@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Core/Pooling/Factory/VFXFactory.h"
 #include "Scripts/Scriptables/Items/MeleeItem.h"
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Weapons/MeleeWeapon.h"
@@ -112,6 +113,37 @@ TEST_F(MeleeWeaponTest, OnlyAnAlienAtTheRootIsDamaged) {
   engine->RunFor(0.6);
   EXPECT_FLOAT_EQ(alien->CurrentHealth(), 100.0f);
   EXPECT_EQ(uses, 1);
+}
+
+TEST_F(MeleeWeaponTest, TheHitAndTheSwingClipsEventShowTheirEffectsFromThePool) {
+  auto pool = engine::GameObject::Create("VFX Factory")->AddComponent<VFXFactory>();
+  pool->_poolSize = 1;
+  pool->_defaultParent = engine::GameObject::Create("Effects");
+  for (const auto type : {PoolableVfxType::HitEffectKnife, PoolableVfxType::MuzzleFlashKnife})
+    pool->_objectPrefabs.push_back({{"Vfx" + std::to_string(static_cast<int>(type)), [type](engine::GameObject& root) {
+                                       auto vfx = root.AddComponent<PoolableVfx>();
+                                       vfx->_particle = root.AddComponent<engine::ParticleSystem>();
+                                       vfx->_projectileType = type;
+                                     }},
+                                    {}});
+  Frames(1);
+  knife->_onHitVfxType = PoolableVfxType::HitEffectKnife;
+  knife->_muzzleFlashType = PoolableVfxType::MuzzleFlashKnife;
+  auto flashAt = engine::GameObject::Create("Feedback", engine::Ref<engine::GameObject>(&knife->gameObject()));
+  flashAt->transform().SetLocalPosition({0, 0, 0.4f});
+  knife->_feedbackController = flashAt->AddComponent<WeaponFeelBackController>();
+
+  AlienAt(1.5f);
+  knife->Use();
+  engine->RunFor(0.55);
+  EXPECT_EQ(pool->GetCountInThePool(PoolKey::Of(PoolableVfxType::HitEffectKnife)), 0) << "the hit shows its effect";
+  EXPECT_TRUE(knife->ReceiveClipEvent("OnPlaySwingVisual"));
+  EXPECT_EQ(pool->GetCountInThePool(PoolKey::Of(PoolableVfxType::MuzzleFlashKnife)), 0) << "the swing shows its flash";
+  bool flashAtTheFeedback = false;
+  for (const auto& vfx : engine::FindObjectsOfType<PoolableVfx>())
+    flashAtTheFeedback |= vfx->_projectileType == PoolableVfxType::MuzzleFlashKnife &&
+                          glm::distance(vfx->transform().position(), glm::vec3(0, 0, 0.4f)) < 1e-4f;
+  EXPECT_TRUE(flashAtTheFeedback);
 }
 
 }  // namespace

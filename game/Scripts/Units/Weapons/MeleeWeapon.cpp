@@ -12,6 +12,8 @@
 
 namespace game {
 
+MeleeWeapon::MeleeWeapon() { BindClipEvent("OnPlaySwingVisual", [this] { OnPlaySwingVisual(); }); }
+
 void MeleeWeapon::SetStats(std::shared_ptr<const WeaponItem> stats) {
   BaseWeapon::SetStats(stats);
   const auto item = std::dynamic_pointer_cast<const MeleeItem>(stats);
@@ -71,6 +73,12 @@ void MeleeWeapon::DamageTarget(engine::Transform& target, const physics::Raycast
   if (!alien) return;
   PlayOnHitVisual(hitInfo.point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   alien->TakeDamage(Damage * GetSwingMultiplier(), OwnerInfo());
+}
+
+void MeleeWeapon::OnPlaySwingVisual() {
+  if (!_feedbackController) return;
+  const engine::Transform& at = _feedbackController->transform();
+  if (auto factory = engine::FindObjectOfType<VFXFactory>()) factory->SpawnVFX(_muzzleFlashType, at.position(), at.rotation());
 }
 
 void MeleeWeapon::PlayOnHitVisual(const glm::vec3& position, const glm::quat& rotation) {

@@ -9,14 +9,17 @@
 
 #include "Scripts/Units/Feedback/WeaponFeelBackController.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
+#include "anim/ClipEventReceiver.h"
 #include "engine/Routine.h"
 #include "physics/LayerMask.h"
 #include "physics/RaycastHit.h"
 
 namespace game {
 
-class MeleeWeapon : public BaseMelee {
+class MeleeWeapon : public BaseMelee, public anim::ClipEventReceiver {
  public:
+  MeleeWeapon();
+
   // The bounds of the swing multiplier's bands.
   static constexpr float LOW_SWING_BOUND = 0.33f;
   static constexpr float HIGH_SWING_BOUND = 0.66f;
@@ -37,6 +40,8 @@ class MeleeWeapon : public BaseMelee {
   static float CalculateOscillatingValue(float time, float oscillatingSpeed);
   void DamageTarget(engine::Transform& target, const physics::RaycastHit& hitInfo);
   void PlayOnHitVisual(const glm::vec3& position, const glm::quat& rotation);
+  // The swing's flash where the shoot feedback sits (its controller's object); the swing clip's event.
+  void OnPlaySwingVisual();
 
  protected:
   void Update() override;
