@@ -162,7 +162,9 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   }
   // Failures are only logged.
   void NotifyTutorialFinished(TutorialID tutorial);
-  void ResetTutorial(TutorialID tutorial);
+  // The backend forgets the tutorial and every later one; so does the player's list here once it
+  // confirmed, so that they play again at once. Without an error callback failures are only logged.
+  void ResetTutorial(TutorialID tutorial, Callback onSuccess = {}, ErrorCallback onError = {});
   // Sends the player's fitness record as it is when the queued step runs (`onSent` is told then, at
   // every send). The answer replaces the record; what was counted after the send is added on top.
   void UploadFitnessData(Callback onSuccess, ErrorCallback onError, Callback onSent = {});

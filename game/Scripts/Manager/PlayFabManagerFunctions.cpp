@@ -158,8 +158,17 @@ void PlayFabManager::NotifyTutorialFinished(TutorialID tutorial) {
               {}});
 }
 
-void PlayFabManager::ResetTutorial(TutorialID tutorial) {
-  RunFunction({&fn::TutorialReset, Fixed(tutorial), {}, {}});
+void PlayFabManager::ResetTutorial(TutorialID tutorial, Callback onSuccess, ErrorCallback onError) {
+  RunFunction({&fn::TutorialReset, Fixed(tutorial),
+              [tutorial, onSuccess](const backend::ExecuteFunctionResult&) {
+                if (ServerData* mirror = Mirror())
+                  if (auto played = mirror->Player.TutorialsPlayed()) {
+                    std::erase_if(*played, [tutorial](TutorialID id) { return id >= tutorial; });
+                    mirror->Player.SetTutorialsPlayed(std::move(*played));
+                  }
+                if (onSuccess) onSuccess();
+              },
+              onError});
 }
 
 void PlayFabManager::DeleteAccount(Callback onSuccess, ErrorCallback onError) {

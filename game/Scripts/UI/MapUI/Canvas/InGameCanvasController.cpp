@@ -3,6 +3,7 @@
 #include "Scripts/Map/MapPlayerController.h"
 #include "Scripts/Map/PlayerInteraction.h"
 #include "Scripts/Map/Spaceship.h"
+#include "Scripts/UI/AlienBag/AlienBagScreen.h"
 #include "Scripts/UI/MapUI/PreFight/AlienPreFightPopUp.h"
 #include "Scripts/UI/Tasks/TemplateInstance.h"
 
@@ -76,6 +77,59 @@ void InGameCanvasController::TaskListUnsubscribe() {
   if (!_tasksScreenInstantiated) return;
   _tasksScreenInstantiated->OnScreenOpened.Remove(this, &InGameCanvasController::HideInGameUI);
   _tasksScreenInstantiated->OnScreenClosed.Remove(this, &InGameCanvasController::TaskListUnsubscribe);
+}
+
+void InGameCanvasController::ShowPlayerDataScreen() {
+  if (!_playerDataScreenInstantiated) {
+    MapMenuTemplates::RegisterMissing();
+    _playerDataScreenInstantiated = InstantiateAs<UIPlayerDataScreen>(
+        _playerDataScreenPrefab, engine::Ref<engine::GameObject>(&gameObject()), "[InGameCanvasController] - ");
+    if (!_playerDataScreenInstantiated) return;
+    _playerDataScreenInstantiated->OnScreenOpened.Add(this, &InGameCanvasController::HideInGameUI);
+    _playerDataScreenInstantiated->OnScreenClosed.Add(this, &InGameCanvasController::ShowInGameUI);
+    _playerDataScreenInstantiated->OnMenuOpenRequest.Add(this, &InGameCanvasController::ShowInGameMenu);
+    _playerDataScreenInstantiated->OnRenameOpenRequest.Add(this, &InGameCanvasController::ShowRenameScreen);
+    HideInGameUI();
+  }
+  _playerDataScreenInstantiated->Open(true);
+}
+
+void InGameCanvasController::ShowAlienBagScreen() {
+  auto bag = AlienBagScreen::ShowAlienBag();
+  if (!bag) return;
+  bag->OnScreenOpened.Remove(this, &InGameCanvasController::HideInGameUI);
+  bag->OnScreenClosed.Remove(this, &InGameCanvasController::ShowInGameUI);
+  bag->OnScreenOpened.Add(this, &InGameCanvasController::HideInGameUI);
+  bag->OnScreenClosed.Add(this, &InGameCanvasController::ShowInGameUI);
+  HideInGameUI();
+}
+
+void InGameCanvasController::ShowRenameScreen() {
+  if (_renameScreenInstantiated) return;
+  MapMenuTemplates::RegisterMissing();
+  _renameScreenInstantiated = InstantiateAs<InGameMenuChangeName>(_renameScreenPrefab, engine::Ref<engine::GameObject>(&gameObject()),
+                                                                  "[InGameCanvasController] - ");
+  if (_renameScreenInstantiated)
+    _renameScreenInstantiated->OnScreenClosed.Add(this, &InGameCanvasController::OnRenameScreenClosed);
+}
+
+void InGameCanvasController::OnRenameScreenClosed() {
+  if (_playerDataScreenInstantiated) _playerDataScreenInstantiated->AutoInit();
+  if (_renameScreenInstantiated)
+    _renameScreenInstantiated->OnScreenClosed.Remove(this, &InGameCanvasController::OnRenameScreenClosed);
+}
+
+void InGameCanvasController::ShowInGameMenu() {
+  if (_simpleMenuInstantiated) return;
+  MapMenuTemplates::RegisterMissing();
+  _simpleMenuInstantiated = InstantiateAs<SettingsPage>(_inGameMenuPrefab, engine::Ref<engine::GameObject>(&gameObject()),
+                                                        "[InGameCanvasController] - ");
+  if (_simpleMenuInstantiated) _simpleMenuInstantiated->OnMenuClosed.Add(this, &InGameCanvasController::OnInGameMenuClosed);
+}
+
+void InGameCanvasController::OnInGameMenuClosed() {
+  if (_playerDataScreenInstantiated) _playerDataScreenInstantiated->AutoInit();
+  if (_simpleMenuInstantiated) _simpleMenuInstantiated->OnMenuClosed.Remove(this, &InGameCanvasController::OnInGameMenuClosed);
 }
 
 void InGameCanvasController::ShowHubPopup(bool inRange, engine::Ref<Hub> hub) {

@@ -11,6 +11,10 @@
 #include "Scripts/Map/Hub.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
+#include "Scripts/UI/MapUI/Menus/InGameMenuChangeName.h"
+#include "Scripts/UI/MapUI/Menus/MapMenuTemplates.h"
+#include "Scripts/UI/MapUI/Menus/SettingsPage.h"
+#include "Scripts/UI/MapUI/Menus/UIPlayerDataScreen.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
 #include "Scripts/UI/Tasks/TaskTemplates.h"
 #include "Scripts/UI/Tasks/TasksScreen.h"
@@ -38,6 +42,9 @@ class InGameCanvasController : public engine::Component {
   engine::Ref<SimplePopup> _spaceshipOutOfRangePopup;
   engine::Ref<ui::Image> _nearInvasionIcon;
   std::string _tasksScreenPrefab = TaskTemplates::TASKS_SCREEN;
+  std::string _playerDataScreenPrefab = MapMenuTemplates::PLAYER_DATA_SCREEN;
+  std::string _renameScreenPrefab = MapMenuTemplates::RENAME_SCREEN;
+  std::string _inGameMenuPrefab = MapMenuTemplates::IN_GAME_MENU;
 
   void ShowInGameUI();
   void HideInGameUI();
@@ -47,6 +54,14 @@ class InGameCanvasController : public engine::Component {
   // Opens the task list, hiding the HUD until it closes; a list still open is opened again.
   void ShowTaskList();
   void TaskListUnsubscribe();
+  // The profile, hiding the HUD until it closes; its settings and rename requests open those.
+  void ShowPlayerDataScreen();
+  void ShowAlienBagScreen();
+  // The rename screen and the settings menu, one at a time; the profile shows their changes.
+  void ShowRenameScreen();
+  void OnRenameScreenClosed();
+  void ShowInGameMenu();
+  void OnInGameMenuClosed();
   void ShowHubPopup(bool inRange, engine::Ref<Hub> hub);
   void ShowHubScreen(const engine::Ref<Hub>& hub);
   void ShowSpaceshipPopup(bool inRange, engine::Ref<Spaceship> ship);
@@ -56,6 +71,9 @@ class InGameCanvasController : public engine::Component {
   const engine::Ref<UIHubScreen>& PlayerHubScreenInstantiated() const { return _playerHubScreenInstantiated; }
   const engine::Ref<InventoryScreen>& AlienInventoryScreenInstantiated() const { return _alienInventoryScreenInstantiated; }
   const engine::Ref<TasksScreen>& TasksScreenInstantiated() const { return _tasksScreenInstantiated; }
+  const engine::Ref<UIPlayerDataScreen>& PlayerDataScreenInstantiated() const { return _playerDataScreenInstantiated; }
+  const engine::Ref<InGameMenuChangeName>& RenameScreenInstantiated() const { return _renameScreenInstantiated; }
+  const engine::Ref<SettingsPage>& SimpleMenuInstantiated() const { return _simpleMenuInstantiated; }
 
  protected:
   // Finds the avatar's controller and the tap handler on the object tagged "Interactor" and hears them.
@@ -68,6 +86,9 @@ class InGameCanvasController : public engine::Component {
   engine::Ref<UIHubScreen> _playerHubScreenInstantiated;
   engine::Ref<InventoryScreen> _alienInventoryScreenInstantiated;
   engine::Ref<TasksScreen> _tasksScreenInstantiated;
+  engine::Ref<UIPlayerDataScreen> _playerDataScreenInstantiated;
+  engine::Ref<InGameMenuChangeName> _renameScreenInstantiated;
+  engine::Ref<SettingsPage> _simpleMenuInstantiated;
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "Scripts/UI/Screens/RewardScreens/RewardScreen.h"
 
+#include "Scripts/Core/Data/Catalog/IconStorage.h"
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Manager/SoundManager.h"
+#include "Scripts/UI/Extentions/Widgets/RewardItemSlot.h"
+#include "Scripts/UI/Tasks/TemplateInstance.h"
 
 namespace game {
 
@@ -12,10 +16,36 @@ void RewardScreen::Init(const std::optional<LevelUpData>& levelUpData,
   _rewardLabel = rewardLabel;
   if (obtainedItems) {
     _obtainedItems = *obtainedItems;
+    GetLevelRewards(_obtainedItems);
   } else {
     engine::Log::Error("[RewardScreen] - obtained items list was null");
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShotSFX("sfx_reward");
+}
+
+void RewardScreen::GetLevelRewards(const std::vector<ItemInfo>& items) {
+  if (!_rewardList) return;
+  constexpr std::size_t kOneRowAtMost = 5;
+  if (items.size() > kOneRowAtMost) {
+    _rewardList->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    _rewardList->constraintCount = 4;
+  }
+  for (const auto& item : items) InstantiateRewardSlot(item, item.Amount);
+  _rewardList->SetLayout();
+}
+
+void RewardScreen::InstantiateRewardSlot(const ItemInfo& item, int amount) {
+  const CatalogHandler* catalog = LocalDataStorage::Instance()->ServerData->Catalog.Get();
+  auto definition = catalog ? catalog->GetItemByFriendlyID(item.Id.Value) : CatalogHandler::Definition{};
+  if (!definition) engine::Log::Error("[RewardScreen] - item was not found by friendly id " + item.Id.Value);
+  auto slot = InstantiateAs<RewardItemSlot>(_rewardSlot, engine::RefTo(&_rewardList->gameObject()), "[RewardScreen] - ");
+  if (!slot) return;
+  // An item missing from the catalog still shows how many of it came, under its friendly ID.
+  const std::optional<std::string> icon =
+      definition && IconStorage::Exist()
+          ? IconStorage::Instance()->GetIcon(definition->FriendlyID, definition->CatalogItemType, SpriteSize::Default)
+          : std::nullopt;
+  slot->InitSlot(definition, icon, definition ? definition->Title.Neutral : item.Id.Value, std::to_string(amount));
 }
 
 std::optional<std::string> RewardScreen::SetUpLabel(game::RewardLabel rewardLabel) {

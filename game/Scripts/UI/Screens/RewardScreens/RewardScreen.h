@@ -10,6 +10,7 @@
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "ui/Button.h"
+#include "ui/GridLayoutGroup.h"
 #include "ui/Text.h"
 
 namespace game {
@@ -25,6 +26,8 @@ class RewardScreen : public GameScreen {
   // Designer-set.
   engine::Ref<ui::Text> _levelText;
   engine::Ref<ui::Text> _labelText;
+  engine::Ref<ui::GridLayoutGroup> _rewardList;
+  std::string _rewardSlot;  // RewardItemSlot template
   engine::Ref<ui::Button> CloseButton;
 
   // levelUpData: the level reached, for a level-up screen; none for a reward screen.
@@ -32,6 +35,9 @@ class RewardScreen : public GameScreen {
             game::RewardLabel rewardLabel);
   // The title of the label; none for None and for values without a title.
   static std::optional<std::string> SetUpLabel(game::RewardLabel rewardLabel);
+  // One slot per item under the grid, four to a row past five items.
+  void GetLevelRewards(const std::vector<ItemInfo>& items);
+  void InstantiateRewardSlot(const ItemInfo& item, int amount);
 
   game::RewardLabel RewardLabel() const { return _rewardLabel; }
   const std::vector<ItemInfo>& ObtainedItems() const { return _obtainedItems; }

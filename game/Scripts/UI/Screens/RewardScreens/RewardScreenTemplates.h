@@ -6,5 +6,8 @@ namespace game::RewardScreenTemplates {
 
 engine::Template RewardScreen();
 engine::Template LevelUpScreen();
+// One slot of their grid ("Rewards"): Icon, Name, Amount.
+inline constexpr const char* REWARD_ITEM_SLOT = "RewardItemSlot";
+engine::Template RewardItemSlot();
 
 }  // namespace game::RewardScreenTemplates

@@ -1,0 +1,28 @@
+#pragma once
+// A slot of the reward screen: an item's icon, name and amount, and the item it shows.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Scripts/Scriptables/Items/ItemBase.h"
+#include "Scripts/UI/Extentions/Widgets/MenuItemSlot.h"
+
+namespace game {
+
+class RewardItemSlot : public MenuItemSlot {
+ public:
+  using MenuItemSlot::InitSlot;
+
+  const std::shared_ptr<ItemBase>& ItemBase() const { return _itemBase; }
+
+  void InitSlot(std::shared_ptr<game::ItemBase> item, const std::optional<std::string>& sprite,
+                const std::optional<std::string>& name, const std::optional<std::string>& amount) {
+    _itemBase = std::move(item);
+    MenuItemSlot::InitSlot(sprite, name, amount);
+  }
+
+ private:
+  std::shared_ptr<game::ItemBase> _itemBase;
+};
+
+}  // namespace game
