@@ -27,6 +27,8 @@ void InGameCanvasController::Awake() {
 }
 
 void InGameCanvasController::OnDestroy() {
+  if (_playerDataScreenInstantiated)
+    _playerDataScreenInstantiated->OnMenuOpenRequest.Remove(this, &InGameCanvasController::ShowInGameMenu);
   if (_mapPlayerController)
     _mapPlayerController->OnInvasionAreaInteraction.Remove(this, &InGameCanvasController::SetNearInvasionIcon);
   if (_interactionScript) {
