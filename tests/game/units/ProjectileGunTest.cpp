@@ -7,6 +7,7 @@
 #include "Scripts/Tutorial/TutorialID.h"
 #include "Scripts/Units/Weapons/ProjectileGun.h"
 #include "game/inventory/InventoryTestContent.h"
+#include "fx/TrailRenderer.h"
 #include "physics/BoxCollider.h"
 
 namespace {
@@ -174,6 +175,31 @@ TEST_F(PooledShots, AKeyWithoutTemplateHandsOutNothing) {
   EXPECT_FALSE(pool->SpawnProjectile(PoolableBulletType::Bazooka, {}, glm::quat(1, 0, 0, 0), {}, 1.0f, 1.0f, 1.0f,
                                      BasicDamageType::None, DamageSourceInfo{}));
   EXPECT_TRUE(log.ContainsPart("[ProjectileFactory] No bullet template for key 7"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PooledShots, AReusedBulletsTrailsAreClearedForOnePhysicsStepThenEmitAgain) {
+  engine::Templates::Register({"TrailBullet", [](engine::GameObject& root) {
+                                 auto bullet = root.AddComponent<Bullet>();
+                                 bullet->Trails.push_back(root.AddComponent<fx::TrailRenderer>());
+                               }});
+  pool->BulletTemplates[PoolableBulletType::Flasher] = "TrailBullet";
+  const auto spawn = [this] {
+    return pool->SpawnProjectile(PoolableBulletType::Flasher, {}, glm::quat(1, 0, 0, 0), {}, 1.0f, 1.0f, 5.0f,
+                                 BasicDamageType::None, DamageSourceInfo{});
+  };
+  const auto bullet = spawn();
+  ASSERT_TRUE(bullet);
+  const auto trail = bullet->Trails.at(0);
+  std::vector<bool> emitting;
+  for (int step = 0; step < 3; ++step) {
+    engine->Frame(0.02);  // one physics step a frame
+    emitting.push_back(trail->emitting());
+  }
+  EXPECT_EQ(emitting, (std::vector<bool>{false, true, true}));
 }
 
 }  // namespace

@@ -53,9 +53,26 @@ engine::Ref<Bullet> ProjectileFactory::SpawnProjectile(PoolableBulletType type, 
   if (!bullet) bullet = Create(type);
   if (!bullet) return {};
   bullet->gameObject().SetActive(true);
+  if (!bullet->Trails.empty()) StartCoroutine(RestartTrails(bullet));
   bullet->SetUpProjectile(origin, damage, speed, lifetime, damageType, source, true);
   bullet->SetBulletPosition(position, rotation);
   return bullet;
+}
+
+// A reused bullet would draw a streak from where it ended: its trails are cleared and held for one
+// physics step, then emit from the new place.
+engine::Routine ProjectileFactory::RestartTrails(engine::Ref<Bullet> bullet) {
+  co_await engine::WaitForFixedUpdate{};
+  if (!bullet) co_return;
+  for (const auto& trail : bullet->Trails)
+    if (trail) {
+      trail->Clear();
+      trail->SetEmitting(false);
+    }
+  co_await engine::WaitForFixedUpdate{};
+  if (!bullet) co_return;
+  for (const auto& trail : bullet->Trails)
+    if (trail) trail->SetEmitting(true);
 }
 
 std::size_t ProjectileFactory::Stored(PoolableBulletType type) const {

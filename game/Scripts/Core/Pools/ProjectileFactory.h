@@ -14,6 +14,7 @@
 #include "Scripts/Units/Weapons/Bullet.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ class ProjectileFactory : public engine::Component {
 
  private:
   engine::Ref<Bullet> Create(PoolableBulletType type);
+  engine::Routine RestartTrails(engine::Ref<Bullet> bullet);
   void Return(Bullet& bullet);
 
   std::map<PoolableBulletType, std::vector<engine::Ref<Bullet>>> _stored;

@@ -1,12 +1,15 @@
 #pragma once
 // The base of everything a gun launches: its damage, the source it hands on, the shooter's object
 // and a timed end that deactivates it.
+#include <vector>
+
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
 #include "Scripts/Units/Weapons/DamageSourceInfo.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "fx/TrailRenderer.h"
 #include "physics/TriggerListener.h"
 
 namespace game {
@@ -14,6 +17,7 @@ namespace game {
 class GunProjectile : public engine::Component, public physics::TriggerListener {
  public:
   float Speed = 0.0f;
+  std::vector<engine::Ref<fx::TrailRenderer>> Trails;  // designer-set; restarted at each reuse
   float Damage() const { return _damage; }
   float LifeTime() const { return _lifeTime; }
   BasicDamageType DamageType() const { return _damageType; }
