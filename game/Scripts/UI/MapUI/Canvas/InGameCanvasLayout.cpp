@@ -7,7 +7,10 @@
 #include "Scripts/UI/MapUI/Hud/UIExperienceBar.h"
 #include "Scripts/UI/MapUI/Hud/UIHealth.h"
 #include "Scripts/UI/MapUI/Hud/UIStepsProgressBar.h"
+#include "Scripts/UI/MapUI/Menus/MapMenuTemplates.h"
 #include "Scripts/UI/MapUI/PreFight/AlienPreFightPopUp.h"
+#include "Scripts/UI/Notifications/TaskNotificationHandler.h"
+#include "Scripts/UI/Tasks/TaskTemplates.h"
 #include "ui/UiObject.h"
 
 namespace game {
@@ -155,6 +158,14 @@ engine::Ref<InGameCanvasController> BuildInGameCanvas(const ObjectRef& parent) {
   auto icon = Place(ui::CreateUiObject("NearInvasionIcon", hud), {400.0f, 780.0f}, {100.0f, 100.0f});
   controller->_nearInvasionIcon = icon->AddComponent<ui::Image>();
   controller->_nearInvasionIcon->SetEnabled(false);
+  MapMenuTemplates::RegisterMissing();
+  if (auto radial = engine::Templates::Instantiate(MapMenuTemplates::RADIAL_MENU, hud))
+    radial->GetComponent<ui::RectTransform>()->SetAnchoredPosition({-300.0f, -640.0f});
+  TaskTemplates::RegisterMissing();
+  auto notifications = Place(ui::CreateUiObject("TaskNotifications", hud), {400.0f, 640.0f}, {100.0f, 100.0f});
+  auto taskNotifications = notifications->AddComponent<TaskNotificationHandler>();
+  taskNotifications->_taskStatusPopupPrefab = TaskTemplates::TASK_STATUS_POPUP;
+  taskNotifications->_notificationImage = notifications->AddComponent<ui::Image>();
   controller->_spaceshipClickPopup = BuildPreFightPopup(hud);
   controller->_spaceshipClickPopup->_gameCanvasController = controller;
 

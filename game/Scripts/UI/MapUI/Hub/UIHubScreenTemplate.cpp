@@ -9,8 +9,9 @@ namespace {
 
 using ObjectRef = engine::Ref<engine::GameObject>;
 
-engine::Ref<ui::Button> MakeButton(const std::string& name, const ObjectRef& parent) {
+engine::Ref<ui::Button> MakeButton(const std::string& name, const ObjectRef& parent, const glm::vec2& position = {}) {
   auto object = ui::CreateUiObject(name, parent);
+  object->GetComponent<ui::RectTransform>()->SetAnchoredPosition(position);
   object->AddComponent<ui::Image>();
   return object->AddComponent<ui::Button>();
 }
@@ -51,12 +52,12 @@ void Build(engine::GameObject& rootObject) {
   ui::EnsureRectTransform(rootObject);
   auto screen = rootObject.AddComponent<UIHubScreen>();
   screen->_hubNameText = Make<ui::Text>("HubName", root);
-  screen->_openJailRoomButton = MakeButton("JailButton", root);
-  screen->_openHealRoomButton = MakeButton("HealButton", root);
-  screen->_openTaskRoomButton = MakeButton("TaskButton", root);
-  screen->_startAttackButton = MakeButton("StartAttackButton", root);
-  screen->_startInvasionButton = MakeButton("StartInvasionButton", root);
-  screen->CloseButton = MakeButton("CloseButton", root);
+  screen->_openJailRoomButton = MakeButton("JailButton", root, {-300.0f, -300.0f});
+  screen->_openHealRoomButton = MakeButton("HealButton", root, {0.0f, -300.0f});
+  screen->_openTaskRoomButton = MakeButton("TaskButton", root, {300.0f, -300.0f});
+  screen->_startAttackButton = MakeButton("StartAttackButton", root, {-300.0f, -500.0f});
+  screen->_startInvasionButton = MakeButton("StartInvasionButton", root, {300.0f, -500.0f});
+  screen->CloseButton = MakeButton("CloseButton", root, {0.0f, -700.0f});
   const auto self = screen;
   screen->CloseButton->onClick.Connect([self] {
     if (self) self->Close();
