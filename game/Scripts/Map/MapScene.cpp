@@ -4,6 +4,7 @@
 #include "Scripts/Core/Scenes/GameObjectToggler.h"
 #include "Scripts/Fitness/FitnessDataCounter.h"
 #include "Scripts/Manager/EquipManager.h"
+#include "Scripts/Map/BuildingInRangeCheck.h"
 #include "Scripts/Map/CameraMovement.h"
 #include "Scripts/Map/FollowTarget.h"
 #include "Scripts/Map/Hub.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Map/InRangeChecker.h"
 #include "Scripts/Map/InvasionChecker.h"
 #include "Scripts/Map/LocationRequester.h"
+#include "Scripts/Map/MapBuildingCollisions.h"
 #include "Scripts/Map/MapLayers.h"
 #include "Scripts/Map/MapPlayerController.h"
 #include "Scripts/Map/MapSceneManager.h"
@@ -28,6 +30,7 @@
 #include "Scripts/Units/Animation/PlayerAnimation.h"
 #include "anim/Animator.h"
 #include "engine/Camera.h"
+#include "maptiles/Building.h"
 #include "maptiles/Feature.h"
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
@@ -38,6 +41,9 @@ namespace game {
 namespace {
 
 constexpr float kInvasionAreaRadius = 25.0f;  // metres around a hub in which ships invade it
+constexpr float kBuildingHeight = 12.0f;      // metres: the boxes stand for blocks of a few storeys
+constexpr float kBuildingShadeRadius = 30.0f;  // the shading sensor: full up to 10 m, none past 30 m
+constexpr float kBuildingFeelRadius = 0.5f;    // the avatar's own footprint, for the building it stands in
 
 // The map's effects are played on the silent device under these clip names.
 FeedbackRef Effect(const char* name, double length = 0.0, bool loop = false) {
@@ -106,6 +112,25 @@ engine::Template SpaceshipTemplate() {
           }};
 }
 
+engine::Template BuildingTemplate() {
+  return {"building", [](engine::GameObject& root) {
+            root.SetLayer(MapLayers::BUILDING);
+            auto box = root.AddComponent<physics::BoxCollider>();
+            const auto building = root.GetComponent<maptiles::Building>();
+            if (!building || building->outline().empty()) return;
+            glm::dvec2 lo = building->outline().front(), hi = lo;
+            for (const auto& corner : building->outline()) {
+              lo = glm::min(lo, corner);
+              hi = glm::max(hi, corner);
+            }
+            // The outline is in world metres; the box sits on the ground over its bounds.
+            const glm::dvec2 mid = (lo + hi) * 0.5;
+            const glm::vec3 at = root.transform().position();
+            box->center = {static_cast<float>(mid.x) - at.x, kBuildingHeight / 2.0f, static_cast<float>(mid.y) - at.z};
+            box->size = {static_cast<float>(hi.x - lo.x), kBuildingHeight, static_cast<float>(hi.y - lo.y)};
+          }};
+}
+
 engine::Template MapTapTemplate() {
   return {"MapTap", [](engine::GameObject& root) {
             auto particle = root.AddComponent<engine::ParticleSystem>();
@@ -136,6 +161,24 @@ void AddAvatarSensors(const engine::Ref<engine::GameObject>& player) {
   point->radius = 0.5f;
   point->isTrigger = true;
   invasion->AddComponent<InvasionChecker>();
+
+  // Buildings: shaded by distance, and the one the avatar stands in flattened.
+  auto shade = engine::GameObject::Create("BuildingRangeSensor", player);
+  shade->SetLayer(MapLayers::PLAYER);
+  shade->AddComponent<physics::Rigidbody>()->isKinematic = true;
+  auto shadeSphere = shade->AddComponent<physics::SphereCollider>();
+  shadeSphere->radius = kBuildingShadeRadius;
+  shadeSphere->isTrigger = true;
+  auto shading = shade->AddComponent<BuildingInRangeCheck>();
+  shading->_collider = shadeSphere;
+  shading->player = player;
+  auto feel = engine::GameObject::Create("BuildingSensor", player);
+  feel->SetLayer(MapLayers::PLAYER);
+  feel->AddComponent<physics::Rigidbody>()->isKinematic = true;
+  auto feelSphere = feel->AddComponent<physics::SphereCollider>();
+  feelSphere->radius = kBuildingFeelRadius;
+  feelSphere->isTrigger = true;
+  feel->AddComponent<MapBuildingCollisions>();
 
   auto taps = engine::GameObject::Create("MapTaps");
   auto factory = taps->AddComponent<MapTapFactory>();
@@ -179,6 +222,7 @@ void BuildMapScene(engine::Scene&) {
   map->locationManager = location;
   map->poiTemplate = HubPoiTemplate();
   map->groundTemplate = TileGroundTemplate();
+  map->buildingTemplate = BuildingTemplate();
 
   auto avatar = player->AddComponent<MoveAvatar>();
   avatar->_goMap = map;

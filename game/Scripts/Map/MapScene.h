@@ -10,6 +10,12 @@ namespace game {
 
 engine::Template HubPoiTemplate();
 engine::Template TileGroundTemplate();
+// A tile's building: a box over its outline's bounds, felt by the avatar's building sensors.
+engine::Template BuildingTemplate();
+engine::Template SpaceshipTemplate();
+// The avatar's sensors as children of the player: the range sphere and tap handler ("Interactor"),
+// the invasion sensor, the building sensors (shading and flattening), and the ground-tap marker.
+void AddAvatarSensors(const engine::Ref<engine::GameObject>& player);
 void BuildMapScene(engine::Scene& scene);
 
 }  // namespace game

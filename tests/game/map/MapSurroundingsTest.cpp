@@ -4,6 +4,7 @@
 
 #include "Scripts/Map/BuildingInRangeCheck.h"
 #include "Scripts/Map/MapBuildingCollisions.h"
+#include "Scripts/Map/MapScene.h"
 #include "Scripts/Map/MapVisualChanger.h"
 #include "helpers/EngineTest.h"
 #include "physics/BoxCollider.h"
@@ -95,6 +96,36 @@ TEST_F(MapSurroundingsTest, TheBuildingTheAvatarStandsInIsFlattenedAndGetsItsOwn
   avatar->transform().SetPosition({0, 0, 0});
   Step();
   EXPECT_EQ(building->transform().localScale(), glm::vec3(2, 3, 2)) << "its own scale, not (1, 1, 1)";
+}
+
+TEST_F(MapSurroundingsTest, TheMapScenesBuildingsAndAvatarSensorsShadeAndFlatten) {
+  // As the map makes a tile's building: its outline first, then the designers' look.
+  const auto makeBuilding = [](float x, float z, float half) {
+    const engine::Template look{"building", [=](engine::GameObject& root) {
+                                  root.AddComponent<maptiles::Feature>();
+                                  root.AddComponent<maptiles::Building>()->SetOutline(
+                                      {{x - half, z - half}, {x + half, z - half}, {x + half, z + half}, {x - half, z + half}});
+                                  game::BuildingTemplate().build(root);
+                                }};
+    return engine::Instantiate(look)->GetComponent<maptiles::Building>();
+  };
+  auto player = engine::GameObject::Create("Avatar");
+  player->SetTag("Player");
+  game::AddAvatarSensors(player);
+  auto near = makeBuilding(20, 0, 2);  // its centre 20 m away: half shaded (near 10 m, radius 30 m)
+  auto under = makeBuilding(0, 60, 5);
+  Step(60);
+  EXPECT_NEAR(near->GetFloat(kValue, -1), 0.5f, 1e-3);
+  EXPECT_EQ(under->GetFloat(kValue, -1), -1) << "60 m away: never in the sensor";
+  player->transform().SetPosition({1, 0, 61});
+  Step(3);
+  EXPECT_FLOAT_EQ(under->transform().localScale().y, game::MapBuildingCollisions::PLAYER_IN_BUILDING_SCALE);
+  Step(10);
+  EXPECT_FLOAT_EQ(under->transform().localScale().y, game::MapBuildingCollisions::PLAYER_IN_BUILDING_SCALE)
+      << "the flattened box still holds the avatar: no flicker";
+  player->transform().SetPosition({0, 0, 0});
+  Step(3);
+  EXPECT_EQ(under->transform().localScale(), glm::vec3(1.0f));
 }
 
 TEST_F(MapSurroundingsTest, DayAndNightFollowTheTimeOfDay) {
