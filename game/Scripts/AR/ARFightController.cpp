@@ -180,6 +180,7 @@ bool ARFightController::InstantiateAlien(const AlienChoice& choice, const glm::v
   object->transform().SetPosition(spawnPoint);
   object->transform().SetRotation(glm::quat(1, 0, 0, 0));
   alien->SetRandomSkin();
+  if (alien->OnSpawnFeedBack) alien->OnSpawnFeedBack->Play(spawnPoint);
   if (choice.instance) {
     // A kind the title data does not know or abilities missing for its guns cannot be fought.
     if (!alien->InitStats(*choice.instance) || alien->BaseAbilityDamage.size() < alien->InstantiatedGuns.size()) {

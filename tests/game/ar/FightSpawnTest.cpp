@@ -13,7 +13,15 @@ namespace {
 using Fight = game::ARFightController;
 
 TEST_F(FightSceneTest, TheFirstSpawnArmsThePlayerAndReportsTheFightStart) {
-  StartFight();
+  BuildScene();
+  std::vector<std::string> heard;
+  fight->OnPlayerSpawned.Connect([&](game::PlayerEntity& p) {
+    heard.push_back(p.InstantiatedGuns.empty() ? "player unarmed" : "player armed");
+  });
+  fight->OnAlienSpawned.Connect([&](game::Alien&) { heard.push_back("alien"); });
+  engine::FindObjectOfType<game::ARScanningController>()->InstantlyStartFight({0.0f, 0.9f, 3.0f});
+  Frames(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"player armed", "alien"}));
   ASSERT_TRUE(fight->Alien());
   EXPECT_EQ(fight->Alien()->AlienInstance().InstanceId, kAlienInstance);
   EXPECT_FLOAT_EQ(fight->Alien()->MaxHealth(), 80.0f);
