@@ -119,7 +119,7 @@ engine::Template AlienTemplate(const AlienProperties& kind) {
             auto gunParent = engine::GameObject::Create("GunParent", self);
             gunParent->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
             alien->_gunParent = &gunParent->transform();
-            AddAlienBody(root, *alien);
+            AddAlienBody(root, *alien, kind.SecondaryType ? kind.SecondaryType->size() : 0);
             AddAlienBrain(root, *alien, kind.AlienTier,
                           physics::LayerBit(FightLayers::PLANES) | FightLayers::ENVIRONMENT_MASK);
             if (!kind.AbilityIds) return;

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/ServerData.h"
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "helpers/EngineTest.h"
 #include "physics/BoxCollider.h"
+#include "ui/Image.h"
 
 namespace {
 
@@ -73,6 +75,10 @@ class AlienTest : public EngineTest {
     alien = object->AddComponent<Alien>();
     heard = object->AddComponent<Heard>();
     heard->Watch(*alien);
+    alien->_alienTypePrimary = engine::GameObject::Create("Primary", object)->AddComponent<ui::Image>();
+    secondary = engine::GameObject::Create("Secondary", object)->AddComponent<ui::Image>();
+    secondary->SetEnabled(false);
+    alien->_alienTypeSecondary = {secondary};
   }
   void Init(float hp = 1.0f, float defense = 1.0f, float dph = 1.0f, float frequency = 1.0f) {
     ASSERT_TRUE(alien->InitStats(AlienInstance("Blobber", 7, AlienScalingSlice(hp, defense, dph, 1.0f, frequency))));
@@ -80,6 +86,7 @@ class AlienTest : public EngineTest {
 
   engine::Ref<Alien> alien;
   engine::Ref<Heard> heard;
+  engine::Ref<ui::Image> secondary;
 };
 
 TEST_F(AlienTest, StatsAreTheKindsTimesTheScaling) {
@@ -96,6 +103,19 @@ TEST_F(AlienTest, StatsAreTheKindsTimesTheScaling) {
   EXPECT_FALSE(alien->InitStats(AlienInstance("Nobody", 9, std::nullopt)));
   EXPECT_TRUE(log.ContainsPart("[Alien] No alien kind \"Nobody\""));
   EXPECT_EQ(alien->AlienInstance().InstanceId, 8) << "an unknown kind changes nothing";
+}
+
+TEST_F(AlienTest, TypeIconsShowTheKindsTypesAndTooFewImagesRefuseTheKind) {
+  IconStorage::Instance();
+  Init();
+  EXPECT_EQ(alien->_alienTypePrimary->sprite(), "Icons/Types/Fire");
+  EXPECT_EQ(secondary->sprite(), "Icons/Types/Steel");
+  EXPECT_TRUE(secondary->enabled());
+
+  alien->_alienTypeSecondary.clear();
+  EXPECT_FALSE(alien->InitStats(AlienInstance("Blobber", 9, std::nullopt)));
+  EXPECT_TRUE(log.ContainsPart("[Alien] The kind \"Blobber\" has 1 secondary types but the alien only 0 type images"));
+  EXPECT_EQ(alien->AlienInstance().InstanceId, 7) << "refused: nothing changed";
 }
 
 TEST_F(AlienTest, GunsAreArmedAndScaled) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "Scripts/Core/Data/Catalog/IconStorage.h"
+#include "Scripts/Core/Data/Json/EnumInfo.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/ServerData.h"
 #include "Scripts/Misc/CustomClassExtensions.h"
@@ -20,6 +22,7 @@
 #include "engine/Transform.h"
 #include "anim/Renderer.h"
 #include "physics/Collider.h"
+#include "ui/Image.h"
 #include "physics/Physics.h"
 #include "tween/Tweens.h"
 
@@ -64,6 +67,14 @@ bool Alien::InitStats(const game::AlienInstance& instance) {
     engine::Log::Error("[Alien] No alien kind \"" + instance.FriendlyId + "\" in the title data");
     return false;
   }
+  const std::size_t secondaryTypes = kind->SecondaryType ? kind->SecondaryType->size() : 0;
+  std::size_t images = 0;
+  while (images < _alienTypeSecondary.size() && _alienTypeSecondary[images]) ++images;
+  if (images < secondaryTypes) {
+    engine::Log::Error("[Alien] The kind \"" + instance.FriendlyId + "\" has " + std::to_string(secondaryTypes) +
+                       " secondary types but the alien only " + std::to_string(images) + " type images");
+    return false;
+  }
   _alienInstance = instance;
   const AlienScalingSlice scaling = instance.ScalingValues.value_or(AlienScalingSlice{});
   MaxHealth(kind->Health * scaling.HP);
@@ -77,7 +88,25 @@ bool Alien::InitStats(const game::AlienInstance& instance) {
   _allDamageTypes = {kind->BaseType};
   if (kind->SecondaryType) _allDamageTypes.insert(_allDamageTypes.end(), kind->SecondaryType->begin(),
                                                   kind->SecondaryType->end());
+  ShowTypeIcons();
   return true;
+}
+
+void Alien::ShowTypeIcons() {
+  auto icon = [](DamageType type) {
+    if (!IconStorage::Exist()) return std::string();
+    return IconStorage::Instance()->GetIcon(EnumName(type), CatalogItemType::None, SpriteSize::Default).value_or("");
+  };
+  const DamageType base = _allDamageTypes.front();
+  if (_alienTypePrimary) {
+    if (base != DamageType::None) _alienTypePrimary->SetSprite(icon(base));
+    else _alienTypePrimary->gameObject().SetActive(false);
+  }
+  for (std::size_t i = 1; i < _allDamageTypes.size(); ++i) {
+    const engine::Ref<ui::Image>& image = _alienTypeSecondary[i - 1];
+    image->SetEnabled(true);
+    image->SetSprite(icon(_allDamageTypes[i]));
+  }
 }
 
 void Alien::OnEnable() {

@@ -27,6 +27,10 @@ class Material;
 class Renderer;
 }
 
+namespace ui {
+class Image;
+}
+
 namespace game {
 
 class EnemyAnimation;
@@ -66,6 +70,9 @@ class Alien : public Entity {
   engine::Transform* Visual = nullptr;
   engine::Transform* VisualMid = nullptr;
   engine::Ref<anim::Renderer> AlienRenderer;
+  // Designer-set: the icons of the base damage type and of the secondary types, by index.
+  engine::Ref<ui::Image> _alienTypePrimary;
+  std::vector<engine::Ref<ui::Image>> _alienTypeSecondary;
   std::vector<std::shared_ptr<anim::Material>> SkinMaterials;  // designer-set: skins to choose from
   engine::Ref<EnemyAnimation> _alienAnim;
   engine::Ref<FSMBrain> AlienBrain;
@@ -94,8 +101,9 @@ class Alien : public Entity {
   engine::Event<RotationDir> OnUpdateRotationDirection;
   engine::Event<float, float> OnUpdateBlendTree;  // sideways, forwards
 
-  // Stats from the kind in the title data times the record's scaling. False, with an error logged
-  // and nothing changed, when the title data does not know the kind.
+  // Stats from the kind in the title data times the record's scaling, and its type icons. False,
+  // with an error logged and nothing changed, when the title data does not know the kind or the
+  // alien has fewer type images than the kind has secondary types.
   bool InitStats(const game::AlienInstance& instance);
   void SetGuns() override;
   void SetActiveGun(int index) override;
@@ -133,6 +141,7 @@ class Alien : public Entity {
   std::function<void()> FireAction(const engine::Ref<BaseWeapon>& gun);
   void TargetDied();
   void Weaken();
+  void ShowTypeIcons();
   void CheckPlayerOverLap();
   float CheckPeriod() const { return _checkRate > 0.0f ? _checkRate : 1.0f; }
 

@@ -1,5 +1,7 @@
 #include "Scripts/Units/Alien/AlienTemplateParts.h"
 
+#include <string>
+
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Alien/States/AttackGroups.h"
 #include "Scripts/Units/Alien/States/EnterState.h"
@@ -15,6 +17,7 @@
 #include "anim/Animator.h"
 #include "anim/Material.h"
 #include "anim/Renderer.h"
+#include "ui/Image.h"
 
 namespace game {
 
@@ -45,7 +48,7 @@ engine::Ref<FSMBaseState> AddMove(engine::GameObject& root, int tier, physics::L
 
 }  // namespace
 
-void AddAlienBody(engine::GameObject& root, Alien& alien) {
+void AddAlienBody(engine::GameObject& root, Alien& alien, std::size_t typeImages) {
   const engine::Ref<engine::GameObject> self(&root);
   auto visual = engine::GameObject::Create("Visual", self);
   auto middle = engine::GameObject::Create("VisualMid", visual);
@@ -56,6 +59,17 @@ void AddAlienBody(engine::GameObject& root, Alien& alien) {
   auto renderer = visual->AddComponent<anim::Renderer>();
   renderer->SetSharedMaterial(anim::Material::Create("AlienSkin"));
   alien.AlienRenderer = renderer;
+
+  // The type icons over the model; the secondary ones show once the kind's types are known.
+  auto icons = engine::GameObject::Create("TypeIcons", self);
+  icons->transform().SetLocalPosition({0.0f, 1.3f, 0.0f});
+  alien._alienTypePrimary = engine::GameObject::Create("TypePrimary", icons)->AddComponent<ui::Image>();
+  alien._alienTypeSecondary.clear();
+  for (std::size_t i = 0; i < typeImages; ++i) {
+    auto image = engine::GameObject::Create("TypeSecondary" + std::to_string(i), icons)->AddComponent<ui::Image>();
+    image->SetEnabled(false);
+    alien._alienTypeSecondary.push_back(image);
+  }
 
   auto animator = root.AddComponent<anim::Animator>();
   animator->LoadController("Animations/Alien");
