@@ -186,4 +186,30 @@ TEST_F(FitnessDataCounterTest, AFailingUploadShowsOnePopUpPerOutage) {
       << "a new outage is told again";
 }
 
+// The map going away uploads what was counted, but only for a player who is logged in.
+TEST_F(FitnessDataCounterTest, DisablingUploadsOnlyWhenLoggedIn) {
+  struct Case {
+    const char* name;
+    bool logIn;
+    std::size_t uploads;
+  };
+  for (const Case& c : {Case{"LoggedOut", false, 0u}, Case{"LoggedIn", true, 1u}}) {
+    SCOPED_TRACE(c.name);
+    if (c.logIn) {
+      Outcome in;
+      Manager().LoginUser(kEmail, kPassword, in.success(), in.error());
+      ASSERT_TRUE(Until([&] { return Manager().IsLoggedIn(); }));
+      Frames(30);
+    }
+    counter->gameObject().SetActive(true);
+    Frames(1);
+    const std::size_t before = Uploads();
+    provider->reading += 5;
+    Seconds(1.1);
+    counter->gameObject().SetActive(false);
+    Seconds(2);
+    EXPECT_EQ(Uploads() - before, c.uploads);
+  }
+}
+
 }  // namespace
