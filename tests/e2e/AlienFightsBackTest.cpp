@@ -1,8 +1,9 @@
 // A player on the map goes into a fight and does not shoot: the backend's alien, driven by its
-// brain on its animation graph, attacks again and again, every attack used at an attack clip's
-// shot frame, until the player runs away.
+// brain on its animation graph, moves as its tier does and attacks again and again, every attack
+// used at an attack clip's shot frame, until the player runs away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,7 +76,17 @@ TEST(AlienFightsBackTest, TheBackendsAlienAttacksAtItsClipsShotFramesUntilThePla
             if (state == game::WeaponStates::Using) usedDuring.push_back(animator->GetCurrentAnimatorStateInfo(0).name);
           },
           gun.Get());
-    eng.RunFor(30.0);
+    const glm::vec3 start = alien->transform().position();
+    float farthest = 0.0f;
+    for (int i = 0; i < 300; ++i) {
+      eng.RunFor(0.1);
+      farthest = std::max(farthest, glm::distance(alien->transform().position(), start));
+    }
+    const auto& title = game::LocalDataStorage::Instance()->ServerData->Title;
+    const auto* kind = title.AlienTitleData ? title.AlienTitleData->GetProperties(alien->FriendlyId) : nullptr;
+    ASSERT_TRUE(kind);
+    if (kind->AlienTier < 3) EXPECT_GT(farthest, 0.5f) << "tier " << kind->AlienTier << " moves";
+    else EXPECT_LT(farthest, 1e-3f) << "tier 3 stands";
     EXPECT_GE(usedDuring.size(), 5u) << "an attack about every two seconds after the 2 s entry";
     for (const auto& state : usedDuring)
       EXPECT_TRUE(state == "AttackOne" || state == "AttackTwo" || state == "AttackThree") << state;
