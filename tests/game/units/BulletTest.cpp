@@ -28,7 +28,7 @@ class BulletTest : public EngineTest {
     shooter = engine::GameObject::Create("MainCamera");
     shooterCollider = Child(shooter, "Body")->AddComponent<physics::BoxCollider>();
     bullet = engine::GameObject::Create("Bullet")->AddComponent<Bullet>();
-    bullet->onPoolReturn.Connect([this](Bullet&) { ++returns; });
+    bullet->onPoolReturn.Connect([this](IPoolable&) { ++returns; });
     bullet->SetUpProjectile(shooter, 10.0f, 4.0f, 3.0f, BasicDamageType::None, DamageSourceInfo{}, true);
   }
   static engine::Ref<engine::GameObject> Child(const engine::Ref<engine::GameObject>& parent, const std::string& name) {
@@ -89,6 +89,18 @@ TEST_F(BulletTest, FliesStraightUntilItsLifeTimeEnds) {
   engine->RunFor(2.5);
   EXPECT_FALSE(bullet->gameObject().activeSelf());
   EXPECT_EQ(returns, 1);
+}
+
+TEST_F(BulletTest, ItsLifeTimeCountsFromItsPlacing) {
+  engine->RunFor(4.0);
+  EXPECT_TRUE(bullet->gameObject().activeSelf()) << "set up but never placed";
+  bullet->SetBulletPosition({0, 0, 0}, glm::quat(1, 0, 0, 0));
+  engine->RunFor(2.5);
+  EXPECT_TRUE(bullet->gameObject().activeSelf());
+  engine->RunFor(1.0);
+  EXPECT_FALSE(bullet->gameObject().activeSelf());
+  EXPECT_EQ(bullet->Type(), PoolKey::Of(PoolableBulletType::WaterGun));
+  EXPECT_FALSE(bullet->SetType(PoolKey::Of(PoolableVfxType::HitEffectWater))) << "another pool's key";
 }
 
 }  // namespace

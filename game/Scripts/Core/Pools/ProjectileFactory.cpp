@@ -25,16 +25,19 @@ engine::Ref<Bullet> ProjectileFactory::Create(PoolableBulletType type) {
     engine::Log::Error("[ProjectileFactory] The template " + it->second + " makes no bullet");
     return {};
   }
-  _keys[bullet.Get()] = type;
+  bullet->SetType(PoolKey::Of(type));
   bullet->onPoolReturn.Add(this, &ProjectileFactory::Return);
   return bullet;
 }
 
-void ProjectileFactory::Return(Bullet& bullet) {
-  bullet.OnPoolReturn();
-  bullet.gameObject().SetActive(false);
-  auto& stack = _stored[_keys[&bullet]];
-  const engine::Ref<Bullet> ref(&bullet);
+void ProjectileFactory::Return(IPoolable& pooled) {
+  auto* bullet = dynamic_cast<Bullet*>(&pooled);
+  const auto type = pooled.Type().As<PoolableBulletType>();
+  if (!bullet || !type) return;
+  bullet->OnPoolReturn();
+  bullet->gameObject().SetActive(false);
+  auto& stack = _stored[*type];
+  const engine::Ref<Bullet> ref(bullet);
   // Handed back twice, a bullet stored twice would later fly for two shots at once.
   if (std::find(stack.begin(), stack.end(), ref) == stack.end()) stack.push_back(ref);
 }
@@ -53,6 +56,7 @@ engine::Ref<Bullet> ProjectileFactory::SpawnProjectile(PoolableBulletType type, 
   if (!bullet) bullet = Create(type);
   if (!bullet) return {};
   bullet->gameObject().SetActive(true);
+  bullet->OnPoolGet();
   if (!bullet->Trails.empty()) StartCoroutine(RestartTrails(bullet));
   bullet->SetUpProjectile(origin, damage, speed, lifetime, damageType, source, true);
   bullet->SetBulletPosition(position, rotation);

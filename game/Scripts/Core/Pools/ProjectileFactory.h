@@ -35,10 +35,9 @@ class ProjectileFactory : public engine::Component {
  private:
   engine::Ref<Bullet> Create(PoolableBulletType type);
   engine::Routine RestartTrails(engine::Ref<Bullet> bullet);
-  void Return(Bullet& bullet);
+  void Return(IPoolable& pooled);
 
   std::map<PoolableBulletType, std::vector<engine::Ref<Bullet>>> _stored;
-  std::map<const Bullet*, PoolableBulletType> _keys;
 };
 
 }  // namespace game

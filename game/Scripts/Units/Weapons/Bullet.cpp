@@ -21,7 +21,26 @@ engine::GameObject& RootOf(engine::GameObject& object) {
 Bullet& Bullet::SetBulletPosition(const glm::vec3& position, const glm::quat& rotation) {
   transform().SetPosition(position);
   transform().SetRotation(rotation);
+  _isPlaced = true;
   return *this;
+}
+
+bool Bullet::SetType(const PoolKey& key) {
+  const auto type = key.As<PoolableBulletType>();
+  if (type) _type = *type;
+  return type.has_value();
+}
+
+void Bullet::OnPoolReturn() {
+  _hitObject = false;
+  _isPlaced = false;
+}
+
+// A bullet set up before it was placed would otherwise count its life from the wrong moment.
+engine::Routine Bullet::DestroyProjectile(double time) {
+  co_await engine::WaitUntil{[this] { return _isPlaced; }};
+  co_await engine::WaitForSeconds{time};
+  gameObject().SetActive(false);
 }
 
 void Bullet::Move() {
