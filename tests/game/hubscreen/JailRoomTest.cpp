@@ -2,8 +2,11 @@
 // its success and failure, and the clearing countdown.
 #include <nlohmann/json.hpp>
 
+#include "Scripts/UI/MapUI/Hub/JailAlienButton.h"
 #include "Scripts/UI/MapUI/Hub/UIJailHubRoom.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "ui/Canvas.h"
+#include "ui/UiDriver.h"
 #include "ui/UiObject.h"
 
 namespace {
@@ -167,5 +170,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, JailClearingText,
                                            ClockCase{"PastADay", 26 * 3600 + 61, "26:01:01"},
                                            ClockCase{"PastTheClearing", -30, "00:00:00"}),
                          [](const auto& info) { return info.param.name; });
+
+// The shipped layout: one button per caught alien (disabled when its tier has no free place), picks
+// by pressing, the confirmation's slots on their tiers, and the way back.
+TEST_F(JailRoomTest, TheShippedRoomPicksAliensByTheirButtonsAndConfirmsThemOnTheirTiers) {
+  auto canvas = ui::CreateUiObject("Canvas");
+  canvas->AddComponent<ui::Canvas>();
+  auto object = engine::Instantiate(game::UIJailHubRoom::CreateTemplate(), canvas);
+  room = object->GetComponent<game::UIJailHubRoom>();
+  room->Init(Record(0, 0, 1, 0));  // level 1: tier one 2 free, tier two none, tier three 1
+  Frames(2);
+  ASSERT_TRUE(ui::UiDriver::Press("Canvas/JailRoom/Panel/AmountPage/SelectButton"));
+  Frames(2);
+  const auto& buttons = room->AllSelectedAlienButtons();
+  ASSERT_EQ(buttons.size(), 3u);
+  const auto button = [&](std::size_t i) { return buttons[i]->GetComponent<game::JailAlienButton>(); };
+  EXPECT_TRUE(button(0)->_actionButton->interactable());
+  EXPECT_FALSE(button(2)->_actionButton->interactable()) << "tier two has no free place";
+  EXPECT_EQ(button(2)->_contextIndicator->sprite(), "JailAlienDisabled");
+  EXPECT_FALSE(room->_confirmSelectionButton->interactable());
+
+  // Press the first alien twice (picked, let go), then pick both tier-one aliens.
+  const std::string alien = "Canvas/JailRoom/Panel/SelectionPage/CapturedAliens/Content/JailAlienButton";
+  ASSERT_TRUE(ui::UiDriver::Press(alien));
+  EXPECT_TRUE(button(0)->IsSelected());
+  EXPECT_EQ(button(0)->_contextIndicator->sprite(), "JailAlienSelected");
+  ASSERT_TRUE(ui::UiDriver::Press(alien));
+  EXPECT_FALSE(button(0)->IsSelected());
+  EXPECT_TRUE(room->SelectedAliens().empty());
+  button(0)->ToggleSelected();
+  button(1)->ToggleSelected();
+  EXPECT_EQ(room->SelectedAliens().size(), 2u);
+  EXPECT_TRUE(room->_confirmSelectionButton->interactable());
+
+  ASSERT_TRUE(ui::UiDriver::Press("Canvas/JailRoom/Panel/SelectionPage/ConfirmSelectionButton"));
+  Frames(2);
+  ASSERT_EQ(room->AllConfirmedAlienButtons().size(), 2u);
+  const auto slot = room->AllConfirmedAlienButtons()[0]->GetComponent<game::TieredAlienSlot>();
+  EXPECT_EQ(slot->_slotBackGround->sprite(), "AlienTierOne");
+  EXPECT_EQ(slot->AssignedAlien()->InstanceId, 1);
+  ASSERT_TRUE(ui::UiDriver::Press("Canvas/JailRoom/Panel/ConfirmPage/BackButton"));
+  Frames(2);
+  EXPECT_TRUE(room->AllConfirmedAlienButtons().empty());
+  EXPECT_EQ(room->SelectedAliens().size(), 2u) << "back from the confirmation keeps the picks";
+  ASSERT_TRUE(ui::UiDriver::Press("Canvas/JailRoom/Panel/SelectionPage/BackButton"));
+  Frames(2);
+  EXPECT_TRUE(room->AllSelectedAlienButtons().empty());
+  EXPECT_TRUE(room->SelectedAliens().empty()) << "back from the selection drops them";
+}
 
 }  // namespace

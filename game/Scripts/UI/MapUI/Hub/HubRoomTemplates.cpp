@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/UI/MapUI/Hub/UIHealRoom.h"
+#include "Scripts/UI/MapUI/Hub/UIJailHubRoom.h"
 #include "Scripts/UI/MapUI/Hub/UITaskRoom.h"
 #include "Scripts/UI/Tasks/TaskTemplates.h"
 #include "ui/RectTransform.h"
@@ -54,7 +55,7 @@ engine::Template TaskRoom() {
 }
 
 void RegisterMissing() {
-  for (const auto& make : {HealRoom, TaskRoom})
+  for (const auto& make : {HealRoom, TaskRoom, UIJailHubRoom::CreateTemplate})
     if (auto tmpl = make(); !engine::Templates::Find(tmpl.name)) engine::Templates::Register(std::move(tmpl));
   TaskTemplates::RegisterMissing();
 }

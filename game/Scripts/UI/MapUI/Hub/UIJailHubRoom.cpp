@@ -6,6 +6,8 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Manager/PlayFabManager.h"
+#include "Scripts/UI/MapUI/Hub/JailAlienButton.h"
+#include "ui/RectTransform.h"
 
 namespace game {
 
@@ -26,7 +28,7 @@ void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool value) 
 }  // namespace
 
 UIJailHubRoom& UIJailHubRoom::Init(const HubData& hubData) {
-  _selectedAliensToDropOff.clear();
+  ClearAll();
   SetHubData(hubData);
   if (_generalInfo) _generalInfo->Hide();
   const auto& hubTitle = Mirror().Title.HubTitleData;
@@ -50,9 +52,41 @@ void UIJailHubRoom::OnEnable() {
 void UIJailHubRoom::OnDestroy() {
   CancelInvoke(kUpdateTimerKey);
   OnRefreshHubData.Clear();
-  _selectedAliensToDropOff.clear();
+  ClearAll();
   if (_confirmDropOffButton) _confirmDropOffButton->onClick.Remove(this, &UIJailHubRoom::ConfirmToServer);
   UIBaseHubRoom::OnDestroy();
+}
+
+void UIJailHubRoom::ClearSelectionView() {
+  for (const auto& button : _allSelectedAlienButtons)
+    if (button) engine::Destroy(*button);
+  _allSelectedAlienButtons.clear();
+}
+
+void UIJailHubRoom::ClearConfirmView() {
+  for (const auto& slot : _allConfirmedAlienButtons)
+    if (slot) engine::Destroy(*slot);
+  _allConfirmedAlienButtons.clear();
+}
+
+void UIJailHubRoom::ClearAll() {
+  ClearSelectionView();
+  ClearConfirmView();
+  _selectedAliensToDropOff.clear();
+}
+
+engine::Ref<engine::GameObject> UIJailHubRoom::MakeCell(const engine::Template& cell,
+                                                        const engine::Ref<engine::GameObject>& content,
+                                                        std::size_t index) {
+  if (!cell || !content) return {};
+  auto object = engine::Instantiate(cell, content);
+  if (!object) return {};
+  constexpr int kPerRow = 4;
+  constexpr float kStep = 200.0f;
+  const float column = static_cast<float>(index % kPerRow), row = static_cast<float>(index / kPerRow);
+  if (auto rect = object->GetComponent<ui::RectTransform>())
+    rect->SetAnchoredPosition({(column - (kPerRow - 1) / 2.0f) * kStep, 180.0f - row * kStep});
+  return object;
 }
 
 void UIJailHubRoom::CalculateSlotsAvailability() {
@@ -135,11 +169,22 @@ void UIJailHubRoom::SwapToAlienSelection() {
   else if (!HasSlot(1) && !HasSlot(2) && !HasSlot(3))
     SetGeneralInfo(NO_HUB_CAPACITY, false);
   SetObjectActive(_selection_capturedAliensView, hasAliens);
+  if (hasAliens) {
+    const auto self = Self<UIJailHubRoom>();
+    for (const auto& alien : *caught) {
+      auto object = MakeCell(_alienButtonPrefab, _selection_capturedAliensContent, _allSelectedAlienButtons.size());
+      auto button = object ? object->GetComponent<JailAlienButton>() : engine::Ref<JailAlienButton>{};
+      if (!button) continue;
+      const int tier = TieredAlienSlot::TierOf(alien);
+      button->Init(alien, tier >= 1 && tier <= 3 && HasSlot(tier), self);
+      _allSelectedAlienButtons.push_back(object);
+    }
+  }
   SwapPage(false, true, false);
 }
 
 void UIJailHubRoom::SwapFromSelectToAmount() {
-  _selectedAliensToDropOff.clear();
+  ClearAll();
   UpdateConfirmSelectionButton();
   if (_generalInfo) _generalInfo->Hide();
   SwapPage(true, false, false);
@@ -147,10 +192,21 @@ void UIJailHubRoom::SwapFromSelectToAmount() {
 
 void UIJailHubRoom::SwapFromSelectToConfirmPage() {
   engine::Log::Info("[JailUI] Swap to this");
+  if (!_allConfirmedAlienButtons.empty()) ClearConfirmView();
+  for (const auto& alien : _selectedAliensToDropOff) {
+    auto object = MakeCell(_tierSlotPrefab, _confirm_capturedAliensContent, _allConfirmedAlienButtons.size());
+    auto slot = object ? object->GetComponent<TieredAlienSlot>() : engine::Ref<TieredAlienSlot>{};
+    if (!slot) continue;
+    slot->Init(alien);
+    _allConfirmedAlienButtons.push_back(object);
+  }
   SwapPage(false, false, true);
 }
 
-void UIJailHubRoom::SwapFromConfirmToSelection() { SwapPage(false, true, false); }
+void UIJailHubRoom::SwapFromConfirmToSelection() {
+  ClearConfirmView();
+  SwapPage(false, true, false);
+}
 
 void UIJailHubRoom::ConfirmToServer() {
   SetGeneralInfo(SEND_ALIENS_REQ, true);

@@ -24,6 +24,12 @@ class UIJailHubRoom : public UIBaseHubRoom {
   static constexpr const char* GIVE_ALIEN_EXP = "Thanks for offloading aliens, you earned\n +{0} xp.";
   static constexpr const char* SEND_ALIENS_REQ = "Sending Aliens off to jail!\n Thank you for your contribution";
   static constexpr const char* SOMETHING_WENT_WRONG = "Something went wrong.";
+  static constexpr const char* TEMPLATE_NAME = "JailRoom";
+
+  // The room's layout under TEMPLATE_NAME: AmountPage (TierOne..TierThree, SelectButton,
+  // CloseButton), SelectionPage (counters, CapturedAliens/Content, ConfirmSelectionButton,
+  // BackButton), ConfirmPage (Content, DropOffButton, BackButton), GeneralInfo; all under Panel.
+  static engine::Template CreateTemplate();
 
   // Designer-set.
   engine::Ref<ui::Text> _timerText;
@@ -31,6 +37,10 @@ class UIJailHubRoom : public UIBaseHubRoom {
   engine::Ref<TierSlotCounter> _amount_tierOneCount, _amount_tierTwoCount, _amount_tierThreeCount;
   engine::Ref<engine::GameObject> _selectionParent;
   engine::Ref<engine::GameObject> _selection_capturedAliensView;
+  engine::Ref<engine::GameObject> _selection_capturedAliensContent;
+  engine::Template _alienButtonPrefab;  // a JailAlienButton
+  engine::Ref<engine::GameObject> _confirm_capturedAliensContent;
+  engine::Template _tierSlotPrefab;  // a TieredAlienSlot
   engine::Ref<ui::Button> _confirmSelectionButton;
   engine::Ref<TierSlotCounter> _selection_tierOneCount, _selection_tierTwoCount, _selection_tierThreeCount;
   engine::Ref<engine::GameObject> _confirmParent;
@@ -53,6 +63,8 @@ class UIJailHubRoom : public UIBaseHubRoom {
   bool HasSlot(int tier) const;
   int FreePlaces(int tier) const;
   const std::vector<AlienInstance>& SelectedAliens() const { return _selectedAliensToDropOff; }
+  const std::vector<engine::Ref<engine::GameObject>>& AllSelectedAlienButtons() const { return _allSelectedAlienButtons; }
+  const std::vector<engine::Ref<engine::GameObject>>& AllConfirmedAlienButtons() const { return _allConfirmedAlienButtons; }
 
   // Hours (days counted in), minutes and seconds left: "{0:D2}:{1:D2}:{2:D2}", 00:00:00 once past.
   static std::string ClearingText(double secondsLeft);
@@ -62,6 +74,12 @@ class UIJailHubRoom : public UIBaseHubRoom {
   void OnDestroy() override;
 
  private:
+  void ClearAll();
+  void ClearSelectionView();
+  void ClearConfirmView();
+  // Made from the template under the content, in rows of four cells.
+  engine::Ref<engine::GameObject> MakeCell(const engine::Template& cell, const engine::Ref<engine::GameObject>& content,
+                                           std::size_t index);
   void CalculateSlotsAvailability();
   void InitializeCounts();
   void UpdateConfirmSelectionButton();
@@ -75,6 +93,8 @@ class UIJailHubRoom : public UIBaseHubRoom {
 
   std::array<int, 3> _slotsAvailable{0, 0, 0};
   std::vector<AlienInstance> _selectedAliensToDropOff;
+  std::vector<engine::Ref<engine::GameObject>> _allSelectedAlienButtons;
+  std::vector<engine::Ref<engine::GameObject>> _allConfirmedAlienButtons;
 };
 
 }  // namespace game

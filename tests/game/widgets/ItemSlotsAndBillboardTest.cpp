@@ -1,0 +1,82 @@
+// The derived item slots (the rewarded item and the alien kept, the icon only for an alien) and the
+// billboard that turns about the vertical axis towards the camera.
+#include <cmath>
+#include <memory>
+
+#include "Scripts/Misc/Helper/Billboard.h"
+#include "Scripts/UI/Extentions/Widgets/AlienItemSlot.h"
+#include "Scripts/UI/Extentions/Widgets/RewardItemSlot.h"
+#include "helpers/EngineTest.h"
+#include "ui/UiObject.h"
+
+namespace {
+
+class ItemSlotsTest : public EngineTest {
+ protected:
+  ItemSlotsTest() { BootEmpty(); }
+  template <class Slot>
+  engine::Ref<Slot> Make() {
+    auto object = ui::CreateUiObject("Slot");
+    auto slot = object->AddComponent<Slot>();
+    slot->_slot = object->AddComponent<ui::Image>();
+    slot->_sprite = ui::CreateUiObject("Icon", object)->AddComponent<ui::Image>();
+    slot->_name = ui::CreateUiObject("Name", object)->AddComponent<ui::Text>();
+    slot->_amount = ui::CreateUiObject("Amount", object)->AddComponent<ui::Text>();
+    return slot;
+  }
+};
+
+TEST_F(ItemSlotsTest, RewardAndAlienSlotsKeepWhatTheyShow) {
+  auto reward = Make<game::RewardItemSlot>();
+  auto item = std::make_shared<game::ItemBase>();
+  item->FriendlyID = "item_large_potion";
+  reward->InitSlot(item, "potion_icon", "Large potion", "3");
+  EXPECT_EQ(reward->ItemBase(), item);
+  EXPECT_EQ(reward->_amount->text(), "3");
+
+  auto alien = Make<game::AlienItemSlot>();
+  alien->_name->SetText("kept");
+  game::AlienInstance caught;
+  caught.FriendlyId = "alien_blob";
+  alien->InitSlot(caught, "blob_icon");
+  ASSERT_TRUE(alien->AlienInstance());
+  EXPECT_EQ(alien->AlienInstance()->FriendlyId, "alien_blob");
+  EXPECT_EQ(alien->_sprite->sprite(), "blob_icon");
+  EXPECT_EQ(alien->_name->text(), "kept") << "an alien's slot shows only its icon";
+}
+
+struct BillboardCase {
+  std::string name;
+  glm::vec3 camera;
+  bool flip;
+  glm::vec3 forward;  // expected, flat
+};
+
+class BillboardTurns : public EngineTest, public ::testing::WithParamInterface<BillboardCase> {};
+
+TEST_P(BillboardTurns, TowardsTheCameraAboutTheVerticalAxis) {
+  const auto& c = GetParam();
+  BootEmpty();
+  auto cameraObject = engine::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition(c.camera);
+  cameraObject->AddComponent<engine::Camera>();
+  auto board = engine::GameObject::Create("Board");
+  board->transform().SetPosition({0, 2, 0});
+  board->AddComponent<game::Billboard>()->_shouldFlip = c.flip;
+  Frames(2);
+  const glm::vec3 forward = board->transform().forward();
+  EXPECT_NEAR(forward.x, c.forward.x, 1e-4);
+  EXPECT_NEAR(forward.y, c.forward.y, 1e-4);
+  EXPECT_NEAR(forward.z, c.forward.z, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BillboardTurns,
+    ::testing::Values(BillboardCase{"CameraEastAndHigh", {10, 50, 0}, false, {1, 0, 0}},
+                      BillboardCase{"CameraSouth", {0, 2, -5}, false, {0, 0, -1}},
+                      BillboardCase{"FlippedShowsItsBack", {10, 50, 0}, true, {-1, 0, 0}},
+                      BillboardCase{"CameraStraightAboveLeavesIt", {0, 30, 0}, false, {0, 0, 1}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
