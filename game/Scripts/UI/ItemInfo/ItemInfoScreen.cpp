@@ -5,6 +5,7 @@
 #include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Scriptables/Items/OutfitItem.h"
+#include "Scripts/UI/Compare/CompareScreen.h"
 #include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/Inventory/ItemSection.h"
@@ -48,6 +49,7 @@ void ItemInfoScreen::OnEnable() {
   ConnectButton(_favouriteItemButton, &ItemInfoScreen::ToggleFavourite);
   ConnectButton(_transferButton, &ItemInfoScreen::Transfer);
   ConnectButton(_closeButton, &ItemInfoScreen::OnGameScreenCloseClicked);
+  ConnectButton(_compareButton, &ItemInfoScreen::Compare);
   ConnectButton(_repairButton, &ItemInfoScreen::Repair);
   ConnectButton(_equipButton, &ItemInfoScreen::Equip);
   ConnectButton(_craftButton, &ItemInfoScreen::Craft);
@@ -55,9 +57,11 @@ void ItemInfoScreen::OnEnable() {
 }
 
 void ItemInfoScreen::OnDisable() {
-  for (const auto& button : {_favouriteItemButton, _transferButton, _closeButton, _repairButton,
+  for (const auto& button : {_favouriteItemButton, _transferButton, _closeButton, _compareButton, _repairButton,
                              _equipButton, _craftButton})
     if (button) button->onClick.Clear();
+  if (_compareScreenInstantiated)
+    _compareScreenInstantiated->OnCompareListInit.Remove(this, &ItemInfoScreen::OnCompareListInitInvoke);
   if (_transferScreen) {
     _transferScreen->OnItemDelete.Remove(this, &ItemInfoScreen::ItemDeleted);
     _transferScreen->OnClose.Remove(this, &ItemInfoScreen::TransferClosed);
@@ -171,6 +175,18 @@ void ItemInfoScreen::Equip() {
   });
 }
 
+void ItemInfoScreen::Compare() {
+  if (!_compareScreenPrefab || !_itemInstance) return;
+  DestroyPopupInfo();
+  for (const auto& object : _thingsToHideWhileComparing)
+    if (object) object->SetActive(false);
+  auto object = engine::Instantiate(_compareScreenPrefab, engine::Ref<engine::GameObject>(&gameObject()));
+  _compareScreenInstantiated = object ? object->GetComponent<CompareScreen>() : engine::Ref<CompareScreen>{};
+  if (!_compareScreenInstantiated) return;
+  _compareScreenInstantiated->OnCompareListInit.Add(this, &ItemInfoScreen::OnCompareListInitInvoke);
+  _compareScreenInstantiated->Init(_itemInstance, _thingsToHideWhileComparing);
+}
+
 void ItemInfoScreen::Transfer() {
   if (!_transferScreenPrefab || !_itemInstance) return;
   DestroyPopupInfo();
@@ -200,6 +216,8 @@ void ItemInfoScreen::TransferClosed() {
 }
 
 void ItemInfoScreen::OnItemDeletedInvoke(const Item& item, int amount) { OnItemDeleted.Invoke(item, amount); }
+
+void ItemInfoScreen::OnCompareListInitInvoke(CompareScreenListAdapter& list) { OnCompareListInit.Invoke(list); }
 
 
 }  // namespace game

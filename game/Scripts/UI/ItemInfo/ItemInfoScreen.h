@@ -22,6 +22,8 @@ namespace game {
 
 class InventoryScreen;
 class TransferScreen;
+class CompareScreen;
+class CompareScreenListAdapter;
 class UIElementToggler;
 struct StackableItemSpaceSize;
 
@@ -30,6 +32,9 @@ class ItemInfoScreen : public GameScreen {
   using Item = std::shared_ptr<InventoryItemInstance>;
 
   // Designer-set; the optional buttons may be empty.
+  engine::Ref<ui::Button> _compareButton;
+  std::vector<engine::Ref<engine::GameObject>> _thingsToHideWhileComparing;
+  engine::Template _compareScreenPrefab;
   engine::Ref<ui::Button> _repairButton;
   engine::Ref<ui::Button> _equipButton;
   std::string _enabledButton = "button_enabled";
@@ -50,17 +55,20 @@ class ItemInfoScreen : public GameScreen {
   engine::Event<> OnItemEquippedSuccess;
   engine::Event<> OnItemMarkedFavourite;
   engine::Event<const Item&, int> OnItemDeleted;
+  engine::Event<CompareScreenListAdapter&> OnCompareListInit;
 
   const engine::Ref<ui::Button>& EquipButton() const { return _equipButton; }
   const engine::Ref<ui::Button>& CloseButton() const { return _closeButton; }
   const Item& ItemInstance() const { return _itemInstance; }
   const engine::Ref<TransferScreen>& OpenTransferScreen() const { return _transferScreen; }
+  const engine::Ref<CompareScreen>& OpenCompareScreen() const { return _compareScreenInstantiated; }
 
   // Fills the screen; called once, right after the screen is created.
   virtual void Init(const Item& item, InventoryScreen* inventory, std::optional<int> slotIndex);
 
   void Equip();
   void ToggleFavourite();
+  void Compare();
   void Transfer();
   void Repair() {}
   void Craft() {}
@@ -72,6 +80,7 @@ class ItemInfoScreen : public GameScreen {
   void ItemDeleted(int amount);
   void TransferClosed();
   void OnItemDeletedInvoke(const Item& item, int amount);
+  void OnCompareListInitInvoke(CompareScreenListAdapter& list);
 
   bool CheckFavourite() const;
 
@@ -86,6 +95,7 @@ class ItemInfoScreen : public GameScreen {
   static void SetButtonLook(const engine::Ref<ui::Button>& button, const std::string& sprite);
 
   engine::Ref<TransferScreen> _transferScreen;
+  engine::Ref<CompareScreen> _compareScreenInstantiated;
   std::optional<int> _slotIndex;
   Item _itemInstance;
   engine::Ref<InventoryScreen> _inventoryScreen;

@@ -1,6 +1,7 @@
 #include "Scripts/UI/ItemInfo/ItemInfoScreenHandler.h"
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/UI/Compare/CompareScreenListAdapter.h"
 #include "Scripts/UI/Inventory/InventoryEvents.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/ItemInfo/ItemInfoScreen.h"
@@ -21,6 +22,13 @@ void ItemInfoScreenHandler::OnEnable() {
 
 void ItemInfoScreenHandler::OnDisable() {
   InventoryEvents::OnActiveButtonScriptChanged().Remove(this, &ItemInfoScreenHandler::OnActiveButtonScriptChanged);
+  if (ActiveItemInfoScreen) ActiveItemInfoScreen->OnCompareListInit.Remove(this, &ItemInfoScreenHandler::OnCompareListInit);
+}
+
+void ItemInfoScreenHandler::OnCompareListInit(game::CompareScreenListAdapter& list) {
+  if (CompareScreenListAdapter) CompareScreenListAdapter->OnSlotClicked.Remove(this, &ItemInfoScreenHandler::OnCompareSlotClicked);
+  CompareScreenListAdapter = engine::Ref<game::CompareScreenListAdapter>(&list);
+  list.OnSlotClicked.Add(this, &ItemInfoScreenHandler::OnCompareSlotClicked);
 }
 
 void ItemInfoScreenHandler::ShowItemInfoScreen(const Item& item) { _itemScreenFactory.InstantiateItemScreen(item, *this); }
@@ -40,6 +48,7 @@ void ItemInfoScreenHandler::OnEquipSuccess() { _itemScreenListener.OnEquipSucces
 void ItemInfoScreenHandler::UpdateInventorySlots() { _itemScreenListener.UpdateInventorySlots(*this); }
 
 void ItemInfoScreenHandler::ListenTo(ItemInfoScreen& screen) {
+  screen.OnCompareListInit.Add(this, &ItemInfoScreenHandler::OnCompareListInit);
   screen.OnItemDeleted.Add(this, &ItemInfoScreenHandler::DeleteItem);
   screen.OnItemEquippedSuccess.Add(this, &ItemInfoScreenHandler::OnItemEquippedSuccess);
   screen.OnItemMarkedFavourite.Add(this, &ItemInfoScreenHandler::UpdateInventorySlots);
@@ -47,6 +56,7 @@ void ItemInfoScreenHandler::ListenTo(ItemInfoScreen& screen) {
 
 void ItemInfoScreenHandler::ForgetActiveScreen() {
   if (auto open = ActiveItemInfoScreen) {
+    open->OnCompareListInit.Remove(this, &ItemInfoScreenHandler::OnCompareListInit);
     open->OnItemDeleted.Remove(this, &ItemInfoScreenHandler::DeleteItem);
     open->OnItemEquippedSuccess.Remove(this, &ItemInfoScreenHandler::OnItemEquippedSuccess);
     open->OnItemMarkedFavourite.Remove(this, &ItemInfoScreenHandler::UpdateInventorySlots);

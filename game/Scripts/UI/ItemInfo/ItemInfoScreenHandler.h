@@ -15,6 +15,7 @@
 
 namespace game {
 
+class CompareScreenListAdapter;
 class InventoryButtonMain;
 class InventoryScreen;
 class ItemInfoScreen;
@@ -30,6 +31,7 @@ class ItemInfoScreenHandler : public engine::Component {
 
   engine::Ref<InventoryButtonMain> ActiveButtonScript;
   engine::Ref<ItemInfoScreen> ActiveItemInfoScreen;
+  engine::Ref<game::CompareScreenListAdapter> CompareScreenListAdapter;  // of the open screen's compare screen
   InventoryItemType ActiveItemType = InventoryItemType::None;
   std::optional<int> SlotIndex;  // pre-fight mode only
   bool AreWeaponsActive = false;
@@ -56,6 +58,8 @@ class ItemInfoScreenHandler : public engine::Component {
 
  private:
   void OnItemEquippedSuccess() { OnEquipSuccess(); }
+  void OnCompareListInit(game::CompareScreenListAdapter& list);
+  void OnCompareSlotClicked(const Item& item) { ShowItemInfoScreen(item); }
 
   ItemScreenFactory _itemScreenFactory;
   ItemScreenListener _itemScreenListener;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/UI/Compare/CompareScreenTemplates.h"
 #include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
 #include "Scripts/UI/Extentions/Widgets/UIMinMaxProgressBar.h"
 #include "Scripts/UI/ItemInfo/Bubbles/InteractableUIElement.h"
@@ -100,7 +101,7 @@ ItemTypeIconViews AddTypes(const ObjectRef& root, int secondaryCount) {
 }
 
 // What every information screen has: picture, badges, texts and the action buttons.
-void BuildCommon(ItemInfoScreen& screen, bool equip, bool transfer) {
+void BuildCommon(ItemInfoScreen& screen, bool equip, bool transfer, bool compare) {
   auto& root = screen.gameObject();
   const ObjectRef self(&root);
   ui::EnsureRectTransform(root)->FillParent();
@@ -126,6 +127,12 @@ void BuildCommon(ItemInfoScreen& screen, bool equip, bool transfer) {
     screen._transferScreenPrefab = ItemInfoScreenTemplates::Transfer();
   }
   screen._closeButton = AddButton("CloseButton", self, 920, 1850, 140, 60);
+  if (compare) {
+    screen._compareButton = AddButton("CompareButton", self, 390, 80, 300, 120);
+    screen._compareScreenPrefab = CompareScreenTemplates::Screen();
+    // The compare screen covers the information screen; its own buttons hide under it.
+    screen._thingsToHideWhileComparing = {ObjectRef(&screen._closeButton->gameObject())};
+  }
 }
 
 void BuildStackable(StackableItemInfoScreen& screen) {
@@ -140,10 +147,10 @@ void BuildStackable(StackableItemInfoScreen& screen) {
 }
 
 template <class Screen, class Fill>
-engine::Template ScreenTemplate(const std::string& name, bool equip, bool transfer, Fill fill) {
-  return {name, [equip, transfer, fill](engine::GameObject& root) {
+engine::Template ScreenTemplate(const std::string& name, bool equip, bool transfer, Fill fill, bool compare = false) {
+  return {name, [equip, transfer, fill, compare](engine::GameObject& root) {
             auto screen = root.AddComponent<Screen>();
-            BuildCommon(*screen, equip, transfer);
+            BuildCommon(*screen, equip, transfer, compare);
             fill(*screen, ObjectRef(&root));
           }};
 }
@@ -189,7 +196,7 @@ engine::Template Outfit() {
     s._types = AddTypes(root, 0);
     s._text = AddStat("DefenseStat", root, 900, IT::Defense);
     s._progressBarDurability = AddBar("Durability", root, 800, &s._durabilityText, IT::Durability);
-  });
+  }, true);
 }
 
 engine::Template Melee() {
@@ -198,7 +205,7 @@ engine::Template Melee() {
     s._damageText = AddStat("DamageStat", root, 900, IT::Damage);
     s._cooldownText = AddStat("CooldownStat", root, 800, IT::FireRate);
     s._progressBar = AddBar("Durability", root, 700, &s._durabilityText, IT::Durability);
-  });
+  }, true);
 }
 
 engine::Template Projectile() {
@@ -213,7 +220,7 @@ engine::Template Projectile() {
         s._ammoElement = AddElement("Icon", ammo, root, 0, 0, IT::AmmoGroup, &s._ammo);
         s._ammoText = AddLabel("Text", ammo, 120, 0, 800, 90);
         s._progressBarDurability = AddBar("Durability", root, 400, &s._durabilityText, IT::Durability);
-      });
+      }, true);
 }
 
 engine::Template Chargeable() {
@@ -226,7 +233,7 @@ engine::Template Chargeable() {
         s._progressBarDurability = AddBar("Durability", root, 600, &s._durabilityText, IT::Durability);
         s.ProgressBarChargeFull = s._progressBarCharging;
         s.ProgressBarDurabilityFull = s._progressBarDurability;
-      });
+      }, true);
 }
 
 engine::Template Shield() {
@@ -234,7 +241,7 @@ engine::Template Shield() {
     s._progressBarED = AddBar("EnergyMitigation", root, 900, nullptr, IT::EnergyMitigation);
     s._progressBarPhD = AddBar("PhysicalMitigation", root, 800, nullptr, IT::PhysicalMitigation);
     s._progressBarDurability = AddBar("Durability", root, 700, &s._durabilityText, IT::Durability);
-  });
+  }, true);
 }
 
 }  // namespace
