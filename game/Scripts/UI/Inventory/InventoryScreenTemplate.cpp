@@ -2,6 +2,11 @@
 #include <string>
 
 #include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
+#include "Scripts/UI/Inventory/Filtering/Controls/FilterElements.h"
+#include "Scripts/UI/Inventory/Filtering/Controls/SortByElements.h"
+#include "Scripts/UI/Inventory/Filtering/Controls/SortingArrows.h"
+#include "Scripts/UI/Inventory/Filtering/Controls/SortingTypeSelection.h"
 #include "Scripts/UI/Inventory/Filtering/Filtering.h"
 #include "Scripts/UI/Inventory/Grid/InventoryGridAdapter.h"
 #include "Scripts/UI/Inventory/Grid/InventoryItemViewsHolder.h"
@@ -20,6 +25,7 @@
 #include "ui/Toggle.h"
 #include "ui/UiObject.h"
 #include "ui/VirtualList.h"
+#include "Scripts/Core/Data/Json/EnumInfo.h"
 
 namespace game {
 
@@ -65,6 +71,81 @@ engine::Ref<ui::Toggle> MakeAmmoToggle(const std::string& name, const ObjectRef&
   text->GetComponent<ui::RectTransform>()->FillParent();
   amountText = text->AddComponent<ui::Text>();
   return toggle;
+}
+
+// A pressable toggler that shows "on" and "off" sprites.
+engine::Ref<UIElementToggler> MakeToggler(const std::string& name, const ObjectRef& parent, float x, float y, float width,
+                                          float height) {
+  auto object = Place(name, parent, x, y, width, height);
+  auto toggler = object->AddComponent<UIElementToggler>();
+  toggler->_image = object->AddComponent<ui::Image>();
+  toggler->_toggleImage = toggler->_toggleSprite = true;
+  toggler->_active = "toggle_on";
+  toggler->_inactive = "toggle_off";
+  object->AddComponent<ui::Button>();
+  auto label = ui::CreateUiObject("Text", object);
+  label->GetComponent<ui::RectTransform>()->FillParent();
+  label->AddComponent<ui::Text>()->SetText(name);
+  toggler->Toggle(false);
+  return toggler;
+}
+
+// The panel's option buttons (one row each) and, beside them, the arrows and the two type choosers.
+void BuildSortControls(Filtering& filtering, const ObjectRef& panel) {
+  auto optionsObject = Place("Options", panel, 0, 0, 480, 1000);
+  auto options = optionsObject->AddComponent<FilterElements>();
+  const std::pair<SortType, const char*> names[] = {
+      {SortType::New, "New"},         {SortType::Used, "Used"},         {SortType::Damage, "Damage"},
+      {SortType::DamageType, "DamageType"}, {SortType::OutfitType, "OutfitType"}, {SortType::Alphabet, "Alphabet"},
+      {SortType::Favourite, "Favourite"}};
+  float y = 880;
+  for (const auto& [type, name] : names) {
+    auto element = Place(name, optionsObject, 0, y, 480, 110);
+    options->_options.push_back({type, MakeToggler("Select", element, 0, 0, 480, 110), element});
+    y -= 130;
+  }
+  filtering._filterElements = options;
+
+  auto sortByObject = Place("SortBy", panel, 520, 0, 480, 1000);
+  auto sortBy = sortByObject->AddComponent<SortByElements>();
+  auto arrowsObject = Place("Arrows", sortByObject, 0, 880, 480, 110);
+  auto arrows = arrowsObject->AddComponent<SortingArrows>();
+  arrows->_ascendingToggler = MakeToggler("Ascending", arrowsObject, 0, 0, 220, 110);
+  arrows->_descendingToggler = MakeToggler("Descending", arrowsObject, 260, 0, 220, 110);
+  sortBy->_sortingArrows = arrows;
+
+  auto damageObject = Place("DamageTypes", sortByObject, 0, 0, 480, 860);
+  auto damage = damageObject->AddComponent<SortingDamageType>();
+  float x = 0;
+  for (const auto type : {BasicDamageType::Physical, BasicDamageType::Energy}) {
+    damage->_primaryTypes.emplace_back(MakeToggler(EnumName(type), damageObject, x, 740, 220, 100), type);
+    x += 260;
+  }
+  int index = 0;
+  for (const auto type : {DamageType::Light, DamageType::Dark, DamageType::Fire, DamageType::Water, DamageType::Plant,
+                          DamageType::Steel, DamageType::Air, DamageType::Electric, DamageType::Toxic, DamageType::Mind}) {
+    damage->_secondaryTypes.emplace_back(
+        MakeToggler(EnumName(type), damageObject, static_cast<float>(index % 2) * 260.0f,
+                    620.0f - static_cast<float>(index / 2) * 120.0f, 220, 100),
+        type);
+    ++index;
+  }
+  damageObject->SetActive(false);
+  sortBy->_sortingDamageType = damage;
+
+  auto outfitObject = Place("OutfitTypes", sortByObject, 0, 0, 480, 860);
+  auto outfit = outfitObject->AddComponent<SortingOutfitType>();
+  index = 0;
+  for (const auto type : {OutfitType::Shoes, OutfitType::Legs, OutfitType::BodyFirst, OutfitType::BodySecond,
+                          OutfitType::BodyEquipment, OutfitType::Head, OutfitType::Accessories}) {
+    outfit->_types.emplace_back(MakeToggler(EnumName(type), outfitObject, static_cast<float>(index % 2) * 260.0f,
+                                            740.0f - static_cast<float>(index / 2) * 120.0f, 220, 100),
+                                type);
+    ++index;
+  }
+  outfitObject->SetActive(false);
+  sortBy->_sortingOutfitType = outfit;
+  filtering._sortByElements = sortBy;
 }
 
 void Build(engine::GameObject& root) {
@@ -154,6 +235,7 @@ void Build(engine::GameObject& root) {
                        {SortType::OutfitType, {T::Outfit}},
                        {SortType::Alphabet, everything},
                        {SortType::Favourite, everything}};
+  BuildSortControls(*filtering, filteringObject);
   p.Miscs.Filtering = filtering;
   filteringObject->SetActive(false);
 

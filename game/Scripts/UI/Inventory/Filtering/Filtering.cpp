@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Scripts/UI/Inventory/Filtering/Controls/FilterElements.h"
+#include "Scripts/UI/Inventory/Filtering/Controls/SortByElements.h"
 #include "Scripts/UI/Inventory/Filtering/InventorySorts.h"
 #include "Scripts/UI/Inventory/InventoryEvents.h"
 #include "engine/GameObject.h"
@@ -19,6 +21,30 @@ bool AnyOf(const std::vector<InventoryItemType>& types, const std::vector<Invent
 
 }  // namespace
 
+void Filtering::OnEnable() {
+  if (_filterElements) _filterElements->OnOptionPicked.Add(this, &Filtering::SelectType);
+  if (_sortByElements) {
+    _sortByElements->OnSortingArrowsChanged.Add(this, &Filtering::Sort);
+    _sortByElements->OnSortingDamageTypeChanged.Add(this, static_cast<void (Filtering::*)(DamageType)>(&Filtering::Filter));
+    _sortByElements->OnSortingBasicDamageTypeChanged.Add(this, static_cast<void (Filtering::*)(BasicDamageType)>(&Filtering::Filter));
+    _sortByElements->OnSortingOutfitTypeChanged.Add(this, static_cast<void (Filtering::*)(OutfitType)>(&Filtering::Filter));
+  }
+}
+
+void Filtering::OnDisable() {
+  if (_filterElements) _filterElements->OnOptionPicked.Remove(this, &Filtering::SelectType);
+  if (_sortByElements) {
+    _sortByElements->OnSortingArrowsChanged.Remove(this, &Filtering::Sort);
+    _sortByElements->OnSortingDamageTypeChanged.Remove(this, static_cast<void (Filtering::*)(DamageType)>(&Filtering::Filter));
+    _sortByElements->OnSortingBasicDamageTypeChanged.Remove(this, static_cast<void (Filtering::*)(BasicDamageType)>(&Filtering::Filter));
+    _sortByElements->OnSortingOutfitTypeChanged.Remove(this, static_cast<void (Filtering::*)(OutfitType)>(&Filtering::Filter));
+  }
+}
+
+void Filtering::ShowOptions() {
+  if (_filterElements) _filterElements->Show(_shown, _selected, _favourite);
+}
+
 void Filtering::Init(const InventoryItemList& list, const std::vector<InventoryItemType>& itemTypes,
                      bool wholeWeaponsTab, bool wholeItemsTab) {
   _currentItems = list;
@@ -30,6 +56,7 @@ void Filtering::Init(const InventoryItemList& list, const std::vector<InventoryI
         AnyOf(option.ItemTypes, chosen))
       _shown.push_back(option.Type);
   SetInitSort();
+  ShowOptions();
   OnSortTypeChanged(_selected, DefaultDescending(_selected));
 }
 
@@ -69,6 +96,8 @@ void Filtering::Reset() {
   _currentItems.clear();
   CurrentSortType = SortType::None;
   SetInitSort();
+  ShowOptions();
+  if (_sortByElements) _sortByElements->Reset();
 }
 
 void Filtering::Hide() { gameObject().SetActive(false); }
@@ -80,11 +109,13 @@ void Filtering::SelectType(SortType type) {
     if (type == _selected) return;
     _selected = type;
   }
+  ShowOptions();
   OnSortTypeChanged(_selected, DefaultDescending(_selected));
 }
 
 void Filtering::OnSortTypeChanged(SortType type, bool descending) {
   if (type != SortType::Favourite) CurrentSortType = type;
+  if (_sortByElements) _sortByElements->SortBy(type);
   switch (type) {
     case SortType::DamageType:
       Filter(BasicDamageType::None);

@@ -10,11 +10,20 @@
 #include "Scripts/UI/Inventory/Filtering/SortType.h"
 #include "Scripts/UI/Inventory/InventoryItemList.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace game {
 
+class FilterElements;
+class SortByElements;
+
 class Filtering : public engine::Component {
  public:
+  // Designer-set: the option buttons and the secondary controls (arrows, type choosers); the panel
+  // works without them.
+  engine::Ref<game::FilterElements> _filterElements;
+  engine::Ref<game::SortByElements> _sortByElements;
+
   // One option of the panel and the item types it is offered for (designer-set, in order).
   struct Option {
     SortType Type = SortType::None;
@@ -47,8 +56,13 @@ class Filtering : public engine::Component {
   const std::vector<SortType>& ShownOptions() const { return _shown; }
   const InventoryItemList& CurrentItems() const { return _currentItems; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void SetInitSort();
+  void ShowOptions();
 
   InventoryItemList _currentItems;
   bool _favourite = true;
