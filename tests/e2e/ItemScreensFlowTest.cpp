@@ -10,6 +10,7 @@
 #include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Manager/InventoryUpdateSender.h"
 #include "Scripts/Manager/PlayFabManager.h"
+#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Map/MapSceneManager.h"
 #include "Scripts/UI/AlienBag/AlienBagGridAdapter.h"
 #include "Scripts/UI/AlienBag/AlienBagScreen.h"
@@ -64,7 +65,15 @@ TEST(ItemScreensFlowTest, FromTheHudToAnItemsScreenItsComparisonAndTheAlienBag) 
     ASSERT_TRUE(eng.RunUntil([&] { return granted; }, 30));
     eng.RunFrames(5);
 
-    ASSERT_TRUE(ui::UiDriver::Press("MapCanvas/InGameUI/InGameCanvas/Hud/InventoryButton"));
+    const std::string inventoryButton = "MapCanvas/InGameUI/InGameCanvas/Hud/InventoryButton";
+    // The starter pack's reward screens are put away as a player would close them.
+    ASSERT_TRUE(eng.RunUntil([&] {
+      game::ScreenManager::Instance()->HideRewardScreen();
+      return static_cast<bool>(ui::UiDriver::CanPress(inventoryButton));
+    }, 60))
+        << ui::UiDriver::CanPress(inventoryButton).message();
+    const auto hud = ui::UiDriver::Press(inventoryButton);
+    ASSERT_TRUE(hud) << hud.message();
     ASSERT_TRUE(eng.RunUntil([] { return static_cast<bool>(engine::FindObjectOfType<game::InventoryScreen>()); }, 5));
     auto inventory = engine::FindObjectOfType<game::InventoryScreen>();
     eng.RunFrames(3);
