@@ -6,6 +6,7 @@
 #include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/ServerData.h"
 #include "Scripts/Units/Alien/Alien.h"
+#include "Scripts/Units/Player/PlayerEntity.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "helpers/EngineTest.h"
 #include "physics/BoxCollider.h"
@@ -303,7 +304,8 @@ TEST_P(ContactDamage, HurtsTheTargetPerSecondOnlyWhileTheAlienIsFree) {
   auto player = engine::GameObject::Create("MainCamera");
   player->transform().SetPosition({0, 0, c.hold == std::string("far") ? 5.0f : 0.5f});
   player->AddComponent<physics::BoxCollider>();
-  auto unit = player->AddComponent<Player>();
+  auto unit = player->AddComponent<PlayerEntity>();  // the contact hurts the player's unit it touches
+  Frames(1);  // the unit's start has set it up
   unit->MaxHealth(1000.0f);
   unit->CurrentHealth(1000.0f);
   if (c.hold != std::string("no_target")) alien->SetupAlienTarget(unit);

@@ -12,6 +12,7 @@
 #include "Scripts/Misc/Helper.h"
 #include "Scripts/Units/Animation/EnemyAnimation.h"
 #include "Scripts/Units/Combat/DamageModifiersHandler.h"
+#include "Scripts/Units/Player/PlayerEntity.h"
 #include "Scripts/Units/StateMachine/FSMBrain.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "engine/Find.h"
@@ -130,10 +131,10 @@ void Alien::CheckPlayerOverLap() {
                                                      glm::quat(1, 0, 0, 0), _playerLayer);
   for (const auto& collider : overlaps) {
     if (!collider) continue;
-    const auto entity = collider->gameObject().GetComponentInParent<Entity>();
-    if (!entity || entity.Get() != _target.Get()) continue;
+    const auto player = collider->gameObject().GetComponentInParent<PlayerEntity>();
+    if (!player) continue;
     // Scaled by the period, so the damage per second does not depend on how often this runs.
-    _target->TakeDamage(_overlapDamage * CheckPeriod());
+    player->TakeDamage(_overlapDamage * CheckPeriod());
     return;
   }
 }
