@@ -1,6 +1,7 @@
 // The dispatch opens one information screen per kind of item, one at a time, and refreshes the
 // inventory after an equip, a favourite mark or a deletion.
 #include "ItemScreensFixture.h"
+#include "Scripts/UI/Inventory/InventoryEvents.h"
 #include "Scripts/UI/ItemInfo/ItemOutfitScreen.h"
 #include "Scripts/UI/ItemInfo/ItemPotionsScreen.h"
 #include "Scripts/UI/ItemInfo/WeaponMeleeScreen.h"
@@ -124,6 +125,29 @@ TEST_F(ItemInfoDispatchTest, AFavouriteMarkIsKeptInPlaceClearsTheSearchAndIsSent
   const auto changed = inventory->FavouriteItemsChanged();
   ASSERT_EQ(changed.size(), 1u) << "marking the potion twice is no change";
   EXPECT_EQ(changed[0].Id.Value, "sword");
+}
+
+TEST_F(ItemInfoDispatchTest, APreFightFavouriteReshowsTheSelectionSortedWithTheFavouriteFirst) {
+  auto gun = Define<game::ProjectileItem>("gun", C::Weapon, T::Projectile);
+  const auto older = Own(gun, 1, 10);
+  const auto newer = Own(gun, 2, 20);
+  OpenInventory(std::vector<T>{T::Chargeable, T::Projectile, T::Melee}, 0);
+  std::vector<std::string> shown;
+  std::optional<bool> filter;
+  game::InventoryEvents::OnItemsShown().Connect(
+      [&](const game::InventoryItemList& list, std::optional<bool> value) {
+        shown = Names(list);
+        filter = value;
+      },
+      inventory.Get());
+  auto screen = Show(older);
+  Click(screen->_favouriteItemButton);
+  ASSERT_TRUE(filter.has_value());
+  EXPECT_FALSE(*filter) << "a re-sorted list";
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "gun#1") << "the favourite first, though older";
+  EXPECT_EQ(shown[1], "gun#2");
+  EXPECT_TRUE(screen) << "the screen stays open";
 }
 
 TEST_F(ItemInfoDispatchTest, OpeningAScreenClearsTheItemsNewMark) {

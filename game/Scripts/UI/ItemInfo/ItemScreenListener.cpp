@@ -78,8 +78,8 @@ void ItemScreenListener::UpdateInventorySlots(ItemInfoScreenHandler& handler) {
   std::optional<InventoryItemList> sorted;
   if (filtering && filtering->CurrentSortType != SortType::None)
     sorted = filtering->GetSortedItems(filtering->CurrentSortType, filtering->IsCurrentlyDescending, list);
-  else
-    sorted = SortByNew::Sort(list, true, false);
+  else  // newest first, with the panel's favourites-first switch (on unless the player turned it off)
+    sorted = SortByNew::Sort(list, true, !filtering || filtering->Favourite());
   // An option that is no sort keeps the list shown.
   InventoryEvents::OnItemsShownInvoke(sorted ? *sorted : list, false);
 }
