@@ -8,6 +8,7 @@
 #include "Scripts/AR/ScanEffectController.h"
 #include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
 #include "Scripts/Core/Events/DataEvents.h"
+#include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Core/Timers/TimerDisplay.h"
 #include "Scripts/Core/Timers/TimerManager.h"
 #include "Scripts/Manager/SoundManager.h"
@@ -298,6 +299,24 @@ void ARGameCanvasController::DisplayItemDestroyedPopup(const std::vector<ItemInf
   if (!_destroyItemPopup) return;
   _destroyItemPopup->SetItemInfo(items);
   _destroyItemPopup->Show();
+}
+
+void ARGameCanvasController::ResetScene() {
+  if (_restartSceneRoutine.IsRunning()) {
+    engine::Log::Warning("[Controller] restart in process");
+    return;
+  }
+  _restartSceneRoutine = StartCoroutine(RestartScene());
+}
+
+engine::Routine ARGameCanvasController::RestartScene() {
+  const auto idle = [] { return !XRManager::Instance()->IsProcessing(); };
+  XRManager::Instance()->SetXRActiveStatus(false, {});
+  co_await engine::WaitUntil{idle};
+  XRManager::Instance()->SetXRActiveStatus(true, {});
+  co_await engine::WaitUntil{idle};
+  SceneLoader::LoadScene(SceneLoader::Scenes::ARScene, true, true, SceneLoader::Scenes::ARScene);
+  _restartSceneRoutine = {};
 }
 
 void ARGameCanvasController::SetInvasionUI(std::optional<bool> outcome) {

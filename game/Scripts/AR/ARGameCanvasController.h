@@ -111,6 +111,8 @@ class ARGameCanvasController : public engine::Component {
   void DisplayItemDestroyedPopup(const std::vector<ItemInfo>& items);
   // None: refreshed with no outcome; true: the invasion was won; false: lost.
   void SetInvasionUI(std::optional<bool> outcome);
+  // The test bench's restart: the AR session off and on again, then the fight scene anew.
+  void ResetScene();
   const std::optional<bool>& InvasionOutcome() const { return _invasionOutcome; }
 
   // The combat HUD's part that the fight controller drives; the HUD itself comes with its buttons.
@@ -132,6 +134,7 @@ class ARGameCanvasController : public engine::Component {
   engine::Routine EndPageRoutine(bool isDead, EndPageType pageType, std::string statusText, std::string outcomeText,
                                  std::string buttonText, std::function<void()> buttonAction);
   void Subscribe(bool on);
+  engine::Routine RestartScene();
 
   GameCanvasPageNumber _currentPageNumber = GameCanvasPageNumber::None;
   GameCanvasPageNumber _pageBeforeTimeout = GameCanvasPageNumber::None;
@@ -143,6 +146,7 @@ class ARGameCanvasController : public engine::Component {
   bool _scanEventsHeard = false;
   engine::RoutineHandle _countDownRoutine;
   engine::RoutineHandle _endPageRoutine;
+  engine::RoutineHandle _restartSceneRoutine;
   engine::Ref<EndScreenPage> _endPageInstantiated;
   engine::Ref<DestroyedItemPopup> _destroyItemPopup;
   engine::Ref<ARScanningController> _listenedScanning;

@@ -7,6 +7,7 @@
 #include "Scripts/AR/DestroyedItemPopup.h"
 #include "Scripts/AR/EndScreenPage.h"
 #include "Scripts/AR/ScanEffectController.h"
+#include "Scripts/Core/Timers/TimerDisplay.h"
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/UI/Extentions/Widgets/UISmoothProgressBar.h"
 #include "Scripts/UI/Popups/PopupTemplates.h"
@@ -119,7 +120,10 @@ engine::Ref<ARGameCanvasController> BuildFightCanvas(const engine::Ref<engine::G
   auto invasion = uibuild::AddPanel(canvas, "InvasionWidget", {300.0f, 120.0f}, kPanel);
   invasion->GetComponent<ui::RectTransform>()->SetAnchoredPosition({380.0f, 860.0f});
   controller->_invasionsUI = invasion->GetComponent<ui::Image>();
-  controller->_invasionAlienCount = uibuild::AddText(*invasion, "AliensLeft", "", 40, {0.0f, 0.0f}, {280.0f, 100.0f});
+  controller->_invasionAlienCount = uibuild::AddText(*invasion, "AliensLeft", "", 40, {0.0f, 20.0f}, {280.0f, 60.0f});
+  auto timerText = uibuild::AddText(*invasion, "Timer", "", 32, {0.0f, -30.0f}, {280.0f, 50.0f});
+  controller->_invasionTimer = timerText->gameObject().AddComponent<TimerDisplay>();
+  controller->_invasionTimer->_timerText = timerText;
   controller->_invasionWonText = uibuild::AddText(*invasion, "WonText", "Invasion repelled!", 32, {0.0f, -90.0f}, {300.0f, 60.0f});
   controller->_invasionLostText = uibuild::AddText(*invasion, "LostText", "Invasion lost", 32, {0.0f, -90.0f}, {300.0f, 60.0f});
   controller->_invasionWonText->gameObject().SetActive(false);

@@ -9,7 +9,11 @@
 #include "Scripts/AR/DestroyedItemPopup.h"
 #include "Scripts/AR/EndScreenPage.h"
 #include "Scripts/AR/FightCanvasLayout.h"
+#include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
 #include "Scripts/Core/Events/DataEvents.h"
+#include "Scripts/Core/Timers/TimerDisplay.h"
+#include "Scripts/Core/Timers/TimerManager.h"
+#include "Scripts/Manager/XRManager.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
@@ -204,6 +208,79 @@ TEST_F(CanvasPagesTest, DestroyedItemsAreListedOneSlotEachAlsoWithoutACatalogEnt
   canvas->DestroyItemPopup()->Hide();
   Frames(1);
   EXPECT_FALSE(canvas->DestroyItemPopup());
+}
+
+}  // namespace
+
+namespace {
+
+class InvasionWidget : public CanvasPagesTest {
+ protected:
+  bool WidgetShown() const { return Shown("InvasionWidget"); }
+};
+
+TEST_F(InvasionWidget, StaysHiddenWithoutAnInvasion) {
+  canvas->SetInvasionUI(std::nullopt);
+  EXPECT_FALSE(WidgetShown());
+}
+
+TEST_F(InvasionWidget, CountsTheAliensLeftWithTheHubsTimerAndShowsTheOutcome) {
+  game::RuntimeSharedVariables::UpdateLastInvasionInfo(true, "u24mfp67", 4);
+  const auto timer = game::TimerManager::Instance()->CreateTimer("u24mfp67", engine::Time::UtcNow() + std::chrono::minutes(5),
+                                                                 game::TimerType::Hub);
+  canvas->SetInvasionUI(std::nullopt);
+  EXPECT_TRUE(WidgetShown());
+  EXPECT_EQ(canvas->_invasionAlienCount->text(), "4");
+  ASSERT_TRUE(canvas->_invasionTimer);
+  EXPECT_EQ(canvas->_invasionTimer->AssignedTimer, timer);
+  EXPECT_TRUE(Shown("InvasionWidget/Timer"));
+
+  canvas->SetInvasionUI(true);
+  EXPECT_EQ(canvas->_invasionsUI->sprite(), "invasion_won");
+  EXPECT_TRUE(Shown("InvasionWidget/WonText"));
+  EXPECT_FALSE(Shown("InvasionWidget/LostText"));
+  EXPECT_FALSE(Shown("InvasionWidget/AliensLeft")) << "no count after the outcome";
+  EXPECT_FALSE(Shown("InvasionWidget/Timer"));
+}
+
+TEST_F(InvasionWidget, AHubWithoutATimerIsLoggedAndTheCountStillShows) {
+  game::RuntimeSharedVariables::UpdateLastInvasionInfo(true, "u24nohub", 2);
+  canvas->SetInvasionUI(std::nullopt);
+  EXPECT_TRUE(log.Contains("[ArGameCanvasController] cannot find timer for the invaded hub u24nohub!"));
+  EXPECT_EQ(canvas->_invasionAlienCount->text(), "2");
+  canvas->SetInvasionUI(false);
+  EXPECT_EQ(canvas->_invasionsUI->sprite(), "invasion_lost");
+  EXPECT_TRUE(Shown("InvasionWidget/LostText"));
+}
+
+}  // namespace
+
+namespace {
+
+class SceneRestart : public EngineTest {};
+
+TEST_F(SceneRestart, TurnsTheSessionOffAndOnAndMakesTheFightSceneAnewOnceAtATime) {
+  engine::SceneManager::Register("Boot", [](engine::Scene&) {
+    engine::GameObject::Create("XRManager")->AddComponent<game::XRManager>();
+  });
+  engine->Boot("Boot");
+  ASSERT_TRUE(engine->RunUntil([] { return game::XRManager::Instance()->IsCompatibilityKnown(); }, 1.0));
+  int builds = 0;
+  engine::Ref<game::ARGameCanvasController> canvas;
+  engine::SceneManager::Register("ARScene", [&](engine::Scene&) {
+    ++builds;
+    canvas = game::BuildFightCanvas(game::MakeSceneCanvas(game::SceneLoader::Scenes::ARScene), {}, {});
+  });
+  game::SceneLoader::LoadScene(game::SceneLoader::Scenes::ARScene, true, true);
+  ASSERT_TRUE(engine->RunUntil([&] { return static_cast<bool>(canvas); }, 2.0));
+  canvas->ResetScene();
+  canvas->ResetScene();
+  EXPECT_TRUE(log.Contains("[Controller] restart in process"));
+  ASSERT_TRUE(engine->RunUntil([&] { return builds == 2 && static_cast<bool>(canvas); }, 5.0));
+  EXPECT_TRUE(game::XRManager::Instance()->IsARActive) << "switched on again";
+  int loaded = 0;
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) loaded += engine::SceneManager::GetSceneAt(i)->name() == "ARScene";
+  EXPECT_EQ(loaded, 1);
 }
 
 }  // namespace
