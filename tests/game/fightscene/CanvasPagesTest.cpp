@@ -14,6 +14,7 @@
 #include "Scripts/Core/Timers/TimerDisplay.h"
 #include "Scripts/Core/Timers/TimerManager.h"
 #include "Scripts/Manager/XRManager.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
@@ -93,6 +94,37 @@ TEST_F(CanvasPagesTest, ATimeOutOrARefusedCameraShowsItsPopUp) {
   scanning->OnCameraAccessNotGiven.Invoke();
   EXPECT_EQ(canvas->CurrentPage(), Page::NoCamAccess);
   EXPECT_TRUE(Shown("NoCameraAccessPage"));
+}
+
+TEST_F(CanvasPagesTest, WhileTheScanningTutorialPlaysTheChooseAndAlignPagesAreItsOwn) {
+  auto* tutorials = game::TutorialManager::Instance();
+  tutorials->_tutorials.push_back({game::TutorialID::Scanning, engine::Template{"ScanningTutorial", [](engine::GameObject&) {}}});
+  tutorials->InstantiateTutorial(game::TutorialID::Scanning, false);
+  ASSERT_TRUE(tutorials->IsTutorialPlaying(game::TutorialID::Scanning));
+  scanning->OnDoneInitWait.Invoke();
+  scanning->OnDoneSpawning.Invoke();
+  scanning->OnSpawnChosen.Invoke();
+  EXPECT_EQ(canvas->CurrentPage(), Page::ScanUI);
+  canvas->TutorialSetSideArrows(true);
+  EXPECT_TRUE(Shown("DirectUI/LeftArrow") && Shown("DirectUI/RightArrow"));
+  EXPECT_FALSE(Shown("DirectUI/UpArrow") || Shown("DirectUI/DownArrow"));
+  canvas->TutorialHideAllWindows();
+  EXPECT_FALSE(Shown("ScanUI"));
+}
+
+TEST_F(CanvasPagesTest, TheLowLightNoticeFollowsTheSessionsVerdict) {
+  game::XRManager::OnLowLightCheck().Invoke(true);
+  EXPECT_TRUE(Shown("LowLightNotification"));
+  game::XRManager::OnLowLightCheck().Invoke(false);
+  EXPECT_FALSE(Shown("LowLightNotification"));
+}
+
+TEST_F(CanvasPagesTest, AfterHideScanUITimeOutsAndCameraRefusalsShowNothing) {
+  scanning->OnDoneInitWait.Invoke();
+  canvas->HideScanUI();
+  scanning->OnTimeout.Invoke();
+  scanning->OnCameraAccessNotGiven.Invoke();
+  EXPECT_EQ(canvas->CurrentPage(), Page::ScanUI);
 }
 
 TEST_F(CanvasPagesTest, TheCountDownShowsFiveToZeroAndARestartCountsFromItsNewValue) {
