@@ -4,6 +4,7 @@
 // a caught alien once in the bag; and the player always gets back to the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -63,7 +64,7 @@ struct PlannedFault {
 // What the backend holds of the player, read with the game's session, not from the game's copy.
 struct BackendView {
   long long totalXp = -1;
-  int caught = 0;  // bag entries of the fight's alien
+  int caught = 0;                        // bag entries of the fight's alien
   int killedCount = 0, caughtCount = 0;  // the alien kind's encounters
 };
 
@@ -102,7 +103,9 @@ class HttpGame {
     }
     return pred();
   }
-  void For(double seconds) { Until([] { return false; }, seconds); }
+  void For(double seconds) {
+    Until([] { return false; }, seconds);
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
@@ -158,22 +161,31 @@ class FightReportFaultsTest : public ::testing::Test {
     return view;
   }
 
-  // A new player's first start, the rewards that hold the fight's items, the loadout; then the
-  // map's way into a fight with the tutorials off, so that the backend chooses the alien.
-  void ReachTheFight(HttpGame& game, const std::vector<std::function<bool(const game::InventoryItemInstance&)>>& loadout,
-                     const std::vector<std::vector<InventoryItemType>>& slots) {
-    auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
-    ASSERT_TRUE(first.scenario) << first.error;
-    scenario::Runner runner(game.eng, *first.scenario,
-                            {{"email", "netfighter@example.invalid"}, {"password", "Str0ng!pass"},
-                             {"name", "NetFighter"}, {"weight", "70"}, {"height", "175"}});
+  void PlayToTheMap(HttpGame& game, const std::string& scenarioName) {
+    auto parsed = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/" + scenarioName + ".json");
+    ASSERT_TRUE(parsed.scenario) << parsed.error;
+    scenario::Runner runner(game.eng, *parsed.scenario,
+                            {{"email", "netfighter@example.invalid"},
+                             {"password", "Str0ng!pass"},
+                             {"name", "NetFighter"},
+                             {"weight", "70"},
+                             {"height", "175"}});
     game.Until([&] { return runner.Done(); }, 300);
     ASSERT_TRUE(runner.Done() && !runner.Failed()) << runner.Failure();
     ASSERT_TRUE(game.Until([] { return static_cast<bool>(engine::FindObjectOfType<game::MapSceneManager>()); }, 30));
+  }
+
+  // A new player's first start, the rewards that hold the fight's items, the loadout; then the
+  // map's way into a fight with the tutorials off, so that the backend chooses the alien.
+  void ReachTheFight(HttpGame& game,
+                     const std::vector<std::function<bool(const game::InventoryItemInstance&)>>& loadout,
+                     const std::vector<std::vector<InventoryItemType>>& slots) {
+    PlayToTheMap(game, "first-start");
+    if (HasFatalFailure()) return;
     int granted = 0;
     for (const char* reward : {"StarterPack", "FirstFightReward"})
-      game::PlayFabManager::Instance()->ObtainSpecialReward(reward, game::RewardLabel::StarterPack, [&] { ++granted; },
-                                                            [](const auto&) {});
+      game::PlayFabManager::Instance()->ObtainSpecialReward(
+          reward, game::RewardLabel::StarterPack, [&] { ++granted; }, [](const auto&) {});
     ASSERT_TRUE(game.Until([&] { return granted == 2; }, 30));
     for (std::size_t i = 0; i < loadout.size(); ++i) {
       auto screen = game::InventoryScreen::ShowInventory(slots[i], 0);
@@ -325,44 +337,62 @@ const FaultCase kFaultCases[] = {
 
 TEST_P(FightReportFaults, TheFightsEndIsRecordedAndPaidOnceAndThePlayerGetsBackToTheMap) {
   const FaultCase& c = GetParam();
-  HttpGame game(folder, http->Port());
-  for (const auto& f : c.faults) game.faults->Next(f.function, f.fault, f.errorCode, f.times);
-  if (c.ending == Ending::Kill) {
-    ReachTheFight(game,
-                  {[](const auto& entry) { return entry.ItemTemplate->InventoryItemType == InventoryItemType::Projectile; }},
-                  {{InventoryItemType::Chargeable, InventoryItemType::Projectile, InventoryItemType::Melee}});
-  } else {
-    ReachTheFight(game,
-                  {[](const auto& entry) { return entry.ItemTemplate->InventoryItemType == InventoryItemType::Chargeable; },
-                   [](const auto& entry) { return entry.ItemTemplate->FriendlyID == kWeb; }},
-                  {{InventoryItemType::Chargeable, InventoryItemType::Projectile, InventoryItemType::Melee},
-                   {InventoryItemType::Potion, InventoryItemType::Throwable}});
-  }
-  if (HasFatalFailure()) return;
-  const BackendView before = ReadBackend(alien);
-  EXPECT_EQ(before.totalXp, xpBeforeTheScene) << "the scene start pays nothing, re-sent or not";
-  if (c.ending == Ending::Kill)
-    ShootDead(game);
-  else
-    Catch(game);
-  if (HasFatalFailure()) return;
-  BackToTheMap(game);
-  if (HasFatalFailure()) return;
-  EXPECT_TRUE(game.faults->AllSpent()) << "every planned fault happened";
-  EXPECT_EQ(game.faults->Sent(kSceneEnd), c.endReportsSent);
+  BackendView after;
+  {
+    HttpGame game(folder, http->Port());
+    for (const auto& f : c.faults) game.faults->Next(f.function, f.fault, f.errorCode, f.times);
+    if (c.ending == Ending::Kill) {
+      ReachTheFight(game, {[](const auto& entry) {
+                      return entry.ItemTemplate->InventoryItemType == InventoryItemType::Projectile;
+                    }},
+                    {{InventoryItemType::Chargeable, InventoryItemType::Projectile, InventoryItemType::Melee}});
+    } else {
+      ReachTheFight(
+          game,
+          {[](const auto& entry) { return entry.ItemTemplate->InventoryItemType == InventoryItemType::Chargeable; },
+           [](const auto& entry) { return entry.ItemTemplate->FriendlyID == kWeb; }},
+          {{InventoryItemType::Chargeable, InventoryItemType::Projectile, InventoryItemType::Melee},
+           {InventoryItemType::Potion, InventoryItemType::Throwable}});
+    }
+    if (HasFatalFailure()) return;
+    const BackendView before = ReadBackend(alien);
+    EXPECT_EQ(before.totalXp, xpBeforeTheScene) << "the scene start pays nothing, re-sent or not";
+    if (c.ending == Ending::Kill)
+      ShootDead(game);
+    else
+      Catch(game);
+    if (HasFatalFailure()) return;
+    BackToTheMap(game);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(game.faults->AllSpent()) << "every planned fault happened";
+    EXPECT_EQ(game.faults->Sent(kSceneEnd), c.endReportsSent);
 
-  const BackendView after = ReadBackend(alien);
-  if (c.ending == Ending::Kill) {
-    EXPECT_EQ(after.totalXp, before.totalXp + XPOf(alien.FriendlyId, game::ARFightResult::ALIEN_KILLED))
-        << "the kill is paid once";
-    EXPECT_EQ(after.killedCount, before.killedCount + 1) << "the fight's end is recorded once";
-    EXPECT_EQ(after.caught, 0);
-  } else {
-    EXPECT_EQ(after.totalXp, before.totalXp + XPOf(alien.FriendlyId, game::ARFightResult::ALIEN_CAUGHT))
-        << "the catch is paid once";
-    EXPECT_EQ(after.caughtCount, before.caughtCount + 1) << "the fight's end is recorded once";
-    EXPECT_EQ(after.caught, 1) << "the alien is in the bag once";
+    after = ReadBackend(alien);
+    if (c.ending == Ending::Kill) {
+      EXPECT_EQ(after.totalXp, before.totalXp + XPOf(alien.FriendlyId, game::ARFightResult::ALIEN_KILLED))
+          << "the kill is paid once";
+      EXPECT_EQ(after.killedCount, before.killedCount + 1) << "the fight's end is recorded once";
+      EXPECT_EQ(after.caught, 0);
+    } else {
+      EXPECT_EQ(after.totalXp, before.totalXp + XPOf(alien.FriendlyId, game::ARFightResult::ALIEN_CAUGHT))
+          << "the catch is paid once";
+      EXPECT_EQ(after.caughtCount, before.caughtCount + 1) << "the fight's end is recorded once";
+      EXPECT_EQ(after.caught, 1) << "the alien is in the bag once";
+    }
   }
+  // A lost answer leaves the game's copy behind the backend until the next start, which shows what
+  // the backend paid, once.
+  HttpGame later(folder, http->Port());
+  PlayToTheMap(later, "later-start");
+  if (HasFatalFailure()) return;
+  const auto& stats = Mirror().Player.PlayerStats();
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(stats->PrevLevelXP + stats->CurrentLevelXP, after.totalXp);
+  const auto& bag = Mirror().Player.CaughtAliens();
+  const auto inBag =
+      bag ? std::count_if(bag->begin(), bag->end(), [&](const auto& a) { return a.InstanceId == alien.InstanceId; })
+          : 0;
+  EXPECT_EQ(inBag, after.caught);
 }
 
 INSTANTIATE_TEST_SUITE_P(OverHttp, FightReportFaults, ::testing::ValuesIn(kFaultCases),
