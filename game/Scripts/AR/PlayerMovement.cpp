@@ -96,9 +96,7 @@ engine::Routine PlayerMovement::InitGyro() {
   _rawGyroRotation = engine::GameObject::Create("GyroRaw");
   _rawGyroRotation->transform().SetPosition(transform().position());
   _rawGyroRotation->transform().SetRotation(transform().rotation());
-  _gyroInitialised = true;
-  GyroCameraMovement();
-  _gyroInitialised = false;
+  ApplyGyroRotation();
   co_await engine::WaitForSeconds{1.0};
   _gyroInitialised = true;
   MarkFightSceneReady();
@@ -112,7 +110,11 @@ void PlayerMovement::FixedUpdate() {
 }
 
 void PlayerMovement::GyroCameraMovement() {
-  if (!_gyroSupported || !_gyroInitialised || !_rawGyroRotation) return;
+  if (_gyroSupported && _gyroInitialised) ApplyGyroRotation();
+}
+
+void PlayerMovement::ApplyGyroRotation() {
+  if (!_rawGyroRotation) return;
   while (static_cast<int>(_rotationQueue.size()) >= std::max(1, _rotationQueueHistoryLength)) _rotationQueue.pop_front();
   const glm::quat attitude = device::Sensors::gyroAttitude();
   _rotationQueue.push_back(attitude);

@@ -58,6 +58,7 @@ class PlayerMovement : public engine::Component {
   engine::Routine InitGyro();
   engine::Routine Move(glm::vec2 tilt);
   void StartGyro(const char* logLine);
+  void ApplyGyroRotation();
   void DragLook();
   void Step();
   bool Blocked(const glm::vec3& direction, float distance, physics::LayerMask layer) const;

@@ -127,6 +127,14 @@ TEST_F(ScanningSteps, TapsCountOnlyOnceTheBarIsFullAndOnlyOnABeacon) {
   TapAt(beacon);
   EXPECT_TRUE(heard.Has("SpawnChosen"));
   EXPECT_FALSE(heard.Has("SpawnAligned 5")) << "in view, but the camera is not in the beacon's area";
+
+  const auto chosen = parts.scanning->ChosenSpawnPoint();
+  ar::Simulator::SetCameraPose({{0.0f, 1.4f, 3.0f}, engine::Transform::FromEuler({40.0f, 0.0f, 0.0f})});
+  engine->RunFor(0.1);
+  EXPECT_TRUE(chosen->HasPlayer());
+  ar::Simulator::SetCameraPose({{0.0f, 1.4f, -1.0f}, engine::Transform::FromEuler({15.0f, 0.0f, 0.0f})});
+  engine->RunFor(0.1);
+  EXPECT_FALSE(chosen->HasPlayer()) << "left the area again";
 }
 
 TEST_F(ScanningSteps, AnInstantStartEndsTheScanningForGood) {
