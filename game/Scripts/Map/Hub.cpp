@@ -7,6 +7,8 @@
 #include "Scripts/Core/Timers/TimerManager.h"
 #include "Scripts/Map/MapVisualChanger.h"
 #include "Scripts/Misc/MapUtils.h"
+#include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
+#include "Scripts/UI/MapUI/Hub/HubBillboard.h"
 
 namespace game {
 
@@ -70,11 +72,14 @@ void Hub::OnEnable() {
 
 void Hub::SetInRangeVisual(bool inRange) {
   _isInRange = inRange;
-  if (!_feedbackController) return;
-  // A map without its day and night (tests, tools) shows the day's highlight.
-  const auto visuals = engine::FindObjectOfType<MapVisualChanger>();
-  const bool isDay = !visuals || visuals->IsDayTime(visuals->GetCurrentTime());
-  _feedbackController->SetInRangeVisual(inRange, isDay, State);
+  if (_feedbackController) {
+    // A map without its day and night (tests, tools) shows the day's highlight.
+    const auto visuals = engine::FindObjectOfType<MapVisualChanger>();
+    const bool isDay = !visuals || visuals->IsDayTime(visuals->GetCurrentTime());
+    _feedbackController->SetInRangeVisual(inRange, isDay, State);
+  }
+  if (inRange && _billboard) _billboard->SetupForState(State, AssignedTimer(), NumberOfAliensRemaining);
+  if (!inRange && _beamBillboard) _beamBillboard->Init(State, AssignedTimer(), _playerTransform);
 }
 
 void Hub::OnDestroy() {

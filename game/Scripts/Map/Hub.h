@@ -17,6 +17,9 @@
 
 namespace game {
 
+class HubBeamBillboard;
+class HubBillboard;
+
 class Hub : public engine::Component {
  public:
   static constexpr float HUB_COLLIDER_CENTER_NORMAL = 3.5f;
@@ -33,6 +36,8 @@ class Hub : public engine::Component {
   bool ScheduledForUpdate = false;
   engine::Ref<engine::GameObject> _interactBox;  // designer-set tap target; its height follows the state
   engine::Ref<HubFeedbackController> _feedbackController;  // designer-set; may be absent
+  engine::Ref<HubBillboard> _billboard;          // designer-set: the state board shown near the player
+  engine::Ref<HubBeamBillboard> _beamBillboard;  // designer-set: the beam shown from afar
 
   // The registry's timer of this hub, looked up each time; none when the hub has none or it is gone.
   engine::Ref<Timer> AssignedTimer() const;
@@ -41,8 +46,8 @@ class Hub : public engine::Component {
   bool SetHubState(HubState hubState, const engine::Ref<Timer>& assignedTimer, std::optional<int> numOfAliensRemaining);
   bool IsInRange() const { return _isInRange; }
   bool IsInitialized() const { return _isInitialized; }
-  // The player's range trigger says whether the hub is in reach; the close and far billboards it
-  // switches between come with the hub screens.
+  // The player's range trigger says whether the hub is in reach: the near state board or the far
+  // beam, and the feedback's highlight.
   void SetInRangeVisual(bool inRange);
 
  protected:

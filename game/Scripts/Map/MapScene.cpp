@@ -22,8 +22,11 @@
 #include "Scripts/Map/ShipFactory.h"
 #include "Scripts/Map/SimpleObjectSpawner.h"
 #include "Scripts/Map/SpaceshipSpawner.h"
+#include "Scripts/Misc/Helper/Billboard.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasLayout.h"
+#include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
+#include "Scripts/UI/MapUI/Hub/HubBillboard.h"
 #include "Scripts/Units/Feedback/HubFeedbackController.h"
 #include "Scripts/Units/Feedback/PlayerFeedbackController.h"
 #include "Scripts/Units/Feedback/SpaceshipFeedBackController.h"
@@ -35,12 +38,15 @@
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
+#include "ui/RectTransform.h"
+#include "ui/UiObject.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kInvasionAreaRadius = 25.0f;  // metres around a hub in which ships invade it
+constexpr float kBillboardHeight = 9.0f;      // metres: the state board floats over the hub
 constexpr float kBuildingHeight = 12.0f;      // metres: the boxes stand for blocks of a few storeys
 constexpr float kBuildingShadeRadius = 30.0f;  // the shading sensor: full up to 10 m, none past 30 m
 constexpr float kBuildingFeelRadius = 0.5f;    // the avatar's own footprint, for the building it stands in
@@ -79,6 +85,37 @@ void AddSpaceshipFeedbacks(engine::GameObject& root, Spaceship& ship) {
 
 }  // namespace
 
+namespace {
+
+// The state board over a hub near the player (its countdown and the aliens left), turned to the
+// camera, and the beam that shows the hub's state from afar.
+void AddHubBillboards(Hub& hub) {
+  const engine::Ref<engine::GameObject> self(&hub.gameObject());
+  auto board = ui::CreateUiObject("Billboard", self);
+  board->transform().SetLocalPosition({0.0f, kBillboardHeight, 0.0f});
+  board->AddComponent<Billboard>();
+  auto near = board->AddComponent<HubBillboard>();
+  const auto timer = [&](const char* name) {
+    auto object = ui::CreateUiObject(name, board);
+    auto display = object->AddComponent<TimerDisplay>();
+    display->_timerText = object->AddComponent<ui::Text>();
+    return display;
+  };
+  near->_underAttackTimerDisplay = timer("AttackTimer");
+  near->_underInvasionTimerDisplay = timer("InvasionTimer");
+  near->_invasionAliensRemaining = ui::CreateUiObject("AliensRemaining", board)->AddComponent<ui::Text>();
+  hub._billboard = near;
+
+  auto beamObject = ui::CreateUiObject("Beam", self);
+  auto beam = beamObject->AddComponent<HubBeamBillboard>();
+  beam->_bottomPartBeam = ui::CreateUiObject("Bottom", beamObject)->GetComponent<ui::RectTransform>();
+  beam->_upperPartBeam = ui::CreateUiObject("Upper", beamObject)->GetComponent<ui::RectTransform>();
+  beam->_invasionTimeFill = ui::CreateUiObject("Fill", beamObject)->AddComponent<ui::Image>();
+  hub._beamBillboard = beam;
+}
+
+}  // namespace
+
 engine::Template HubPoiTemplate() {
   return {"Hub", [](engine::GameObject& root) {
             auto hub = root.AddComponent<Hub>();
@@ -92,6 +129,7 @@ engine::Template HubPoiTemplate() {
             box->transform().SetLocalPosition({0.0f, Hub::HUB_COLLIDER_CENTER_NORMAL, 0.0f});
             box->AddComponent<physics::BoxCollider>()->size = {6.0f, 7.0f, 6.0f};
             hub->_interactBox = box;
+            AddHubBillboards(*hub);
             auto area = engine::GameObject::Create("InvasionArea", self);
             area->SetTag("InvasionArea");
             area->SetLayer(MapLayers::INVASION_AREA);
