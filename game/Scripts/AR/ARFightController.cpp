@@ -273,7 +273,15 @@ void ARFightController::OnSingleTap(const input::Finger&) {
 }
 
 void ARFightController::OnHold(bool isHolding) {
-  if (ShouldIgnoreInput() || !_player) return;
+  const bool ignored = ShouldIgnoreInput();
+  if (!_player) return;
+  // A hold's end always reaches the active weapon: a beam must not keep firing because a raised
+  // shield, the run-away page or the fight's end swallowed the release.
+  if (!isHolding) {
+    _player->ShootChargeable(false);
+    return;
+  }
+  if (ignored) return;
   const auto& gun = _player->ActiveGun();
   if (!gun || _player->IsShieldUp()) return;
   if (IsExactly(gun, "ChargeableGun")) _player->ShootChargeable(isHolding);

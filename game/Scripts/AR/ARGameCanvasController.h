@@ -13,6 +13,7 @@
 #include "Scripts/AR/EndPageType.h"
 #include "Scripts/AR/GameCanvasPageNumber.h"
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
+#include "Scripts/UI/CombatHUD/CombatHud.h"
 #include "engine/Component.h"
 #include "engine/Template.h"
 #include "ui/Button.h"
@@ -115,10 +116,19 @@ class ARGameCanvasController : public engine::Component {
   void ResetScene();
   const std::optional<bool>& InvasionOutcome() const { return _invasionOutcome; }
 
-  // The combat HUD's part that the fight controller drives; the HUD itself comes with its buttons.
-  void ToggleWebButton(bool enabled) { _webButtonEnabled = enabled; }
+  // The fight page's HUD (buttons, gallery, bars); the fight controller's calls below reach it.
+  engine::Ref<CombatHud> _combatHud;
+  void ToggleWebButton(bool enabled) {
+    _webButtonEnabled = enabled;
+    if (_combatHud) _combatHud->ToggleWebButton(enabled);
+  }
   bool WebButtonEnabled() const { return _webButtonEnabled; }
-  void ChangeItemAmountUI(const std::string&, int) {}
+  void ChangeItemAmountUI(const std::string& friendlyId, int amount) {
+    if (_combatHud) _combatHud->ChangeItemAmountUI(friendlyId, amount);
+  }
+  void ToggleItemAndWeaponButtons(bool on) {
+    if (_combatHud) _combatHud->ToggleItemAndWeaponButtons(on);
+  }
 
  protected:
   void Awake() override;

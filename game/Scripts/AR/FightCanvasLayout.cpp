@@ -8,6 +8,7 @@
 #include "Scripts/AR/EndScreenPage.h"
 #include "Scripts/AR/ScanEffectController.h"
 #include "Scripts/Core/Timers/TimerDisplay.h"
+#include "Scripts/UI/CombatHUD/CombatHudTemplate.h"
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/UI/Extentions/Widgets/UISmoothProgressBar.h"
 #include "Scripts/UI/Popups/PopupTemplates.h"
@@ -88,6 +89,7 @@ engine::Ref<ARGameCanvasController> BuildFightCanvas(const engine::Ref<engine::G
   controller->_countDownPage = AddPage(canvas, "CountDownPage", "");
   controller->_countDownText = uibuild::AddText(*controller->_countDownPage, "CountDownText", "", 200, {0.0f, 0.0f}, {600.0f, 400.0f});
   controller->_gameUI = AddPage(canvas, "GameUI", "");
+  controller->_combatHud = MakeCombatHud(canvas, *controller->_gameUI);
 
   controller->_timeoutPage = AddPopup(canvas, "TimeoutPage", "No floor found yet. Look around the room once more.");
   auto scanAgain = uibuild::AddButton(*controller->_timeoutPage->gameObject().Find("Panel"), "ScanAgainButton", "Scan again",

@@ -10,6 +10,7 @@
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
 #include "Scripts/Scriptables/Items/ShieldItem.h"
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
+#include "Scripts/UI/CombatHUD/CombatHudTemplate.h"
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Alien/AlienTemplateParts.h"
 #include "Scripts/Units/Animation/WebAnimation.h"
@@ -142,7 +143,11 @@ engine::Template GunTemplate(const std::shared_ptr<const WeaponItem>& item) {
 }
 
 engine::Template ShieldTemplate(const std::shared_ptr<const ShieldItem>& item) {
-  return {item->FriendlyID, [item](engine::GameObject& root) { root.AddComponent<BaseShield>()->Stats(item); }};
+  return {item->FriendlyID, [item](engine::GameObject& root) {
+            auto shield = root.AddComponent<BaseShield>();
+            shield->Stats(item);
+            shield->ShieldUIPrefab = SHIELD_BAR_TEMPLATE;
+          }};
 }
 
 // An area field: a trigger sphere that grows from half a metre, with the disappear animation.

@@ -260,7 +260,7 @@ void PlayerEntity::ShootProjectile() {
 }
 
 void PlayerEntity::ShootChargeable(bool buttonState) {
-  if (_isShieldUp) return;
+  if (_isShieldUp && buttonState) return;  // a release still stops the beam
   if (!IsExactly(ActiveGun(), "ChargeableGun")) return;
   _isUsingChargeable = buttonState;
   static_cast<ChargeableGun*>(ActiveGun().Get())->Use(buttonState);

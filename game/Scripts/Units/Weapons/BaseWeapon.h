@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Scripts/Core/Pools/PoolableBulletType.h"
@@ -46,6 +47,7 @@ class BaseWeapon : public engine::Component {
   float Damage = WeaponItem::DEFAULT_DAMAGE;
   float WeaponRange = 0.0f;
   float CoolDownTime = 0.0f;
+  std::string CrosshairImage;  // designer-set sprite name; empty: the weapon shows no crosshair
 
   engine::Event<const engine::Ref<BaseWeapon>&, bool> OnWeaponUsed;  // a use the fight report counts
   engine::Event<WeaponStates> OnStateChanged;
