@@ -313,8 +313,8 @@ void CombatHud::UseItem(const engine::Ref<UIItemButton>& button) {
   if ((_fightController && _fightController->FightHasEnded()) || !ActiveGunCanUse()) return;
   if (!button || !button->InventoryItemInstance) return;
   if (ThrowableOf(*button)) {
-    // The thrower takes the throwable's slot; it is selected like any weapon.
-    if (_player) _player->SetActiveGun(PlayerEntity::THROWER_SLOT);
+    if (_player && button->InventoryItemInstance->ItemTemplate)
+      _player->SwapToWebGun(button->InventoryItemInstance->ItemTemplate->FriendlyID);
   } else if (IsPotion(*button) && _fightController && button->InventoryItemInstance->ItemTemplate) {
     _fightController->HealPlayer(button->InventoryItemInstance->ItemTemplate->FriendlyID);
   }
