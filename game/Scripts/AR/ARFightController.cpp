@@ -277,13 +277,13 @@ void ARFightController::OnHold(bool isHolding) {
   if (!_player) return;
   // A hold's end always reaches the active weapon: a beam must not keep firing because a raised
   // shield, the run-away page or the fight's end swallowed the release.
+  const auto& gun = _player->ActiveGun();
   if (!isHolding) {
-    _player->ShootChargeable(false);
+    if (IsExactly(gun, "ChargeableGun")) _player->ShootChargeable(false);
+    else if (IsExactly(gun, "ThrowableGun")) HandleThrowItem(false);
     return;
   }
-  if (ignored) return;
-  const auto& gun = _player->ActiveGun();
-  if (!gun || _player->IsShieldUp()) return;
+  if (ignored || !gun || _player->IsShieldUp()) return;
   if (IsExactly(gun, "ChargeableGun")) _player->ShootChargeable(isHolding);
   else if (IsExactly(gun, "ThrowableGun")) HandleThrowItem(isHolding);
 }
