@@ -18,7 +18,7 @@ namespace {
 
 using scenario::TargetPoint;
 
-TargetPoint Missing(std::string what) { return {std::nullopt, std::move(what), false}; }
+TargetPoint Missing(std::string what) { return {std::nullopt, std::move(what), false, std::nullopt}; }
 
 // Where a world point shows on the main camera's screen.
 TargetPoint OnScreen(const glm::vec3& world, const std::string& what) {
@@ -26,7 +26,7 @@ TargetPoint OnScreen(const glm::vec3& world, const std::string& what) {
   if (!camera) return Missing("there is no main camera");
   const glm::vec3 screen = camera->WorldToScreenPoint(world);
   if (screen.z <= 0.0f) return Missing(what + " is behind the camera");
-  return {glm::vec2(screen.x, screen.y), {}, false};
+  return {glm::vec2(screen.x, screen.y), {}, false, world};
 }
 
 engine::Ref<engine::GameObject> Avatar() { return engine::FindWithTag("Player"); }
@@ -85,7 +85,7 @@ TargetPoint IdleShipInRange(const std::string&) {
 }
 
 TargetPoint NamedHub(const std::string& name) {
-  if (name.empty()) return {std::nullopt, "the role \"hub\" needs the hub's \"name\"", true};
+  if (name.empty()) return {std::nullopt, "the role \"hub\" needs the hub's \"name\"", true, std::nullopt};
   for (const auto& hub : engine::FindObjectsOfType<game::Hub>())
     if (hub->Info.Name == name) return HubPoint(*hub);
   return Missing("no hub named \"" + name + "\" is on the map");

@@ -26,6 +26,8 @@ class MemberReader {
   void AllowOnly(std::initializer_list<const char*> allowed, const std::string& what) const;
 
   bool Has(const char* key) const { return _object.contains(key); }
+  // The member as it is written, for readers of nested lists; only after Has(key).
+  const nlohmann::json& Raw(const char* key) const { return _object.at(key); }
   // A text; required ones must be there, and non-empty unless allowEmpty.
   std::optional<std::string> Text(const char* key, bool required, bool allowEmpty = false) const;
   // A text that may hold "${name}" variables.

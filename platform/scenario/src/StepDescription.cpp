@@ -48,6 +48,18 @@ std::string WaitName(const WaitWidget& w, bool secret, const Meanings& meanings)
   return {};
 }
 
+std::string PointText(const glm::vec2& p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
+
+const char* DirectionName(Swipe::Direction direction) {
+  switch (direction) {
+    case Swipe::Direction::Left: return "left";
+    case Swipe::Direction::Right: return "right";
+    case Swipe::Direction::Up: return "up";
+    case Swipe::Direction::Down: return "down";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -85,8 +97,23 @@ std::string Describe(const Step& step, const Meanings& meanings) {
           [&](const CheckWidget& c) { return "check that " + Quoted(c.path) + " " + CheckName(c, secret, meanings); },
           [](const Pause& p) { return "pause for " + Seconds(p.seconds); },
           [](const Tap& t) {
-            if (t.at) return "tap the screen at (" + Number(t.at->x) + ", " + Number(t.at->y) + ")";
-            return "tap " + Quoted(t.target) + (t.name.empty() ? "" : " named " + Quoted(t.name));
+            std::string what = t.at ? "tap the screen at " + PointText(*t.at)
+                                    : "tap " + Quoted(t.target) + (t.name.empty() ? "" : " named " + Quoted(t.name));
+            if (!t.repeatUntil.empty())
+              what += " every " + Seconds(t.every) + " until " + Quoted(t.repeatUntil) + " is active";
+            return what;
+          },
+          [](const Hold& h) { return "hold the screen at " + PointText(h.at) + " for " + Seconds(h.seconds); },
+          [](const Swipe& s) {
+            return "swipe " + std::string(DirectionName(s.direction)) + " from " + PointText(s.at) + " over " +
+                   Number(s.distance) + " points";
+          },
+          [](const MoveCamera& m) {
+            if (m.target.empty())
+              return "sweep the camera over " + std::to_string(m.sweep.size()) +
+                     (m.sweep.size() == 1 ? " pose" : " poses") + " in " + Seconds(m.seconds);
+            return "point the camera at " + Quoted(m.target) + (m.name.empty() ? "" : " named " + Quoted(m.name)) +
+                   (m.distance ? " from " + Number(*m.distance) + " m" : "");
           },
           [](const RunSetup& r) { return "set up " + Quoted(r.name); },
           [](const Walk& w) {

@@ -1,18 +1,21 @@
 #include "StepParser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
 
 #include "MemberReader.h"
 #include "PermissionAliases.h"
+#include "engine/Transform.h"
 
 namespace scenario::detail {
 
 namespace {
 
-constexpr const char* kKinds = "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, walk or setup";
+constexpr const char* kKinds =
+    "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, walk or setup";
 
 WaitScene ReadWaitScene(const MemberReader& r) {
   return {*r.Text("scene", true),
@@ -89,7 +92,78 @@ Tap ReadTap(const MemberReader& r) {
     tap.target = *r.Text("target", true);
     tap.name = r.Text("name", false).value_or("");
   }
+  if (r.Has("every") && !r.Has("repeat_until")) r.Fail("every", "goes with \"repeat_until\"");
+  tap.repeatUntil = r.Text("repeat_until", false).value_or("");
+  tap.every = r.Seconds("every", false).value_or(tap.every);
   return tap;
+}
+
+glm::vec2 ScreenPoint(const MemberReader& r) {
+  const auto at = r.Point("at");
+  if (!at) r.Fail("at", "is missing");
+  return {static_cast<float>(at->first), static_cast<float>(at->second)};
+}
+
+Hold ReadHold(const MemberReader& r) {
+  const auto seconds = r.Seconds("seconds", false);
+  if (!seconds) r.Fail("seconds", "is missing");
+  return {ScreenPoint(r), *seconds};
+}
+
+Swipe ReadSwipe(const MemberReader& r) {
+  Swipe swipe;
+  swipe.at = ScreenPoint(r);
+  if (!r.Has("direction")) r.Fail("direction", "is missing");
+  swipe.direction = r.Choice<Swipe::Direction>("direction",
+                                               {{"left", Swipe::Direction::Left},
+                                                {"right", Swipe::Direction::Right},
+                                                {"up", Swipe::Direction::Up},
+                                                {"down", Swipe::Direction::Down}},
+                                               Swipe::Direction::Right);
+  // Shorter than the swipe threshold (50 points) would read as a tap.
+  swipe.distance = static_cast<float>(
+      r.Number("distance", 50.0, 2000.0, "a number of screen points from 50 to 2000").value_or(swipe.distance));
+  return swipe;
+}
+
+// [x, y, z]: a position in metres, or a turn in degrees about x, y and z as the room files write it.
+glm::vec3 Triple(const nlohmann::json& value, const MemberReader& r, const std::string& what) {
+  const auto number = [](const nlohmann::json& v) { return v.is_number() && std::abs(v.get<double>()) < 1e6; };
+  if (!value.is_array() || value.size() != 3 || !number(value[0]) || !number(value[1]) || !number(value[2]))
+    r.Fail(what + " must be three numbers [x, y, z]");
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+MoveCamera ReadCamera(const MemberReader& r) {
+  if (r.Has("sweep") == r.Has("target")) r.Fail("exactly one of \"sweep\" and \"target\" is needed");
+  MoveCamera move;
+  if (r.Has("target")) {
+    if (r.Has("seconds")) r.Fail("seconds", "goes with a \"sweep\", not with a \"target\"");
+    move.target = *r.Text("target", true);
+    move.name = r.Text("name", false).value_or("");
+    move.distance = r.Number("distance", 0.1, 100.0, "a distance from 0.1 to 100 (metres)");
+    return move;
+  }
+  if (r.Has("name") || r.Has("distance") || r.Has("timeout"))
+    r.Fail("\"name\", \"distance\" and \"timeout\" go with a \"target\", not with a \"sweep\"");
+  const auto& sweep = r.Raw("sweep");
+  if (!sweep.is_array() || sweep.empty()) r.Fail("sweep", "must be a list of camera poses, not empty");
+  for (std::size_t i = 0; i < sweep.size(); ++i) {
+    const std::string what = "\"sweep\" pose " + std::to_string(i + 1);
+    const auto& pose = sweep[i];
+    if (!pose.is_object() || !pose.contains("position"))
+      r.Fail(what + " must be an object with a \"position\" and may have a \"rotation\"");
+    for (const auto& [key, value] : pose.items())
+      if (key != "position" && key != "rotation") r.Fail(what + " has an unknown member \"" + key + "\"");
+    ar::Pose read;
+    read.position = Triple(pose["position"], r, what + "'s \"position\"");
+    if (pose.contains("rotation")) read.rotation = engine::Transform::FromEuler(Triple(pose["rotation"], r, what + "'s \"rotation\""));
+    move.sweep.push_back(read);
+  }
+  const auto seconds = r.Seconds("seconds", true);
+  if (!seconds) r.Fail("seconds", "is missing");
+  move.seconds = *seconds;
+  return move;
 }
 
 Walk ReadWalk(const MemberReader& r) {
@@ -148,8 +222,20 @@ Action ReadAction(const std::string& kind, const MemberReader& r) {
     return ReadPause(r);
   }
   if (kind == "tap") {
-    r.AllowOnly({"do", "note", "at", "target", "name", "timeout"}, what);
+    r.AllowOnly({"do", "note", "at", "target", "name", "repeat_until", "every", "timeout"}, what);
     return ReadTap(r);
+  }
+  if (kind == "hold") {
+    r.AllowOnly({"do", "note", "at", "seconds"}, what);
+    return ReadHold(r);
+  }
+  if (kind == "swipe") {
+    r.AllowOnly({"do", "note", "at", "direction", "distance"}, what);
+    return ReadSwipe(r);
+  }
+  if (kind == "camera") {
+    r.AllowOnly({"do", "note", "sweep", "seconds", "target", "name", "distance", "timeout"}, what);
+    return ReadCamera(r);
   }
   if (kind == "setup") {
     r.AllowOnly({"do", "note", "name", "timeout"}, what);

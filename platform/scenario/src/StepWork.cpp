@@ -2,6 +2,9 @@
 
 #include "Overloaded.h"
 #include "StepDescription.h"
+#include "ar/Simulator.h"
+#include <glm/gtc/quaternion.hpp>
+
 #include "device/Device.h"
 #include "device/GpxTrack.h"
 #include "device/LocationService.h"
@@ -123,12 +126,29 @@ std::string RoleList() {
   return roles.empty() ? "none is known" : "known: " + roles;
 }
 
-// The finger goes down in one frame and comes up in the next, as a quick tap.
-Progress TryTap(const Tap& tap, StepState& state) {
+bool OnScreen(const glm::vec2& p) {
+  return p.x >= 0 && p.y >= 0 && p.x < engine::Screen::width() && p.y < engine::Screen::height();
+}
+
+// The finger goes down in one frame and comes up in the next, as a quick tap; a repeated tap taps
+// again every so often until its widget shows.
+Progress TryTap(const Tap& tap, double elapsed, StepState& state) {
+  const bool repeats = !tap.repeatUntil.empty();
   if (state.fingerDown) {
     input::Devices::TouchUp(kTapFinger);
     state.fingerDown = false;
-    return Progress::Done();
+    if (!repeats) return Progress::Done();
+    ++state.taps;
+    return Progress::Waiting("tapped " + std::to_string(state.taps) + (state.taps == 1 ? " time" : " times"));
+  }
+  if (repeats) {
+    const auto shown = UiDriver::IsActive(tap.repeatUntil);
+    if (shown.ok() && shown.value()) return Progress::Done();
+    // An answer played in between restarts the step's clock: then the next tap is due at once.
+    if (state.taps > 0 && elapsed >= state.lastTap && elapsed + 1e-9 < state.lastTap + tap.every)
+      return Progress::Waiting("tapped " + std::to_string(state.taps) + " times; " + Quoted(tap.repeatUntil) +
+                               " is not shown yet");
+    state.lastTap = elapsed;
   }
   glm::vec2 point;
   if (tap.at) {
@@ -140,7 +160,7 @@ Progress TryTap(const Tap& tap, StepState& state) {
     if (!found.screen) return found.never ? Progress::Failed(found.missing) : Progress::Waiting(found.missing);
     point = *found.screen;
   }
-  if (point.x < 0 || point.y < 0 || point.x >= engine::Screen::width() || point.y >= engine::Screen::height()) {
+  if (!OnScreen(point)) {
     const std::string off = PointText(point) + " is off the screen";
     return tap.at ? Progress::Failed(off) : Progress::Waiting("the target is at " + off);
   }
@@ -150,6 +170,83 @@ Progress TryTap(const Tap& tap, StepState& state) {
   input::Devices::TouchDown(kTapFinger, point);
   state.fingerDown = true;
   return Progress::Waiting("the finger is down at " + PointText(point));
+}
+
+Progress TryHold(const Hold& hold, double elapsed, StepState& state) {
+  if (!state.fingerDown) {
+    if (!OnScreen(hold.at)) return Progress::Failed(PointText(hold.at) + " is off the screen");
+    input::Devices::TouchDown(kTapFinger, hold.at);
+    state.fingerDown = true;
+  }
+  if (elapsed + 1e-9 < hold.seconds) return Progress::Waiting("the finger is held down at " + PointText(hold.at));
+  input::Devices::TouchUp(kTapFinger);
+  state.fingerDown = false;
+  return Progress::Done();
+}
+
+glm::vec2 SwipeEnd(const Swipe& swipe) {
+  switch (swipe.direction) {
+    case Swipe::Direction::Left: return swipe.at - glm::vec2(swipe.distance, 0.0f);
+    case Swipe::Direction::Right: return swipe.at + glm::vec2(swipe.distance, 0.0f);
+    case Swipe::Direction::Up: return swipe.at + glm::vec2(0.0f, swipe.distance);
+    case Swipe::Direction::Down: return swipe.at - glm::vec2(0.0f, swipe.distance);
+  }
+  return swipe.at;
+}
+
+// Down in one frame, slid to the end in the next and lifted in the third: well within a tap's
+// time, so the input reads it as a swipe.
+Progress TrySwipe(const Swipe& swipe, StepState& state) {
+  const glm::vec2 end = SwipeEnd(swipe);
+  if (!state.fingerDown) {
+    if (!OnScreen(swipe.at)) return Progress::Failed(PointText(swipe.at) + " is off the screen");
+    if (!OnScreen(end)) return Progress::Failed("the swipe would end off the screen, at " + PointText(end));
+    input::Devices::TouchDown(kTapFinger, swipe.at);
+    state.fingerDown = true;
+    return Progress::Waiting("the finger is down at " + PointText(swipe.at));
+  }
+  if (!state.swiped) {
+    input::Devices::TouchMove(kTapFinger, end);
+    state.swiped = true;
+    return Progress::Waiting("the finger slides to " + PointText(end));
+  }
+  input::Devices::TouchUp(kTapFinger);
+  state.fingerDown = false;
+  return Progress::Done();
+}
+
+// A sweep places the camera on its path by the step's time and ends at the last pose; a target
+// turns it (and, with a distance, steps it) towards the object's world point at once.
+Progress TryCamera(const MoveCamera& move, double elapsed) {
+  if (move.target.empty()) {
+    ar::VirtualRoom path;
+    const double step = move.sweep.size() > 1 ? move.seconds / static_cast<double>(move.sweep.size() - 1) : 0.0;
+    for (std::size_t i = 0; i < move.sweep.size(); ++i) path.camera.push_back({step * static_cast<double>(i), move.sweep[i]});
+    const bool over = elapsed + 1e-9 >= move.seconds;
+    ar::Simulator::SetCameraPose(path.CameraAt(over ? move.seconds : elapsed));
+    return over ? Progress::Done() : Progress::Waiting("the camera sweeps");
+  }
+  const TargetFinder* finder = FindTarget(move.target);
+  if (!finder) return Progress::Failed("no world object has the role " + Quoted(move.target) + " (" + RoleList() + ")");
+  const TargetPoint found = (*finder)(move.name);
+  if (!found.world) {
+    if (found.never) return Progress::Failed(found.missing);
+    return Progress::Waiting(found.missing.empty() ? "the role " + Quoted(move.target) + " has no place in the world"
+                                                   : found.missing);
+  }
+  ar::Pose pose = ar::Simulator::cameraPose();
+  if (move.distance) {
+    glm::vec3 away = pose.position - *found.world;
+    away.y = 0.0f;
+    // Straight above it there is no way to step back along: step back along the world's -z.
+    away = glm::length(away) > 1e-4f ? glm::normalize(away) : glm::vec3(0.0f, 0.0f, -1.0f);
+    pose.position = glm::vec3(found.world->x, pose.position.y, found.world->z) + away * static_cast<float>(*move.distance);
+  }
+  const glm::vec3 look = *found.world - pose.position;
+  if (glm::length(look) < 1e-4f) return Progress::Failed("the camera stands on the target and cannot look at it");
+  pose.rotation = glm::quatLookAtLH(glm::normalize(look), glm::vec3(0.0f, 1.0f, 0.0f));
+  ar::Simulator::SetCameraPose(pose);
+  return Progress::Done();
 }
 
 Progress TryWalk(const Walk& walk) {
@@ -201,7 +298,10 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const CheckWidget& c) { return TryCheck(c, text, step.secret); },
           // A hair of slack: frame times add up to the pause only within rounding.
           [&](const Pause& p) { return elapsed + 1e-9 >= p.seconds ? Progress::Done() : Progress::Waiting({}); },
-          [&](const Tap& t) { return TryTap(t, state); },
+          [&](const Tap& t) { return TryTap(t, elapsed, state); },
+          [&](const Hold& h) { return TryHold(h, elapsed, state); },
+          [&](const Swipe& s) { return TrySwipe(s, state); },
+          [&](const MoveCamera& m) { return TryCamera(m, elapsed); },
           [](const Walk& w) { return TryWalk(w); },
           [&](const RunSetup& r) { return TrySetup(r, state); },
       },
@@ -211,12 +311,14 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
 bool IsAction(const Action& action) {
   return std::holds_alternative<Press>(action) || std::holds_alternative<TypeText>(action) ||
          std::holds_alternative<AnswerPermission>(action) || std::holds_alternative<Tap>(action) ||
-         std::holds_alternative<Walk>(action);
+         std::holds_alternative<Walk>(action) || std::holds_alternative<Hold>(action) ||
+         std::holds_alternative<Swipe>(action) || std::holds_alternative<MoveCamera>(action);
 }
 
 bool CanTimeOut(const Action& action) {
   if (const auto* permission = std::get_if<AnswerPermission>(&action)) return !permission->queue;
-  if (const auto* tap = std::get_if<Tap>(&action)) return !tap->at;
+  if (const auto* tap = std::get_if<Tap>(&action)) return !tap->at || !tap->repeatUntil.empty();
+  if (const auto* camera = std::get_if<MoveCamera>(&action)) return !camera->target.empty();
   if (std::holds_alternative<RunSetup>(action)) return true;
   return std::holds_alternative<WaitScene>(action) || std::holds_alternative<WaitLog>(action) ||
          std::holds_alternative<WaitWidget>(action);

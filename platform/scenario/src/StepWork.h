@@ -22,6 +22,9 @@ struct Progress {
 struct StepState {
   bool fingerDown = false;  // a tap's finger is on the screen, to be lifted in this frame
   bool begun = false;       // a set-up was started
+  int taps = 0;             // taps a repeated tap has made
+  double lastTap = 0.0;     // the step's elapsed seconds at the last of them
+  bool swiped = false;      // a swipe's finger has slid to its end
 };
 
 // text: the step's text with its variables filled in; elapsed: game seconds since the step began;

@@ -77,7 +77,8 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   };
   // Steps wrapped into a scenario: {"steps": [ ... ]}.
   const auto steps = [](const std::string& list) { return R"({"steps": [)" + list + "]}"; };
-  const std::string kinds = "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, walk or setup";
+  const std::string kinds =
+      "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, walk or setup";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 8"},
       {"[]", "a scenario must be an object with \"steps\""},
@@ -132,6 +133,32 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
       {steps(R"({"do": "tap", "at": [-1, 5]})"), "step 1: \"at\" must be a screen point [x, y] of two numbers, 0 or more"},
       {steps(R"({"do": "tap", "at": [1, 2], "name": "x"})"), "step 1: \"name\" goes with a \"target\", not with \"at\""},
       {steps(R"({"do": "tap", "target": ""})"), "step 1: \"target\" must not be empty"},
+      {steps(R"({"do": "tap", "at": [1, 2], "every": 1})"), "step 1: \"every\" goes with \"repeat_until\""},
+      {steps(R"({"do": "tap", "at": [1, 2], "repeat_until": "A", "every": 0})"),
+       "step 1: \"every\" must be a number of seconds above 0"},
+      {steps(R"({"do": "hold", "seconds": 1})"), "step 1: \"at\" is missing"},
+      {steps(R"({"do": "hold", "at": [1, 2]})"), "step 1: \"seconds\" is missing"},
+      {steps(R"({"do": "hold", "at": [1, 2], "seconds": 0})"), "step 1: \"seconds\" must be a number of seconds above 0"},
+      {steps(R"({"do": "swipe", "at": [1, 2]})"), "step 1: \"direction\" is missing"},
+      {steps(R"({"do": "swipe", "at": [1, 2], "direction": "east"})"),
+       "step 1: \"direction\" must be \"left\", \"right\", \"up\" or \"down\""},
+      {steps(R"({"do": "swipe", "at": [1, 2], "direction": "left", "distance": 10})"),
+       "step 1: \"distance\" must be a number of screen points from 50 to 2000"},
+      {steps(R"({"do": "camera"})"), "step 1: exactly one of \"sweep\" and \"target\" is needed"},
+      {steps(R"({"do": "camera", "sweep": [], "seconds": 2})"), "step 1: \"sweep\" must be a list of camera poses, not empty"},
+      {steps(R"({"do": "camera", "sweep": [{"position": [0, 1]}], "seconds": 2})"),
+       "step 1: \"sweep\" pose 1's \"position\" must be three numbers [x, y, z]"},
+      {steps(R"({"do": "camera", "sweep": [{"position": [0, 1, 0]}, {"rotation": [0, 1, 0]}], "seconds": 2})"),
+       "step 1: \"sweep\" pose 2 must be an object with a \"position\" and may have a \"rotation\""},
+      {steps(R"({"do": "camera", "sweep": [{"position": [0, 1, 0], "turn": [0, 1, 0]}], "seconds": 2})"),
+       "step 1: \"sweep\" pose 1 has an unknown member \"turn\""},
+      {steps(R"({"do": "camera", "sweep": [{"position": [0, 1, 0]}]})"), "step 1: \"seconds\" is missing"},
+      {steps(R"({"do": "camera", "sweep": [{"position": [0, 1, 0]}], "seconds": 2, "timeout": 3})"),
+       "step 1: \"name\", \"distance\" and \"timeout\" go with a \"target\", not with a \"sweep\""},
+      {steps(R"({"do": "camera", "target": "alien", "seconds": 2})"),
+       "step 1: \"seconds\" goes with a \"sweep\", not with a \"target\""},
+      {steps(R"({"do": "camera", "target": "alien", "distance": 0})"),
+       "step 1: \"distance\" must be a distance from 0.1 to 100 (metres)"},
       {steps(R"({"do": "walk"})"), "step 1: \"track\" is missing"},
       {steps(R"({"do": "walk", "track": "/etc/walk.gpx"})"),
        "step 1: \"track\" must be a path inside the content folder (no leading \"/\", no \"..\")"},

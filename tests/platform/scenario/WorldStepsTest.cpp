@@ -1,5 +1,6 @@
-// The steps that reach past the widgets: taps by screen point or by a role the game names, the
-// game's set-ups, and walks; each failure names the step and what it found.
+// The steps that reach past the widgets: taps by screen point or by a role the game names, holds,
+// swipes, the AR camera's moves, the game's set-ups, and walks; each failure names the step and what
+// it found.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "device/Device.h"
 #include "device/LocationService.h"
 #include "device/PermissionNames.h"
+#include "ar/Simulator.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "input/Touch.h"
 #include "scenario/Targets.h"
 
@@ -23,13 +27,13 @@ class WorldStepsTest : public ScenarioTest {
     input::Touch::OnFingerTap().Connect([this](const input::Finger& f) { taps.push_back(f.screenPosition); });
     // Found only from its third look on, as a ship that lands a while after the step began.
     scenario::RegisterTarget("late_spot", [this](const std::string&) {
-      return ++looks < 3 ? TargetPoint{std::nullopt, "nothing has landed yet", false} : TargetPoint{glm::vec2(540, 300), {}, false};
+      return ++looks < 3 ? TargetPoint{std::nullopt, "nothing has landed yet", false, std::nullopt} : TargetPoint{glm::vec2(540, 300), {}, false, std::nullopt};
     });
     scenario::RegisterTarget("named_spot", [](const std::string& name) {
-      if (name.empty()) return TargetPoint{std::nullopt, "the spot needs a name", true};
-      return TargetPoint{glm::vec2(700, 200), {}, false};
+      if (name.empty()) return TargetPoint{std::nullopt, "the spot needs a name", true, std::nullopt};
+      return TargetPoint{glm::vec2(700, 200), {}, false, std::nullopt};
     });
-    scenario::RegisterTarget("behind_go", [](const std::string&) { return TargetPoint{glm::vec2(540, 1650), {}, false}; });
+    scenario::RegisterTarget("behind_go", [](const std::string&) { return TargetPoint{glm::vec2(540, 1650), {}, false, std::nullopt}; });
   }
   std::vector<glm::vec2> taps;
   int looks = 0;
@@ -104,6 +108,109 @@ TEST_F(WorldStepsTest, AWalkPlaysTheContentsTrackOnceTheLocationServiceRuns) {
   ASSERT_TRUE(fix);
   EXPECT_NEAR(fix->latitude, 46.05, 0.001);
   EXPECT_GT(fix->longitude, 14.505) << "the walker has set off east";
+}
+
+TEST_F(WorldStepsTest, AHoldKeepsTheFingerDownForItsSecondsAndIsNoTap) {
+  double downAt = -1.0;
+  double upAt = -1.0;
+  input::Touch::OnFingerDown().Connect([&](const input::Finger&) { downAt = engine::Time::unscaledTime(); });
+  input::Touch::OnFingerUp().Connect([&](const input::Finger&) { upAt = engine::Time::unscaledTime(); });
+  EXPECT_EQ(Play(R"([{"do": "hold", "at": [300, 400], "seconds": 1.5}])"), "");
+  Frames(2);
+  ASSERT_GE(downAt, 0.0);
+  EXPECT_NEAR(upAt - downAt, 1.5, 0.05);
+  EXPECT_TRUE(taps.empty());
+  EXPECT_TRUE(log.ContainsPart("[Scenario] Step 1 of 1: hold the screen at (300, 400) for 1.5 s"));
+}
+
+TEST_F(WorldStepsTest, ASwipeSlidesTheFingerItsWayAndIsNoTap) {
+  struct Case {
+    const char* direction;
+    glm::vec2 delta;
+  };
+  const Case cases[] = {{"left", {-300, 0}}, {"right", {300, 0}}, {"up", {0, 300}}, {"down", {0, -300}}};
+  std::vector<glm::vec2> swipes;
+  input::Touch::OnFingerSwipe().Connect([&](const input::Finger& f) { swipes.push_back(f.SwipeScreenDelta()); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.direction);
+    swipes.clear();
+    EXPECT_EQ(Play(std::string(R"([{"do": "swipe", "at": [540, 960], "direction": ")") + c.direction + "\"}]"), "");
+    Frames(2);
+    ASSERT_EQ(swipes.size(), 1u);
+    EXPECT_EQ(swipes[0], c.delta);
+  }
+  EXPECT_TRUE(taps.empty());
+  EXPECT_NE(Play(R"([{"do": "swipe", "at": [100, 960], "direction": "left"}])")
+                .find("the swipe would end off the screen, at (-200, 960)"),
+            std::string::npos);
+}
+
+TEST_F(WorldStepsTest, ARepeatedTapTapsUntilItsWidgetShowsOrItsTimeIsUp) {
+  const auto panel = ui::UiDriver::Find("Canvas/Panel").value();
+  bool reveal = true;
+  input::Touch::OnFingerTap().Connect([&](const input::Finger&) {
+    if (reveal && taps.size() == 3) panel->SetActive(true);
+  });
+  std::vector<double> times;
+  input::Touch::OnFingerTap().Connect([&](const input::Finger&) { times.push_back(engine::Time::unscaledTime()); });
+  EXPECT_EQ(Play(R"([{"do": "tap", "at": [100, 200], "repeat_until": "Canvas/Panel", "every": 0.5, "timeout": 5}])"), "");
+  ASSERT_EQ(taps.size(), 3u) << "no tap once the panel is up";
+  EXPECT_NEAR(times[2] - times[1], 0.5, 0.05);
+  EXPECT_TRUE(log.ContainsPart("tap the screen at (100, 200) every 0.5 s until \"Canvas/Panel\" is active"));
+
+  panel->SetActive(false);
+  reveal = false;
+  const std::string failure =
+      Play(R"([{"do": "tap", "at": [100, 200], "repeat_until": "Canvas/Panel/Label", "every": 0.4, "timeout": 1}])");
+  EXPECT_NE(failure.find("timed out after 1 s: tapped 3 times; \"Canvas/Panel/Label\" is not shown yet"), std::string::npos)
+      << failure;
+}
+
+class CameraStepsTest : public WorldStepsTest {
+ protected:
+  CameraStepsTest() {
+    scenario::RegisterTarget("crate", [this](const std::string&) {
+      return crate ? TargetPoint{std::nullopt, "the crate is off the screen", false, *crate}
+                   : TargetPoint{std::nullopt, "no crate has landed", false, std::nullopt};
+    });
+  }
+
+  static glm::vec3 Forward() { return ar::Simulator::cameraPose().rotation * glm::vec3(0, 0, 1); }
+
+  std::optional<glm::vec3> crate;
+};
+
+TEST_F(CameraStepsTest, ASweepMovesTheCameraAlongItsPosesOverItsSecondsAndHoldsTheLast) {
+  auto parsed = scenario::ParseScenario(R"({"steps": [{"do": "camera", "seconds": 2, "sweep": [
+      {"position": [0, 1.4, 0], "rotation": [0, 0, 0]}, {"position": [0, 1.4, 2], "rotation": [0, 90, 0]},
+      {"position": [2, 1.4, 2], "rotation": [0, 180, 0]}]}]})");
+  ASSERT_TRUE(parsed.scenario) << parsed.error;
+  scenario::Runner runner(*engine, *parsed.scenario);
+  engine->RunFor(1.0);
+  ASSERT_FALSE(runner.Done());
+  EXPECT_NEAR(ar::Simulator::cameraPose().position.z, 2.0f, 0.05f) << "halfway: at the middle pose";
+  EXPECT_NEAR(Forward().x, 1.0f, 0.05f);
+  engine->RunFor(1.5);
+  ASSERT_TRUE(runner.Done());
+  EXPECT_FALSE(runner.Failed()) << runner.Failure();
+  EXPECT_NEAR(glm::distance(ar::Simulator::cameraPose().position, glm::vec3(2, 1.4f, 2)), 0.0f, 1e-4f);
+  EXPECT_NEAR(Forward().z, -1.0f, 1e-3f);
+  EXPECT_TRUE(log.ContainsPart("[Scenario] Step 1 of 1: sweep the camera over 3 poses in 2 s"));
+}
+
+TEST_F(CameraStepsTest, PointingAtARoleTurnsTheCameraTowardsItAndStepsToTheDistanceOnTheLevel) {
+  ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});
+  EXPECT_NE(Play(R"([{"do": "camera", "target": "crate", "timeout": 0.2}])").find("timed out after 0.2 s: no crate has landed"),
+            std::string::npos);
+  crate = glm::vec3(3.0f, 0.0f, 4.0f);
+  EXPECT_EQ(Play(R"([{"do": "camera", "target": "crate"}])"), "");
+  EXPECT_NEAR(glm::distance(ar::Simulator::cameraPose().position, glm::vec3(0, 1.4f, 0)), 0.0f, 1e-4f) << "it only turns";
+  EXPECT_NEAR(glm::distance(Forward(), glm::normalize(glm::vec3(3.0f, -1.4f, 4.0f))), 0.0f, 1e-4f);
+  EXPECT_EQ(Play(R"([{"do": "camera", "target": "crate", "distance": 2.5}])"), "");
+  EXPECT_NEAR(glm::distance(ar::Simulator::cameraPose().position, glm::vec3(1.5f, 1.4f, 2.0f)), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::distance(Forward(), glm::normalize(glm::vec3(1.5f, -1.4f, 2.0f))), 0.0f, 1e-4f);
+  EXPECT_TRUE(log.ContainsPart("point the camera at \"crate\" from 2.5 m"));
+  EXPECT_NE(Play(R"([{"do": "camera", "target": "moon"}])").find("no world object has the role \"moon\""), std::string::npos);
 }
 
 }  // namespace

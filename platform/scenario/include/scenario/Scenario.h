@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "ar/Pose.h"
+
 #include "device/DeviceProfile.h"
 
 namespace scenario {
@@ -68,6 +70,34 @@ struct Tap {
   std::optional<glm::vec2> at;  // screen points from the bottom left
   std::string target;                      // a role, when not at a point
   std::string name;                        // the role's argument (a hub's name), may be empty
+  // Taps again and again, one every `every` game seconds, until the widget at this path is active
+  // (an end page that tells the fight is over); empty: one tap.
+  std::string repeatUntil;
+  double every = 0.5;
+};
+
+// A finger kept down at a screen point for a while, then lifted.
+struct Hold {
+  glm::vec2 at{0.0f};
+  double seconds = 0.0;
+};
+
+// A finger that goes down at a point and slides one way, quick enough to count as a swipe.
+struct Swipe {
+  enum class Direction { Left, Right, Up, Down };
+  glm::vec2 at{0.0f};
+  Direction direction = Direction::Right;
+  float distance = 300.0f;  // screen points
+};
+
+// The AR simulator's camera, held where the step puts it until a later camera step moves it: along
+// a path of poses over some seconds, or turned towards a world object found by its role.
+struct MoveCamera {
+  std::vector<ar::Pose> sweep;  // evenly spread over `seconds`, first to last; empty with a target
+  double seconds = 0.0;
+  std::string target;           // a role (scenario/Targets.h) whose world point the camera looks at
+  std::string name;             // the role's argument
+  std::optional<double> distance;  // with a target: also step to this many metres from it, on the level
 };
 
 // The phone walks a GPX track of the content folder from now on.
@@ -82,7 +112,7 @@ struct RunSetup {
 };
 
 using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
-                            Tap, Walk, RunSetup>;
+                            Tap, Walk, RunSetup, Hold, Swipe, MoveCamera>;
 
 struct Step {
   Action action;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace scenario {
 
@@ -15,6 +16,9 @@ struct TargetPoint {
   std::optional<glm::vec2> screen;  // where to tap, in screen points from the bottom left
   std::string missing;              // without a point: what is not there yet, or why there never will be
   bool never = false;               // the step cannot be done (a wrong name): it fails at once
+  // Where the object is in the world, for the camera steps that look at it; roles that only ever
+  // get tapped may leave it out.
+  std::optional<glm::vec3> world;
 };
 
 // name: the step's "name" member, empty when it has none.
