@@ -69,6 +69,8 @@ struct Runner::Impl {
 
   // The frame hook: takes steps until one must wait for a later frame.
   void Advance() {
+    // A camera that follows a target that went away holds where it was.
+    if (following) detail::AimCamera(*following);
     while (!done) {
       Track& track = Playing();
       if (track.Finished()) return Finish();
@@ -95,6 +97,7 @@ struct Runner::Impl {
           Fail("timed out after " + detail::Seconds(timeout) + ": " + progress.why);
         return;
       }
+      if (const auto* camera = std::get_if<MoveCamera>(&step.action)) following = camera->follow ? camera : nullptr;
       ++track.index;
       track.begun = false;
       if (playing && track.Finished()) EndAnswer();
@@ -192,6 +195,7 @@ struct Runner::Impl {
   Track main;
   std::vector<AnswerState> answers;
   std::optional<std::size_t> playing;  // the answer under way
+  const MoveCamera* following = nullptr;  // the camera step whose target the camera keeps looking at
   const Track* failing = nullptr;      // the track whose text could not be filled in
   std::optional<LogWatch> log;
   int hook = -1;

@@ -42,6 +42,8 @@ std::string WaitName(const WaitWidget& w, bool secret, const Meanings& meanings)
       return "exists";
     case WidgetWait::Active:
       return "is active";
+    case WidgetWait::Interactable:
+      return "is interactable";
     case WidgetWait::Text:
       return secret ? "reads a secret text" : "reads " + Readable(w.text, meanings);
   }
@@ -113,7 +115,7 @@ std::string Describe(const Step& step, const Meanings& meanings) {
               return "sweep the camera over " + std::to_string(m.sweep.size()) +
                      (m.sweep.size() == 1 ? " pose" : " poses") + " in " + Seconds(m.seconds);
             return "point the camera at " + Quoted(m.target) + (m.name.empty() ? "" : " named " + Quoted(m.name)) +
-                   (m.distance ? " from " + Number(*m.distance) + " m" : "");
+                   (m.distance ? " from " + Number(*m.distance) + " m" : "") + (m.follow ? ", following it" : "");
           },
           [](const RunSetup& r) { return "set up " + Quoted(r.name); },
           [](const Walk& w) {

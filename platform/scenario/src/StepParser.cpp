@@ -36,7 +36,10 @@ WaitWidget ReadWaitWidget(const MemberReader& r) {
     wait.until = WidgetWait::Text;
     wait.text = *text;
   } else {
-    wait.until = r.Choice<WidgetWait>("state", {{"exists", WidgetWait::Exists}, {"active", WidgetWait::Active}},
+    wait.until = r.Choice<WidgetWait>("state",
+                                      {{"exists", WidgetWait::Exists},
+                                       {"active", WidgetWait::Active},
+                                       {"interactable", WidgetWait::Interactable}},
                                       WidgetWait::Active);
   }
   return wait;
@@ -142,10 +145,11 @@ MoveCamera ReadCamera(const MemberReader& r) {
     move.target = *r.Text("target", true);
     move.name = r.Text("name", false).value_or("");
     move.distance = r.Number("distance", 0.1, 100.0, "a distance from 0.1 to 100 (metres)");
+    move.follow = r.Flag("follow");
     return move;
   }
-  if (r.Has("name") || r.Has("distance") || r.Has("timeout"))
-    r.Fail("\"name\", \"distance\" and \"timeout\" go with a \"target\", not with a \"sweep\"");
+  if (r.Has("name") || r.Has("distance") || r.Has("follow") || r.Has("timeout"))
+    r.Fail("\"name\", \"distance\", \"follow\" and \"timeout\" go with a \"target\", not with a \"sweep\"");
   const auto& sweep = r.Raw("sweep");
   if (!sweep.is_array() || sweep.empty()) r.Fail("sweep", "must be a list of camera poses, not empty");
   for (std::size_t i = 0; i < sweep.size(); ++i) {
@@ -234,7 +238,7 @@ Action ReadAction(const std::string& kind, const MemberReader& r) {
     return ReadSwipe(r);
   }
   if (kind == "camera") {
-    r.AllowOnly({"do", "note", "sweep", "seconds", "target", "name", "distance", "timeout"}, what);
+    r.AllowOnly({"do", "note", "sweep", "seconds", "target", "name", "distance", "follow", "timeout"}, what);
     return ReadCamera(r);
   }
   if (kind == "setup") {

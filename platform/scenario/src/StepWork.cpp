@@ -47,6 +47,15 @@ Progress TryWidget(const WaitWidget& wait, const std::string& text, bool secret)
       if (!active.ok()) return Progress::Waiting(active.error());
       return active.value() ? Progress::Done() : Progress::Waiting(Quoted(wait.path) + " is inactive");
     }
+    case WidgetWait::Interactable: {
+      // Active as well: a button to be pressed next.
+      const auto active = UiDriver::IsActive(wait.path);
+      if (!active.ok()) return Progress::Waiting(active.error());
+      if (!active.value()) return Progress::Waiting(Quoted(wait.path) + " is inactive");
+      const auto usable = UiDriver::IsInteractable(wait.path);
+      if (!usable.ok()) return Progress::Waiting(usable.error());
+      return usable.value() ? Progress::Done() : Progress::Waiting(Quoted(wait.path) + " is not interactable");
+    }
     case WidgetWait::Text: {
       const auto shown = UiDriver::ReadPlainText(wait.path);
       if (!shown.ok()) return Progress::Waiting(shown.error());
@@ -215,17 +224,19 @@ Progress TrySwipe(const Swipe& swipe, StepState& state) {
   return Progress::Done();
 }
 
-// A sweep places the camera on its path by the step's time and ends at the last pose; a target
-// turns it (and, with a distance, steps it) towards the object's world point at once.
-Progress TryCamera(const MoveCamera& move, double elapsed) {
-  if (move.target.empty()) {
-    ar::VirtualRoom path;
-    const double step = move.sweep.size() > 1 ? move.seconds / static_cast<double>(move.sweep.size() - 1) : 0.0;
-    for (std::size_t i = 0; i < move.sweep.size(); ++i) path.camera.push_back({step * static_cast<double>(i), move.sweep[i]});
-    const bool over = elapsed + 1e-9 >= move.seconds;
-    ar::Simulator::SetCameraPose(path.CameraAt(over ? move.seconds : elapsed));
-    return over ? Progress::Done() : Progress::Waiting("the camera sweeps");
-  }
+// A sweep places the camera on its path by the step's time and ends at the last pose.
+Progress SweepCamera(const MoveCamera& move, double elapsed) {
+  ar::VirtualRoom path;
+  const double step = move.sweep.size() > 1 ? move.seconds / static_cast<double>(move.sweep.size() - 1) : 0.0;
+  for (std::size_t i = 0; i < move.sweep.size(); ++i) path.camera.push_back({step * static_cast<double>(i), move.sweep[i]});
+  const bool over = elapsed + 1e-9 >= move.seconds;
+  ar::Simulator::SetCameraPose(path.CameraAt(over ? move.seconds : elapsed));
+  return over ? Progress::Done() : Progress::Waiting("the camera sweeps");
+}
+
+}  // namespace
+
+Progress AimCamera(const MoveCamera& move) {
   const TargetFinder* finder = FindTarget(move.target);
   if (!finder) return Progress::Failed("no world object has the role " + Quoted(move.target) + " (" + RoleList() + ")");
   const TargetPoint found = (*finder)(move.name);
@@ -248,6 +259,8 @@ Progress TryCamera(const MoveCamera& move, double elapsed) {
   ar::Simulator::SetCameraPose(pose);
   return Progress::Done();
 }
+
+namespace {
 
 Progress TryWalk(const Walk& walk) {
   const device::GpxResult loaded = device::LoadGpxFile(engine::Assets::Root() + "/" + walk.track);
@@ -301,7 +314,7 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const Tap& t) { return TryTap(t, elapsed, state); },
           [&](const Hold& h) { return TryHold(h, elapsed, state); },
           [&](const Swipe& s) { return TrySwipe(s, state); },
-          [&](const MoveCamera& m) { return TryCamera(m, elapsed); },
+          [&](const MoveCamera& m) { return m.target.empty() ? SweepCamera(m, elapsed) : AimCamera(m); },
           [](const Walk& w) { return TryWalk(w); },
           [&](const RunSetup& r) { return TrySetup(r, state); },
       },

@@ -31,6 +31,10 @@ struct StepState {
 // log: the watch, when the scenario waits for lines.
 Progress TryStep(const Step& step, const std::string& text, double elapsed, LogWatch* log, StepState& state);
 
+// Turns the camera (and steps it, with a distance) towards the target's object; also every frame
+// while a camera step follows its target.
+Progress AimCamera(const MoveCamera& move);
+
 // The player does something: the game gets a frame to react before the next step.
 bool IsAction(const Action& action);
 // The step may wait, and so may time out.

@@ -55,6 +55,7 @@ TEST_F(StepsTest, WaitsPassOnceTheirConditionHolds) {
        ""},
       {"an inactive widget exists", R"([{"do": "wait_widget", "path": "Canvas/Panel", "state": "exists"}])", ""},
       {"an active widget", R"([{"do": "wait_widget", "path": "Canvas/Screen/Go"}])", ""},
+      {"an interactable widget", R"([{"do": "wait_widget", "path": "Canvas/Screen/Go", "state": "interactable"}])", ""},
       {"a text as shown, without tags", R"([{"do": "wait_widget", "path": "Canvas/Screen/Status", "text": "Ready"}])",
        ""},
       {"a pause", R"([{"do": "pause", "seconds": 0.2}])", ""},
@@ -78,6 +79,9 @@ TEST_F(StepsTest, WaitsThatNeverHoldTimeOutSayingWhatTheyFound) {
            std::string(kScreenChildren)},
       {"an inactive widget", R"([{"do": "wait_widget", "path": "Canvas/Panel"}])",
        "step 1 (wait until \"Canvas/Panel\" is active): timed out after 0.5 s: \"Canvas/Panel\" is inactive"},
+      {"a locked button", R"([{"do": "wait_widget", "path": "Canvas/Screen/Locked", "state": "interactable"}])",
+       "step 1 (wait until \"Canvas/Screen/Locked\" is interactable): timed out after 0.5 s: \"Canvas/Screen/Locked\" "
+       "is not interactable"},
       {"another text", R"([{"do": "wait_widget", "path": "Canvas/Screen/Status", "text": "Done"}])",
        "step 1 (wait until \"Canvas/Screen/Status\" reads \"Done\"): timed out after 0.5 s: \"Canvas/Screen/Status\" "
        "reads \"Ready\""},

@@ -213,4 +213,29 @@ TEST_F(CameraStepsTest, PointingAtARoleTurnsTheCameraTowardsItAndStepsToTheDista
   EXPECT_NE(Play(R"([{"do": "camera", "target": "moon"}])").find("no world object has the role \"moon\""), std::string::npos);
 }
 
+TEST_F(CameraStepsTest, AFollowingCameraKeepsLookingAtAMovingTargetUntilTheNextCameraStep) {
+  ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});
+  crate = glm::vec3(0.0f, 1.4f, 3.0f);
+  auto parsed = scenario::ParseScenario(R"({"steps": [
+      {"do": "camera", "target": "crate", "distance": 2, "follow": true},
+      {"do": "pause", "seconds": 1},
+      {"do": "camera", "sweep": [{"position": [0, 1.4, 0]}], "seconds": 0},
+      {"do": "pause", "seconds": 1}]})");
+  ASSERT_TRUE(parsed.scenario) << parsed.error;
+  scenario::Runner runner(*engine, *parsed.scenario);
+  Frames(3);
+  EXPECT_NEAR(glm::distance(ar::Simulator::cameraPose().position, glm::vec3(0, 1.4f, 1.0f)), 0.0f, 1e-4f);
+  crate = glm::vec3(3.0f, 1.4f, 1.0f);
+  Frames(2);
+  EXPECT_NEAR(glm::distance(ar::Simulator::cameraPose().position, glm::vec3(1.0f, 1.4f, 1.0f)), 0.0f, 1e-4f)
+      << "it keeps its distance from the crate that moved";
+  EXPECT_NEAR(Forward().x, 1.0f, 1e-4f);
+  engine->RunUntil([&] { return runner.Done(); }, 5.0);
+  EXPECT_FALSE(runner.Failed()) << runner.Failure();
+  crate = glm::vec3(-3.0f, 1.4f, 0.0f);
+  EXPECT_NEAR(glm::distance(ar::Simulator::cameraPose().position, glm::vec3(0, 1.4f, 0)), 0.0f, 1e-4f)
+      << "the sweep ended the following";
+  EXPECT_TRUE(log.ContainsPart("point the camera at \"crate\" from 2 m, following it"));
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ namespace scenario {
 
 enum class SceneState { Loaded, Active };
 enum class LogMatch { Exact, Contains };
-enum class WidgetWait { Exists, Active, Text };
+enum class WidgetWait { Exists, Active, Interactable, Text };
 enum class WidgetCheck { Active, Inactive, Interactable, NotInteractable, On, Off, Text, Sprite };
 
 struct WaitScene {
@@ -98,6 +98,9 @@ struct MoveCamera {
   std::string target;           // a role (scenario/Targets.h) whose world point the camera looks at
   std::string name;             // the role's argument
   std::optional<double> distance;  // with a target: also step to this many metres from it, on the level
+  // With a target: keep looking at it (and keep the distance) in every frame after the step, until
+  // another camera step or the run's end, so that a moving object stays in the middle of the view.
+  bool follow = false;
 };
 
 // The phone walks a GPX track of the content folder from now on.
