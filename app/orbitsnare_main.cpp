@@ -15,6 +15,7 @@
 #include "ExitCodes.h"
 #include "GameBackend.h"
 #include "RunSummary.h"
+#include "FightTargets.h"
 #include "ScenarioTargets.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
     if (!script)
       return Fail(scenarioFile.empty() ? exit_code::kCannotRun : exit_code::kBadArguments, error);
     app::RegisterMapTargets();
+    app::RegisterFightTargets();
     app::RegisterTutorialSetups();
     runner = std::make_unique<scenario::Runner>(eng, std::move(script->scenario), script->variables, script->meanings);
     if (runner->Failed())
