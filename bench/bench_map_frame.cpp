@@ -86,6 +86,9 @@ struct MapBench {
       spawner->_shipFactory = factory;
       spawner->_initialNumberOfSpaceships = 12;
       spawner->_minNumberOfSpaceships = 12;  // every ship that leaves is replaced at the next check
+      // The avatar stands in a hub's invasion area, where ships land exactly 10 m off the hub on
+      // each axis: four spots. A wider ring around the hub lets twelve in.
+      spawner->_maxSpawnDistanceHub = 30;
     }
     device::LocationService::Start();
     run.RunFrames(6);
