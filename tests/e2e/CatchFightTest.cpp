@@ -20,6 +20,7 @@
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Map/MapSceneManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/UI/CombatHUD/CombatHud.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "Scripts/Units/Player/PlayerEntity.h"
@@ -135,6 +136,15 @@ TEST(CatchFightTest, TheBeamWeakensTheAlienAndAThrownWebCatchesItIntoTheBagOnce)
     ASSERT_TRUE(player);
     auto beam = player->ActiveGun().As<game::ChargeableGun>();
     ASSERT_TRUE(beam) << "the beam is in the first slot";
+    auto hud = engine::FindObjectOfType<game::CombatHud>();
+    ASSERT_TRUE(hud) << "the fight page's HUD";
+    EXPECT_EQ(hud->SwapWeaponButtons().size(), player->InstantiatedGuns.size());
+    engine::Ref<game::UIItemButton> webButton;
+    for (const auto& button : hud->ItemButtons())
+      if (button->InventoryItemInstance && button->InventoryItemInstance->ItemTemplate->FriendlyID == kWeb)
+        webButton = button;
+    ASSERT_TRUE(webButton) << "the gallery holds the equipped web";
+    EXPECT_FALSE(webButton->BoundButton->interactable()) << "the web waits for the weakening";
 
     // Hold the beam on the alien, letting it recharge between holds, until the alien is weakened.
     const glm::vec2 middle{540.0f, 960.0f};
@@ -150,6 +160,7 @@ TEST(CatchFightTest, TheBeamWeakensTheAlienAndAThrownWebCatchesItIntoTheBagOnce)
 
     // A second after the weakening the web may be thrown; the item button slots one.
     eng.RunFor(1.2);
+    EXPECT_TRUE(webButton->BoundButton->interactable()) << "a second after the weakening";
     fight->SwapToThrowable(kWeb);
     auto thrower = player->ActiveGun().As<game::ThrowableGun>();
     ASSERT_TRUE(thrower);

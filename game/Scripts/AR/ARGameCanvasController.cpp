@@ -93,7 +93,10 @@ void ARGameCanvasController::Subscribe(bool on) {
   XRManager::OnLowLightCheck().Remove(this, &ARGameCanvasController::LowLightCheck);
 }
 
-void ARGameCanvasController::Start() { SwapToInitScan(); }
+void ARGameCanvasController::Start() {
+  ToggleWebButton(false);  // the fight controller opens the web's gate once the alien is weakened
+  SwapToInitScan();
+}
 
 // ---- pages ----
 

@@ -293,8 +293,7 @@ void CombatHud::ToggleWebButton(bool on) {
     const ThrowableItem* item = button ? ThrowableOf(*button) : nullptr;
     if (!item || item->ThrowableType != ThrowableType::Web) continue;
     found = true;
-    // Nothing left to throw: the button stays off whatever the gate says.
-    if (button->BoundButton) button->BoundButton->SetInteractable(on && button->CurrentCharges());
+    if (button->BoundButton) button->BoundButton->SetInteractable(on);
   }
   if (found) _isWebEnabled = on;
 }
