@@ -1,7 +1,9 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
+#include "Activation.h"
 #include "EngineImpl.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -39,16 +41,33 @@ void GameObject::Attach(const std::shared_ptr<Component>& c) {
   if (!_suspended && activeInHierarchy()) m.Awaken(*c);
 }
 
+namespace detail {
+
+namespace {
+// From 1, so that an object that never asked has no answer.
+std::atomic<std::uint64_t> g_activationEpoch{1};
+}  // namespace
+
+std::uint64_t ActivationEpoch() { return g_activationEpoch.load(std::memory_order_relaxed); }
+void ChangeActivation() { g_activationEpoch.fetch_add(1, std::memory_order_relaxed); }
+
+}  // namespace detail
+
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->_parent)
-    if (!g->_activeSelf) return false;
-  return true;
+  const std::uint64_t epoch = detail::ActivationEpoch();
+  if (_activeCheckedAt == epoch) return _activeInHierarchy;
+  bool active = true;
+  for (const GameObject* g = this; g && active; g = g->_parent) active = g->_activeSelf;
+  _activeInHierarchy = active;
+  _activeCheckedAt = epoch;
+  return active;
 }
 
 void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   const bool was = activeInHierarchy();
   _activeSelf = value;
+  detail::ChangeActivation();
   if (_suspended || IsGone()) return;
   const bool now = activeInHierarchy();
   if (was == now) return;
@@ -102,6 +121,7 @@ void GameObject::SetParent(const Ref<GameObject>& newParent, bool worldPositionS
   auto self = std::static_pointer_cast<GameObject>(shared_from_this());
   std::shared_ptr<Scene> scene = this->scene().Weak().lock();
   m.DetachFromOwner(*this);
+  detail::ChangeActivation();
   if (p) {
     _parent = p;
     _scene.reset();

@@ -1,6 +1,7 @@
 // Object lifetime: waking, activation, deactivation and destruction, and scene building.
 #include <algorithm>
 
+#include "Activation.h"
 #include "EngineImpl.h"
 #include "engine/Log.h"
 
@@ -88,6 +89,7 @@ void Engine::Impl::RequestDestroy(Object& o) {
 
 void Engine::Impl::DetachFromOwner(GameObject& go) {
   auto self = [&](const std::shared_ptr<GameObject>& x) { return x.get() == &go; };
+  detail::ChangeActivation();
   if (go._parent) {
     std::erase_if(go._parent->_children, self);
     go._parent = nullptr;

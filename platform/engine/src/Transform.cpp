@@ -1,5 +1,7 @@
 #include "engine/Transform.h"
 
+#include <atomic>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
@@ -11,44 +13,69 @@ const Transform* Transform::ParentTransform() const {
   return p ? &p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(glm::mat4(1.0f), _localScale);
-  const Transform* p = ParentTransform();
-  return p ? p->localToWorld() * local : local;
+namespace {
+
+std::uint64_t NextStamp() {
+  static std::atomic<std::uint64_t> stamps{0};
+  return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-glm::vec3 Transform::position() const {
+}  // namespace
+
+const Transform::World& Transform::Composed() const {
   const Transform* p = ParentTransform();
-  return p ? p->TransformPoint(_localPosition) : _localPosition;
+  const World* above = p ? &p->Composed() : nullptr;
+  const std::uint64_t parentStamp = above ? above->stamp : 0;
+  if (_world.stamp != 0 && _world.parent == p && _world.parentStamp == parentStamp &&
+      _world.localVersion == _localVersion)
+    return _world;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(glm::mat4(1.0f), _localScale);
+  _world.matrix = above ? above->matrix * local : local;
+  _world.inverseMade = false;
+  _world.rotation = above ? above->rotation * _localRotation : _localRotation;
+  _world.scale = above ? above->scale * _localScale : _localScale;
+  _world.parent = p;
+  _world.parentStamp = parentStamp;
+  _world.localVersion = _localVersion;
+  _world.stamp = NextStamp();
+  return _world;
+}
+
+glm::mat4 Transform::localToWorld() const { return Composed().matrix; }
+
+glm::vec3 Transform::position() const {
+  // The translation column of the composed matrix is the parent's matrix applied to the local position.
+  return ParentTransform() ? glm::vec3(Composed().matrix[3]) : _localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
   const Transform* p = ParentTransform();
   _localPosition = p ? p->InverseTransformPoint(world) : world;
+  ++_localVersion;
 }
 
-glm::quat Transform::rotation() const {
-  const Transform* p = ParentTransform();
-  return p ? p->rotation() * _localRotation : _localRotation;
-}
+glm::quat Transform::rotation() const { return ParentTransform() ? Composed().rotation : _localRotation; }
 
 void Transform::SetRotation(const glm::quat& world) {
   const Transform* p = ParentTransform();
   _localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+  ++_localVersion;
 }
 
-glm::vec3 Transform::lossyScale() const {
-  const Transform* p = ParentTransform();
-  return p ? p->lossyScale() * _localScale : _localScale;
-}
+glm::vec3 Transform::lossyScale() const { return ParentTransform() ? Composed().scale : _localScale; }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+  return glm::vec3(Composed().matrix * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+  const World& composed = Composed();
+  if (!composed.inverseMade) {
+    _world.inverse = glm::inverse(composed.matrix);
+    _world.inverseMade = true;
+  }
+  return glm::vec3(_world.inverse * glm::vec4(world, 1.0f));
 }
 
 glm::quat Transform::FromEuler(const glm::vec3& d) {
@@ -81,7 +108,10 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(FromEuler(d)); }
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { _localRotation = FromEuler(d); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  _localRotation = FromEuler(d);
+  ++_localVersion;
+}
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }

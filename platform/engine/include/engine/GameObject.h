@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, parent and ordered children, a transform and its
 // components. Created into the active scene (or the scene being built) and owned by it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -124,6 +125,10 @@ class GameObject : public Object {
   int _layer = 0;
   bool _activeSelf = true;
   bool _suspended = false;  // built by a scene builder or template that has not returned yet
+  // activeInHierarchy as last walked, good while no object anywhere was (de)activated or moved
+  // under another owner since: it is asked many times a frame, and changes come seldom.
+  mutable std::uint64_t _activeCheckedAt = 0;
+  mutable bool _activeInHierarchy = false;
 };
 
 template <class T>

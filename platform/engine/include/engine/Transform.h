@@ -1,6 +1,10 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent; world values are composed
-// through the parent chain on demand.
+// through the parent chain on demand and kept until this transform or one above it changes (or the
+// object moves under another parent), so that reading them many times a frame costs a walk up the
+// chain, not its matrices.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,11 +17,20 @@ class Transform {
   explicit Transform(GameObject& owner) : _owner(owner) {}
 
   const glm::vec3& localPosition() const { return _localPosition; }
-  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    _localPosition = p;
+    ++_localVersion;
+  }
   const glm::quat& localRotation() const { return _localRotation; }
-  void SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
+  void SetLocalRotation(const glm::quat& q) {
+    _localRotation = glm::normalize(q);
+    ++_localVersion;
+  }
   const glm::vec3& localScale() const { return _localScale; }
-  void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    _localScale = s;
+    ++_localVersion;
+  }
 
   glm::vec3 position() const;
   void SetPosition(const glm::vec3& world);
@@ -47,11 +60,26 @@ class Transform {
   static glm::vec3 ToEuler(const glm::quat& q);
 
  private:
+  // The world values as last composed, and what they were composed from.
+  struct World {
+    glm::mat4 matrix{1.0f};
+    glm::mat4 inverse{1.0f};
+    bool inverseMade = false;
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    std::uint64_t stamp = 0;  // unique to each composition, across all transforms; 0: none yet
+    const Transform* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    std::uint64_t localVersion = 0;
+  };
   const Transform* ParentTransform() const;
+  const World& Composed() const;
   GameObject& _owner;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
+  std::uint64_t _localVersion = 1;
+  mutable World _world;
 };
 
 }  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// One count of the changes that can alter any object's activeInHierarchy: an object (de)activated,
+// or moved under another owner. An object's remembered answer holds while the count stands.
+#include <cstdint>
+
+namespace engine::detail {
+
+std::uint64_t ActivationEpoch();
+void ChangeActivation();
+
+}  // namespace engine::detail
