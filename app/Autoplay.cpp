@@ -105,14 +105,17 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     return std::nullopt;
   }
   Script script{std::move(*parsed.scenario), {}, {}};
-  // A new player's built-in start goes on to play on the map, as far as the fight.
+  // A new player's built-in start goes on to play on the map, fights the ship it tapped and comes
+  // back to the map.
   if (scenarioFile.empty() && firstStart) {
-    auto map = scenario::LoadScenarioFile(contentDir + "/Scenarios/on-the-map.json");
-    if (!map.scenario) {
-      error = map.error;
-      return std::nullopt;
+    for (const char* part : {"on-the-map.json", "fight.json"}) {
+      auto more = scenario::LoadScenarioFile(contentDir + "/Scenarios/" + part);
+      if (!more.scenario) {
+        error = more.error;
+        return std::nullopt;
+      }
+      scenario::Append(script.scenario, std::move(*more.scenario));
     }
-    scenario::Append(script.scenario, std::move(*map.scenario));
   }
   // An empty member is no value: a scenario that types it is refused before its first step.
   for (const char* member : {"email", "password", "name"})

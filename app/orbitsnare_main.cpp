@@ -212,7 +212,8 @@ int main(int argc, char** argv) {
       return Fail(exit_code::kBadArguments, "the device profile cannot serve the scenario: " + runner->Failure() +
                                                 " (the member of \"app\" in the device profile is missing or empty)");
   }
-  const auto ended = [&] { return eng.hasQuit() || g_stopSignal || (runner && runner->Failed()); };
+  // The run ends when the time is up, on Ctrl-C, or once its scenario is done (passed or failed).
+  const auto ended = [&] { return eng.hasQuit() || g_stopSignal || (runner && runner->Done()); };
 
   game::RegisterGameScenes();
   eng.Boot(game::SceneLoader::SceneName(game::SceneLoader::Scenes::BootScene));

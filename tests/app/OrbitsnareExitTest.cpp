@@ -96,7 +96,7 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   ASSERT_NE(summary, std::string::npos) << first.out;
   EXPECT_EQ(first.out.find("[", first.out.find('\n', summary)), std::string::npos) << "nothing after the summary";
   // A new player's start plays on to the fight.
-  EXPECT_NE(first.out.find("reached: scene \"ARScene\""), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("reached: scene \"Map\""), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("changed: a new player was linked"), std::string::npos) << first.out;
   const std::string player = PlayerId(first.out);
   ASSERT_FALSE(player.empty()) << first.out;
@@ -216,7 +216,7 @@ TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
   const Ran ran = Run({"--seconds", "0.5", "--log-level", "warning"});
   EXPECT_EQ(ran.code, 4);
-  EXPECT_NE(ran.err.find("before the scenario \"first start, then on the map\" finished: it was at step "), std::string::npos) << ran.err;
+  EXPECT_NE(ran.err.find("before the scenario \"first start, then on the map, then a fight in the AR room\" finished: it was at step "), std::string::npos) << ran.err;
   EXPECT_NE(ran.err.find(", waiting for 0."), std::string::npos) << ran.err;
   EXPECT_NE(ran.out.find("Run summary:"), std::string::npos);
 }
@@ -272,7 +272,7 @@ TEST_F(OrbitsnareExitTest, AProfileFileNamingAFewSettingsKeepsTheOthersAndOneTha
   const Ran minimal = Run({"--seconds", "150", "--log-level", "warning", "--device-profile",
                            Write("few.json", R"({"step_counter": {"steps": 1200}})").string()});
   EXPECT_EQ(minimal.code, 0) << minimal.err;
-  EXPECT_NE(minimal.out.find("reached: scene \"ARScene\""), std::string::npos) << minimal.out;
+  EXPECT_NE(minimal.out.find("reached: scene \"Map\""), std::string::npos) << minimal.out;
 
   fs::remove_all(data);
   const Ran empty = Run({"--seconds", "150", "--log-level", "warning", "--device-profile",

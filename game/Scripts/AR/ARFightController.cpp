@@ -142,9 +142,12 @@ void ARFightController::SpawnAlien(glm::vec3 spawnPoint) {
   if (_objectAligner && _alien) _objectAligner->SetObjectToAlign(engine::Ref<engine::GameObject>(&_alien->gameObject()));
 }
 
+// A combat tutorial that cannot be made (no template) is no tutorial fight: its alien would be reported
+// as an ordinary fight the backend never chose, and refused.
 bool ARFightController::UsesTutorialAlien() const {
   const TutorialManager* tutorials = TutorialManager::Exist() ? TutorialManager::Instance() : nullptr;
-  return tutorials && tutorials->TutorialsEnabled() && !tutorials->HasTutorialBeenPlayed(TutorialID::Combat);
+  return tutorials && tutorials->TutorialsEnabled() && tutorials->HasTutorial(TutorialID::Combat) &&
+         !tutorials->HasTutorialBeenPlayed(TutorialID::Combat);
 }
 
 std::optional<ARFightController::AlienChoice> ARFightController::ChooseAlien(bool tutorial) {
