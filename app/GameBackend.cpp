@@ -1,6 +1,7 @@
 #include "GameBackend.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "EngineClock.h"
 
@@ -8,6 +9,7 @@
 #include "Scripts/Core/Playfab/PushConnection.h"
 #include "backend/EmbeddedTransport.h"
 #include "backend/HttpTransport.h"
+#include "device/GamesService.h"
 #include "engine/Log.h"
 #include "push/EmbeddedPushTransport.h"
 #include "push/HttpPushTransport.h"
@@ -43,6 +45,8 @@ Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server
     backend::HttpTransportOptions options;
     if (!ParseHttpUrl(choice.url, options)) return {"--backend wants http://HOST:PORT, got " + choice.url, true};
     game::BackendConnection::Connect(std::make_unique<backend::HttpTransport>(options));
+    // The games service signs its codes with the key the backend service was started with.
+    if (const char* key = std::getenv("ORBITSNARE_GAMES_SERVICE_KEY"); key && *key) device::GamesService::SetServerKey(key);
     push::HttpPushOptions push;
     push.host = options.host;
     push.port = options.port;
@@ -65,6 +69,8 @@ Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server
     options.productionTitleId = titles.production;
     options.clock = std::make_shared<EngineClock>();
     options.drawSeed = choice.seed;
+    // The phone's games service and the backend beside it share a key made for this run.
+    options.gamesServiceKey = device::GamesService::MakeServerKey();
     *service = std::make_shared<server::Service>(std::move(options));
   } catch (const std::exception& e) {
     return {"the embedded backend cannot use its store " + store + ": " + e.what()};

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     // The key of the session tickets, like the developer's password, only from the environment;
     // without it, sessions end when the server stops.
     if (const char* key = std::getenv("ORBITSNARE_SESSION_KEY"); key && *key) options.sessionKey = key;
+    if (const char* key = std::getenv("ORBITSNARE_GAMES_SERVICE_KEY"); key && *key) options.gamesServiceKey = key;
     options.latestReleasedVersion = releasedVersion;
     if (unlimited) options.rateLimits = server::RateLimitOptions::Unlimited();
     server::Service service(std::move(options));

@@ -1,7 +1,8 @@
-// Accounts: registration, the four logins, linking device IDs, the account's own records.
+// Accounts: registration, the five logins, linking device IDs, the account's own records.
 #include <algorithm>
 
 #include "Accounts.h"
+#include "GamesAuthCodes.h"
 #include "Operations.h"
 #include "Validation.h"
 
@@ -42,11 +43,9 @@ class PasswordAttempt {
   std::string _email;
 };
 
-nlohmann::json LoginWithLinkedId(Call& call, LinkedIdKind kind, const char* member) {
-  const std::string value = call.request.String(member, kMaxLinkedId);
-  const bool createAccount = call.request.Bool("CreateAccount", false);
-  call.CheckTitleMember();
-  call.request.Finish();
+// The account linked to that value, made (and linked) when there is none and the call asks for it.
+nlohmann::json LoginLinked(Call& call, LinkedIdKind kind, const std::string& value, bool createAccount,
+                           const char* notFound) {
   auto& db = call.core.db;
   // A known device only reads (the ticket is signed, not stored); only a new account is written.
   std::optional<AccountRow> account;
@@ -56,7 +55,7 @@ nlohmann::json LoginWithLinkedId(Call& call, LinkedIdKind kind, const char* memb
   }
   bool created = false;
   if (!account) {
-    if (!createAccount) throw ApiError(404, ErrorCode::NotFound, "no account is linked to this device ID");
+    if (!createAccount) throw ApiError(404, ErrorCode::NotFound, notFound);
     auto tx = db.Begin();
     account = accounts::ByLinkedId(db, call.title.id, kind, value);  // another call may have made it meanwhile
     if (!account) {
@@ -69,6 +68,14 @@ nlohmann::json LoginWithLinkedId(Call& call, LinkedIdKind kind, const char* memb
   }
   return {{"PlayFabId", account->playerId}, {"SessionTicket", call.core.NewSession(*account, call.now)},
           {"NewlyCreated", created}};
+}
+
+nlohmann::json LoginWithLinkedId(Call& call, LinkedIdKind kind, const char* member) {
+  const std::string value = call.request.String(member, kMaxLinkedId);
+  const bool createAccount = call.request.Bool("CreateAccount", false);
+  call.CheckTitleMember();
+  call.request.Finish();
+  return LoginLinked(call, kind, value, createAccount, "no account is linked to this device ID");
 }
 
 nlohmann::json LinkId(Call& call, LinkedIdKind kind, const char* member) {
@@ -138,6 +145,23 @@ nlohmann::json LoginWithAndroidDeviceID(Call& call) {
 nlohmann::json LoginWithIOSDeviceID(Call& call) { return LoginWithLinkedId(call, LinkedIdKind::IOS, "DeviceId"); }
 nlohmann::json LoginWithCustomID(Call& call) { return LoginWithLinkedId(call, LinkedIdKind::Custom, "CustomId"); }
 
+nlohmann::json LoginWithGoogleAccount(Call& call) {
+  const std::string code = call.request.String("ServerAuthCode", kMaxGamesAuthCode);
+  const bool createAccount = call.request.Bool("CreateAccount", false);
+  call.CheckTitleMember();
+  call.request.Finish();
+  const auto account = ReadGamesAuthCode(call.core.options.gamesServiceKey, code, call.now);
+  if (!account) throw ApiError(401, ErrorCode::InvalidCredentials, "the server authentication code is not valid");
+  {
+    auto tx = call.core.db.Begin();
+    if (!MarkGamesAuthCodeUsed(call.core.db, code, account->expires, call.now))
+      throw ApiError(401, ErrorCode::InvalidCredentials, "the server authentication code is not valid");
+    tx.Commit();
+  }
+  return LoginLinked(call, LinkedIdKind::Games, account->accountId, createAccount,
+                     "no account is linked to this games account");
+}
+
 nlohmann::json LinkAndroidDeviceID(Call& call) { return LinkId(call, LinkedIdKind::Android, "AndroidDeviceId"); }
 nlohmann::json LinkIOSDeviceID(Call& call) { return LinkId(call, LinkedIdKind::IOS, "DeviceId"); }
 nlohmann::json LinkCustomID(Call& call) { return LinkId(call, LinkedIdKind::Custom, "CustomId"); }
@@ -152,6 +176,7 @@ nlohmann::json GetAccountInfo(Call& call) {
       case LinkedIdKind::Android: info["AndroidDeviceInfo"] = {{"AndroidDeviceId", value}}; break;
       case LinkedIdKind::IOS: info["IosDeviceInfo"] = {{"IosDeviceId", value}}; break;
       case LinkedIdKind::Custom: info["CustomIdInfo"] = {{"CustomId", value}}; break;
+      case LinkedIdKind::Games: info["GoogleInfo"] = {{"GoogleId", value}}; break;
     }
   }
   return {{"AccountInfo", info}};

@@ -15,6 +15,7 @@ const char* KindName(LinkedIdKind kind) {
     case LinkedIdKind::Android: return "android";
     case LinkedIdKind::IOS: return "ios";
     case LinkedIdKind::Custom: return "custom";
+    case LinkedIdKind::Games: return "games";
   }
   return "unknown";
 }

@@ -21,7 +21,7 @@ struct AccountRow {
 };
 
 // The kinds of ID a device logs in with; at most one of each kind per account.
-enum class LinkedIdKind { Android, IOS, Custom };
+enum class LinkedIdKind { Android, IOS, Custom, Games };
 const char* KindName(LinkedIdKind kind);
 
 namespace accounts {

@@ -120,6 +120,10 @@ DROP TABLE sessions;
 CREATE TABLE revoked_sessions (ticket_hash TEXT PRIMARY KEY, expires_us INTEGER NOT NULL);
 CREATE INDEX revoked_sessions_by_expiry ON revoked_sessions (expires_us);
 )sql",
+    // A games-service code logs in once: the digests of those used are kept until they expire.
+    R"sql(
+CREATE TABLE used_auth_codes (code_hash TEXT PRIMARY KEY, expires_us INTEGER NOT NULL);
+)sql",
 };
 
 int StoredVersion(Database& db) {

@@ -85,7 +85,10 @@ TEST_F(RequestValidation, WrongTypesOfOtherOperationsAreRefused) {
 TEST_F(RequestValidation, UnknownTitlesAndOperationsAreRefused) {
   EXPECT_REFUSED(Call("GetAccountInfo", json::object(), ticket, "ORBTEST"), 404, 1005);
   EXPECT_REFUSED(Call("DeleteEverything", json::object(), ticket), 404, 1008);
-  EXPECT_REFUSED(Call("LoginWithGoogleAccount", {{"ServerAuthCode", "x"}}), 404, 1008);
+}
+
+TEST_F(RequestValidation, AGamesLoginIsRefusedWhileNoGamesServiceKeyIsSet) {
+  EXPECT_REFUSED(Call("LoginWithGoogleAccount", {{"ServerAuthCode", "x"}}), 401, 1003);
 }
 
 TEST_F(RequestValidation, AParseErrorNamesWhereTheTextBrokeButNotTheParsersInsides) {

@@ -58,6 +58,12 @@ json ToJson(const LoginWithCustomIDRequest& r) {
   return out;
 }
 
+json ToJson(const LoginWithGoogleAccountRequest& r) {
+  json out = {{"ServerAuthCode", r.ServerAuthCode}, {"CreateAccount", r.CreateAccount}};
+  PutText(out, "TitleId", r.TitleId);
+  return out;
+}
+
 json ToJson(const LinkAndroidDeviceIDRequest& r) {
   return {{"AndroidDeviceId", r.AndroidDeviceId}, {"ForceLink", r.ForceLink}};
 }

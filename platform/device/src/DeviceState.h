@@ -12,6 +12,14 @@
 
 namespace device::detail {
 
+// The games service's sign-in and the key its codes are signed with.
+struct GamesServiceState {
+  bool signedIn = false;
+  bool withholdCodes = false;
+  std::optional<std::string> refusal;
+  std::vector<unsigned char> key;
+};
+
 struct DeviceState {
   // Starts from the default profile and hooks the phone into the frames of the current engine; the
   // state lives as long as the run.
@@ -27,6 +35,7 @@ struct DeviceState {
   StepSensor steps;
   SensorState sensors;
   std::vector<std::string> openedUrls;
+  GamesServiceState games;
   // The installation's Android ID and the data folder it belongs to, read once per folder.
   std::optional<std::string> androidIdFolder;
   std::string androidId;

@@ -19,6 +19,8 @@
   X(LoginWithAndroidDeviceID, LoginWithAndroidDeviceIDRequest, LoginResult, Opens)                       \
   X(LoginWithIOSDeviceID, LoginWithIOSDeviceIDRequest, LoginResult, Opens)                               \
   X(LoginWithCustomID, LoginWithCustomIDRequest, LoginResult, Opens)                                     \
+  /* The phone's games service vouches for the player with a one-time server authentication code. */   \
+  X(LoginWithGoogleAccount, LoginWithGoogleAccountRequest, LoginResult, Opens)                           \
   /* Always answers success: nothing tells whether an account has that e-mail address. */                \
   X(SendAccountRecoveryEmail, SendAccountRecoveryEmailRequest, SendAccountRecoveryEmailResult, None)     \
   X(LinkAndroidDeviceID, LinkAndroidDeviceIDRequest, LinkAndroidDeviceIDResult, Needs)                   \

@@ -36,6 +36,13 @@ struct LoginWithCustomIDRequest {
   bool CreateAccount = false;
 };
 
+// The code is good once and for a few minutes; it is a secret and is never logged.
+struct LoginWithGoogleAccountRequest {
+  std::string ServerAuthCode;
+  std::string TitleId{};
+  bool CreateAccount = false;
+};
+
 struct LinkAndroidDeviceIDRequest {
   std::string AndroidDeviceId;
   bool ForceLink = false;  // take the ID from another account, and replace this account's own

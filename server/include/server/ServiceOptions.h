@@ -67,6 +67,9 @@ struct ServiceOptions {
   // The key that signs session tickets: 64 hex digits, from the environment or a secret store, never
   // a file of the project. Empty: a random key at each start, so sessions end with the process.
   std::string sessionKey;
+  // The key the phone's games service signs its one-time server authentication codes with: 64 hex
+  // digits, shared with that service, never a file of the project. Empty: games sign-in is refused.
+  std::string gamesServiceKey;
   RateLimitOptions rateLimits;
   // Provisioned on the development title only, so it can never log in on the production title.
   std::optional<DeveloperAccount> developerAccount;
