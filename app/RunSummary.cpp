@@ -52,6 +52,7 @@ void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
   std::string level = "level " + std::to_string(*s.levelAfter);
   if (s.levelBefore && *s.levelBefore != *s.levelAfter) level += " (was " + std::to_string(*s.levelBefore) + ")";
   summary.Add("progress", level + ", " + std::to_string(s.xpGained) + " XP gained");
+  summary.Add("fights", std::to_string(s.fightsWon) + " won, " + std::to_string(s.fightsLost) + " lost");
   summary.Add("played", Count(s.aliensCaught, "alien caught", "aliens caught") + ", " +
                             Count(s.hubsVisited, "hub visited", "hubs visited") + ", " +
                             Count(s.tasksTaken, "task taken", "tasks taken") +

@@ -5,6 +5,7 @@
 #include "Scripts/Core/Data/Player/PlayerStats.h"
 #include "Scripts/Core/Data/Player/TaskPlayerData.h"
 #include "Scripts/Core/Events/DataEvents.h"
+#include "Scripts/Core/Events/GameplayEvents.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ SessionTally::SessionTally() {
         _counts.tasksTaken = _tasks.added;
         _counts.tasksActive = static_cast<int>(ids.size());
       }),
+      game::GameplayEvents::OnFightOver().Connect([this](bool won) { ++(won ? _counts.fightsWon : _counts.fightsLost); }),
   };
 }
 
@@ -61,6 +63,7 @@ SessionTally::~SessionTally() {
   DataEvents::OnCaughtAliensListChanged().Disconnect(_connections[2]);
   DataEvents::OnVisitedHubListChanged().Disconnect(_connections[3]);
   DataEvents::OnPlayerTaskDataChanged().Disconnect(_connections[4]);
+  game::GameplayEvents::OnFightOver().Disconnect(_connections[5]);
 }
 
 }  // namespace app

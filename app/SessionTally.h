@@ -12,6 +12,8 @@ namespace app {
 struct SessionCounts {
   std::optional<int> levelBefore, levelAfter;
   int xpGained = 0;
+  int fightsWon = 0;
+  int fightsLost = 0;
   int aliensCaught = 0;   // caught aliens the run's news added to the bag
   int hubsVisited = 0;    // hubs the run's news added to the visited list
   int tasksTaken = 0;     // tasks that appeared during the run

@@ -97,6 +97,9 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   EXPECT_EQ(first.out.find("[", first.out.find('\n', summary)), std::string::npos) << "nothing after the summary";
   // A new player's start plays on to the fight.
   EXPECT_NE(first.out.find("reached: scene \"Map\""), std::string::npos) << first.out;
+  // The built-in first session wins its fight; the summary tells it and the kill's XP.
+  EXPECT_NE(first.out.find("fights: 1 won, 0 lost"), std::string::npos) << first.out;
+  EXPECT_TRUE(std::regex_search(first.out, std::regex("progress: level \\d+, [1-9]\\d* XP gained"))) << first.out;
   EXPECT_NE(first.out.find("changed: a new player was linked"), std::string::npos) << first.out;
   const std::string player = PlayerId(first.out);
   ASSERT_FALSE(player.empty()) << first.out;

@@ -14,6 +14,7 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Misc/Helper.h"
+#include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "Scripts/Units/Weapons/ChargeableGun.h"
@@ -447,6 +448,7 @@ void ARFightController::RaiseFightEnd(bool isDead, EndPageType page, const std::
     if (self) self->LoadBackToMap();
   };
   OnFightEnd.Invoke(isDead, page, status, outcome, ENDPAGE_BUTTONTEXT, back);
+  GameplayEvents::OnFightOverInvoke(page == EndPageType::AlienDeathPage || page == EndPageType::AlienCaughtPage);
 }
 
 PlayerStateRecord ARFightController::RecordSnapshot() const {

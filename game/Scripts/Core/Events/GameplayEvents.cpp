@@ -18,6 +18,7 @@ struct GameplayEventsState {
   engine::Event<AlienBagScreen&> OnAlienBagOpened;
   engine::Event<AlienBagScreen&> OnAlienBagClosed;
   engine::Event<> OnHubRewardsObtained;
+  engine::Event<bool> OnFightOver;
 };
 GameplayEventsState& State() { return engine::RunState<GameplayEventsState>(); }
 }  // namespace
@@ -33,6 +34,7 @@ engine::Event<InventoryItemInstance&, std::optional<int>, const GameplayEvents::
 engine::Event<AlienBagScreen&>& GameplayEvents::OnAlienBagOpened() { return State().OnAlienBagOpened; }
 engine::Event<AlienBagScreen&>& GameplayEvents::OnAlienBagClosed() { return State().OnAlienBagClosed; }
 engine::Event<>& GameplayEvents::OnHubRewardsObtained() { return State().OnHubRewardsObtained; }
+engine::Event<bool>& GameplayEvents::OnFightOver() { return State().OnFightOver; }
 
 void GameplayEvents::OnLoadedToMapInvoke() { State().OnLoadedToMap.Invoke(); }
 void GameplayEvents::OnFitnessMilestoneReachInvoke() { State().OnFitnessMilestoneReach.Invoke(); }
@@ -45,5 +47,6 @@ void GameplayEvents::OnItemEquippedInvoke(InventoryItemInstance& inventoryItemIn
 void GameplayEvents::OnAlienBagOpenedInvoke(AlienBagScreen& alienBag) { State().OnAlienBagOpened.Invoke(alienBag); }
 void GameplayEvents::OnAlienBagClosedInvoke(AlienBagScreen& alienBag) { State().OnAlienBagClosed.Invoke(alienBag); }
 void GameplayEvents::OnHubRewardsObtainedInvoke() { State().OnHubRewardsObtained.Invoke(); }
+void GameplayEvents::OnFightOverInvoke(bool won) { State().OnFightOver.Invoke(won); }
 
 }  // namespace game

@@ -19,6 +19,8 @@ struct GameplayEvents {
   static engine::Event<AlienBagScreen&>& OnAlienBagOpened();
   static engine::Event<AlienBagScreen&>& OnAlienBagClosed();
   static engine::Event<>& OnHubRewardsObtained();
+  // A fight came to its end: won (the alien killed or caught) or lost (the player killed or run away).
+  static engine::Event<bool>& OnFightOver();
 
   static void OnLoadedToMapInvoke();
   static void OnFitnessMilestoneReachInvoke();
@@ -32,6 +34,7 @@ struct GameplayEvents {
   static void OnAlienBagOpenedInvoke(AlienBagScreen& alienBag);
   static void OnAlienBagClosedInvoke(AlienBagScreen& alienBag);
   static void OnHubRewardsObtainedInvoke();
+  static void OnFightOverInvoke(bool won);
 };
 
 }  // namespace game
