@@ -105,10 +105,10 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     return std::nullopt;
   }
   Script script{std::move(*parsed.scenario), {}, {}};
-  // A new player's built-in start goes on to play on the map, fights the ship it tapped and comes
-  // back to the map.
+  // A new player's built-in start goes on to play on the map, fights the ship it tapped, comes back
+  // to the map and looks at an item's screens and the alien bag.
   if (scenarioFile.empty() && firstStart) {
-    for (const char* part : {"on-the-map.json", "fight.json"}) {
+    for (const char* part : {"on-the-map.json", "fight.json", "item-screens.json"}) {
       auto more = scenario::LoadScenarioFile(contentDir + "/Scenarios/" + part);
       if (!more.scenario) {
         error = more.error;

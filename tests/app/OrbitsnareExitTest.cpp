@@ -219,7 +219,7 @@ TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
   const Ran ran = Run({"--seconds", "0.5", "--log-level", "warning"});
   EXPECT_EQ(ran.code, 4);
-  EXPECT_NE(ran.err.find("before the scenario \"first start, then on the map, then a fight in the AR room\" finished: it was at step "), std::string::npos) << ran.err;
+  EXPECT_NE(ran.err.find("before the scenario \"first start, then on the map, then a fight in the AR room, then the item screens and the alien bag\" finished: it was at step "), std::string::npos) << ran.err;
   EXPECT_NE(ran.err.find(", waiting for 0."), std::string::npos) << ran.err;
   EXPECT_NE(ran.out.find("Run summary:"), std::string::npos);
 }
