@@ -1,6 +1,7 @@
 #include "Scripts/UI/Screens/RewardScreens/RewardScreenTemplates.h"
 
 #include "Scripts/UI/Extentions/UiBuilders.h"
+#include "Scripts/UI/Extentions/Widgets/GridLayoutGroupUpdated.h"
 #include "Scripts/UI/Extentions/Widgets/RewardItemSlot.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardScreen.h"
 #include "ui/UiObject.h"
@@ -23,7 +24,8 @@ void BuildRewardScreen(engine::GameObject& root, const std::string& designedTitl
   screen->_levelText = uibuild::AddText(root, "Level", "", 120, kLevelPosition, kTextSize);
   auto grid = ui::CreateUiObject("Rewards", engine::RefTo(&root));
   grid->GetComponent<ui::RectTransform>()->SetSizeDelta({960.0f, 900.0f});
-  screen->_rewardList = grid->AddComponent<ui::GridLayoutGroup>();
+  screen->_rewardList = grid->AddComponent<GridLayoutGroupUpdated>();
+  screen->_rewardList->childAlignment = ui::GridLayoutGroup::Alignment::MiddleCenter;
   screen->_rewardList->cellSize = {200.0f, 240.0f};
   screen->_rewardList->spacing = {30.0f, 30.0f};
   screen->_rewardSlot = REWARD_ITEM_SLOT;
