@@ -27,6 +27,7 @@
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
+#include "SignUpToTheMap.h"
 
 namespace {
 
@@ -34,21 +35,8 @@ TEST(AlienFightsBackTest, TheBackendsAlienAttacksAtItsClipsShotFramesUntilThePla
   const auto folder = FreshE2EFolder("orbitsnare-e2e-alien");
   {
     engine::Engine eng;
-    engine::Application::SetPersistentDataPath(folder.string());
-    device::DeviceProfile phone;
-    phone.androidId = "0123456789abcdfd";
-    device::Device::Configure(phone);
     auto service = E2EServiceIn(folder);
-    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
-    auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
-    ASSERT_TRUE(first.scenario) << first.error;
-    game::RegisterGameScenes();
-    eng.Boot("BootScene");
-    const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
-                                               {{"email", "target@example.invalid"}, {"password", "Str0ng!pass"},
-                                                {"name", "Target"}, {"weight", "70"}, {"height", "175"}});
-    ASSERT_TRUE(reached.passed) << reached.failure;
-    ASSERT_TRUE(eng.RunUntil([] { return static_cast<bool>(engine::FindObjectOfType<game::MapSceneManager>()); }, 30));
+    ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcdfd", "Target", "target@example.invalid"), "");
     game::TutorialManager::Instance()->SetTutorialsEnabled(false);
 
     ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});

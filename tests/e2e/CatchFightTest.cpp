@@ -35,6 +35,8 @@
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
+#include "SignUpToTheMap.h"
+#include "PlayerXP.h"
 
 namespace {
 
@@ -42,11 +44,6 @@ using game::ARFightController;
 using game::InventoryItemType;
 
 constexpr const char* kWeb = "weapon_web_normal";
-
-int TotalXP() {
-  const auto& stats = game::LocalDataStorage::Instance()->ServerData->Player.PlayerStats();
-  return stats ? stats->PrevLevelXP + stats->CurrentLevelXP : -1;
-}
 
 int CatchXPOf(const std::string& alienFriendlyId) {
   const auto& title = game::LocalDataStorage::Instance()->ServerData->Title;
@@ -82,21 +79,8 @@ TEST(CatchFightTest, TheBeamWeakensTheAlienAndAThrownWebCatchesItIntoTheBagOnce)
   const auto folder = FreshE2EFolder("orbitsnare-e2e-catch");
   {
     engine::Engine eng;
-    engine::Application::SetPersistentDataPath(folder.string());
-    device::DeviceProfile phone;
-    phone.androidId = "0123456789abcdca";
-    device::Device::Configure(phone);
     auto service = E2EServiceIn(folder);
-    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
-    auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
-    ASSERT_TRUE(first.scenario) << first.error;
-    game::RegisterGameScenes();
-    eng.Boot("BootScene");
-    const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
-                                               {{"email", "catcher@example.invalid"}, {"password", "Str0ng!pass"},
-                                                {"name", "Catcher"}, {"weight", "70"}, {"height", "175"}});
-    ASSERT_TRUE(reached.passed) << reached.failure;
-    ASSERT_TRUE(eng.RunUntil([] { return static_cast<bool>(engine::FindObjectOfType<game::MapSceneManager>()); }, 30));
+    ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcdca", "Catcher", "catcher@example.invalid"), "");
     int granted = 0;
     for (const char* reward : {"StarterPack", "FirstFightReward"})
       game::PlayFabManager::Instance()->ObtainSpecialReward(reward, game::RewardLabel::StarterPack, [&] { ++granted; },

@@ -34,6 +34,7 @@
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
+#include "SignUpToTheMap.h"
 
 namespace {
 
@@ -51,20 +52,7 @@ class FightScanningTest : public ::testing::Test {
  protected:
   // A new player on the map with the starter pack's gun equipped and the tutorials off.
   void ReachMapArmed(const std::string& email, bool useAR) {
-    engine::Application::SetPersistentDataPath(folder.string());
-    device::DeviceProfile phone;
-    phone.androidId = useAR ? "0123456789abcd01" : "0123456789abcd02";
-    device::Device::Configure(phone);
-    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
-    auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
-    ASSERT_TRUE(first.scenario) << first.error;
-    game::RegisterGameScenes();
-    eng.Boot("BootScene");
-    const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
-                                               {{"email", email}, {"password", "Str0ng!pass"},
-                                                {"name", "Scout"}, {"weight", "70"}, {"height", "175"}});
-    ASSERT_TRUE(reached.passed) << reached.failure;
-    ASSERT_TRUE(eng.RunUntil([] { return static_cast<bool>(engine::FindObjectOfType<game::MapSceneManager>()); }, 30));
+    ASSERT_EQ(SignUpToTheMap(eng, folder, service, useAR ? "0123456789abcd01" : "0123456789abcd02", "Scout", email), "");
     bool granted = false;
     game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
                                                           [&] { granted = true; }, [](const auto&) {});

@@ -27,44 +27,22 @@
 #include "scenario/Runner.h"
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
+#include "SignUpToTheMap.h"
+#include "PlayerXP.h"
 
 namespace {
 
 using game::ARFightController;
 
-int TotalXP() {
-  const auto& stats = game::LocalDataStorage::Instance()->ServerData->Player.PlayerStats();
-  return stats ? stats->PrevLevelXP + stats->CurrentLevelXP : -1;
-}
-
-int KillXPOf(const std::string& alienFriendlyId) {
-  const auto& title = game::LocalDataStorage::Instance()->ServerData->Title;
-  const auto* kind = title.AlienTitleData ? title.AlienTitleData->GetProperties(alienFriendlyId) : nullptr;
-  return kind ? title.GetXPForAlien(game::ARFightResult::ALIEN_KILLED, kind->AlienTier) : -1;
-}
-
 TEST(FightScenarioTest, TheShippedFightIsWonWithARInTheDefaultRoomAndPaidOnceBackOnTheMap) {
   const auto folder = FreshE2EFolder("orbitsnare-e2e-fight-scenario");
   {
     engine::Engine eng;
-    engine::Application::SetPersistentDataPath(folder.string());
-    device::DeviceProfile phone;
-    phone.androidId = "0123456789abcd0f";
-    device::Device::Configure(phone);
     auto service = E2EServiceIn(folder);
-    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
-    auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
-    ASSERT_TRUE(first.scenario) << first.error;
     auto fight = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/fight.json");
     ASSERT_TRUE(fight.scenario) << fight.error;
-    game::RegisterGameScenes();
     app::RegisterFightTargets();
-    eng.Boot("BootScene");
-    const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
-                                               {{"email", "marksman@example.invalid"}, {"password", "Str0ng!pass"},
-                                                {"name", "Marksman"}, {"weight", "70"}, {"height", "175"}});
-    ASSERT_TRUE(reached.passed) << reached.failure;
-    ASSERT_TRUE(eng.RunUntil([] { return static_cast<bool>(engine::FindObjectOfType<game::MapSceneManager>()); }, 30));
+    ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcd0f", "Marksman", "marksman@example.invalid"), "");
     bool granted = false;
     game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
                                                           [&] { granted = true; }, [](const auto&) {});

@@ -24,6 +24,7 @@
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
+#include "SignUpToTheMap.h"
 
 namespace {
 
@@ -31,22 +32,8 @@ TEST(InventoryEquipTest, ANewPlayerEquipsAWeaponFromTheInventoryAndTheBackendHol
   const auto folder = FreshE2EFolder("orbitsnare-e2e-inventory");
   {
     engine::Engine eng;
-    engine::Application::SetPersistentDataPath(folder.string());
-    device::DeviceProfile phone;
-    phone.androidId = "0123456789abcded";
-    device::Device::Configure(phone);
     auto service = E2EServiceIn(folder);
-    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
-
-    auto first = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/first-start.json");
-    ASSERT_TRUE(first.scenario) << first.error;
-    game::RegisterGameScenes();
-    eng.Boot("BootScene");
-    const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
-                                               {{"email", "quartermaster@example.invalid"}, {"password", "Str0ng!pass"},
-                                                {"name", "Quartermaster"}, {"weight", "70"}, {"height", "175"}});
-    ASSERT_TRUE(reached.passed) << reached.failure;
-    ASSERT_TRUE(eng.RunUntil([] { return static_cast<bool>(engine::FindObjectOfType<game::MapSceneManager>()); }, 30));
+    ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcded", "Quartermaster", "quartermaster@example.invalid"), "");
 
     bool granted = false;
     game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
