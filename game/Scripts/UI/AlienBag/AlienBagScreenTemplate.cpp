@@ -3,6 +3,7 @@
 // "Grid/Content", the information screen's "CloseButton".
 #include <string>
 
+#include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/UI/AlienBag/AlienBagGridAdapter.h"
 #include "Scripts/UI/AlienBag/AlienBagScreen.h"
@@ -22,15 +23,7 @@ namespace {
 
 using ObjectRef = engine::Ref<engine::GameObject>;
 
-ObjectRef Place(const std::string& name, const ObjectRef& parent, float x, float y, float width, float height) {
-  auto object = ui::CreateUiObject(name, parent);
-  auto rect = object->GetComponent<ui::RectTransform>();
-  rect->SetAnchors({0, 0}, {0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetSizeDelta({width, height});
-  rect->SetAnchoredPosition({x, y});
-  return object;
-}
+using uibuild::Place;
 
 engine::Ref<ui::Button> AddClose(const ObjectRef& root) {
   auto close = Place("CloseButton", root, 920, 1850, 140, 60);

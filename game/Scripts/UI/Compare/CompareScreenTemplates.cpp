@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/UI/Compare/ChooseTypeScreen.h"
 #include "Scripts/UI/Compare/CompareScreen.h"
 #include "Scripts/UI/Compare/CompareScreenListAdapter.h"
@@ -22,15 +23,7 @@ namespace {
 using ObjectRef = engine::Ref<engine::GameObject>;
 constexpr float kCardHeight = 1300;
 
-ObjectRef Place(const std::string& name, const ObjectRef& parent, float x, float y, float width, float height) {
-  auto object = ui::CreateUiObject(name, parent);
-  auto rect = object->GetComponent<ui::RectTransform>();
-  rect->SetAnchors({0, 0}, {0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetSizeDelta({width, height});
-  rect->SetAnchoredPosition({x, y});
-  return object;
-}
+using uibuild::Place;
 
 engine::Ref<ui::Image> AddImage(const std::string& name, const ObjectRef& parent, float x, float y, float w, float h) {
   return Place(name, parent, x, y, w, h)->AddComponent<ui::Image>();

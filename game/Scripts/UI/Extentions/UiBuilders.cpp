@@ -47,6 +47,17 @@ engine::Ref<ui::Text> AddText(engine::GameObject& parent, const std::string& nam
   return widget;
 }
 
+engine::Ref<engine::GameObject> Place(const std::string& name, const engine::Ref<engine::GameObject>& parent, float x,
+                                      float y, float width, float height) {
+  auto object = ui::CreateUiObject(name, parent);
+  auto rect = object->GetComponent<ui::RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({width, height});
+  rect->SetAnchoredPosition({x, y});
+  return object;
+}
+
 engine::Ref<ui::Button> AddButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                                   const glm::vec2& position) {
   auto object = AddWidgetObject(parent, name, position, kButtonSize);

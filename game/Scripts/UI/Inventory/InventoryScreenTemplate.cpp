@@ -1,6 +1,7 @@
 // The inventory screen's layout on a 1080 x 1920 canvas, and the one way to open it.
 #include <string>
 
+#include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
 #include "Scripts/UI/Inventory/Filtering/Controls/FilterElements.h"
@@ -33,16 +34,7 @@ namespace {
 
 using ObjectRef = engine::Ref<engine::GameObject>;
 
-// A rectangle measured from the parent's lower-left corner.
-ObjectRef Place(const std::string& name, const ObjectRef& parent, float x, float y, float width, float height) {
-  auto object = ui::CreateUiObject(name, parent);
-  auto rect = object->GetComponent<ui::RectTransform>();
-  rect->SetAnchors({0, 0}, {0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetSizeDelta({width, height});
-  rect->SetAnchoredPosition({x, y});
-  return object;
-}
+using uibuild::Place;
 
 ButtonRef MakeButton(const std::string& name, const ObjectRef& parent, float x, float y, float width, float height) {
   auto object = Place(name, parent, x, y, width, height);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/UI/Compare/CompareScreenTemplates.h"
 #include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
 #include "Scripts/UI/Extentions/Widgets/UIMinMaxProgressBar.h"
@@ -25,16 +26,7 @@ namespace {
 
 using ObjectRef = engine::Ref<engine::GameObject>;
 
-// A rectangle measured from the parent's lower-left corner.
-ObjectRef Place(const std::string& name, const ObjectRef& parent, float x, float y, float width, float height) {
-  auto object = ui::CreateUiObject(name, parent);
-  auto rect = object->GetComponent<ui::RectTransform>();
-  rect->SetAnchors({0, 0}, {0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetSizeDelta({width, height});
-  rect->SetAnchoredPosition({x, y});
-  return object;
-}
+using uibuild::Place;
 
 engine::Ref<ui::Text> AddLabel(const std::string& name, const ObjectRef& parent, float x, float y, float width,
                                float height, const std::string& text = {}) {
