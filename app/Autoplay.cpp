@@ -106,16 +106,26 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
   }
   Script script{std::move(*parsed.scenario), {}, {}};
   // A new player's built-in start goes on to play on the map, fights the ship it tapped, comes back
-  // to the map and looks at an item's screens and the alien bag.
+  // to the map and looks at an item's screens and the alien bag; then it fights again and again
+  // until the time is up, each round from the map to the fight's end and back.
   if (scenarioFile.empty() && firstStart) {
-    for (const char* part : {"on-the-map.json", "fight.json", "item-screens.json"}) {
+    const auto load = [&](const char* part) {
       auto more = scenario::LoadScenarioFile(contentDir + "/Scenarios/" + part);
-      if (!more.scenario) {
-        error = more.error;
-        return std::nullopt;
-      }
-      scenario::Append(script.scenario, std::move(*more.scenario));
+      if (!more.scenario) error = more.error;
+      return more.scenario;
+    };
+    const char* fight = "fight.json";
+    for (const char* part : {"on-the-map.json", fight, "item-screens.json"}) {
+      auto more = load(part);
+      if (!more) return std::nullopt;
+      scenario::Append(script.scenario, std::move(*more));
     }
+    auto round = load("next-fight.json");
+    auto roundsFight = load(fight);
+    if (!round || !roundsFight) return std::nullopt;
+    scenario::Append(*round, std::move(*roundsFight));
+    round->name = "more fights until the time is up";
+    scenario::Append(script.scenario, scenario::Repeated(std::move(*round)));
   }
   // An empty member is no value: a scenario that types it is refused before its first step.
   for (const char* member : {"email", "password", "name"})

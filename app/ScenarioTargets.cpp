@@ -69,14 +69,27 @@ TargetPoint ShipNearestAvatar(const std::string&) {
   return OnScreen(ship->transform().position(), "the nearest spaceship");
 }
 
+bool ShowsOnScreen(const glm::vec3& world) {
+  const auto camera = engine::Camera::main();
+  if (!camera) return false;
+  const glm::vec3 screen = camera->WorldToScreenPoint(world);
+  return screen.z > 0.0f && screen.x >= 0.0f && screen.y >= 0.0f && screen.x < engine::Screen::width() &&
+         screen.y < engine::Screen::height();
+}
+
+// A player taps a ship he sees: an idle one in reach beside the screen's edge is passed over.
 TargetPoint IdleShipInRange(const std::string&) {
   const auto avatar = Avatar();
   const auto* inRange = ShipsInRange();
   if (!avatar || !inRange) return Missing("there is no avatar with a range");
-  const auto ship = Nearest(*inRange, avatar, [](const game::Spaceship& s) {
+  const auto idle = [](const game::Spaceship& s) {
     return s.IsClickable && s.LifeStage == game::Spaceship::SpaceshipLifeStage::Idle;
+  };
+  const auto ship = Nearest(*inRange, avatar, [&](const game::Spaceship& s) {
+    return idle(s) && ShowsOnScreen(s.transform().position());
   });
   if (!ship) {
+    if (Nearest(*inRange, avatar, idle)) return Missing("the idle spaceships in range are off the screen");
     const auto all = engine::FindObjectsOfType<game::Spaceship>();
     return Missing("no idle spaceship is in range (" + std::to_string(inRange->size()) + " in range, " +
                    std::to_string(all.size()) + " on the map)");

@@ -230,6 +230,9 @@ int main(int argc, char** argv) {
     while (engine::Time::unscaledTime() < end && !ended()) eng.RunRealtime(std::min(0.25, end - engine::Time::unscaledTime()));
   }
 
+  // A scenario that repeats its last steps until the time is up has played as asked once it played
+  // them whole at least once.
+  if (runner && !runner->Done() && !g_stopSignal && !eng.hasQuit()) runner->TimeUp();
   int code = exit_code::kPlayed;
   facts.gameSeconds = engine::Time::unscaledTime();
   facts.scene = ActiveSceneName();
@@ -251,7 +254,8 @@ int main(int argc, char** argv) {
                     ") before the scenario \"" + runner->Name() + "\" finished: it was at " + underway;
     std::cerr << "orbitsnare: " << facts.outcome << "\n";
   } else if (runner) {
-    facts.outcome = "the scenario \"" + runner->Name() + "\" passed";
+    facts.outcome = "the scenario \"" + runner->Name() + "\" passed" +
+                    (runner->Ending().empty() ? "" : ": " + runner->Ending());
   } else {
     facts.outcome = "no scenario was played";
   }

@@ -16,6 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 using apptest::Ran;
 
+// A new player's built-in session plays its first fight and then fights again until the time is up;
+// this much game time takes it through at least one whole round of those fights, so that it ends as
+// played (the time cut a later round short).
+const std::string kFirstSession = "270";
+
 class OrbitsnareExitTest : public ::testing::Test {
  protected:
   OrbitsnareExitTest() {
@@ -87,7 +92,7 @@ TEST_F(OrbitsnareExitTest, HelpListsTheExitCodesAndTheDefaults) {
 }
 
 TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummary) {
-  const Ran first = Run({"--seconds", "150", "--log-level", "warning"});
+  const Ran first = Run({"--seconds", kFirstSession, "--log-level", "warning"});
   ASSERT_EQ(first.code, 0) << first.out << first.err;
   EXPECT_EQ(first.err, "");
   // The game's own warnings aside, the summary is all a quiet run says, and its last word.
@@ -95,11 +100,14 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   const auto summary = first.out.find("Run summary:\n");
   ASSERT_NE(summary, std::string::npos) << first.out;
   EXPECT_EQ(first.out.find("[", first.out.find('\n', summary)), std::string::npos) << "nothing after the summary";
-  // A new player's start plays on to the fight.
-  EXPECT_NE(first.out.find("reached: scene \"Map\""), std::string::npos) << first.out;
-  // The built-in first session wins its fight; the summary tells it and the kill's XP.
-  EXPECT_NE(first.out.find("fights: 1 won, 0 lost"), std::string::npos) << first.out;
-  EXPECT_TRUE(std::regex_search(first.out, std::regex("progress: level \\d+, [1-9]\\d* XP gained"))) << first.out;
+  // A new player's start wins its first fight and more until the time is up; the summary tells the
+  // fights, the kills' XP and the round the time cut short.
+  EXPECT_TRUE(std::regex_search(first.out, std::regex("fights: ([2-9]|\\d\\d+) won, 0 lost"))) << first.out;
+  EXPECT_TRUE(std::regex_search(first.out, std::regex("outcome: the scenario \"[^\"]*, then more fights until the time is "
+                                                      "up\" passed: the time was up (during|after) round \\d+")))
+      << first.out;
+  EXPECT_TRUE(std::regex_search(first.out, std::regex("progress: level \\d+( \\(was 1\\))?, [1-9]\\d* XP gained")))
+      << first.out;
   EXPECT_NE(first.out.find("changed: a new player was linked"), std::string::npos) << first.out;
   const std::string player = PlayerId(first.out);
   ASSERT_FALSE(player.empty()) << first.out;
@@ -122,7 +130,7 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
 // screens the start then shows (a log-in after the settings' link is lost, the fitness page after
 // the phone forgot its permissions).
 TEST_F(OrbitsnareExitTest, DamagedLocalStoresNeverStrandThePlayer) {
-  const Ran first = Run({"--seconds", "150", "--log-level", "warning"});
+  const Ran first = Run({"--seconds", kFirstSession, "--log-level", "warning"});
   ASSERT_EQ(first.code, 0) << first.out << first.err;
   const std::string player = PlayerId(first.out);
   ASSERT_FALSE(player.empty()) << first.out;
@@ -148,7 +156,7 @@ TEST_F(OrbitsnareExitTest, DamagedLocalStoresNeverStrandThePlayer) {
 // Read-only is not damaged: the run is refused, naming the folder, and the player is still there
 // once the folder can be written again. Root writes anywhere, so as root the run is made as nobody.
 TEST_F(OrbitsnareExitTest, AReadOnlyDataFolderIsRefusedAndItsPlayerKept) {
-  const Ran first = Run({"--seconds", "150", "--log-level", "warning"});
+  const Ran first = Run({"--seconds", kFirstSession, "--log-level", "warning"});
   ASSERT_EQ(first.code, 0) << first.out << first.err;
   const std::string player = PlayerId(first.out);
   constexpr uid_t kNobody = 65534;
@@ -219,7 +227,10 @@ TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
   const Ran ran = Run({"--seconds", "0.5", "--log-level", "warning"});
   EXPECT_EQ(ran.code, 4);
-  EXPECT_NE(ran.err.find("before the scenario \"first start, then on the map, then a fight in the AR room, then the item screens and the alien bag\" finished: it was at step "), std::string::npos) << ran.err;
+  EXPECT_NE(ran.err.find("before the scenario \"first start, then on the map, then a fight in the AR room, then the item "
+                         "screens and the alien bag, then more fights until the time is up\" finished: it was at step "),
+            std::string::npos)
+      << ran.err;
   EXPECT_NE(ran.err.find(", waiting for 0."), std::string::npos) << ran.err;
   EXPECT_NE(ran.out.find("Run summary:"), std::string::npos);
 }
@@ -264,7 +275,7 @@ TEST_F(OrbitsnareExitTest, ASecondRunOnTheSameDataFolderSaysAnotherOneIsUsingIt)
 }
 
 TEST_F(OrbitsnareExitTest, TheLogNamesWhatIsTypedAndKeepsUnchangedVolumesQuiet) {
-  const Ran ran = Run({"--seconds", "150"});
+  const Ran ran = Run({"--seconds", kFirstSession});
   ASSERT_EQ(ran.code, 0) << ran.err;
   EXPECT_NE(ran.out.find("type the e-mail address into \"MenuCanvas/SignUpScreen/EmailField\""), std::string::npos);
   EXPECT_EQ(ran.out.find("${"), std::string::npos) << "no text reads like an unfilled variable";
@@ -272,10 +283,10 @@ TEST_F(OrbitsnareExitTest, TheLogNamesWhatIsTypedAndKeepsUnchangedVolumesQuiet) 
 }
 
 TEST_F(OrbitsnareExitTest, AProfileFileNamingAFewSettingsKeepsTheOthersAndOneThatCannotServeIsRefused) {
-  const Ran minimal = Run({"--seconds", "150", "--log-level", "warning", "--device-profile",
+  const Ran minimal = Run({"--seconds", kFirstSession, "--log-level", "warning", "--device-profile",
                            Write("few.json", R"({"step_counter": {"steps": 1200}})").string()});
   EXPECT_EQ(minimal.code, 0) << minimal.err;
-  EXPECT_NE(minimal.out.find("reached: scene \"Map\""), std::string::npos) << minimal.out;
+  EXPECT_NE(minimal.out.find("passed: the time was up"), std::string::npos) << minimal.out;
 
   fs::remove_all(data);
   const Ran empty = Run({"--seconds", "150", "--log-level", "warning", "--device-profile",

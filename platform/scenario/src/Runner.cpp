@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,6 +37,15 @@ struct Track {
   std::string Numbered() const { return name + " " + std::to_string(index + 1); }
 };
 
+// A repeat under way among the scenario's own steps: its steps, played round after round.
+struct Loop {
+  std::size_t step = 0;  // the repeat's index among the scenario's steps
+  const Repeat* repeat = nullptr;
+  Track body;
+  int played = 0;  // whole rounds
+  std::string Numbered() const { return "step " + std::to_string(step + 1); }
+};
+
 struct AnswerState {
   const Answer* answer = nullptr;
   Track track;
@@ -56,6 +66,15 @@ struct Runner::Impl {
       : engine(e), engineAlive(detail::EngineLife::Of(e)), scenario(std::move(s)), meanings(std::move(m)) {
     main.steps = &scenario.steps;
     main.name = "step";
+    for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+      const auto* repeat = std::get_if<Repeat>(&scenario.steps[i].action);
+      if (!repeat) continue;
+      Loop& loop = loops[i];
+      loop.step = i;
+      loop.repeat = repeat;
+      loop.body.steps = &repeat->steps;
+      loop.body.name = loop.Numbered() + ", step";
+    }
     for (std::size_t i = 0; i < scenario.answers.size(); ++i) {
       AnswerState state;
       state.answer = &scenario.answers[i];
@@ -65,7 +84,40 @@ struct Runner::Impl {
     }
   }
 
-  Track& Playing() { return playing ? answers[*playing].track : main; }
+  // The scenario's own steps being played: a repeat's under way, else the scenario's.
+  Track& Own() { return loop ? loop->body : main; }
+  const Track& Own() const { return loop ? loop->body : main; }
+  Track& Playing() { return playing ? answers[*playing].track : Own(); }
+  const Track& Playing() const { return playing ? answers[*playing].track : Own(); }
+
+  void BeginLoop(Loop& begun) {
+    loop = &begun;
+    StartRound();
+  }
+
+  void StartRound() {
+    Track& body = loop->body;
+    body.index = 0;
+    body.begun = false;
+    body.name = loop->Numbered() + ", round " + std::to_string(loop->played + 1) + ", step";
+  }
+
+  // A round's last step is done: the next round begins in the next frame (a round of checks alone
+  // must not spin within one frame), or, once the count is played, the step after the repeat.
+  void EndRound() {
+    ++loop->played;
+    const auto& times = loop->repeat->times;
+    LogWatch::Say(engine::LogLevel::Info, "[Scenario] " + Capitalised(loop->Numbered()) + ": round " +
+                                              std::to_string(loop->played) +
+                                              (times ? " of " + std::to_string(*times) : std::string{}) + " played");
+    if (times && loop->played >= *times) {
+      loop = nullptr;
+      ++main.index;
+      main.begun = false;
+      return;
+    }
+    StartRound();
+  }
 
   // The frame hook: takes steps until one must wait for a later frame.
   void Advance() {
@@ -73,6 +125,10 @@ struct Runner::Impl {
     if (following) detail::AimCamera(*following);
     while (!done) {
       Track& track = Playing();
+      if (track.Finished() && loop && &track == &loop->body) {
+        EndRound();
+        break;
+      }
       if (track.Finished()) return Finish();
       const Step& step = track.Current();
       const double now = engine::Time::unscaledTime();
@@ -83,6 +139,12 @@ struct Runner::Impl {
         LogWatch::Say(engine::LogLevel::Info, "[Scenario] " + Capitalised(track.Numbered()) + " of " +
                                                   std::to_string(track.steps->size()) + ": " +
                                                   detail::Describe(step, meanings));
+      }
+      if (std::holds_alternative<Repeat>(step.action)) {
+        // Files cannot say so; a repeat put together in code might.
+        if (&track != &main) return Fail("a repeat cannot hold another repeat");
+        BeginLoop(loops.at(main.index));
+        continue;
       }
       const double elapsed = now - track.stepStart;
       const Progress progress = detail::TryStep(step, track.texts[track.index], elapsed, log ? &*log : nullptr, track.state);
@@ -137,7 +199,7 @@ struct Runner::Impl {
   // Back to the scenario's waiting step, which gets its whole time again.
   void EndAnswer() {
     playing.reset();
-    main.stepStart = engine::Time::unscaledTime();
+    Own().stepStart = engine::Time::unscaledTime();
   }
 
   static std::string Capitalised(std::string text) {
@@ -164,6 +226,8 @@ struct Runner::Impl {
 
   bool FillAllTexts(const Variables& variables) {
     if (!FillTexts(main, variables)) return false;
+    for (auto& [index, each] : loops)
+      if (!FillTexts(each.body, variables)) return false;
     for (auto& state : answers)
       if (!FillTexts(state.track, variables)) return false;
     return true;
@@ -177,7 +241,8 @@ struct Runner::Impl {
   }
 
   void Finish() {
-    LogWatch::Say(engine::LogLevel::Info, "[Scenario] Passed " + detail::Quoted(scenario.name));
+    LogWatch::Say(engine::LogLevel::Info, "[Scenario] Passed " + detail::Quoted(scenario.name) +
+                                              (ending.empty() ? "" : ": " + ending));
     Stop();
   }
 
@@ -193,6 +258,8 @@ struct Runner::Impl {
   Scenario scenario;
   Meanings meanings;
   Track main;
+  std::map<std::size_t, Loop> loops;  // by the repeat's index among the scenario's steps
+  Loop* loop = nullptr;               // the repeat under way
   std::vector<AnswerState> answers;
   std::optional<std::size_t> playing;  // the answer under way
   const MoveCamera* following = nullptr;  // the camera step whose target the camera keeps looking at
@@ -201,6 +268,7 @@ struct Runner::Impl {
   int hook = -1;
   bool done = false;
   std::string failure;
+  std::string ending;  // how a run that played until its time was up stood then
 };
 
 Runner::Runner(engine::Engine& engine, Scenario scenario, const Variables& variables, const Meanings& meanings)
@@ -231,9 +299,12 @@ bool Runner::Failed() const { return !_impl->failure.empty(); }
 const std::string& Runner::Failure() const { return _impl->failure; }
 
 std::string Runner::Underway() const {
-  Impl& run = *_impl;
+  const Impl& run = *_impl;
   if (run.done) return {};
   const Track& track = run.Playing();
+  if (track.Finished() && run.loop)
+    return run.loop->Numbered() + " of " + std::to_string(run.main.steps->size()) + " (" +
+           detail::Describe(run.main.Current(), run.meanings) + "), after round " + std::to_string(run.loop->played + 1);
   if (track.Finished()) return {};
   const double waited = track.begun ? engine::Time::unscaledTime() - track.stepStart : 0.0;
   // Tenths are enough for a reader; frame times leave long tails.
@@ -243,6 +314,23 @@ std::string Runner::Underway() const {
 }
 
 const std::string& Runner::Name() const { return _impl->scenario.name; }
+
+bool Runner::TimeUp() {
+  Impl& run = *_impl;
+  if (run.done || !run.loop || run.loop->repeat->times) return false;
+  const Loop& loop = *run.loop;
+  const int whole = loop.played + (loop.body.Finished() ? 1 : 0);
+  if (whole == 0) return false;
+  const bool betweenRounds = loop.body.Finished() || (loop.body.index == 0 && !loop.body.begun);
+  const std::string rounds = std::to_string(whole) + (whole == 1 ? " whole round" : " whole rounds");
+  run.ending = betweenRounds ? "the time was up after round " + std::to_string(whole) + " of " + loop.Numbered()
+                             : "the time was up during round " + std::to_string(whole + 1) + " of " + loop.Numbered() +
+                                   ", after " + rounds;
+  run.Finish();
+  return true;
+}
+
+const std::string& Runner::Ending() const { return _impl->ending; }
 
 void Runner::Abandon(const std::string& reason) {
   if (_impl->done) return;

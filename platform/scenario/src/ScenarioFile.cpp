@@ -11,17 +11,6 @@ namespace scenario {
 
 namespace {
 
-std::vector<Step> ReadSteps(const nlohmann::json& json, const detail::MemberReader& r, const std::string& prefix) {
-  const auto steps = json.find("steps");
-  if (steps == json.end()) r.Fail("steps", "is missing");
-  if (!steps->is_array()) r.Fail("steps", "must be a list of steps");
-  if (steps->empty()) r.Fail("steps", "is empty");
-  std::vector<Step> read;
-  int number = 0;
-  for (const auto& step : *steps) read.push_back(detail::ParseStep(step, ++number, prefix));
-  return read;
-}
-
 Answer ReadAnswer(const nlohmann::json& json, int number) {
   const std::string prefix = "answer " + std::to_string(number) + ": ";
   const detail::MemberReader r(json, prefix);
@@ -29,7 +18,7 @@ Answer ReadAnswer(const nlohmann::json& json, int number) {
   r.AllowOnly({"when", "steps", "again_after", "note"}, "an answer");
   Answer answer;
   answer.when = *r.Text("when", true);
-  answer.steps = ReadSteps(json, r, prefix);
+  answer.steps = detail::ParseSteps(json, prefix, prefix, detail::StepsOf::Answer);
   answer.againAfter = r.Seconds("again_after", false);
   return answer;
 }
@@ -41,7 +30,7 @@ Scenario ReadScenario(const nlohmann::json& json, const std::string& fallbackNam
   Scenario scenario;
   scenario.name = r.Text("name", false).value_or(fallbackName);
   scenario.timeout = r.Seconds("timeout", false).value_or(kDefaultTimeout);
-  scenario.steps = ReadSteps(json, r, "");
+  scenario.steps = detail::ParseSteps(json, "", "", detail::StepsOf::Scenario);
   if (const auto answers = json.find("answers"); answers != json.end()) {
     if (!answers->is_array()) r.Fail("answers", "must be a list of answers");
     int number = 0;
@@ -78,14 +67,34 @@ ParsedScenario LoadScenarioFile(const std::string& path) {
   return parsed;
 }
 
-void Append(Scenario& first, Scenario next) {
-  for (auto& step : first.steps) step.timeout = step.timeout.value_or(first.timeout);
-  for (auto& step : next.steps) {
-    step.timeout = step.timeout.value_or(next.timeout);
-    first.steps.push_back(std::move(step));
+namespace {
+
+// Each wait keeps its own file's timeout once its steps join another file's.
+void KeepTimeouts(std::vector<Step>& steps, double timeout) {
+  for (auto& step : steps) {
+    step.timeout = step.timeout.value_or(timeout);
+    if (auto* repeat = std::get_if<Repeat>(&step.action)) KeepTimeouts(repeat->steps, timeout);
   }
+}
+
+}  // namespace
+
+void Append(Scenario& first, Scenario next) {
+  KeepTimeouts(first.steps, first.timeout);
+  KeepTimeouts(next.steps, next.timeout);
+  for (auto& step : next.steps) first.steps.push_back(std::move(step));
   for (auto& answer : next.answers) first.answers.push_back(std::move(answer));
   first.name += ", then " + next.name;
+}
+
+Scenario Repeated(Scenario round, std::optional<int> times) {
+  KeepTimeouts(round.steps, round.timeout);
+  Scenario repeated;
+  repeated.name = std::move(round.name);
+  repeated.timeout = round.timeout;
+  repeated.answers = std::move(round.answers);
+  repeated.steps.push_back(Step{Repeat{std::move(round.steps), times}, std::nullopt, false});
+  return repeated;
 }
 
 }  // namespace scenario

@@ -121,6 +121,11 @@ std::string Describe(const Step& step, const Meanings& meanings) {
           [](const Walk& w) {
             return "walk " + Quoted(w.track) + (w.speed ? " at " + Number(*w.speed) + " m/s" : "");
           },
+          [](const Repeat& r) {
+            const std::string steps = std::to_string(r.steps.size()) + (r.steps.size() == 1 ? " step" : " steps");
+            if (!r.times) return "repeat " + steps + " until the time is up";
+            return "repeat " + steps + " " + (*r.times == 1 ? std::string("once") : std::to_string(*r.times) + " times");
+          },
       },
       step.action);
 }

@@ -15,7 +15,11 @@ namespace scenario::detail {
 namespace {
 
 constexpr const char* kKinds =
-    "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, walk or setup";
+    "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, walk, setup "
+    "or repeat";
+
+// More rounds than a run could ever play are a typing error.
+constexpr double kMaxRounds = 1000000;
 
 WaitScene ReadWaitScene(const MemberReader& r) {
   return {*r.Text("scene", true),
@@ -188,8 +192,21 @@ Pause ReadPause(const MemberReader& r) {
   return {*seconds};
 }
 
+Repeat ReadRepeat(const nlohmann::json& json, const MemberReader& r, const std::string& where, StepsOf in) {
+  if (in == StepsOf::Answer) r.Fail("an answer plays to its end: it cannot hold a repeat");
+  if (in == StepsOf::Repeat) r.Fail("a repeat cannot hold another repeat");
+  Repeat repeat;
+  if (const auto times = r.Number("times", 1, kMaxRounds, "a whole number of rounds from 1 to 1000000")) {
+    if (*times != std::floor(*times)) r.Fail("times", "must be a whole number of rounds from 1 to 1000000");
+    repeat.times = static_cast<int>(*times);
+  }
+  repeat.steps = ParseSteps(json, where + ": ", where + ", ", StepsOf::Repeat);
+  return repeat;
+}
+
 // Each kind takes its own members; "note" is a comment, for files that need one.
-Action ReadAction(const std::string& kind, const MemberReader& r) {
+Action ReadAction(const std::string& kind, const nlohmann::json& json, const MemberReader& r, const std::string& where,
+                  StepsOf in) {
   const std::string what = (kind == "assert" ? "an " : "a ") + kind + " step";
   if (kind == "wait_scene") {
     r.AllowOnly({"do", "note", "scene", "state", "timeout"}, what);
@@ -249,22 +266,44 @@ Action ReadAction(const std::string& kind, const MemberReader& r) {
     r.AllowOnly({"do", "note", "track", "speed"}, what);
     return ReadWalk(r);
   }
+  if (kind == "repeat") {
+    r.AllowOnly({"do", "note", "steps", "times"}, what);
+    return ReadRepeat(json, r, where, in);
+  }
   r.Fail("do", std::string("must be ") + kKinds + ", not \"" + kind + "\"");
 }
 
 }  // namespace
 
-Step ParseStep(const nlohmann::json& json, int number, const std::string& prefix) {
-  const MemberReader r(json, prefix + "step " + std::to_string(number) + ": ");
+Step ParseStep(const nlohmann::json& json, int number, const std::string& prefix, StepsOf in) {
+  const std::string where = prefix + "step " + std::to_string(number);
+  const MemberReader r(json, where + ": ");
   if (!json.is_object()) r.Fail("a step must be an object");
   if (!r.Has("do")) r.Fail("do", std::string("is missing (") + kKinds + ")");
   const auto kind = r.Text("do", true);
   Step step;
-  step.action = ReadAction(*kind, r);
+  step.action = ReadAction(*kind, json, r, where, in);
   // Only the kinds that allow them can have these.
   step.timeout = r.Seconds("timeout", false);
   step.secret = r.Flag("secret");
   return step;
+}
+
+std::vector<Step> ParseSteps(const nlohmann::json& object, const std::string& prefix, const std::string& stepPrefix,
+                             StepsOf in) {
+  const MemberReader r(object, prefix);
+  const auto steps = object.find("steps");
+  if (steps == object.end()) r.Fail("steps", "is missing");
+  if (!steps->is_array()) r.Fail("steps", "must be a list of steps");
+  if (steps->empty()) r.Fail("steps", "is empty");
+  std::vector<Step> read;
+  int number = 0;
+  for (const auto& step : *steps) read.push_back(ParseStep(step, ++number, stepPrefix, in));
+  for (std::size_t i = 0; i + 1 < read.size(); ++i)
+    if (const auto* repeat = std::get_if<Repeat>(&read[i].action); repeat && !repeat->times)
+      MemberReader(object, stepPrefix + "step " + std::to_string(i + 1) + ": ")
+          .Fail("a repeat without \"times\" plays until the run's time is up: it must be the last step");
+  return read;
 }
 
 }  // namespace scenario::detail

@@ -171,7 +171,7 @@ Progress TryTap(const Tap& tap, double elapsed, StepState& state) {
   }
   if (!OnScreen(point)) {
     const std::string off = PointText(point) + " is off the screen";
-    return tap.at ? Progress::Failed(off) : Progress::Waiting("the target is at " + off);
+    return tap.at ? Progress::Failed(off) : Progress::Waiting("the target at " + off);
   }
   // A finger on a widget would work the widget, not the world behind it.
   if (const auto widget = ui::EventSystem::Current().ObjectAt(point); widget && !tap.at)
@@ -317,6 +317,8 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const MoveCamera& m) { return m.target.empty() ? SweepCamera(m, elapsed) : AimCamera(m); },
           [](const Walk& w) { return TryWalk(w); },
           [&](const RunSetup& r) { return TrySetup(r, state); },
+          // The runner plays a repeat's steps itself, as steps of their own.
+          [](const Repeat&) { return Progress::Failed("a repeat is not one step to try"); },
       },
       step.action);
 }

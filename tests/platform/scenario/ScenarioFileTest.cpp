@@ -78,9 +78,10 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   // Steps wrapped into a scenario: {"steps": [ ... ]}.
   const auto steps = [](const std::string& list) { return R"({"steps": [)" + list + "]}"; };
   const std::string kinds =
-      "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, walk or setup";
+      "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, walk, setup "
+      "or repeat";
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 8"},
+      {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 10"},
       {"[]", "a scenario must be an object with \"steps\""},
       {"{}", "\"steps\" is missing"},
       {R"({"steps": {}})", "\"steps\" must be a list of steps"},
@@ -174,6 +175,29 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
        "step 1: \"timeout\" is no member of an assert step"},
       {steps(R"({"do": "pause"})"), "step 1: \"seconds\" is missing"},
       {steps(R"({"do": "pause", "seconds": -1})"), "step 1: \"seconds\" must be a number of seconds, 0 or more"},
+      // Repeats: a list of steps of their own, numbered under the repeat's; one level only.
+      {steps(R"({"do": "repeat"})"), "step 1: \"steps\" is missing"},
+      {steps(R"({"do": "repeat", "steps": {}})"), "step 1: \"steps\" must be a list of steps"},
+      {steps(R"({"do": "repeat", "steps": []})"), "step 1: \"steps\" is empty"},
+      {steps(R"({"do": "repeat", "steps": [{"do": "press", "path": "A"}], "timeout": 3})"),
+       "step 1: \"timeout\" is no member of a repeat step"},
+      {steps(R"({"do": "repeat", "steps": [{"do": "press", "path": "A"}], "until": "time"})"),
+       "step 1: \"until\" is no member of a repeat step"},
+      {steps(R"({"do": "repeat", "steps": [{"do": "press", "path": "A"}], "times": 0})"),
+       "step 1: \"times\" must be a whole number of rounds from 1 to 1000000"},
+      {steps(R"({"do": "repeat", "steps": [{"do": "press", "path": "A"}], "times": 2.5})"),
+       "step 1: \"times\" must be a whole number of rounds from 1 to 1000000"},
+      {steps(R"({"do": "repeat", "steps": [{"do": "press", "path": "A"}], "times": "3"})"),
+       "step 1: \"times\" must be a whole number of rounds from 1 to 1000000"},
+      {steps(R"({"do": "pause", "seconds": 1}, {"do": "repeat", "steps": [{"do": "press", "path": "A"}, {"do": "press"}]})"),
+       "step 2, step 2: \"path\" is missing"},
+      {steps(R"({"do": "repeat", "steps": [{"do": "repeat", "times": 2, "steps": [{"do": "press", "path": "A"}]}]})"),
+       "step 1, step 1: a repeat cannot hold another repeat"},
+      {steps(R"({"do": "repeat", "steps": [{"do": "press", "path": "A"}]}, {"do": "press", "path": "B"})"),
+       "step 1: a repeat without \"times\" plays until the run's time is up: it must be the last step"},
+      {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": [{"when": "A",
+          "steps": [{"do": "repeat", "times": 2, "steps": [{"do": "press", "path": "A"}]}]}]})",
+       "answer 1: step 1: an answer plays to its end: it cannot hold a repeat"},
       // Answers: each names its widget and has steps of its own, read like the scenario's.
       {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": {}})", "\"answers\" must be a list of answers"},
       {R"({"steps": [{"do": "pause", "seconds": 1}], "answers": [3]})",
@@ -200,6 +224,39 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   const auto broken = ParseScenario(R"({"steps": [)");
   EXPECT_FALSE(broken.scenario);
   EXPECT_EQ(broken.error.rfind("not valid JSON: ", 0), 0u) << broken.error;
+}
+
+TEST(ScenarioFileTest, ARepeatHoldsItsStepsAndCountAndKeepsItsFilesTimeoutsWhenJoined) {
+  const auto parsed = ParseScenario(R"({"timeout": 7, "steps": [
+      {"do": "repeat", "times": 2, "note": "twice", "steps": [{"do": "wait_widget", "path": "A"}, {"do": "press", "path": "A"}]},
+      {"do": "repeat", "steps": [{"do": "wait_widget", "path": "B", "timeout": 3}]}]})");
+  ASSERT_TRUE(parsed.scenario) << parsed.error;
+  const auto& counted = std::get<Repeat>(parsed.scenario->steps[0].action);
+  EXPECT_EQ(counted.times, 2);
+  ASSERT_EQ(counted.steps.size(), 2u);
+  EXPECT_EQ(std::get<Press>(counted.steps[1].action).path, "A");
+  const auto& endless = std::get<Repeat>(parsed.scenario->steps[1].action);
+  EXPECT_FALSE(endless.times) << "until the time is up";
+
+  // Joined to a file of another timeout, each wait keeps its own file's, inside the repeat too.
+  Scenario first = *ParseScenario(R"({"timeout": 1, "steps": [{"do": "wait_widget", "path": "X"}]})", "first").scenario;
+  Append(first, *parsed.scenario);
+  const auto& joined = std::get<Repeat>(first.steps[1].action);
+  EXPECT_EQ(joined.steps[0].timeout, 7.0);
+  EXPECT_EQ(std::get<Repeat>(first.steps[2].action).steps[0].timeout, 3.0);
+
+  // A round put together in code: its steps in one repeat, its answers and name kept.
+  Scenario round = *ParseScenario(R"({"timeout": 9, "steps": [{"do": "wait_widget", "path": "C"}],
+                                      "answers": [{"when": "D", "steps": [{"do": "press", "path": "D"}]}]})",
+                                  "round").scenario;
+  const Scenario repeated = Repeated(round, 4);
+  EXPECT_EQ(repeated.name, "round");
+  ASSERT_EQ(repeated.steps.size(), 1u);
+  const auto& made = std::get<Repeat>(repeated.steps[0].action);
+  EXPECT_EQ(made.times, 4);
+  ASSERT_EQ(made.steps.size(), 1u);
+  EXPECT_EQ(made.steps[0].timeout, 9.0);
+  EXPECT_EQ(repeated.answers.size(), 1u);
 }
 
 class ScenarioFileOnDiskTest : public ::testing::Test {

@@ -11,9 +11,11 @@ namespace scenario {
 struct Result {
   bool passed = false;
   std::string failure;  // as Runner::Failure()
+  std::string ending;   // as Runner::Ending()
 };
 
-// Fails when the scenario has not ended within maxSeconds of game time, or when the game quits first.
+// Fails when the scenario has not ended within maxSeconds of game time, or when the game quits first;
+// a repeat without a count that played a whole round by then passes (Runner::TimeUp).
 Result RunScenario(engine::Engine& engine, const Scenario& scenario, double maxSeconds, const Variables& variables = {});
 
 }  // namespace scenario

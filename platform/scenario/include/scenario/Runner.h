@@ -24,12 +24,21 @@ class Runner {
   // Every step done, or the run failed.
   bool Done() const;
   bool Failed() const;
-  // "step 3 (press \"Canvas/Login/LoginButton\"): ..." once failed; empty before.
+  // "step 3 (press \"Canvas/Login/LoginButton\"): ..." once failed; empty before. A step of a repeat
+  // names its round: "step 9, round 2, step 3 (tap ...): ...".
   const std::string& Failure() const;
   // Where a run that has not ended stands: "step 13 of 22 (wait until ...), waiting for 28.5 s"
-  // (the game seconds the step has taken so far); empty once it has ended.
+  // (the game seconds the step has taken so far; in a repeat "step 9, round 2, step 3 of 20 (...)");
+  // empty once it has ended.
   std::string Underway() const;
   const std::string& Name() const;
+  // The run's time is up. A run in a repeat without a count that has played at least one whole round
+  // of it has done what it was asked: it ends as passed, and Ending() says where the time cut it short.
+  // True then; any other run is left as it stands, for its caller to end.
+  bool TimeUp();
+  // "the time was up during round 4 of step 9, after 3 whole rounds" (or "after round 3 of step 9",
+  // between rounds) once TimeUp() ended the run; empty otherwise.
+  const std::string& Ending() const;
   // Ends a run that has not ended, as failed at the step under way, for the reason given.
   void Abandon(const std::string& reason);
 

@@ -114,8 +114,18 @@ struct RunSetup {
   std::string name;
 };
 
+struct Step;
+
+// Steps played again and again, round after round, each round from its first step: `times` rounds,
+// or, without a count, until the run's time is up (Runner::TimeUp). A repeat holds no other repeat
+// and an answer holds none.
+struct Repeat {
+  std::vector<Step> steps;
+  std::optional<int> times;
+};
+
 using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
-                            Tap, Walk, RunSetup, Hold, Swipe, MoveCamera>;
+                            Tap, Walk, RunSetup, Hold, Swipe, MoveCamera, Repeat>;
 
 struct Step {
   Action action;

@@ -10,7 +10,7 @@
 namespace scenario {
 
 inline constexpr std::size_t kMaxScenarioBytes = 1u << 20;
-inline constexpr int kMaxScenarioDepth = 8;
+inline constexpr int kMaxScenarioDepth = 10;  // a camera sweep's poses inside a repeat need 8
 
 struct ParsedScenario {
   std::optional<Scenario> scenario;
@@ -24,7 +24,13 @@ ParsedScenario ParseScenario(const std::string& text, const std::string& fallbac
 ParsedScenario LoadScenarioFile(const std::string& path);
 
 // The steps of next after those of first, each keeping its own file's timeout, and the answers of
-// both; the name says both ("first start, then on the map").
+// both; the name says both ("first start, then on the map"). Steps after an open-ended repeat are
+// never played: such a repeat goes last.
 void Append(Scenario& first, Scenario next);
+
+// A scenario of one step that repeats the steps of round (each keeping its file's timeout) that many
+// times, or until the run's time is up; its answers and name are round's. For a round put together
+// from parts in code, where a file would have to copy one part's steps into its repeat.
+Scenario Repeated(Scenario round, std::optional<int> times = std::nullopt);
 
 }  // namespace scenario
