@@ -13,6 +13,7 @@ namespace device::detail {
 
 DeviceState::DeviceState() {
   Configure({});
+  location.onWalked = [this](double metres) { steps.Walk(metres); };
   // Before the components' updates, so that the whole frame sees the same answers and status.
   engine::Engine::Current().AddPhaseHook(engine::Phase::Input, [this] { AdvanceFrame(); });
 }

@@ -13,6 +13,8 @@ void LocationServiceState::Reset(const LocationProfile& profile) {
   _status = LocationServiceStatus::Stopped;
   _lastFix.reset();
   _walk.reset();
+  _walkedMetres = 0.0;
+  _walkEnded = false;
   if (profile.walk.empty()) return;
   GpxResult loaded = LoadGpxFile(profile.walk);
   if (!loaded.track) {
@@ -38,7 +40,7 @@ void LocationServiceState::Start(std::int64_t frame) {
 
 void LocationServiceState::Walk(GpxTrack track, std::optional<double> speed, bool loops, double seconds) {
   _walk = std::make_unique<WalkPlayback>(std::move(track), speed, loops);
-  _walkSince = seconds;
+  RestartWalk(seconds);
   engine::Log::Info("[Device] The phone walks a new track");
   if (_status == LocationServiceStatus::Running) ReportFix(seconds);
 }
@@ -65,7 +67,7 @@ void LocationServiceState::Advance(std::int64_t frame, bool permitted, double se
   } else {
     SetStatus(LocationServiceStatus::Running);
     _runningSince = seconds;
-    _walkSince = seconds;
+    RestartWalk(seconds);
     _lastFix.reset();
     ReportFix(seconds);
     return;
@@ -78,6 +80,13 @@ void LocationServiceState::ReportFix(double seconds) {
   if (_walk) {
     const TrackPoint p = _walk->At(seconds - _walkSince);
     fix = {p.latitude, p.longitude, p.altitude, 0.0};
+    const double metres = _walk->MetresAt(seconds - _walkSince);
+    if (onWalked && metres > _walkedMetres) onWalked(metres - _walkedMetres);
+    _walkedMetres = metres;
+    if (!_walkEnded && _walk->EndedAt(seconds - _walkSince)) {
+      _walkEnded = true;
+      engine::Log::Info("[Device] The phone has walked to the end of its track");
+    }
   }
   _lastFixAt = seconds;
   // A walker standing still (the end of the track) gives no new fixes.
@@ -85,6 +94,13 @@ void LocationServiceState::ReportFix(double seconds) {
   fix.timestamp = static_cast<double>(engine::Time::UtcNow().time_since_epoch().count()) / 1e6;
   _lastFix = fix;
   locationChanged.Invoke(fix);
+}
+
+// A walk starts at its track's first point: getting there is no walking.
+void LocationServiceState::RestartWalk(double seconds) {
+  _walkSince = seconds;
+  _walkedMetres = 0.0;
+  _walkEnded = false;
 }
 
 void LocationServiceState::SetStatus(LocationServiceStatus status) {

@@ -1,6 +1,7 @@
 #pragma once
 // The location service during one run.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,10 +30,13 @@ class LocationServiceState {
   void Advance(std::int64_t frame, bool permitted, double seconds);
 
   engine::Event<const LocationFix&> locationChanged;
+  // The metres a walk went along its track since the last fix (the step sensor counts them).
+  std::function<void(double metres)> onWalked;
 
  private:
   void SetStatus(LocationServiceStatus status);
   void ReportFix(double seconds);
+  void RestartWalk(double seconds);
 
   LocationProfile _profile;
   std::unique_ptr<WalkPlayback> _walk;
@@ -41,6 +45,8 @@ class LocationServiceState {
   std::int64_t _settlesAtFrame = 0;
   double _runningSince = 0.0;
   double _walkSince = 0.0;  // where the walk's clock starts
+  double _walkedMetres = 0.0;  // along the walk's track when the last fix was due
+  bool _walkEnded = false;
   double _lastFixAt = 0.0;
   std::optional<LocationFix> _lastFix;
 };

@@ -172,6 +172,7 @@ std::vector<ProfileField> MakeFields() {
       NumberField("sensors.acceleration_z", -8, 8, [](auto& p) -> auto& { return p.sensors.accelerationZ; }),
       BoolField("step_counter.present", [](auto& p) -> auto& { return p.stepCounter.present; }),
       IntField("step_counter.steps", 0, kMaxSteps, [](auto& p) -> auto& { return p.stepCounter.steps; }),
+      NumberField("step_counter.stride", 0, 3, [](auto& p) -> auto& { return p.stepCounter.stride; }),
       BoolField("ar.supported", [](auto& p) -> auto& { return p.ar.supported; }),
       BoolField("ar.needs_install", [](auto& p) -> auto& { return p.ar.needsInstall; }),
       BoolField("ar.install_succeeds", [](auto& p) -> auto& { return p.ar.installSucceeds; }),

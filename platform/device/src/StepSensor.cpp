@@ -1,6 +1,7 @@
 #include "StepSensor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -12,6 +13,8 @@ void StepSensor::Reset(const StepCounterProfile& profile) {
   _present = profile.present;
   _enabled = false;
   _steps = profile.steps;
+  _stride = profile.stride;
+  _metresNotCounted = 0.0;
 }
 
 void StepSensor::Enable() {
@@ -34,6 +37,14 @@ void StepSensor::Add(int steps) {
   }
   // Readings are ints: the count stops at the largest one rather than wrap round.
   _steps = static_cast<int>(std::min<std::int64_t>(std::int64_t{_steps} + steps, std::numeric_limits<int>::max()));
+}
+
+void StepSensor::Walk(double metres) {
+  if (_stride <= 0.0 || !(metres > 0.0)) return;
+  _metresNotCounted += metres;
+  const double steps = std::floor(_metresNotCounted / _stride);
+  _metresNotCounted -= steps * _stride;
+  Add(static_cast<int>(std::min(steps, static_cast<double>(std::numeric_limits<int>::max()))));
 }
 
 }  // namespace device::detail

@@ -25,11 +25,31 @@ WalkPlayback::WalkPlayback(GpxTrack track, std::optional<double> speed, bool loo
   const bool paced = !speed && _track.HasTimes();
   const double metresPerSecond = speed && *speed > 0 ? *speed : kDefaultSpeed;
   _offsets.push_back(0.0);
+  _metres.push_back(0.0);
   for (std::size_t i = 1; i < _track.points.size(); ++i) {
-    const double step = paced ? *_track.points[i].time - *_track.points[i - 1].time
-                              : Metres(_track.points[i - 1], _track.points[i]) / metresPerSecond;
+    const double metres = Metres(_track.points[i - 1], _track.points[i]);
+    const double step = paced ? *_track.points[i].time - *_track.points[i - 1].time : metres / metresPerSecond;
     _offsets.push_back(_offsets.back() + step);
+    _metres.push_back(_metres.back() + metres);
   }
+}
+
+double WalkPlayback::MetresAt(double seconds) const {
+  const double total = Duration();
+  if (total <= 0.0 || seconds <= 0.0) return 0.0;
+  double laps = 0.0;
+  if (_loops) {
+    laps = std::floor(seconds / total);
+    seconds -= laps * total;
+  } else if (seconds >= total) {
+    return _metres.back();
+  }
+  const auto next = std::upper_bound(_offsets.begin(), _offsets.end(), seconds);
+  const std::size_t i = static_cast<std::size_t>(next - _offsets.begin());
+  if (i >= _offsets.size()) return (laps + 1.0) * _metres.back();
+  const double span = _offsets[i] - _offsets[i - 1];
+  const double f = span > 0 ? (seconds - _offsets[i - 1]) / span : 1.0;
+  return laps * _metres.back() + _metres[i - 1] + (_metres[i] - _metres[i - 1]) * f;
 }
 
 TrackPoint WalkPlayback::At(double seconds) const {

@@ -141,6 +141,7 @@ TEST_F(ProfileFileTest, BadFilesAreRefusedWithTheirFault) {
       {R"({"location": {"enabeld": false}})", "unknown setting \"location.enabeld\""},
       {R"({"location": {"enabled": "no"}})", "location.enabled: expected true or false, got \"no\""},
       {R"({"step_counter": {"steps": -5}})", "step_counter.steps: expected a whole number from 0"},
+      {R"({"step_counter": {"stride": 4}})", "step_counter.stride: expected a number from 0"},
       {R"({"permissions": []})", "permissions: expected an object"},
       {R"({"permissions": {"microphone": "granted"}})", "unknown permission \"microphone\""},
       {R"({"permissions": {"fine_location": "maybe"}})", "permission.fine_location: expected granted, denied"},

@@ -34,6 +34,7 @@ TEST_F(ProfileOverridesTest, EachKeySetsItsSetting) {
       {"location.start_fails=true", [](auto& p) { p.location.startFails = true; }},
       {"step_counter.present=false", [](auto& p) { p.stepCounter.present = false; }},
       {"step_counter.steps=1200", [](auto& p) { p.stepCounter.steps = 1200; }},
+      {"step_counter.stride=0", [](auto& p) { p.stepCounter.stride = 0.0; }},
       {"permission.fine_location=denied",
        [](auto& p) { p.permissions[permission::kFineLocation].answer = PermissionAnswer::Denied; }},
       {"permission.fine_location.answer=wait",
