@@ -57,7 +57,10 @@ void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
                             Count(s.hubsVisited, "hub visited", "hubs visited") + ", " +
                             Count(s.tasksTaken, "task taken", "tasks taken") +
                             (s.tasksActive ? " (" + std::to_string(*s.tasksActive) + " active)" : ""));
-  summary.Add("walked", Count(s.steps, "step", "steps") + ", " + std::to_string(s.metres) + " m");
+  std::string walked = Count(s.steps, "step", "steps") + ", " + std::to_string(s.metres) + " m";
+  if (s.stepsInAll && s.metresInAll)
+    walked += " (" + Count(*s.stepsInAll, "step", "steps") + ", " + std::to_string(*s.metresInAll) + " m in all)";
+  summary.Add("walked", walked);
 }
 
 void WhereTheDataLives(const RunFacts& facts, RunSummary& summary) {

@@ -33,6 +33,8 @@ SessionTally::SessionTally() {
         }
         _counts.steps = fitness.StepsTotal - *_stepsAtStart;
         _counts.metres = fitness.DistanceTotal - *_metresAtStart;
+        _counts.stepsInAll = fitness.StepsTotal;
+        _counts.metresInAll = fitness.DistanceTotal;
       }),
       DataEvents::OnCaughtAliensListChanged().Connect([this](const std::vector<game::AlienInstance>& aliens) {
         std::vector<std::string> ids;

@@ -20,6 +20,7 @@ struct SessionCounts {
   std::optional<int> tasksActive;  // at the end
   int steps = 0;
   int metres = 0;
+  std::optional<int> stepsInAll, metresInAll;  // the player's totals at the end
 };
 
 class SessionTally {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/Assets.h"
+#include "engine/Time.h"
+#include "server/Clock.h"
 #include "server/Service.h"
 
 inline std::filesystem::path FreshE2EFolder(const std::string& name) {
@@ -17,8 +19,19 @@ inline std::filesystem::path FreshE2EFolder(const std::string& name) {
   return folder;
 }
 
-inline std::shared_ptr<server::Service> E2EServiceIn(const std::filesystem::path& folder) {
+// The program's embedded backend tells the time by the game's clock, which runs ahead of the wall
+// clock: uploads paced in game time (the fitness counts) are judged in game time.
+class EngineTimeClock final : public server::Clock {
+ public:
+  server::UtcTime UtcNow() override { return engine::Time::UtcNow(); }
+  std::chrono::steady_clock::time_point Monotonic() override { return std::chrono::steady_clock::now(); }
+};
+
+// Without a clock the service reads the wall clock.
+inline std::shared_ptr<server::Service> E2EServiceIn(const std::filesystem::path& folder,
+                                                     std::shared_ptr<server::Clock> clock = nullptr) {
   server::ServiceOptions options;
+  options.clock = std::move(clock);
   options.databasePath = (folder / "backend.sqlite3").string();
   options.contentDir = engine::Assets::Root();
   options.passwordCost = server::PasswordCost::Minimal;

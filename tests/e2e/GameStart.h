@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
@@ -29,17 +30,34 @@ inline void RunFramesUntilDone(engine::Engine& eng, scenario::Runner& runner) {
   eng.RunUntil([&] { return runner.Done(); }, 300);
 }
 
-inline GameStartOutcome PlayGameStart(const std::filesystem::path& folder, const std::string& scenarioName,
-                                      std::unique_ptr<backend::Transport> transport,
-                                      const FrameDriver& drive = RunFramesUntilDone) {
-  engine::Engine eng;
+// The shipped scenarios of content/Scenarios by name ("first-start"), one after the other.
+inline scenario::ParsedScenario ShippedScenario(const std::vector<std::string>& names) {
+  scenario::ParsedScenario script;
+  for (const auto& name : names) {
+    auto part = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/" + name + ".json");
+    if (!part.scenario) return part;
+    if (!script.scenario) script.scenario = std::move(part.scenario);
+    else scenario::Append(*script.scenario, std::move(*part.scenario));
+  }
+  return script;
+}
+
+// What a start may set beyond the folder and its scenario.
+struct GameStartOptions {
+  engine::EngineConfig engine{};
+  FrameDriver drive = RunFramesUntilDone;
+};
+
+// The transport is made once the start's engine runs (a backend may read its clock).
+inline GameStartOutcome PlayGameStart(const std::filesystem::path& folder, scenario::Scenario script,
+                                      const std::function<std::unique_ptr<backend::Transport>()>& makeTransport,
+                                      const GameStartOptions& options) {
+  engine::Engine eng(options.engine);
   engine::Application::SetPersistentDataPath(folder.string());
   device::DeviceProfile phone;
   phone.androidId = "0123456789abcdef";
   device::Device::Configure(phone);
-  game::BackendConnection::Connect(std::move(transport));
-  auto parsed = scenario::LoadScenarioFile(engine::Assets::Root() + "/Scenarios/" + scenarioName + ".json");
-  if (!parsed.scenario) return {parsed.error, {}};
+  game::BackendConnection::Connect(makeTransport());
   game::RegisterGameScenes();
   eng.Boot("BootScene");
   const scenario::Variables player = {{"email", "e2e-pilot@example.invalid"},
@@ -47,11 +65,20 @@ inline GameStartOutcome PlayGameStart(const std::filesystem::path& folder, const
                                       {"name", "E2EPilot"},
                                       {"weight", "70"},
                                       {"height", "175"}};
-  scenario::Runner runner(eng, *parsed.scenario, player);
-  drive(eng, runner);
+  scenario::Runner runner(eng, std::move(script), player);
+  options.drive(eng, runner);
   if (!runner.Done()) runner.Abandon(eng.hasQuit() ? "the game quit" : "the session did not end in time");
   GameStartOutcome outcome{runner.Failed() ? runner.Failure() : std::string{},
                            game::LocalDataStorage::Instance()->PersistentData.PlayFabPlayerId().value_or("")};
   eng.Quit();
   return outcome;
+}
+
+inline GameStartOutcome PlayGameStart(const std::filesystem::path& folder, const std::string& scenarioName,
+                                      std::unique_ptr<backend::Transport> transport,
+                                      const FrameDriver& drive = RunFramesUntilDone) {
+  auto parsed = ShippedScenario({scenarioName});
+  if (!parsed.scenario) return {parsed.error, {}};
+  auto handed = std::make_shared<std::unique_ptr<backend::Transport>>(std::move(transport));
+  return PlayGameStart(folder, std::move(*parsed.scenario), [handed] { return std::move(*handed); }, {.drive = drive});
 }

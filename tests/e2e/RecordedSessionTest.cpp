@@ -1,5 +1,5 @@
 // Both starts of the game recorded at the embedded transport: every call and its answer, with the
-// service's clocks fixed to the game's and random IDs named by their order of appearance. The same
+// service's clocks fixed to the game's, its dice seeded, and random IDs named by their order of appearance. The same
 // play must give the same record; ORBITSNARE_SESSION_RECORD=<file> also writes it out, so that a
 // change meant to keep the wire as it is can be checked byte for byte against the record of before.
 #include <gtest/gtest.h>
@@ -67,6 +67,7 @@ std::string RecordBothStarts(const std::filesystem::path& folder) {
   options.contentDir = engine::Assets::Root();
   options.passwordCost = server::PasswordCost::Minimal;
   options.clock = std::make_shared<GameClock>();
+  options.drawSeed = 1;  // the rules' dice too (a map update's next call) draw the same each time
   auto service = std::make_shared<server::Service>(options);
   auto record = std::make_shared<std::string>();
   for (const char* start : {"first-start", "later-start"}) {
