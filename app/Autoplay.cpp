@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "Scripts/Core/Data/Local/PersistentData.h"
+#include "Scripts/Core/Utils/PlayerPrefWrapper.h"
 #include "device/ProfileFile.h"
 #include "device/ProfileOverrides.h"
 #include "scenario/ScenarioFile.h"
@@ -94,6 +96,17 @@ DeviceSetup LoadDeviceProfile(const std::string& explicitFile, const std::string
   return setup;
 }
 
+bool FightsUseAR(const device::DeviceProfile& profile) {
+  const device::ARProfile& ar = profile.ar;
+  if (!ar.supported || ar.needsInstall || ar.loaderInitialiseFails || ar.subsystemsStartFails) return false;
+  const char* choice = game::PersistentData::USE_AR_SCENE;
+  return !game::PlayerPrefWrapper::HasKey(choice) || game::PlayerPrefWrapper::GetBool(choice);
+}
+
+std::string FightScenarioFile(const std::string& contentDir, const device::DeviceProfile& profile) {
+  return contentDir + "/Scenarios/" + (FightsUseAR(profile) ? "fight.json" : "fight-virtual-room.json");
+}
+
 std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std::string& contentDir,
                                      const device::DeviceProfile& profile, bool firstStart, std::string& error) {
   const std::string file = !scenarioFile.empty() ? scenarioFile
@@ -105,22 +118,24 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     return std::nullopt;
   }
   Script script{std::move(*parsed.scenario), {}, {}};
-  // A new player's built-in start goes on to play on the map, fights the ship it tapped, comes back
-  // to the map and looks at an item's screens and the alien bag; then it fights again and again
-  // until the time is up, each round from the map to the fight's end and back.
+  // A new player's built-in start goes on to play on the map, fights the ship it tapped (in the
+  // room the game fights in), comes back to the map and looks at an item's screens and the alien
+  // bag; then it fights again and again until the time is up, each round from the map to the
+  // fight's end and back.
   if (scenarioFile.empty() && firstStart) {
-    const auto load = [&](const char* part) {
-      auto more = scenario::LoadScenarioFile(contentDir + "/Scenarios/" + part);
+    const auto load = [&](const std::string& path) {
+      auto more = scenario::LoadScenarioFile(path);
       if (!more.scenario) error = more.error;
       return more.scenario;
     };
-    const char* fight = "fight.json";
-    for (const char* part : {"on-the-map.json", fight, "item-screens.json"}) {
+    const std::string scenarios = contentDir + "/Scenarios/";
+    const std::string fight = FightScenarioFile(contentDir, profile);
+    for (const std::string& part : {scenarios + "on-the-map.json", fight, scenarios + "item-screens.json"}) {
       auto more = load(part);
       if (!more) return std::nullopt;
       scenario::Append(script.scenario, std::move(*more));
     }
-    auto round = load("next-fight.json");
+    auto round = load(scenarios + "next-fight.json");
     auto roundsFight = load(fight);
     if (!round || !roundsFight) return std::nullopt;
     scenario::Append(*round, std::move(*roundsFight));

@@ -42,7 +42,17 @@ struct Script {
   scenario::Meanings meanings;
 };
 
-// The scenario file given, else the built-in one for a first or a later start.
+// Whether the game's fights will use AR on this phone, as the game decides when a fight starts: a
+// phone that can do AR, with its AR services installed (the game installs none) and its AR session
+// able to start, unless the player switched AR off in the game's settings (the settings store of
+// the persistent data folder, read as it is, never written).
+bool FightsUseAR(const device::DeviceProfile& profile);
+// The built-in scenario of one fight, for the room the game will fight in: the AR room, or the
+// virtual room without AR. A path under contentDir.
+std::string FightScenarioFile(const std::string& contentDir, const device::DeviceProfile& profile);
+
+// The scenario file given, else the built-in one for a first or a later start. The first start's
+// fight is the one FightScenarioFile chooses.
 std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std::string& contentDir,
                                      const device::DeviceProfile& profile, bool firstStart, std::string& error);
 

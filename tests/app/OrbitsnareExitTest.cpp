@@ -137,6 +137,17 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   }
 }
 
+// A phone without AR plays the same first session; its fight is in the virtual room, and won.
+TEST_F(OrbitsnareExitTest, APhoneWithoutARWinsTheFirstSessionsFightInTheVirtualRoom) {
+  const Ran ran = Run({"--seconds", "330", "--log-level", "warning", "--device", "ar.supported=false"});
+  ASSERT_EQ(ran.code, 0) << ran.out << ran.err;
+  EXPECT_NE(ran.out.find("then a fight in the virtual room, then the item screens and the alien bag\" passed"),
+            std::string::npos)
+      << ran.out;
+  EXPECT_NE(ran.out.find("fights: 1 won, 0 lost"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("reached: scene \"Map\""), std::string::npos) << ran.out;
+}
+
 // Garbage in a store is set aside; the phone still knows its player and plays it on, whatever
 // screens the start then shows (a log-in after the settings' link is lost, the fitness page after
 // the phone forgot its permissions).

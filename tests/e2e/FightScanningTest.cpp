@@ -41,13 +41,6 @@ namespace {
 using game::ARFightController;
 using Page = game::GameCanvasPageNumber;
 
-// The phone's attitude that shows the camera this look: the inverse of the movement's turn from
-// the device's frame to the scene's.
-glm::quat AttitudeFor(const glm::quat& look) {
-  return glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)) * look *
-         glm::angleAxis(glm::radians(-180.0f), glm::vec3(0, 0, 1));
-}
-
 class FightScanningTest : public ::testing::Test {
  protected:
   // A new player on the map with the starter pack's gun equipped and the tutorials off.
@@ -141,7 +134,7 @@ TEST_F(FightScanningTest, WithARTheCameraSweepsTheDefaultRoomChoosesThePortalAnd
 TEST_F(FightScanningTest, WithoutARThePlayerLooksAroundTheVirtualRoomAndWalksToThePortal) {
   ReachMapArmed("walker@example.invalid", false);
   // The phone held upright, looking ahead.
-  device::Sensors::SetAttitude(AttitudeFor(glm::quat(1, 0, 0, 0)));
+  device::Sensors::SetAttitude(device::Sensors::AttitudeLookingWith(glm::quat(1, 0, 0, 0)));
   device::Sensors::SetAcceleration({0.0f, -1.0f, 0.0f});
   EnterFight();
   EXPECT_TRUE(game::SceneLoader::IsSceneLoaded(game::SceneLoader::Scenes::NonARScene));
@@ -154,7 +147,7 @@ TEST_F(FightScanningTest, WithoutARThePlayerLooksAroundTheVirtualRoomAndWalksToT
   const auto lookAt = [&](const glm::vec3& target) {
     engine::Transform probe = camera->transform();
     probe.LookAt(target);
-    device::Sensors::SetAttitude(AttitudeFor(probe.rotation()));
+    device::Sensors::SetAttitude(device::Sensors::AttitudeLookingWith(probe.rotation()));
     eng.RunFor(0.5);  // the averaged attitudes settle
   };
   lookAt(beacon);

@@ -1,5 +1,7 @@
 #include "device/Sensors.h"
 
+#include <cmath>
+
 #include "DeviceState.h"
 
 namespace device {
@@ -24,6 +26,25 @@ void Sensors::SetRotationRate(const glm::vec3& radiansPerSecond) { State().senso
 void Sensors::SetAcceleration(const glm::vec3& g) { State().sensors.acceleration = g; }
 void Sensors::PlayStream(std::vector<SensorSample> samples) {
   State().sensors.stream.assign(samples.begin(), samples.end());
+}
+
+glm::quat Sensors::AttitudeLookingWith(const glm::quat& view) {
+  return glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)) * view *
+         glm::angleAxis(glm::radians(-180.0f), glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Sensors::AccelerationLeaning(Lean lean) {
+  // Gravity in the phone's frame: x to the right, y up the screen, z out of it.
+  const float across = std::sin(glm::radians(60.0f));
+  const float down = -std::cos(glm::radians(60.0f));
+  switch (lean) {
+    case Lean::Upright: return {0.0f, -1.0f, 0.0f};
+    case Lean::Forward: return {0.0f, down, -across};
+    case Lean::Back: return {0.0f, down, across};
+    case Lean::Left: return {-across, down, 0.0f};
+    case Lean::Right: return {across, down, 0.0f};
+  }
+  return {0.0f, -1.0f, 0.0f};
 }
 
 }  // namespace device

@@ -123,6 +123,7 @@ struct Runner::Impl {
   void Advance() {
     // A camera that follows a target that went away holds where it was.
     if (following) detail::AimCamera(*following);
+    if (phoneFollowing) detail::TurnPhoneTo(*phoneFollowing);
     while (!done) {
       Track& track = Playing();
       if (track.Finished() && loop && &track == &loop->body) {
@@ -160,6 +161,7 @@ struct Runner::Impl {
         return;
       }
       if (const auto* camera = std::get_if<MoveCamera>(&step.action)) following = camera->follow ? camera : nullptr;
+      if (const auto* turn = std::get_if<TurnPhone>(&step.action)) phoneFollowing = turn->follow ? turn : nullptr;
       ++track.index;
       track.begun = false;
       if (playing && track.Finished()) EndAnswer();
@@ -263,6 +265,7 @@ struct Runner::Impl {
   std::vector<AnswerState> answers;
   std::optional<std::size_t> playing;  // the answer under way
   const MoveCamera* following = nullptr;  // the camera step whose target the camera keeps looking at
+  const TurnPhone* phoneFollowing = nullptr;  // the phone turn whose target the phone keeps turning to
   const Track* failing = nullptr;      // the track whose text could not be filled in
   std::optional<LogWatch> log;
   int hook = -1;

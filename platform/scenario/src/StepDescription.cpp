@@ -62,6 +62,18 @@ const char* DirectionName(Swipe::Direction direction) {
   return "";
 }
 
+const char* LeanName(device::Sensors::Lean lean) {
+  using Lean = device::Sensors::Lean;
+  switch (lean) {
+    case Lean::Upright: return "upright";
+    case Lean::Forward: return "forward";
+    case Lean::Back: return "back";
+    case Lean::Left: return "left";
+    case Lean::Right: return "right";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -116,6 +128,14 @@ std::string Describe(const Step& step, const Meanings& meanings) {
                      (m.sweep.size() == 1 ? " pose" : " poses") + " in " + Seconds(m.seconds);
             return "point the camera at " + Quoted(m.target) + (m.name.empty() ? "" : " named " + Quoted(m.name)) +
                    (m.distance ? " from " + Number(*m.distance) + " m" : "") + (m.follow ? ", following it" : "");
+          },
+          [](const TurnPhone& t) {
+            return "turn the phone to " + Quoted(t.target) + (t.name.empty() ? "" : " named " + Quoted(t.name)) +
+                   (t.follow ? ", following it" : "");
+          },
+          [](const TiltPhone& t) {
+            if (t.lean == device::Sensors::Lean::Upright) return std::string("hold the phone upright");
+            return "tilt the phone " + std::string(LeanName(t.lean)) + " for " + Seconds(t.seconds);
           },
           [](const RunSetup& r) { return "set up " + Quoted(r.name); },
           [](const Walk& w) {

@@ -15,8 +15,8 @@ namespace scenario::detail {
 namespace {
 
 constexpr const char* kKinds =
-    "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, walk, setup "
-    "or repeat";
+    "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, turn_phone, "
+    "tilt_phone, walk, setup or repeat";
 
 // More rounds than a run could ever play are a typing error.
 constexpr double kMaxRounds = 1000000;
@@ -174,6 +174,23 @@ MoveCamera ReadCamera(const MemberReader& r) {
   return move;
 }
 
+TiltPhone ReadTilt(const MemberReader& r) {
+  TiltPhone tilt;
+  if (!r.Has("direction")) r.Fail("direction", "is missing");
+  using Lean = device::Sensors::Lean;
+  tilt.lean = r.Choice<Lean>("direction",
+                             {{"upright", Lean::Upright},
+                              {"forward", Lean::Forward},
+                              {"back", Lean::Back},
+                              {"left", Lean::Left},
+                              {"right", Lean::Right}},
+                             Lean::Upright);
+  if (tilt.lean == Lean::Upright && r.Has("seconds"))
+    r.Fail("seconds", "goes with a lean (\"forward\", \"back\", \"left\" or \"right\"), not with \"upright\"");
+  tilt.seconds = r.Seconds("seconds", false).value_or(tilt.seconds);
+  return tilt;
+}
+
 Walk ReadWalk(const MemberReader& r) {
   Walk walk;
   walk.track = *r.Text("track", true);
@@ -257,6 +274,14 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
   if (kind == "camera") {
     r.AllowOnly({"do", "note", "sweep", "seconds", "target", "name", "distance", "follow", "timeout"}, what);
     return ReadCamera(r);
+  }
+  if (kind == "turn_phone") {
+    r.AllowOnly({"do", "note", "target", "name", "follow", "timeout"}, what);
+    return TurnPhone{*r.Text("target", true), r.Text("name", false).value_or(""), r.Flag("follow")};
+  }
+  if (kind == "tilt_phone") {
+    r.AllowOnly({"do", "note", "direction", "seconds"}, what);
+    return ReadTilt(r);
   }
   if (kind == "setup") {
     r.AllowOnly({"do", "note", "name", "timeout"}, what);

@@ -1,5 +1,8 @@
 #include "StepWork.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Overloaded.h"
 #include "StepDescription.h"
 #include "ar/Simulator.h"
@@ -9,7 +12,9 @@
 #include "device/GpxTrack.h"
 #include "device/LocationService.h"
 #include "device/Permissions.h"
+#include "device/Sensors.h"
 #include "engine/Assets.h"
+#include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "input/Devices.h"
@@ -20,6 +25,8 @@
 namespace scenario::detail {
 
 namespace {
+
+constexpr float kTurnedWithinDegrees = 1.0f;
 
 using ui::UiDriver;
 
@@ -260,7 +267,44 @@ Progress AimCamera(const MoveCamera& move) {
   return Progress::Done();
 }
 
+Progress TurnPhoneTo(const TurnPhone& turn) {
+  if (!device::Sensors::gyroSupported()) return Progress::Failed("the phone has no gyroscope to turn by");
+  const TargetFinder* finder = FindTarget(turn.target);
+  if (!finder) return Progress::Failed("no world object has the role " + Quoted(turn.target) + " (" + RoleList() + ")");
+  const TargetPoint found = (*finder)(turn.name);
+  if (!found.world) {
+    if (found.never) return Progress::Failed(found.missing);
+    return Progress::Waiting(found.missing.empty() ? "the role " + Quoted(turn.target) + " has no place in the world"
+                                                   : found.missing);
+  }
+  const auto camera = engine::Camera::main();
+  if (!camera) return Progress::Waiting("there is no main camera");
+  const glm::vec3 look = *found.world - camera->transform().position();
+  if (glm::length(look) < 1e-4f) return Progress::Failed("the camera stands on the target and cannot look at it");
+  const glm::vec3 towards = glm::normalize(look);
+  // Straight up or down the world's up cannot say where the top of the view is: ahead then.
+  const glm::vec3 up = std::abs(towards.y) > 0.9999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+  device::Sensors::SetAttitude(device::Sensors::AttitudeLookingWith(glm::quatLookAtLH(towards, up)));
+  if (!device::Sensors::gyroEnabled()) return Progress::Waiting("the phone's gyroscope is off");
+  // The game may smooth the gyroscope over a few readings: the view comes round in a few frames.
+  const float off = glm::degrees(std::acos(std::clamp(glm::dot(camera->transform().forward(), towards), -1.0f, 1.0f)));
+  if (off <= kTurnedWithinDegrees) return Progress::Done();
+  return Progress::Waiting("the camera looks " + std::to_string(static_cast<int>(std::round(off))) +
+                           " degrees away from " + Quoted(turn.target));
+}
+
 namespace {
+
+// Leaned for its seconds, then upright again.
+Progress TryTilt(const TiltPhone& tilt, double elapsed) {
+  using Lean = device::Sensors::Lean;
+  if (tilt.lean != Lean::Upright && elapsed + 1e-9 < tilt.seconds) {
+    device::Sensors::SetAcceleration(device::Sensors::AccelerationLeaning(tilt.lean));
+    return Progress::Waiting("the phone is leaning");
+  }
+  device::Sensors::SetAcceleration(device::Sensors::AccelerationLeaning(Lean::Upright));
+  return Progress::Done();
+}
 
 Progress TryWalk(const Walk& walk) {
   const device::GpxResult loaded = device::LoadGpxFile(engine::Assets::Root() + "/" + walk.track);
@@ -315,6 +359,8 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const Hold& h) { return TryHold(h, elapsed, state); },
           [&](const Swipe& s) { return TrySwipe(s, state); },
           [&](const MoveCamera& m) { return m.target.empty() ? SweepCamera(m, elapsed) : AimCamera(m); },
+          [](const TurnPhone& t) { return TurnPhoneTo(t); },
+          [&](const TiltPhone& t) { return TryTilt(t, elapsed); },
           [](const Walk& w) { return TryWalk(w); },
           [&](const RunSetup& r) { return TrySetup(r, state); },
           // The runner plays a repeat's steps itself, as steps of their own.
@@ -327,14 +373,15 @@ bool IsAction(const Action& action) {
   return std::holds_alternative<Press>(action) || std::holds_alternative<TypeText>(action) ||
          std::holds_alternative<AnswerPermission>(action) || std::holds_alternative<Tap>(action) ||
          std::holds_alternative<Walk>(action) || std::holds_alternative<Hold>(action) ||
-         std::holds_alternative<Swipe>(action) || std::holds_alternative<MoveCamera>(action);
+         std::holds_alternative<Swipe>(action) || std::holds_alternative<MoveCamera>(action) ||
+         std::holds_alternative<TurnPhone>(action) || std::holds_alternative<TiltPhone>(action);
 }
 
 bool CanTimeOut(const Action& action) {
   if (const auto* permission = std::get_if<AnswerPermission>(&action)) return !permission->queue;
   if (const auto* tap = std::get_if<Tap>(&action)) return !tap->at || !tap->repeatUntil.empty();
   if (const auto* camera = std::get_if<MoveCamera>(&action)) return !camera->target.empty();
-  if (std::holds_alternative<RunSetup>(action)) return true;
+  if (std::holds_alternative<RunSetup>(action) || std::holds_alternative<TurnPhone>(action)) return true;
   return std::holds_alternative<WaitScene>(action) || std::holds_alternative<WaitLog>(action) ||
          std::holds_alternative<WaitWidget>(action);
 }

@@ -34,6 +34,9 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
 // Turns the camera (and steps it, with a distance) towards the target's object; also every frame
 // while a camera step follows its target.
 Progress AimCamera(const MoveCamera& move);
+// Turns the phone's gyroscope so that the main camera looks at the target's object; done once it
+// does. Also every frame while a phone turn follows its target.
+Progress TurnPhoneTo(const TurnPhone& turn);
 
 // The player does something: the game gets a frame to react before the next step.
 bool IsAction(const Action& action);

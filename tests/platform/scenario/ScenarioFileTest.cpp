@@ -78,8 +78,8 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   // Steps wrapped into a scenario: {"steps": [ ... ]}.
   const auto steps = [](const std::string& list) { return R"({"steps": [)" + list + "]}"; };
   const std::string kinds =
-      "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, walk, setup "
-      "or repeat";
+      "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, turn_phone, "
+      "tilt_phone, walk, setup or repeat";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 10"},
       {"[]", "a scenario must be an object with \"steps\""},
@@ -160,6 +160,18 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
        "step 1: \"seconds\" goes with a \"sweep\", not with a \"target\""},
       {steps(R"({"do": "camera", "target": "alien", "distance": 0})"),
        "step 1: \"distance\" must be a distance from 0.1 to 100 (metres)"},
+      {steps(R"({"do": "turn_phone"})"), "step 1: \"target\" is missing"},
+      {steps(R"({"do": "turn_phone", "target": "alien", "distance": 2})"),
+       "step 1: \"distance\" is no member of a turn_phone step"},
+      {steps(R"({"do": "tilt_phone"})"), "step 1: \"direction\" is missing"},
+      {steps(R"({"do": "tilt_phone", "direction": "up"})"),
+       "step 1: \"direction\" must be \"upright\", \"forward\", \"back\", \"left\" or \"right\""},
+      {steps(R"({"do": "tilt_phone", "direction": "upright", "seconds": 1})"),
+       "step 1: \"seconds\" goes with a lean (\"forward\", \"back\", \"left\" or \"right\"), not with \"upright\""},
+      {steps(R"({"do": "tilt_phone", "direction": "left", "seconds": 0})"),
+       "step 1: \"seconds\" must be a number of seconds above 0"},
+      {steps(R"({"do": "tilt_phone", "direction": "left", "timeout": 2})"),
+       "step 1: \"timeout\" is no member of a tilt_phone step"},
       {steps(R"({"do": "walk"})"), "step 1: \"track\" is missing"},
       {steps(R"({"do": "walk", "track": "/etc/walk.gpx"})"),
        "step 1: \"track\" must be a path inside the content folder (no leading \"/\", no \"..\")"},

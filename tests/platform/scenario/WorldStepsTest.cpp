@@ -9,6 +9,8 @@
 #include "device/Device.h"
 #include "device/LocationService.h"
 #include "device/PermissionNames.h"
+#include "device/Sensors.h"
+#include "engine/Camera.h"
 #include "ar/Simulator.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -239,3 +241,109 @@ TEST_F(CameraStepsTest, AFollowingCameraKeepsLookingAtAMovingTargetUntilTheNextC
 }
 
 }  // namespace
+
+// A room looked around by the phone's gyroscope: the main camera turns with the attitude, as a
+// scene reads it, a share of the way each frame (as a smoothing game does).
+class GyroView : public engine::Component {
+ public:
+  void Update() override {
+    const glm::quat view = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)) * device::Sensors::gyroAttitude() *
+                           glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1));
+    transform().SetRotation(glm::slerp(transform().rotation(), view, 0.3f));
+  }
+};
+
+class PhoneStepsTest : public CameraStepsTest {
+ protected:
+  PhoneStepsTest() {
+    auto eye = engine::GameObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({0.0f, 1.4f, 0.0f});
+    eye->AddComponent<engine::Camera>();
+    eye->AddComponent<GyroView>();
+    camera = eye;
+    device::Sensors::SetGyroEnabled(true);
+  }
+  glm::vec3 Looking() const { return camera->transform().forward(); }
+
+  engine::Ref<engine::GameObject> camera;
+};
+
+TEST_F(PhoneStepsTest, TurningThePhoneWaitsUntilTheViewLooksAtTheRoleAndMayFollowIt) {
+  crate = glm::vec3(3.0f, 0.0f, 4.0f);
+  auto parsed = scenario::ParseScenario(R"({"steps": [
+      {"do": "turn_phone", "target": "crate", "follow": true},
+      {"do": "pause", "seconds": 1},
+      {"do": "turn_phone", "target": "crate"},
+      {"do": "pause", "seconds": 1}]})");
+  ASSERT_TRUE(parsed.scenario) << parsed.error;
+  scenario::Runner runner(*engine, *parsed.scenario);
+  Frames(2);
+  EXPECT_TRUE(log.ContainsPart("[Scenario] Step 1 of 4: turn the phone to \"crate\", following it"));
+  EXPECT_FALSE(log.ContainsPart("Step 2 of 4")) << "the view comes round over a few frames";
+  ASSERT_TRUE(engine->RunUntil([&] { return log.ContainsPart("Step 2 of 4"); }, 1.0));
+  const auto towards = [&] { return glm::normalize(*crate - glm::vec3(0.0f, 1.4f, 0.0f)); };
+  EXPECT_GT(glm::dot(Looking(), towards()), std::cos(glm::radians(1.0f)));
+  crate = glm::vec3(-4.0f, 1.4f, 0.0f);
+  Frames(20);
+  EXPECT_GT(glm::dot(Looking(), towards()), std::cos(glm::radians(1.0f))) << "it follows the crate that moved";
+
+  ASSERT_TRUE(engine->RunUntil([&] { return log.ContainsPart("Step 4 of 4"); }, 2.0));
+  crate = glm::vec3(0.0f, 1.4f, 5.0f);
+  Frames(20);
+  EXPECT_NEAR(Looking().x, -1.0f, 1e-3f) << "a turn without following ended the following";
+  engine->RunUntil([&] { return runner.Done(); }, 2.0);
+  EXPECT_FALSE(runner.Failed()) << runner.Failure();
+}
+
+TEST_F(PhoneStepsTest, ATurnThatCannotBeDoneSaysWhy) {
+  crate = glm::vec3(3.0f, 0.0f, 4.0f);
+  camera->SetActive(false);
+  EXPECT_NE(Play(R"([{"do": "turn_phone", "target": "crate"}])").find("timed out after 0.5 s: there is no main camera"),
+            std::string::npos);
+  camera->SetActive(true);
+  device::Sensors::SetGyroEnabled(false);
+  EXPECT_NE(Play(R"([{"do": "turn_phone", "target": "crate"}])").find("the phone's gyroscope is off"), std::string::npos);
+  camera->GetComponent<GyroView>()->SetEnabled(false);
+  device::Sensors::SetGyroEnabled(true);
+  EXPECT_NE(Play(R"([{"do": "turn_phone", "target": "crate"}])").find("degrees away from \"crate\""), std::string::npos)
+      << "nothing turns the view by the gyroscope";
+  crate.reset();
+  EXPECT_NE(Play(R"([{"do": "turn_phone", "target": "crate"}])").find("no crate has landed"), std::string::npos);
+  device::DeviceProfile phone;
+  phone.sensors.gyroscope = false;
+  device::Device::Configure(phone);
+  EXPECT_EQ(Play(R"([{"do": "turn_phone", "target": "crate"}])"),
+            "step 1 (turn the phone to \"crate\"): the phone has no gyroscope to turn by");
+}
+
+TEST_F(PhoneStepsTest, ATiltLeansThePhoneForItsSecondsThenHoldsItUpright) {
+  using Lean = device::Sensors::Lean;
+  const struct {
+    const char* direction;
+    Lean lean;
+    glm::vec3 gravity;  // where gravity leans, in the phone's frame
+  } cases[] = {{"forward", Lean::Forward, {0, 0, -1}}, {"back", Lean::Back, {0, 0, 1}},
+               {"left", Lean::Left, {-1, 0, 0}}, {"right", Lean::Right, {1, 0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.direction);
+    auto parsed = scenario::ParseScenario(std::string(R"({"steps": [{"do": "tilt_phone", "seconds": 0.4, "direction": ")") +
+                                          c.direction + R"("}]})");
+    ASSERT_TRUE(parsed.scenario) << parsed.error;
+    scenario::Runner runner(*engine, *parsed.scenario);
+    engine->RunFor(0.2);
+    const glm::vec3 leaning = device::Sensors::acceleration();
+    EXPECT_EQ(leaning, device::Sensors::AccelerationLeaning(c.lean));
+    EXPECT_GT(glm::dot(leaning, c.gravity), 0.8f);
+    EXPECT_NEAR(glm::length(leaning), 1.0f, 1e-5f);
+    EXPECT_FALSE(runner.Done());
+    engine->RunFor(0.3);
+    EXPECT_TRUE(runner.Done() && !runner.Failed()) << runner.Failure();
+    EXPECT_EQ(device::Sensors::acceleration(), glm::vec3(0, -1, 0)) << "upright again";
+    device::Sensors::SetAcceleration({0, 0, -1});
+  }
+  EXPECT_EQ(Play(R"([{"do": "tilt_phone", "direction": "upright"}])"), "");
+  EXPECT_EQ(device::Sensors::acceleration(), glm::vec3(0, -1, 0));
+  EXPECT_TRUE(log.ContainsPart("hold the phone upright"));
+  EXPECT_TRUE(log.ContainsPart("tilt the phone right for 0.4 s"));
+}

@@ -42,6 +42,16 @@ class Sensors {
   static void SetAcceleration(const glm::vec3& g);
   // Replaces any stream still playing; its samples apply one a frame from the next frame on.
   static void PlayStream(std::vector<SensorSample> samples);
+
+  // The attitude the gyroscope reads while the phone's back camera looks with this rotation in a
+  // scene (y up, z ahead, as the engine's transforms turn). The attitude is in the sensor's own
+  // frame: a scene reads it back as a quarter turn about x, times the attitude, times half a turn
+  // about z.
+  static glm::quat AttitudeLookingWith(const glm::quat& view);
+  // The accelerometer of a phone held upright, screen to the player, and of one leaned 60 degrees
+  // from there: top away (forward), top towards the player (back), or to a side.
+  enum class Lean { Upright, Forward, Back, Left, Right };
+  static glm::vec3 AccelerationLeaning(Lean lean);
 };
 
 }  // namespace device

@@ -11,6 +11,7 @@
 #include "ar/Pose.h"
 
 #include "device/DeviceProfile.h"
+#include "device/Sensors.h"
 
 namespace scenario {
 
@@ -103,6 +104,24 @@ struct MoveCamera {
   bool follow = false;
 };
 
+// The phone turned, as its gyroscope reads it, so that the scene's main camera (which a room
+// without AR turns with the gyroscope) looks at a world object found by its role; done once the
+// camera does.
+struct TurnPhone {
+  std::string target;  // a role (scenario/Targets.h) whose world point the camera is to look at
+  std::string name;    // the role's argument
+  // Keep turning towards it in every frame after the step, until another phone turn or the run's
+  // end, so that a moving object stays in the middle of the view.
+  bool follow = false;
+};
+
+// The phone held upright, or leaned one way for a while (as its accelerometer reads it) and then
+// held upright again: a room without AR walks the player a step the way it is tilted.
+struct TiltPhone {
+  device::Sensors::Lean lean = device::Sensors::Lean::Upright;
+  double seconds = 0.5;  // how long a lean lasts; upright is held until the next tilt
+};
+
 // The phone walks a GPX track of the content folder from now on.
 struct Walk {
   std::string track;             // a path under the content folder, e.g. "Walks/old-town-east.gpx"
@@ -125,7 +144,7 @@ struct Repeat {
 };
 
 using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
-                            Tap, Walk, RunSetup, Hold, Swipe, MoveCamera, Repeat>;
+                            Tap, Walk, RunSetup, Hold, Swipe, MoveCamera, TurnPhone, TiltPhone, Repeat>;
 
 struct Step {
   Action action;

@@ -1,0 +1,148 @@
+// A new player's whole first session as the main job plays it, on a phone with AR and on one
+// without: the built-in scenario the main job would choose for that phone (sign-up, the map, a hub
+// visit, a fight won in the AR room or in the virtual room, back to the map, the item screens),
+// played in-process on the embedded backend. What counts is what the backend holds afterwards:
+// the kill paid once, the fight's end report accepted, the hub visit recorded, the steps uploaded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "Autoplay.h"
+#include "E2EBackend.h"
+#include "FightTargets.h"
+#include "PlayerXP.h"
+#include "ScenarioTargets.h"
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Data/Local/PersistentData.h"
+#include "Scripts/Core/Playfab/BackendConnection.h"
+#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Core/Scenes/SceneLoader.h"
+#include "Scripts/Core/Utils/PlayerPrefWrapper.h"
+#include "backend/EmbeddedTransport.h"
+#include "device/Device.h"
+#include "engine/All.h"
+#include "protocol/DataKeys.h"
+#include "scenario/Runner.h"
+
+namespace {
+
+using nlohmann::json;
+using game::SceneLoader;
+
+struct SessionCase {
+  const char* name;
+  bool arSupported;
+  std::optional<bool> arChosen;  // the player's choice in the game's settings, made before the start
+  bool virtualRoom;              // where the fight is expected
+};
+
+void PrintTo(const SessionCase& c, std::ostream* out) { *out << c.name; }
+
+// One of the backend's read-only keys for the signed-in player, as the backend holds it (not the
+// game's copy of it); null when the player has none.
+json BackendKey(server::Service& service, const char* key) {
+  const auto& client = game::BackendConnection::Client();
+  const auto answer = service.Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(),
+                                     json{{"Keys", {key}}}.dump());
+  EXPECT_EQ(answer.status, 200) << answer.body;
+  if (answer.status != 200) return nullptr;
+  const json body = json::parse(answer.body);
+  const json& data = body.contains("data") ? body["data"]["Data"] : body["Data"];
+  return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
+}
+
+long long BackendXP(server::Service& service) {
+  const json stats = BackendKey(service, protocol::readonly_data::kPlayerStats);
+  return stats.is_object() ? stats.value("PrevLevelXP", 0LL) + stats.value("CurrentLevelXP", 0LL) : -1;
+}
+
+class WholeSessionTest : public ::testing::TestWithParam<SessionCase> {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path folder = FreshE2EFolder("orbitsnare-e2e-whole-session");
+};
+
+TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightAndTheBackendHoldsItsOutcome) {
+  const SessionCase& c = GetParam();
+  engine::Engine eng;
+  engine::Application::SetPersistentDataPath(folder.string());
+  auto service = E2EServiceIn(folder);
+  device::DeviceProfile phone;
+  phone.androidId = "0123456789abcd21";
+  phone.ar.supported = c.arSupported;
+  phone.app = {{"email", "roundtrip@example.invalid"}, {"password", "Str0ng!pass"}, {"name", "RoundTrip"}};
+  device::Device::Configure(phone);
+  if (c.arChosen) game::PlayerPrefWrapper::SetBool(game::PersistentData::USE_AR_SCENE, *c.arChosen);
+
+  std::string error;
+  auto script = app::ChooseScenario("", engine::Assets::Root(), phone, true, error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(app::FightScenarioFile(engine::Assets::Root(), phone),
+            engine::Assets::Root() + (c.virtualRoom ? "/Scenarios/fight-virtual-room.json" : "/Scenarios/fight.json"));
+  app::RegisterMapTargets();
+  app::RegisterFightTargets();
+  app::RegisterTutorialSetups();
+  game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
+  game::RegisterGameScenes();
+  eng.Boot("BootScene");
+  scenario::Runner runner(eng, std::move(script->scenario), script->variables, script->meanings);
+
+  // The XP the backend holds as the fight scene comes in: the kill is the only pay after it.
+  long long xpBeforeTheFight = -1;
+  bool inVirtualRoom = false;
+  eng.RunUntil(
+      [&] {
+        if (xpBeforeTheFight < 0 && SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene))
+          xpBeforeTheFight = BackendXP(*service);
+        inVirtualRoom = inVirtualRoom || SceneLoader::IsSceneLoaded(SceneLoader::Scenes::NonARScene);
+        return runner.Done();
+      },
+      300);
+  ASSERT_TRUE(runner.Done()) << runner.Underway();
+  ASSERT_FALSE(runner.Failed()) << runner.Failure();
+  EXPECT_EQ(inVirtualRoom, c.virtualRoom);
+  EXPECT_EQ(SceneLoader::GetActiveScene(), SceneLoader::Scenes::Map);
+
+  const auto& mirror = *game::LocalDataStorage::Instance()->ServerData;
+  const auto alien = mirror.Game.NextAlienToFightWith;
+  ASSERT_TRUE(alien) << "the fight scene's start named the alien";
+  ASSERT_GE(xpBeforeTheFight, 0);
+  EXPECT_EQ(BackendXP(*service), xpBeforeTheFight + KillXPOf(alien->FriendlyId)) << "the kill is paid once";
+
+  // Only an accepted end report counts the kill in the alien kind's encounters.
+  int killed = 0, caught = 0;
+  for (const auto& met : BackendKey(*service, protocol::readonly_data::kEncounteredAliens))
+    if (met.value("FriendlyId", "") == alien->FriendlyId) {
+      killed = met.value("KilledCount", 0);
+      caught = met.value("CaughtCount", 0);
+    }
+  EXPECT_EQ(killed, 1);
+  EXPECT_EQ(caught, 0);
+
+  const auto& visited = mirror.Game.LastHubVisited;
+  ASSERT_TRUE(visited) << "the hub visit was answered";
+  const json hubs = BackendKey(*service, protocol::readonly_data::kVisitedHubs);
+  EXPECT_NE(std::find(hubs.begin(), hubs.end(), json(visited->UniqueId)), hubs.end())
+      << "the backend recorded the visit of " << visited->UniqueId << ": " << hubs.dump();
+
+  // Every step the game counted reached the backend. (The simulated walk counts no steps yet, so
+  // today both are 0.)
+  const json fitness = BackendKey(*service, protocol::readonly_data::kFitnessData);
+  const long long uploaded = fitness.is_object() ? fitness.value("StepsTotal", 0LL) : 0;
+  const auto& counted = mirror.Player.FitnessData();
+  ASSERT_TRUE(counted);
+  EXPECT_EQ(uploaded, counted->StepsTotal);
+  eng.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, WholeSessionTest,
+                         ::testing::Values(SessionCase{"PhoneWithAR", true, std::nullopt, false},
+                                           SessionCase{"PhoneWithoutAR", false, std::nullopt, true},
+                                           SessionCase{"ARSwitchedOffInTheSettings", true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
