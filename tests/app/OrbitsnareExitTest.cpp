@@ -137,15 +137,14 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   }
 }
 
-// A phone without AR plays the same first session; its fight is in the virtual room, and won.
-TEST_F(OrbitsnareExitTest, APhoneWithoutARWinsTheFirstSessionsFightInTheVirtualRoom) {
+// A phone without AR plays the same first session; its fights are in the virtual room, and won.
+TEST_F(OrbitsnareExitTest, APhoneWithoutARWinsTheFirstSessionsFightsInTheVirtualRoom) {
   const Ran ran = Run({"--seconds", "330", "--log-level", "warning", "--device", "ar.supported=false"});
   ASSERT_EQ(ran.code, 0) << ran.out << ran.err;
-  EXPECT_NE(ran.out.find("then a fight in the virtual room, then the item screens and the alien bag\" passed"),
-            std::string::npos)
+  EXPECT_TRUE(std::regex_search(ran.out, std::regex("fights: ([2-9]|\\d\\d+) won, 0 lost"))) << ran.out;
+  EXPECT_TRUE(std::regex_search(ran.out, std::regex("outcome: the scenario \"[^\"]*, then a fight in the virtual room, "
+                                                    "[^\"]*, then more fights until the time is up\" passed")))
       << ran.out;
-  EXPECT_NE(ran.out.find("fights: 1 won, 0 lost"), std::string::npos) << ran.out;
-  EXPECT_NE(ran.out.find("reached: scene \"Map\""), std::string::npos) << ran.out;
 }
 
 // Garbage in a store is set aside; the phone still knows its player and plays it on, whatever

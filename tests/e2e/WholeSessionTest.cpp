@@ -1,14 +1,17 @@
 // A new player's whole first session as the main job plays it, on a phone with AR and on one
 // without: the built-in scenario the main job would choose for that phone (sign-up, the map, a hub
-// visit, a fight won in the AR room or in the virtual room, back to the map, the item screens),
-// played in-process on the embedded backend. What counts is what the backend holds afterwards:
-// the kill paid once, the fight's end report accepted, the hub visit recorded, the steps uploaded.
+// visit, a fight won in the AR room or in the virtual room, back to the map, the item screens, then
+// a round of the fights that go on until the time is up), played in-process on the embedded
+// backend. What counts is what the backend holds afterwards: each kill paid once, each fight's end
+// report accepted, the hub visit recorded, the steps uploaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Autoplay.h"
 #include "E2EBackend.h"
@@ -17,6 +20,7 @@
 #include "ScenarioTargets.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
+#include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
@@ -54,6 +58,8 @@ json BackendKey(server::Service& service, const char* key) {
   return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
 }
 
+game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
+
 long long BackendXP(server::Service& service) {
   const json stats = BackendKey(service, protocol::readonly_data::kPlayerStats);
   return stats.is_object() ? stats.value("PrevLevelXP", 0LL) + stats.value("CurrentLevelXP", 0LL) : -1;
@@ -66,7 +72,7 @@ class WholeSessionTest : public ::testing::TestWithParam<SessionCase> {
   std::filesystem::path folder = FreshE2EFolder("orbitsnare-e2e-whole-session");
 };
 
-TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightAndTheBackendHoldsItsOutcome) {
+TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWhatTheyEarned) {
   const SessionCase& c = GetParam();
   engine::Engine eng;
   engine::Application::SetPersistentDataPath(folder.string());
@@ -91,38 +97,56 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightAndTheBackendHoldsIts
   eng.Boot("BootScene");
   scenario::Runner runner(eng, std::move(script->scenario), script->variables, script->meanings);
 
-  // The XP the backend holds as the fight scene comes in: the kill is the only pay after it.
-  long long xpBeforeTheFight = -1;
+  // The session fights until its time is up; it is played here to the end of its second fight,
+  // back on the map, where no report is under way. The XP the backend holds as the first fight
+  // scene comes in: the kills are the only pay after it.
+  long long xpBeforeTheFights = -1;
   bool inVirtualRoom = false;
-  eng.RunUntil(
+  int fightsOver = 0;
+  std::vector<game::AlienInstance> fought;
+  const auto over = game::GameplayEvents::OnFightOver().Connect([&](bool) { ++fightsOver; });
+  const bool secondFightBack = eng.RunUntil(
       [&] {
-        if (xpBeforeTheFight < 0 && SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene))
-          xpBeforeTheFight = BackendXP(*service);
+        if (xpBeforeTheFights < 0 && SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene))
+          xpBeforeTheFights = BackendXP(*service);
         inVirtualRoom = inVirtualRoom || SceneLoader::IsSceneLoaded(SceneLoader::Scenes::NonARScene);
-        return runner.Done();
+        const auto& next = Mirror().Game.NextAlienToFightWith;
+        if (next && (fought.empty() || fought.back().InstanceId != next->InstanceId)) fought.push_back(*next);
+        return runner.Done() || (fightsOver == 2 && SceneLoader::GetActiveScene() == SceneLoader::Scenes::Map &&
+                                 !SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene));
       },
       300);
-  ASSERT_TRUE(runner.Done()) << runner.Underway();
+  game::GameplayEvents::OnFightOver().Disconnect(over);
   ASSERT_FALSE(runner.Failed()) << runner.Failure();
+  ASSERT_TRUE(secondFightBack) << runner.Underway();
+  eng.RunFrames(2);  // the round's last step sees the map
+  EXPECT_TRUE(runner.TimeUp()) << "a whole round of the fights after the first was played";
+  EXPECT_FALSE(runner.Failed()) << runner.Failure();
   EXPECT_EQ(inVirtualRoom, c.virtualRoom);
-  EXPECT_EQ(SceneLoader::GetActiveScene(), SceneLoader::Scenes::Map);
 
-  const auto& mirror = *game::LocalDataStorage::Instance()->ServerData;
-  const auto alien = mirror.Game.NextAlienToFightWith;
-  ASSERT_TRUE(alien) << "the fight scene's start named the alien";
-  ASSERT_GE(xpBeforeTheFight, 0);
-  EXPECT_EQ(BackendXP(*service), xpBeforeTheFight + KillXPOf(alien->FriendlyId)) << "the kill is paid once";
+  ASSERT_EQ(fought.size(), 2u) << "each fight scene's start named its alien";
+  ASSERT_GE(xpBeforeTheFights, 0);
+  long long killXP = 0;
+  for (const auto& alien : fought) killXP += KillXPOf(alien.FriendlyId);
+  EXPECT_EQ(BackendXP(*service), xpBeforeTheFights + killXP) << "each kill is paid once";
 
-  // Only an accepted end report counts the kill in the alien kind's encounters.
-  int killed = 0, caught = 0;
-  for (const auto& met : BackendKey(*service, protocol::readonly_data::kEncounteredAliens))
-    if (met.value("FriendlyId", "") == alien->FriendlyId) {
-      killed = met.value("KilledCount", 0);
-      caught = met.value("CaughtCount", 0);
-    }
-  EXPECT_EQ(killed, 1);
-  EXPECT_EQ(caught, 0);
+  // Only an accepted end report counts a kill in the alien kind's encounters.
+  const json encountered = BackendKey(*service, protocol::readonly_data::kEncounteredAliens);
+  for (const auto& alien : fought) {
+    SCOPED_TRACE(alien.FriendlyId);
+    const auto kills = std::count_if(fought.begin(), fought.end(),
+                                     [&](const auto& other) { return other.FriendlyId == alien.FriendlyId; });
+    int killed = -1, caught = -1;
+    for (const auto& met : encountered)
+      if (met.value("FriendlyId", "") == alien.FriendlyId) {
+        killed = met.value("KilledCount", 0);
+        caught = met.value("CaughtCount", 0);
+      }
+    EXPECT_EQ(killed, kills);
+    EXPECT_EQ(caught, 0);
+  }
 
+  const auto& mirror = Mirror();
   const auto& visited = mirror.Game.LastHubVisited;
   ASSERT_TRUE(visited) << "the hub visit was answered";
   const json hubs = BackendKey(*service, protocol::readonly_data::kVisitedHubs);
