@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -74,9 +75,13 @@ class WholeSessionTest : public ::testing::TestWithParam<SessionCase> {
 
 TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWhatTheyEarned) {
   const SessionCase& c = GetParam();
-  engine::Engine eng;
+  // The game's clock starts at the wall clock's now and the backend tells the time by it, as in
+  // the program.
+  engine::EngineConfig config;
+  config.utcStart = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+  engine::Engine eng(config);
   engine::Application::SetPersistentDataPath(folder.string());
-  auto service = E2EServiceIn(folder);
+  auto service = E2EServiceIn(folder, std::make_shared<EngineTimeClock>());
   device::DeviceProfile phone;
   phone.androidId = "0123456789abcd21";
   phone.ar.supported = c.arSupported;
@@ -153,13 +158,15 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
   EXPECT_NE(std::find(hubs.begin(), hubs.end(), json(visited->UniqueId)), hubs.end())
       << "the backend recorded the visit of " << visited->UniqueId << ": " << hubs.dump();
 
-  // Every step the game counted reached the backend. (The simulated walk counts no steps yet, so
-  // today both are 0.)
+  // The walks' steps reached the backend: the map uploads them as a fight hides it (the first walk
+  // is over by then; a round's walk goes on through its fight, and what it counts after the last
+  // upload waits for the next), never more than the game counted.
   const json fitness = BackendKey(*service, protocol::readonly_data::kFitnessData);
   const long long uploaded = fitness.is_object() ? fitness.value("StepsTotal", 0LL) : 0;
   const auto& counted = mirror.Player.FitnessData();
   ASSERT_TRUE(counted);
-  EXPECT_EQ(uploaded, counted->StepsTotal);
+  EXPECT_GT(uploaded, 100) << fitness.dump();
+  EXPECT_LE(uploaded, counted->StepsTotal);
   eng.Quit();
 }
 
