@@ -111,8 +111,8 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   EXPECT_NE(first.out.find("changed: a new player was linked"), std::string::npos) << first.out;
   const std::string player = PlayerId(first.out);
   ASSERT_FALSE(player.empty()) << first.out;
-  // The walks are counted; the backend keeps at least the shipped track's whole walk (about 414
-  // steps, uploaded as the first fight hid the map), at most what the run counted.
+  // The walks are counted, and the backend keeps them: the counts of the run's last moments go out
+  // as the game quits.
   std::smatch walked;
   ASSERT_TRUE(std::regex_search(first.out, walked, std::regex("walked: ([1-9]\\d*) steps, ([1-9]\\d*) m \\(\\1 steps, \\2 m in all\\)")))
       << first.out;
@@ -124,10 +124,12 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   EXPECT_NE(second.out.find("changed: the same player came back"), std::string::npos) << second.out;
   EXPECT_NE(second.out.find("the scenario \"later start\" passed"), std::string::npos) << second.out;
   std::smatch kept;
-  ASSERT_TRUE(std::regex_search(second.out, kept, std::regex("walked: 0 steps, 0 m \\((\\d+) steps, [1-9]\\d* m in all\\)")))
+  ASSERT_TRUE(std::regex_search(second.out, kept, std::regex("walked: 0 steps, 0 m \\((\\d+) steps, (\\d+) m in all\\)")))
       << second.out;
-  EXPECT_GE(std::stoi(kept[1].str()), 400) << first.out << second.out;
-  EXPECT_LE(std::stoi(kept[1].str()), counted) << first.out << second.out;
+  // The backend's pace check may cut the little an upload carries that follows another within a second.
+  EXPECT_LE(counted - std::stoi(kept[1].str()), 8) << first.out << second.out;
+  EXPECT_GE(counted, std::stoi(kept[1].str())) << first.out << second.out;
+  EXPECT_LE(std::stoi(walked[2].str()) - std::stoi(kept[2].str()), 20) << first.out << second.out;
 
   // The stores hold e-mail addresses, passwords and sessions.
   for (const auto& entry : fs::directory_iterator(data)) {

@@ -81,8 +81,8 @@ TEST_F(FitnessSessionsTest, TheFirstSessionsWalkIsCountedByTheBackendAndTheSecon
   const int steps = walked.value("StepsTotal", 0);
   const int metres = walked.value("DistanceTotal", 0);
   EXPECT_GT(steps, 100) << walked.dump();
-  // Both come from the one walk: the phone's steps of 0.75 m, the distance along the fixes.
-  EXPECT_NEAR(metres, steps * 0.75, steps * 0.75 * 0.15) << walked.dump();
+  // Both come from the one walk: the phone's steps of 0.8 m, the distance along the fixes.
+  EXPECT_NEAR(metres, steps * 0.8, steps * 0.8 * 0.15) << walked.dump();
 
   std::string shownSteps;
   std::optional<game::FitnessData> held;

@@ -38,6 +38,11 @@ void PlayFabManager::Init() {
   _queueResolver = std::make_unique<QueueActionsResolver>(*this);
 }
 
+void PlayFabManager::OnApplicationQuit() {
+  MonoSingleton<PlayFabManager>::OnApplicationQuit();
+  if (_queueResolver) _queueResolver->RunPendingNow();
+}
+
 // ---- login ----
 
 // The caller hears that the credentials were accepted; then the download (by e-mail: once this

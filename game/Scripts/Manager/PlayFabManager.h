@@ -180,6 +180,9 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
 
  protected:
   void Init() override;
+  // No frame follows: the queued state changes go out now, and those asked for while the game
+  // tears down (the map's fitness upload on disable) at once.
+  void OnApplicationQuit() override;
 
  private:
   // ---- internals ----

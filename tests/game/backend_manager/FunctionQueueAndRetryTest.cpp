@@ -1,4 +1,6 @@
 // The sequential queue of the state changes and the re-sends after a time-out, counted per call.
+#include <algorithm>
+
 #include "FunctionsFixture.h"
 #include "Scripts/Manager/TaskManager.h"
 
@@ -110,6 +112,31 @@ TEST_F(FunctionQueueAndRetryTest, CallsInFlightTogetherCountTheirSendsEachOnThei
   EXPECT_EQ(Received("OnMapUpdate").size(), 6u);
   EXPECT_EQ(firstMap.errors.size(), 1u);
   EXPECT_EQ(secondMap.errors.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// As the map's fitness counter does: an upload when it is disabled, which quitting does too.
+class UploadsWhenDisabled : public engine::Component {
+ protected:
+  void OnDisable() override { game::PlayFabManager::Instance()->UploadFitnessData({}, {}); }
+};
+
+// No frame follows a quit: a state change still waiting in the queue and the upload of the
+// tear-down reach the service before the game is gone.
+TEST_F(FunctionQueueAndRetryTest, AsTheGameQuitsTheQueuedChangesAndTheTearDownsUploadGoOutAtOnce) {
+  engine::GameObject::Create("Counter")->AddComponent<UploadsWhenDisabled>();
+  Outcome resolved;
+  game::TaskManager::Instance()->ResolveTask({1, false}, resolved.success(), resolved.error());
+  const std::size_t fitnessBefore = Received("UpdateFitnessData").size();
+  engine->Quit();
+  ASSERT_EQ(Received("ResolveTask").size(), 1u);
+  EXPECT_EQ(Received("UpdateFitnessData").size(), fitnessBefore + 1);
+  const auto names = CallNames();
+  const auto resolve = std::find(names.begin(), names.end(), "ResolveTask");
+  EXPECT_NE(std::find(resolve, names.end(), "UpdateFitnessData"), names.end()) << "in the order they were asked for";
 }
 
 }  // namespace

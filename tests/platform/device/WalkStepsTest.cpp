@@ -68,7 +68,7 @@ TEST_P(WalkStrides, CountAStepAStride) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WalkStrides,
-    ::testing::Values(StrideCase{"DefaultStrideOverAKilometre", 0.75, 1000, 5, false, 210, 1333, 0},
+    ::testing::Values(StrideCase{"ThreeQuarterMetresOverAKilometre", 0.75, 1000, 5, false, 210, 1333, 0},
                       StrideCase{"LongStride", 1.2, 1000, 5, false, 210, 833, 0},
                       StrideCase{"ShortTrack", 0.75, 250, 5, false, 60, 333, 0},
                       StrideCase{"FixesCloserThanAStrideStillAddUp", 0.75, 100, 0.5, false, 210, 133, 0},

@@ -47,7 +47,7 @@ struct LocationProfile {
 struct StepCounterProfile {
   bool present = true;
   int steps = 0;  // counted since the phone booted, before the run starts
-  double stride = 0.75;  // metres a step while the phone walks a track; 0: a walk counts no steps
+  double stride = 0.8;  // metres a step while the phone walks a track; 0: a walk counts no steps
 };
 
 struct SensorsProfile {

@@ -6,9 +6,32 @@ QueueActionsResolver::QueueActionsResolver(engine::Component& parent)
     : _parent(&parent) {}
 
 void QueueActionsResolver::AddToQueue(ResolverAction action) {
+  if (_atOnce) {
+    RunAction(action);
+    return;
+  }
   if (!_queue) _queue = std::make_unique<std::deque<ResolverAction>>();
   _queue->push_back(std::move(action));
   if (AutoStart) StartResolution();
+}
+
+// A failing or unwaitable step must not stop the queue for good: every later step depends on it.
+void QueueActionsResolver::RunAction(const ResolverAction& step) {
+  if (!step.Action) return;
+  try {
+    step.Action();
+  } catch (const std::exception& e) {
+    engine::Log::Error("[QueueActionsResolver] Step " + step.Name + " failed: " + e.what());
+  }
+}
+
+void QueueActionsResolver::RunPendingNow() {
+  _atOnce = true;
+  while (_queue && !_queue->empty()) {
+    ResolverAction step = std::move(_queue->front());
+    _queue->pop_front();
+    RunAction(step);
+  }
 }
 
 void QueueActionsResolver::StartResolution() {
@@ -28,14 +51,7 @@ engine::Routine QueueActionsResolver::Resolve() {
     ResolverAction step = std::move(_queue->front());
     _queue->pop_front();
     co_await engine::WaitForSeconds{step.PreDelay};
-    // A failing or unwaitable step must not stop the queue for good: every later step depends on it.
-    if (step.Action) {
-      try {
-        step.Action();
-      } catch (const std::exception& e) {
-        engine::Log::Error("[QueueActionsResolver] Step " + step.Name + " failed: " + e.what());
-      }
-    }
+    RunAction(step);
     if (step.IsCompleteCondition) {
       auto condition = step.IsCompleteCondition;
       co_await engine::WaitUntil{[condition] {

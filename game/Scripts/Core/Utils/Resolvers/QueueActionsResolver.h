@@ -22,13 +22,18 @@ class QueueActionsResolver {
 
   void AddToQueue(ResolverAction action);
   void StartResolution();
+  // The waiting steps' actions, in order and without their waits, for when no frame will follow;
+  // steps added from then on run at once as they come.
+  void RunPendingNow();
   std::size_t PendingCount() const { return _queue ? _queue->size() : 0; }
 
  private:
   engine::Routine Resolve();
+  static void RunAction(const ResolverAction& step);
   std::unique_ptr<std::deque<ResolverAction>> _queue;
   engine::RoutineHandle _routine;
   engine::Ref<engine::Component> _parent;
+  bool _atOnce = false;
 };
 
 }  // namespace game
