@@ -100,9 +100,12 @@ sqlite::Status Connect(Store::Impl& impl) {
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     if (onDisk) {
-      // Write-ahead logging with a full sync: each committed write survives a crash or power loss.
+      // Write-ahead logging: each commit is in the log file when the write returns, so it survives the
+      // program crashing or being killed at any point. The log is synced at checkpoints rather than at
+      // every commit (a settings write costs no disk flush); only an operating system crash or power
+      // loss can take back the last commits, and the file stays sound even then.
       status = sqlite::Execute(raw, "PRAGMA journal_mode=WAL");
-      if (status.ok()) status = sqlite::Execute(raw, "PRAGMA synchronous=FULL");
+      if (status.ok()) status = sqlite::Execute(raw, "PRAGMA synchronous=NORMAL");
       if (status.ok()) status = sqlite::QuickCheck(raw);
     }
   }

@@ -1,4 +1,9 @@
-// Values by kind: round trips through a file, kind mismatches, deletes, and commit of each write.
+// Values by kind: round trips through a file, kind mismatches, deletes, and commit of each write,
+// which outlives the program killed right after it.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <ostream>
 #include <cmath>
 #include <cstdint>
@@ -147,6 +152,32 @@ TEST_F(StoreValues, EachWriteIsCommittedAtOnce) {
   EXPECT_EQ(reader.GetString("k", "-"), "second");
   writer.DeleteKey("k");
   EXPECT_FALSE(reader.HasKey("k"));
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(StoreValues, EachWriteOutlivesTheProgramKilledRightAfterIt) {
+  {
+    Store before = Open();
+    before.SetString("gone", "soon");
+    before.SetInt("kept", 1);
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // No destructor, no close: the process ends the moment the last call returns.
+    Store store = Open();
+    store.SetString("session", "ticket");
+    store.SetInt("kept", 2);
+    store.DeleteKey("gone");
+    ::kill(::getpid(), SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  Store after = Open();
+  EXPECT_EQ(after.GetString("session", "-"), "ticket");
+  EXPECT_EQ(after.GetInt("kept", 0), 2);
+  EXPECT_FALSE(after.HasKey("gone"));
   EXPECT_TRUE(reports.empty());
 }
 
