@@ -180,23 +180,44 @@ void Engine::RemovePhaseHook(int id) {
 }
 
 namespace {
-bool VisitTree(GameObject& go, const std::function<bool(GameObject&)>& visitor) {
+using Held = std::vector<std::shared_ptr<GameObject>>;
+
+// Each object's children are taken as they are once it has been visited, and held until they have
+// been, whatever the visitor changes; all levels share one list, so a walk allocates seldom.
+bool VisitTree(GameObject& go, const std::function<bool(GameObject&)>& visitor, Held& held) {
   if (go.IsGone()) return true;
   if (!visitor(go)) return false;
-  const auto children = go.children();
-  for (const auto& ch : children)
-    if (!VisitTree(*ch, visitor)) return false;
-  return true;
+  const std::size_t first = held.size();
+  held.insert(held.end(), go.children().begin(), go.children().end());
+  const std::size_t end = held.size();
+  bool goOn = true;
+  for (std::size_t i = first; i < end && goOn; ++i) goOn = VisitTree(*held[i], visitor, held);
+  held.resize(first);
+  return goOn;
+}
+
+std::vector<std::shared_ptr<Scene>> ScenesOf(const Engine::Impl& m) {
+  auto scenes = m.loaded;
+  scenes.push_back(m.survivors);
+  return scenes;
 }
 }  // namespace
 
 void Engine::VisitObjects(const std::function<bool(GameObject&)>& visitor) const {
-  auto scenes = _impl->loaded;
-  scenes.push_back(_impl->survivors);
-  for (const auto& s : scenes) {
+  Held held;
+  for (const auto& s : ScenesOf(*_impl)) {
+    held.assign(s->roots().begin(), s->roots().end());
+    const std::size_t roots = held.size();
+    for (std::size_t i = 0; i < roots; ++i)
+      if (!VisitTree(*held[i], visitor, held)) return;
+  }
+}
+
+void Engine::VisitRootObjects(const std::function<bool(GameObject&)>& visitor) const {
+  for (const auto& s : ScenesOf(*_impl)) {
     const auto roots = s->roots();
     for (const auto& r : roots)
-      if (!VisitTree(*r, visitor)) return;
+      if (!r->IsGone() && !visitor(*r)) return;
   }
 }
 
@@ -214,9 +235,9 @@ void Engine::Impl::FixedSteps() {
     t.fixedAccumulator -= t.fixedDelta;
     t.fixedTime += t.fixedDelta;
     ++t.fixedStep;
-    const std::size_t n = components.size();
+    const std::size_t n = fixedUpdating.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Component& c = *components[i];
+      Component& c = *fixedUpdating[i];
       if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
         LogAndContinue("FixedUpdate", [&] { c.FixedUpdate(); });
     }
@@ -226,30 +247,31 @@ void Engine::Impl::FixedSteps() {
 }
 
 void Engine::Impl::Starts() {
-  // Indexed, as a Start may add components that start in this same pass; the list only shrinks at
-  // the end of the frame, so holding a component by reference here is safe and spares a count.
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    Component& c = *components[i];
+  // Indexed, as a Start may add components that start in this same pass; the components live until
+  // the end of the frame, so holding one by reference here is safe and spares a count.
+  for (std::size_t i = 0; i < unstarted.size(); ++i) {
+    Component& c = *unstarted[i];
     if (!c._started && c._awoken && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy()) {
       c._started = true;
       LogAndContinue("Start", [&] { c.Start(); });
     }
   }
+  std::erase_if(unstarted, [](const Component* c) { return c->_started || c->IsGone(); });
 }
 
 void Engine::Impl::Updates() {
-  const std::size_t n = components.size();
+  const std::size_t n = updating.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component& c = *components[i];
+    Component& c = *updating[i];
     if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
       LogAndContinue("Update", [&] { c.Update(); });
   }
 }
 
 void Engine::Impl::LateUpdates() {
-  const std::size_t n = components.size();
+  const std::size_t n = lateUpdating.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component& c = *components[i];
+    Component& c = *lateUpdating[i];
     if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
       LogAndContinue("LateUpdate", [&] { c.LateUpdate(); });
   }
@@ -366,6 +388,9 @@ void Engine::Impl::EndOfFrame() {
       else if (auto* c = dynamic_cast<Component*>(obj.get())) DestroyComponentNow(*c);
     }
   }
+  // The lists of plain pointers first, while the components are still held.
+  const auto gone = [](const Component* c) { return c->IsGone(); };
+  for (auto* list : {&unstarted, &updating, &lateUpdating, &fixedUpdating}) std::erase_if(*list, gone);
   std::erase_if(components, [](const std::shared_ptr<Component>& c) { return c->IsGone(); });
 }
 
@@ -381,6 +406,10 @@ void Engine::Impl::Teardown() {
   }
   routines.clear();
   invokes.clear();
+  unstarted.clear();
+  updating.clear();
+  lateUpdating.clear();
+  fixedUpdating.clear();
   components.clear();
   sceneOps.clear();
   pendingDestroy.clear();

@@ -84,6 +84,9 @@ struct Engine::Impl {
   std::vector<std::weak_ptr<GameObject>> built;
 
   std::vector<std::shared_ptr<Component>> components;  // creation order
+  // Those of the components that have not started yet, and those with an update hook of their own,
+  // in creation order; each goes when its component leaves the list above.
+  std::vector<Component*> unstarted, updating, lateUpdating, fixedUpdating;
   std::vector<std::shared_ptr<RoutineEntry>> routines;
   std::vector<std::shared_ptr<InvokeEntry>> invokes;
   std::vector<std::weak_ptr<Object>> pendingDestroy;

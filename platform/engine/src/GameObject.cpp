@@ -38,6 +38,10 @@ void GameObject::Attach(const std::shared_ptr<Component>& c) {
   c->SetName(name());
   _components.push_back(c);
   m.components.push_back(c);
+  m.unstarted.push_back(c.get());
+  if (c->_frameHooks & Component::kUpdate) m.updating.push_back(c.get());
+  if (c->_frameHooks & Component::kLateUpdate) m.lateUpdating.push_back(c.get());
+  if (c->_frameHooks & Component::kFixedUpdate) m.fixedUpdating.push_back(c.get());
   if (!_suspended && activeInHierarchy()) m.Awaken(*c);
 }
 
@@ -52,6 +56,8 @@ std::uint64_t ActivationEpoch() { return g_activationEpoch.load(std::memory_orde
 void ChangeActivation() { g_activationEpoch.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace detail
+
+std::uint64_t GameObject::HierarchyStamp() { return detail::ActivationEpoch(); }
 
 bool GameObject::activeInHierarchy() const {
   const std::uint64_t epoch = detail::ActivationEpoch();
@@ -130,6 +136,7 @@ void GameObject::SetParent(const Ref<GameObject>& newParent, bool worldPositionS
     _scene = scene ? scene : m.active.lock();
     if (auto s = _scene.lock()) s->_roots.push_back(self);
   }
+  _transform.WorldChanged();
   if (worldPositionStays) {
     _transform.SetPosition(worldPos);
     _transform.SetRotation(worldRot);

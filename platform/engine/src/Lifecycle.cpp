@@ -93,6 +93,7 @@ void Engine::Impl::DetachFromOwner(GameObject& go) {
   if (go._parent) {
     std::erase_if(go._parent->_children, self);
     go._parent = nullptr;
+    go._transform.WorldChanged();
   } else if (auto s = go._scene.lock()) {
     std::erase_if(s->_roots, self);
   }

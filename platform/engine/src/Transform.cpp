@@ -22,23 +22,24 @@ std::uint64_t NextStamp() {
 
 }  // namespace
 
+void Transform::WorldChanged() {
+  if (_stale) return;
+  _stale = true;
+  for (const auto& child : _owner.children()) child->transform().WorldChanged();
+}
+
 const Transform::World& Transform::Composed() const {
+  if (!_stale) return _world;
   const Transform* p = ParentTransform();
   const World* above = p ? &p->Composed() : nullptr;
-  const std::uint64_t parentStamp = above ? above->stamp : 0;
-  if (_world.stamp != 0 && _world.parent == p && _world.parentStamp == parentStamp &&
-      _world.localVersion == _localVersion)
-    return _world;
   const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                           glm::scale(glm::mat4(1.0f), _localScale);
   _world.matrix = above ? above->matrix * local : local;
   _world.inverseMade = false;
   _world.rotation = above ? above->rotation * _localRotation : _localRotation;
   _world.scale = above ? above->scale * _localScale : _localScale;
-  _world.parent = p;
-  _world.parentStamp = parentStamp;
-  _world.localVersion = _localVersion;
   _world.stamp = NextStamp();
+  _stale = false;
   return _world;
 }
 
@@ -52,7 +53,7 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& world) {
   const Transform* p = ParentTransform();
   _localPosition = p ? p->InverseTransformPoint(world) : world;
-  ++_localVersion;
+  WorldChanged();
 }
 
 glm::quat Transform::rotation() const { return ParentTransform() ? Composed().rotation : _localRotation; }
@@ -60,7 +61,7 @@ glm::quat Transform::rotation() const { return ParentTransform() ? Composed().ro
 void Transform::SetRotation(const glm::quat& world) {
   const Transform* p = ParentTransform();
   _localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
-  ++_localVersion;
+  WorldChanged();
 }
 
 glm::vec3 Transform::lossyScale() const { return ParentTransform() ? Composed().scale : _localScale; }
@@ -110,7 +111,7 @@ void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(FromEuler(d)); 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   _localRotation = FromEuler(d);
-  ++_localVersion;
+  WorldChanged();
 }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }

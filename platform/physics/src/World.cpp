@@ -108,7 +108,9 @@ void World::Resolve(Body& body) const {
   Collider& c = *body.collider;
   body.rigidbody = nullptr;
   body.attached = nullptr;
+  body.resolvedHierarchy = engine::GameObject::HierarchyStamp();
   auto rb = c.attachedRigidbody();
+  body.resolvedKinematic = rb && rb->isKinematic;
   if (!rb || !rb->isActiveAndEnabled()) {
     body.kind = BodyKind::Static;
     return;
@@ -165,6 +167,7 @@ void World::Rebuild(Body& body) {
     body.object->setCollisionFlags(body.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   body.object->setUserPointer(&body);
   body.written = pose;
+  PoseMatched(body);
   // Moving bodies never sleep, so a resting one keeps its trigger pairs; static ones rest and are
   // paired only with moving ones, as no two static colliders ever meet.
   if (body.kind == BodyKind::Static) {
@@ -184,7 +187,11 @@ void World::SyncBody(Body& body, bool resolve) {
   Collider& c = *body.collider;
   const BodyKind oldKind = body.kind;
   const Rigidbody* oldRigidbody = body.rigidbody;
-  if (resolve || body.rigidbody) Resolve(body);
+  // Adding, enabling or disabling colliders and rigid bodies marks the structure; a body that moves
+  // with a rigid body is resolved again also when an object moved or (de)activated, or its kind flipped.
+  if (resolve || (body.rigidbody && (body.resolvedHierarchy != engine::GameObject::HierarchyStamp() ||
+                                     body.resolvedKinematic != body.rigidbody->isKinematic)))
+    Resolve(body);
   const glm::vec3 h = c.WorldHalfExtents();
   const float mass = body.rigidbody ? std::max(body.rigidbody->mass, kMinMass) : 0.0f;
   const bool rebuild = !body.object || body.kind != oldKind || body.rigidbody != oldRigidbody ||
@@ -196,7 +203,7 @@ void World::SyncBody(Body& body, bool resolve) {
   body.mass = mass;
   if (rebuild) {
     Rebuild(body);
-  } else {
+  } else if (c.transform().worldStamp() != body.poseStamp || c.center != body.poseCenter) {
     const btTransform pose = PoseOf(c);
     // A dynamic body is moved by the step; a transform set by someone else since is a teleport.
     const btTransform& current = body.kind == BodyKind::Dynamic ? body.written : body.object->getWorldTransform();
@@ -206,6 +213,7 @@ void World::SyncBody(Body& body, bool resolve) {
       body.written = pose;
       _world->updateSingleAabb(body.object.get());
     }
+    PoseMatched(body);
   }
   if (auto* rigid = btRigidBody::upcast(body.object.get()); rigid && body.rigidbody) {
     Rigidbody& rb = *body.rigidbody;
@@ -221,6 +229,13 @@ void World::SyncBody(Body& body, bool resolve) {
     rb._velocityDirty = false;
     rb._pendingForce = glm::vec3(0.0f);
   }
+}
+
+// The step moves only dynamic bodies, and those write their pose back (WriteBack): nothing else
+// changes a body's pose behind its transform.
+void World::PoseMatched(Body& body) {
+  body.poseStamp = body.collider->transform().worldStamp();
+  body.poseCenter = body.collider->center;
 }
 
 void World::Sync() {
@@ -239,6 +254,7 @@ void World::WriteBack(Body& body) {
   t.SetRotation(rotation);
   t.SetPosition(ToGlm(pose.getOrigin()) - rotation * (c.center * t.lossyScale()));
   body.written = PoseOf(c);
+  PoseMatched(body);
   body.rigidbody->_velocity = ToGlm(rigid->getLinearVelocity());
   body.rigidbody->_angularVelocity = ToGlm(rigid->getAngularVelocity());
 }

@@ -53,7 +53,15 @@ class World {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     btTransform written;  // the pose a dynamic body last wrote to its transform
+    // The transform's world stamp and the collider's centre when the body last matched its pose:
+    // while both stand, the pose is the same and needs no new look.
+    std::uint64_t poseStamp = 0;
+    glm::vec3 poseCenter{0.0f};
+    // What the rigid body's part was resolved under: the objects' hierarchy and the body's kind.
+    std::uint64_t resolvedHierarchy = 0;
+    bool resolvedKinematic = false;
   };
+  static void PoseMatched(Body& body);
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   struct Pair {
     Collider* a = nullptr;

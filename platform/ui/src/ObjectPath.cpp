@@ -34,8 +34,8 @@ std::string NameList(const Objects& objects) {
 
 Objects Roots() {
   Objects roots;
-  engine::Engine::Current().VisitObjects([&](engine::GameObject& o) {
-    if (!o.parentObject() && Findable(o)) roots.push_back(&o);
+  engine::Engine::Current().VisitRootObjects([&](engine::GameObject& o) {
+    if (Findable(o)) roots.push_back(&o);
     return true;
   });
   return roots;

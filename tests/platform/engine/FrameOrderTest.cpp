@@ -60,6 +60,63 @@ TEST_F(FrameOrderTest, EveryPhaseRunsInItsPlace) {
                                  "V.OnDisable", "V.OnDestroy"}));
 }
 
+// Per-frame hooks reach a class however it came by them: its own (public or private), a base class's,
+// or its own calling the base's; a class without any sits between them without changing the order.
+class BaseHooks : public engine::Component {
+ public:
+  BaseHooks(Trace& trace, std::string label) : _trace(trace), _label(std::move(label)) {}
+
+ protected:
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void Note(const char* hook) { _trace.Add(_label + "." + hook); }
+
+ private:
+  Trace& _trace;
+  std::string _label;
+};
+class InheritedHooks final : public BaseHooks {
+  using BaseHooks::BaseHooks;
+};
+class ExtendedHooks final : public BaseHooks {
+ public:
+  using BaseHooks::BaseHooks;
+
+ protected:
+  void Update() override {
+    BaseHooks::Update();
+    Note("Update again");
+  }
+};
+class PrivateHooks final : public engine::Component {
+ public:
+  explicit PrivateHooks(Trace& trace) : _trace(trace) {}
+
+ private:
+  void FixedUpdate() override { _trace.Add("Private.FixedUpdate"); }
+  void Update() override { _trace.Add("Private.Update"); }
+  void LateUpdate() override { _trace.Add("Private.LateUpdate"); }
+  Trace& _trace;
+};
+
+TEST_F(FrameOrderTest, FrameHooksReachEveryClassThatHasThemInCreationOrder) {
+  auto object = GameObject::Create("O");
+  object->AddComponent<InheritedHooks>(trace, "Inherited");
+  object->AddComponent<Host>();
+  object->AddComponent<PrivateHooks>(trace);
+  GameObject::Create("Other")->AddComponent<ExtendedHooks>(trace, "Extended");
+  object->AddComponent<Probe>(trace, "Probe", true);
+  engine->Frame(0.02);
+  trace.Take();
+
+  engine->Frame(0.02);
+  EXPECT_EQ(trace.Take(), (Lines{"Inherited.FixedUpdate", "Private.FixedUpdate", "Extended.FixedUpdate",
+                                 "Probe.FixedUpdate", "Inherited.Update", "Private.Update", "Extended.Update",
+                                 "Extended.Update again", "Probe.Update", "Inherited.LateUpdate",
+                                 "Private.LateUpdate", "Extended.LateUpdate", "Probe.LateUpdate"}));
+}
+
 TEST_F(FrameOrderTest, RemovedHookIsNotCalledAgain) {
   int calls = 0;
   const int id = engine->AddPhaseHook(Phase::Input, [&] { ++calls; });

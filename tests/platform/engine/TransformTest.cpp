@@ -1,5 +1,11 @@
-// Transforms: world values composed through parents, reparenting, Euler angles and directions.
+// Transforms: world values composed through parents, reparenting, Euler angles and directions, and
+// kept world values that follow every change above them.
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "helpers/EngineTest.h"
 
@@ -136,5 +142,108 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
   EXPECT_TRUE(Near(t.forward(), glm::normalize(target - t.position())));
   EXPECT_GT(t.up().y, 0.0f);
 }
+
+// World values kept from an earlier read must follow any change above: each case reads every level
+// of a four-deep chain (so that all are kept), changes one thing, then checks the levels below
+// against the locals composed afresh; a level read in between must not hide the change from the
+// levels below it.
+struct ChainChange {
+  std::string name;
+  std::function<void(GameObject& top, GameObject& middle, GameObject& low, GameObject& other)> change;
+};
+void PrintTo(const ChainChange& c, std::ostream* out) { *out << c.name; }
+
+class KeptWorldValues : public EngineTest, public ::testing::WithParamInterface<ChainChange> {
+ protected:
+  KeptWorldValues() {
+    BootEmpty();
+    top = GameObject::Create("Top");
+    middle = GameObject::Create("Middle", top);
+    low = GameObject::Create("Low", middle);
+    leaf = GameObject::Create("Leaf", low);
+    other = GameObject::Create("Other");
+    other->transform().SetLocalPosition({-5, 1, 0});
+    other->transform().SetLocalEulerAngles({0, 0, 45});
+    top->transform().SetLocalPosition({1, 2, 3});
+    top->transform().SetLocalEulerAngles({0, 90, 0});
+    middle->transform().SetLocalPosition({0, 0, 2});
+    middle->transform().SetLocalScale({2, 2, 2});
+    low->transform().SetLocalPosition({1, 0, 0});
+    low->transform().SetLocalEulerAngles({30, 0, 0});
+    leaf->transform().SetLocalPosition({0, 1, 1});
+  }
+
+  // The world matrix from the locals alone, nothing kept.
+  static glm::mat4 Afresh(const GameObject& o) {
+    const Transform& t = o.transform();
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), t.localScale());
+    return o.parentObject() ? Afresh(*o.parentObject()) * local : local;
+  }
+  static void ExpectAfresh(const GameObject& o) {
+    SCOPED_TRACE(o.name());
+    const glm::mat4 m = Afresh(o);
+    EXPECT_TRUE(Near(o.transform().position(), glm::vec3(m[3])));
+    EXPECT_TRUE(Near(o.transform().TransformPoint({1, 2, 3}), glm::vec3(m * glm::vec4(1, 2, 3, 1))));
+    EXPECT_TRUE(Near(o.transform().InverseTransformPoint(glm::vec3(m * glm::vec4(1, 2, 3, 1))), {1, 2, 3}));
+    EXPECT_TRUE(Near(o.transform().forward(), glm::normalize(glm::vec3(m * glm::vec4(0, 0, 1, 0)))));
+  }
+
+  engine::Ref<GameObject> top, middle, low, leaf, other;
+};
+
+TEST_P(KeptWorldValues, FollowEveryChangeAbove) {
+  std::uint64_t stamps[2];
+  for (const auto* o : {top.Get(), middle.Get(), low.Get(), leaf.Get()}) ExpectAfresh(*o);
+  stamps[0] = leaf->transform().worldStamp();
+  EXPECT_EQ(leaf->transform().worldStamp(), stamps[0]) << "reading again changes nothing";
+
+  GetParam().change(*top, *middle, *low, *other);
+  // Only the middle level is read first: its parents are composed again, the levels below not yet.
+  middle->transform().position();
+  ExpectAfresh(*low);
+  ExpectAfresh(*leaf);
+  stamps[1] = leaf->transform().worldStamp();
+  EXPECT_NE(stamps[1], stamps[0]) << "the leaf's world values were composed anew";
+
+  // A second change while the lower levels are kept again.
+  GetParam().change(*top, *middle, *low, *other);
+  ExpectAfresh(*leaf);
+  ExpectAfresh(*low);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptWorldValues,
+    ::testing::Values(
+        ChainChange{"TopMoved",
+                    [](GameObject& top, GameObject&, GameObject&, GameObject&) {
+                      top.transform().SetLocalPosition(top.transform().localPosition() + glm::vec3(1, 0, 0));
+                    }},
+        ChainChange{"TopTurned",
+                    [](GameObject& top, GameObject&, GameObject&, GameObject&) {
+                      top.transform().SetLocalRotation(Transform::FromEuler({0, 30, 0}) * top.transform().localRotation());
+                    }},
+        ChainChange{"TopScaled",
+                    [](GameObject& top, GameObject&, GameObject&, GameObject&) {
+                      top.transform().SetLocalScale(top.transform().localScale() * 1.5f);
+                    }},
+        ChainChange{"MiddlePlacedInTheWorld",
+                    [](GameObject&, GameObject& middle, GameObject&, GameObject&) {
+                      middle.transform().SetPosition(middle.transform().position() + glm::vec3(0, 3, 0));
+                    }},
+        ChainChange{"LowTurnedByEulerAngles",
+                    [](GameObject&, GameObject&, GameObject& low, GameObject&) {
+                      low.transform().SetLocalEulerAngles(low.transform().localEulerAngles() + glm::vec3(0, 0, 20));
+                    }},
+        ChainChange{"LowMovedUnderAnotherParentKeepingItsLocals",
+                    [](GameObject&, GameObject& middle, GameObject& low, GameObject& other) {
+                      low.SetParent(engine::Ref<GameObject>(low.parentObject() == &middle ? &other : &middle), false);
+                    }},
+        ChainChange{"MiddleMadeARootKeepingItsLocals",
+                    [](GameObject& top, GameObject& middle, GameObject&, GameObject&) {
+                      middle.SetParent(middle.parentObject() ? engine::Ref<GameObject>{} : engine::Ref<GameObject>(&top),
+                                       false);
+                    }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Ray casts: the nearest hit within reach on the masked layers, with its object, tag, point and
 // distance; triggers are hit unless asked otherwise.
+#include <functional>
 #include <ostream>
 #include <optional>
 #include <string>
@@ -129,5 +130,69 @@ TEST_F(RaycastSceneTest, TheHitReadsTheTagAndObjectOfANestedCollider) {
   EXPECT_EQ(hit->tag, "HubPoi");
   EXPECT_EQ(hit->gameObject->parent()->name(), "Hub");
 }
+
+// A collider nested under a hub, found once by a ray (and a step), then changed in one way with no
+// step in between: the next ray and the next step see it as it is now.
+struct NestedChange {
+  std::string name;
+  std::function<void(engine::GameObject& hub, physics::SphereCollider& poi, engine::GameObject& other)> change;
+  float distance;
+};
+void PrintTo(const NestedChange& c, std::ostream* out) { *out << c.name; }
+
+class NestedColliderChange : public physicstest::PhysicsTest, public ::testing::WithParamInterface<NestedChange> {};
+
+TEST_P(NestedColliderChange, IsSeenByTheNextRayAndStep) {
+  auto hub = Place("Hub", {0, 0, 5});
+  auto other = Place("Other", {0, 0, 20});
+  auto poi = engine::GameObject::Create("Poi", hub)->AddComponent<physics::SphereCollider>();
+  poi->radius = 1.0f;
+  const engine::Ray ray{{0, 0, 0}, {0, 0, 1}};
+  ASSERT_TRUE(Physics::Raycast(ray).has_value());
+  Step();
+  ASSERT_NEAR(Physics::Raycast(ray)->distance, 4.0f, 1e-3f);
+
+  GetParam().change(*hub, *poi, *other);
+  auto hit = Physics::Raycast(ray);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->distance, GetParam().distance, 1e-3f);
+  Step();
+  EXPECT_NEAR(Physics::Raycast(ray)->distance, GetParam().distance, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, NestedColliderChange,
+    ::testing::Values(
+        NestedChange{"ParentMoved",
+                     [](engine::GameObject& hub, physics::SphereCollider&, engine::GameObject&) {
+                       hub.transform().SetPosition({0, 0, 10});
+                     },
+                     9.0f},
+        NestedChange{"ParentScaled",
+                     [](engine::GameObject& hub, physics::SphereCollider&, engine::GameObject&) {
+                       hub.transform().SetLocalScale({3, 3, 3});
+                     },
+                     2.0f},
+        NestedChange{"ParentTurnedAboutAnOffCentreCollider",
+                     [](engine::GameObject& hub, physics::SphereCollider& poi, engine::GameObject&) {
+                       poi.transform().SetLocalPosition({0, 0, 0});
+                       poi.center = {0, 2, 0};
+                       hub.transform().SetEulerAngles({90, 0, 0});  // local +y turns onto world +z
+                     },
+                     6.0f},
+        NestedChange{"CentreMoved",
+                     [](engine::GameObject&, physics::SphereCollider& poi, engine::GameObject&) {
+                       poi.center = {0, 0, 3};
+                     },
+                     7.0f},
+        NestedChange{"RadiusGrown",
+                     [](engine::GameObject&, physics::SphereCollider& poi, engine::GameObject&) { poi.radius = 2.0f; },
+                     3.0f},
+        NestedChange{"MovedUnderAnotherParent",
+                     [](engine::GameObject&, physics::SphereCollider& poi, engine::GameObject& other) {
+                       poi.gameObject().SetParent(engine::Ref<engine::GameObject>(&other), false);
+                     },
+                     19.0f}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

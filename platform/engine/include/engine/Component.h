@@ -65,7 +65,9 @@ class Component : public Object {
   friend class Engine;
   friend class SceneManager;
   friend class GameObject;
+  enum FrameHook : unsigned { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
   GameObject* _gameObject = nullptr;  // the owner; it outlives its components
+  unsigned _frameHooks = kUpdate | kLateUpdate | kFixedUpdate;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -26,6 +27,7 @@ class GameObject : public Object {
   Ref<T> AddComponent(A&&... args) {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     Ref<T> ref(c);
+    c->_frameHooks = FrameHooksOf<T>();
     Attach(c);
     return ref;
   }
@@ -75,6 +77,9 @@ class GameObject : public Object {
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const;
   void SetActive(bool value);
+  // Changes whenever any object is (de)activated or moved under another owner: while it stands, no
+  // object's activeInHierarchy, parent or place in a scene has changed.
+  static std::uint64_t HierarchyStamp();
 
   const std::string& tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
@@ -108,6 +113,19 @@ class GameObject : public Object {
   friend class SceneManager;
   friend class Scene;
   void Attach(const std::shared_ptr<Component>& c);
+  // Which of the per-frame hooks T has of its own: the frame loop calls only those, as the others do
+  // nothing. A hook this class cannot see (private or protected in T) counts as T's own.
+  template <class T>
+  static constexpr unsigned FrameHooksOf() {
+    using Hook = void (Component::*)();
+    unsigned hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) hooks |= Component::kUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+      hooks |= Component::kLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+      hooks |= Component::kFixedUpdate;
+    return hooks;
+  }
   template <class T>
   void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

@@ -1,8 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent; world values are composed
 // through the parent chain on demand and kept until this transform or one above it changes (or the
-// object moves under another parent), so that reading them many times a frame costs a walk up the
-// chain, not its matrices.
+// object moves under another parent). A change marks the transform and everything below it stale,
+// so that reading world values, asked many times a frame, costs nothing while they hold.
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -19,17 +19,17 @@ class Transform {
   const glm::vec3& localPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
-    ++_localVersion;
+    WorldChanged();
   }
   const glm::quat& localRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& q) {
     _localRotation = glm::normalize(q);
-    ++_localVersion;
+    WorldChanged();
   }
   const glm::vec3& localScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& s) {
     _localScale = s;
-    ++_localVersion;
+    WorldChanged();
   }
 
   glm::vec3 position() const;
@@ -55,12 +55,16 @@ class Transform {
   void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
 
   GameObject& gameObject() const { return _owner; }
+  // Changes whenever the world values are composed anew: while it stands, they are unchanged.
+  std::uint64_t worldStamp() const { return Composed().stamp; }
 
   static glm::quat FromEuler(const glm::vec3& degrees);
   static glm::vec3 ToEuler(const glm::quat& q);
 
  private:
-  // The world values as last composed, and what they were composed from.
+  friend class GameObject;
+  friend class Engine;
+  // The world values as last composed.
   struct World {
     glm::mat4 matrix{1.0f};
     glm::mat4 inverse{1.0f};
@@ -68,17 +72,17 @@ class Transform {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
     std::uint64_t stamp = 0;  // unique to each composition, across all transforms; 0: none yet
-    const Transform* parent = nullptr;
-    std::uint64_t parentStamp = 0;
-    std::uint64_t localVersion = 0;
   };
   const Transform* ParentTransform() const;
   const World& Composed() const;
+  // Marks this transform and those below it stale. A stale transform has only stale ones below
+  // it (composing one composes its parents first), so the walk stops at the first stale one.
+  void WorldChanged();
   GameObject& _owner;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
-  std::uint64_t _localVersion = 1;
+  mutable bool _stale = true;
   mutable World _world;
 };
 
