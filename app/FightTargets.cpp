@@ -19,13 +19,13 @@ using scenario::TargetPoint;
 // The world point always (camera steps turn towards it), the screen point when the camera sees it.
 TargetPoint At(const glm::vec3& world, const std::string& what) {
   const auto camera = engine::Camera::main();
-  if (!camera) return {std::nullopt, "there is no main camera", false, world};
+  if (!camera) return {std::nullopt, "there is no main camera", false, world, std::nullopt};
   const glm::vec3 screen = camera->WorldToScreenPoint(world);
-  if (screen.z <= 0.0f) return {std::nullopt, what + " is behind the camera", false, world};
-  return {glm::vec2(screen.x, screen.y), {}, false, world};
+  if (screen.z <= 0.0f) return {std::nullopt, what + " is behind the camera", false, world, std::nullopt};
+  return {glm::vec2(screen.x, screen.y), {}, false, world, std::nullopt};
 }
 
-TargetPoint Missing(std::string what) { return {std::nullopt, std::move(what), false, std::nullopt}; }
+TargetPoint Missing(std::string what) { return {std::nullopt, std::move(what), false, std::nullopt, std::nullopt}; }
 
 TargetPoint NearestSpawnBeacon(const std::string&) {
   const auto placer = engine::FindObjectOfType<game::ARSpawnPlacer>();

@@ -10,6 +10,7 @@
 #include "Scripts/Map/InRangeChecker.h"
 #include "Scripts/Map/Spaceship.h"
 #include "engine/All.h"
+#include "maptiles/Map.h"
 #include "scenario/Targets.h"
 
 namespace app {
@@ -18,7 +19,7 @@ namespace {
 
 using scenario::TargetPoint;
 
-TargetPoint Missing(std::string what) { return {std::nullopt, std::move(what), false, std::nullopt}; }
+TargetPoint Missing(std::string what) { return {std::nullopt, std::move(what), false, std::nullopt, std::nullopt}; }
 
 // Where a world point shows on the main camera's screen.
 TargetPoint OnScreen(const glm::vec3& world, const std::string& what) {
@@ -26,7 +27,7 @@ TargetPoint OnScreen(const glm::vec3& world, const std::string& what) {
   if (!camera) return Missing("there is no main camera");
   const glm::vec3 screen = camera->WorldToScreenPoint(world);
   if (screen.z <= 0.0f) return Missing(what + " is behind the camera");
-  return {glm::vec2(screen.x, screen.y), {}, false, world};
+  return {glm::vec2(screen.x, screen.y), {}, false, world, std::nullopt};
 }
 
 engine::Ref<engine::GameObject> Avatar() { return engine::FindWithTag("Player"); }
@@ -77,19 +78,35 @@ bool ShowsOnScreen(const glm::vec3& world) {
          screen.y < engine::Screen::height();
 }
 
+bool IsIdle(const game::Spaceship& ship) {
+  return ship.IsClickable && ship.LifeStage == game::Spaceship::SpaceshipLifeStage::Idle;
+}
+
+// A player who sees no ship in reach walks to one: the nearest idle ship on the map, wherever it is.
+TargetPoint IdleShip(const std::string&) {
+  const auto avatar = Avatar();
+  const auto map = engine::FindObjectOfType<maptiles::Map>();
+  if (!avatar || !map) return Missing("there is no avatar on a map");
+  const auto ship = Nearest(engine::FindObjectsOfType<game::Spaceship>(), avatar, IsIdle);
+  if (!ship) return Missing("no idle spaceship is on the map");
+  const glm::vec3 world = ship->transform().position();
+  TargetPoint point = OnScreen(world, "the nearest idle spaceship");
+  point.world = world;
+  const maptiles::Coordinates place = map->ToCoordinates(glm::dvec3(world));
+  point.place = scenario::Place{place.latitude, place.longitude};
+  return point;
+}
+
 // A player taps a ship he sees: an idle one in reach beside the screen's edge is passed over.
 TargetPoint IdleShipInRange(const std::string&) {
   const auto avatar = Avatar();
   const auto* inRange = ShipsInRange();
   if (!avatar || !inRange) return Missing("there is no avatar with a range");
-  const auto idle = [](const game::Spaceship& s) {
-    return s.IsClickable && s.LifeStage == game::Spaceship::SpaceshipLifeStage::Idle;
-  };
   const auto ship = Nearest(*inRange, avatar, [&](const game::Spaceship& s) {
-    return idle(s) && ShowsOnScreen(s.transform().position());
+    return IsIdle(s) && ShowsOnScreen(s.transform().position());
   });
   if (!ship) {
-    if (Nearest(*inRange, avatar, idle)) return Missing("the idle spaceships in range are off the screen");
+    if (Nearest(*inRange, avatar, IsIdle)) return Missing("the idle spaceships in range are off the screen");
     const auto all = engine::FindObjectsOfType<game::Spaceship>();
     return Missing("no idle spaceship is in range (" + std::to_string(inRange->size()) + " in range, " +
                    std::to_string(all.size()) + " on the map)");
@@ -98,7 +115,7 @@ TargetPoint IdleShipInRange(const std::string&) {
 }
 
 TargetPoint NamedHub(const std::string& name) {
-  if (name.empty()) return {std::nullopt, "the role \"hub\" needs the hub's \"name\"", true, std::nullopt};
+  if (name.empty()) return {std::nullopt, "the role \"hub\" needs the hub's \"name\"", true, std::nullopt, std::nullopt};
   for (const auto& hub : engine::FindObjectsOfType<game::Hub>())
     if (hub->Info.Name == name) return HubPoint(*hub);
   return Missing("no hub named \"" + name + "\" is on the map");
@@ -146,6 +163,7 @@ void RegisterTutorialSetups() { scenario::RegisterSetup("starter_pack", StarterP
 void RegisterMapTargets() {
   scenario::RegisterTarget("ship_nearest_avatar", ShipNearestAvatar);
   scenario::RegisterTarget("idle_ship_in_range", IdleShipInRange);
+  scenario::RegisterTarget("idle_ship", IdleShip);
   scenario::RegisterTarget("hub", NamedHub);
   scenario::RegisterTarget("hub_in_range", HubInRange);
 }

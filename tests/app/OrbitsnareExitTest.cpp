@@ -149,6 +149,36 @@ TEST_F(OrbitsnareExitTest, APhoneWithoutARWinsTheFirstSessionsFightsInTheVirtual
       << ran.out;
 }
 
+// Sessions whose ships were out of the player's way: all out of reach where the first walk ended,
+// in reach but off the screen, sliding under a button as the map eased after the player stopped
+// by one, or left behind by a round's walk (its second round). The player walks to one and fights
+// on.
+struct ShipsOutOfTheWay {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string seconds = kFirstSession;
+};
+
+void PrintTo(const ShipsOutOfTheWay& c, std::ostream* os) { *os << c.name; }
+
+class ShipsOutOfTheWayTest : public OrbitsnareExitTest, public ::testing::WithParamInterface<ShipsOutOfTheWay> {};
+
+TEST_P(ShipsOutOfTheWayTest, ThePlayerWalksToAShipAndFightsOn) {
+  std::vector<std::string> arguments = {"--seconds", GetParam().seconds, "--log-level", "warning"};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const Ran ran = Run(arguments);
+  ASSERT_EQ(ran.code, 0) << ran.out << ran.err;
+  EXPECT_TRUE(std::regex_search(ran.out, std::regex("fights: ([2-9]|\\d\\d+) won, 0 lost"))) << ran.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, ShipsOutOfTheWayTest,
+    ::testing::Values(ShipsOutOfTheWay{"NoneInReach", {"--seed", "91"}},
+                      ShipsOutOfTheWay{"InReachOffTheScreen", {"--seed", "52"}},
+                      ShipsOutOfTheWay{"UnderAButtonOnceStopped", {"--seed", "29"}},
+                      ShipsOutOfTheWay{"LeftBehindWithoutAR", {"--seed", "8", "--device", "ar.supported=false"}, "330"}),
+    [](const ::testing::TestParamInfo<ShipsOutOfTheWay>& info) { return std::string(info.param.name); });
+
 // Garbage in a store is set aside; the phone still knows its player and plays it on, whatever
 // screens the start then shows (a log-in after the settings' link is lost, the fitness page after
 // the phone forgot its permissions).

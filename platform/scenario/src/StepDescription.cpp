@@ -141,6 +141,10 @@ std::string Describe(const Step& step, const Meanings& meanings) {
           [](const Walk& w) {
             return "walk " + Quoted(w.track) + (w.speed ? " at " + Number(*w.speed) + " m/s" : "");
           },
+          [](const WalkTo& w) {
+            return "walk to " + Quoted(w.target) + (w.name.empty() ? "" : " named " + Quoted(w.name)) + " at " +
+                   Number(w.speed) + " m/s until " + Quoted(w.until) + " can be tapped";
+          },
           [](const Repeat& r) {
             const std::string steps = std::to_string(r.steps.size()) + (r.steps.size() == 1 ? " step" : " steps");
             if (!r.times) return "repeat " + steps + " until the time is up";

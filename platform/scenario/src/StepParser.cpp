@@ -203,6 +203,17 @@ Walk ReadWalk(const MemberReader& r) {
   return walk;
 }
 
+WalkTo ReadWalkTo(const MemberReader& r) {
+  WalkTo walk;
+  walk.target = *r.Text("to", true);
+  walk.name = r.Text("name", false).value_or("");
+  const auto until = r.Text("until", false);
+  if (!until) r.Fail("until", "is missing: the role whose object is walked to until it can be tapped");
+  walk.until = *until;
+  walk.speed = r.Number("speed", 0.1, 50.0, "a speed from 0.1 to 50 (metres per second)").value_or(walk.speed);
+  return walk;
+}
+
 Pause ReadPause(const MemberReader& r) {
   const auto seconds = r.Seconds("seconds", true);
   if (!seconds) r.Fail("seconds", "is missing");
@@ -286,6 +297,10 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
   if (kind == "setup") {
     r.AllowOnly({"do", "note", "name", "timeout"}, what);
     return RunSetup{*r.Text("name", true)};
+  }
+  if (kind == "walk" && r.Has("to")) {
+    r.AllowOnly({"do", "note", "to", "name", "until", "speed", "timeout"}, what + " to a target");
+    return ReadWalkTo(r);
   }
   if (kind == "walk") {
     r.AllowOnly({"do", "note", "track", "speed"}, what);

@@ -146,6 +146,20 @@ bool OnScreen(const glm::vec2& p) {
   return p.x >= 0 && p.y >= 0 && p.x < engine::Screen::width() && p.y < engine::Screen::height();
 }
 
+// Done with the point where a finger would tap the role's object: on the screen and under no
+// widget (a finger on a widget would work the widget, not the world behind it).
+Progress TapPointOf(const std::string& role, const std::string& name, glm::vec2& point) {
+  const TargetFinder* finder = FindTarget(role);
+  if (!finder) return Progress::Failed("no world object has the role " + Quoted(role) + " (" + RoleList() + ")");
+  const TargetPoint found = (*finder)(name);
+  if (!found.screen) return found.never ? Progress::Failed(found.missing) : Progress::Waiting(found.missing);
+  point = *found.screen;
+  if (!OnScreen(point)) return Progress::Waiting("the target at " + PointText(point) + " is off the screen");
+  if (const auto widget = ui::EventSystem::Current().ObjectAt(point))
+    return Progress::Waiting("the target at " + PointText(point) + " is under the widget " + Quoted(PathOf(*widget)));
+  return Progress::Done();
+}
+
 // The finger goes down in one frame and comes up in the next, as a quick tap; a repeated tap taps
 // again every so often until its widget shows.
 Progress TryTap(const Tap& tap, double elapsed, StepState& state) {
@@ -169,20 +183,10 @@ Progress TryTap(const Tap& tap, double elapsed, StepState& state) {
   glm::vec2 point;
   if (tap.at) {
     point = *tap.at;
-  } else {
-    const TargetFinder* finder = FindTarget(tap.target);
-    if (!finder) return Progress::Failed("no world object has the role " + Quoted(tap.target) + " (" + RoleList() + ")");
-    const TargetPoint found = (*finder)(tap.name);
-    if (!found.screen) return found.never ? Progress::Failed(found.missing) : Progress::Waiting(found.missing);
-    point = *found.screen;
+    if (!OnScreen(point)) return Progress::Failed(PointText(point) + " is off the screen");
+  } else if (const Progress found = TapPointOf(tap.target, tap.name, point); found.state != Progress::State::Done) {
+    return found;
   }
-  if (!OnScreen(point)) {
-    const std::string off = PointText(point) + " is off the screen";
-    return tap.at ? Progress::Failed(off) : Progress::Waiting("the target at " + off);
-  }
-  // A finger on a widget would work the widget, not the world behind it.
-  if (const auto widget = ui::EventSystem::Current().ObjectAt(point); widget && !tap.at)
-    return Progress::Waiting("the target at " + PointText(point) + " is under the widget " + Quoted(PathOf(*widget)));
   input::Devices::TouchDown(kTapFinger, point);
   state.fingerDown = true;
   return Progress::Waiting("the finger is down at " + PointText(point));
@@ -313,6 +317,63 @@ Progress TryWalk(const Walk& walk) {
   return Progress::Done();
 }
 
+device::TrackPoint PointAt(double latitude, double longitude) {
+  device::TrackPoint point;
+  point.latitude = latitude;
+  point.longitude = longitude;
+  return point;
+}
+
+// A straight walk of two points from the phone's last fix, which is where the game last saw it:
+// the walker takes up from there (at most a second's walk back), and stopping there moves nothing.
+void WalkStraight(const device::LocationFix& from, const Place& to, double speed) {
+  device::GpxTrack line;
+  line.points = {PointAt(from.latitude, from.longitude), PointAt(to.latitude, to.longitude)};
+  device::LocationService::Walk(std::move(line), speed, false);
+}
+
+bool SamePlace(const Place& a, const Place& b) {
+  constexpr double kWithinDegrees = 1e-5;  // about a metre
+  return std::abs(a.latitude - b.latitude) < kWithinDegrees && std::abs(a.longitude - b.longitude) < kWithinDegrees;
+}
+
+// The game may ease its view after the last fix (an avatar gliding to it, the camera following):
+// a walk that stopped looks again after a moment, and walks on when the target went out of reach.
+constexpr double kSettleSeconds = 2.0;
+
+Progress TryWalkTo(const WalkTo& walk, double elapsed, StepState& state) {
+  const auto fix = device::LocationService::lastData();
+  glm::vec2 point;
+  const Progress tappable = TapPointOf(walk.until, {}, point);
+  if (tappable.state == Progress::State::Failed) return tappable;
+  if (tappable.state == Progress::State::Done) {
+    // Tappable before any walk: the walk under way (if any) goes on.
+    if (!state.walkingTo) return Progress::Done();
+    if (!state.stoppedAt) {
+      if (fix) WalkStraight(*fix, Place{fix->latitude, fix->longitude}, walk.speed);
+      state.stoppedAt = elapsed;
+    }
+    if (elapsed + 1e-9 >= *state.stoppedAt + kSettleSeconds) return Progress::Done();
+    return Progress::Waiting("standing still a moment, with " + Quoted(walk.until) + " in sight");
+  }
+  const bool resumes = state.stoppedAt.has_value();
+  state.stoppedAt.reset();
+  const TargetFinder* finder = FindTarget(walk.target);
+  if (!finder) return Progress::Failed("no world object has the role " + Quoted(walk.target) + " (" + RoleList() + ")");
+  const TargetPoint found = (*finder)(walk.name);
+  if (!found.place) {
+    if (found.never) return Progress::Failed(found.missing);
+    return Progress::Waiting(found.missing.empty() ? "the role " + Quoted(walk.target) + " has no place on the earth"
+                                                   : found.missing);
+  }
+  if (!fix) return Progress::Waiting("the phone has no location fix yet");
+  if (resumes || !state.walkingTo || !SamePlace(*state.walkingTo, *found.place)) {
+    WalkStraight(*fix, *found.place, walk.speed);
+    state.walkingTo = found.place;
+  }
+  return Progress::Waiting("walking to " + Quoted(walk.target) + ": " + tappable.why);
+}
+
 Progress TrySetup(const RunSetup& run, StepState& state) {
   const Setup* setup = FindSetup(run.name);
   if (!setup) {
@@ -362,6 +423,7 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [](const TurnPhone& t) { return TurnPhoneTo(t); },
           [&](const TiltPhone& t) { return TryTilt(t, elapsed); },
           [](const Walk& w) { return TryWalk(w); },
+          [&](const WalkTo& w) { return TryWalkTo(w, elapsed, state); },
           [&](const RunSetup& r) { return TrySetup(r, state); },
           // The runner plays a repeat's steps itself, as steps of their own.
           [](const Repeat&) { return Progress::Failed("a repeat is not one step to try"); },
@@ -372,7 +434,8 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
 bool IsAction(const Action& action) {
   return std::holds_alternative<Press>(action) || std::holds_alternative<TypeText>(action) ||
          std::holds_alternative<AnswerPermission>(action) || std::holds_alternative<Tap>(action) ||
-         std::holds_alternative<Walk>(action) || std::holds_alternative<Hold>(action) ||
+         std::holds_alternative<Walk>(action) || std::holds_alternative<WalkTo>(action) ||
+         std::holds_alternative<Hold>(action) ||
          std::holds_alternative<Swipe>(action) || std::holds_alternative<MoveCamera>(action) ||
          std::holds_alternative<TurnPhone>(action) || std::holds_alternative<TiltPhone>(action);
 }
@@ -381,7 +444,9 @@ bool CanTimeOut(const Action& action) {
   if (const auto* permission = std::get_if<AnswerPermission>(&action)) return !permission->queue;
   if (const auto* tap = std::get_if<Tap>(&action)) return !tap->at || !tap->repeatUntil.empty();
   if (const auto* camera = std::get_if<MoveCamera>(&action)) return !camera->target.empty();
-  if (std::holds_alternative<RunSetup>(action) || std::holds_alternative<TurnPhone>(action)) return true;
+  if (std::holds_alternative<RunSetup>(action) || std::holds_alternative<TurnPhone>(action) ||
+      std::holds_alternative<WalkTo>(action))
+    return true;
   return std::holds_alternative<WaitScene>(action) || std::holds_alternative<WaitLog>(action) ||
          std::holds_alternative<WaitWidget>(action);
 }

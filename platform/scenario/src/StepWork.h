@@ -1,10 +1,12 @@
 #pragma once
 // Doing one step, as far as it can be done in this frame.
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "LogWatch.h"
 #include "scenario/Scenario.h"
+#include "scenario/Targets.h"
 
 namespace scenario::detail {
 
@@ -25,6 +27,8 @@ struct StepState {
   int taps = 0;             // taps a repeated tap has made
   double lastTap = 0.0;     // the step's elapsed seconds at the last of them
   bool swiped = false;      // a swipe's finger has slid to its end
+  std::optional<Place> walkingTo;  // where a walk to a target is headed
+  std::optional<double> stoppedAt;  // the step's elapsed seconds when that walk stopped
 };
 
 // text: the step's text with its variables filled in; elapsed: game seconds since the step began;

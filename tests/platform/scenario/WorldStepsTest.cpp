@@ -2,6 +2,7 @@
 // swipes, the AR camera's moves, the game's set-ups, and walks; each failure names the step and what
 // it found.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,13 @@ class WorldStepsTest : public ScenarioTest {
     input::Touch::OnFingerTap().Connect([this](const input::Finger& f) { taps.push_back(f.screenPosition); });
     // Found only from its third look on, as a ship that lands a while after the step began.
     scenario::RegisterTarget("late_spot", [this](const std::string&) {
-      return ++looks < 3 ? TargetPoint{std::nullopt, "nothing has landed yet", false, std::nullopt} : TargetPoint{glm::vec2(540, 300), {}, false, std::nullopt};
+      return ++looks < 3 ? TargetPoint{std::nullopt, "nothing has landed yet", false, std::nullopt, std::nullopt} : TargetPoint{glm::vec2(540, 300), {}, false, std::nullopt, std::nullopt};
     });
     scenario::RegisterTarget("named_spot", [](const std::string& name) {
-      if (name.empty()) return TargetPoint{std::nullopt, "the spot needs a name", true, std::nullopt};
-      return TargetPoint{glm::vec2(700, 200), {}, false, std::nullopt};
+      if (name.empty()) return TargetPoint{std::nullopt, "the spot needs a name", true, std::nullopt, std::nullopt};
+      return TargetPoint{glm::vec2(700, 200), {}, false, std::nullopt, std::nullopt};
     });
-    scenario::RegisterTarget("behind_go", [](const std::string&) { return TargetPoint{glm::vec2(540, 1650), {}, false, std::nullopt}; });
+    scenario::RegisterTarget("behind_go", [](const std::string&) { return TargetPoint{glm::vec2(540, 1650), {}, false, std::nullopt, std::nullopt}; });
   }
   std::vector<glm::vec2> taps;
   int looks = 0;
@@ -112,6 +113,127 @@ TEST_F(WorldStepsTest, AWalkPlaysTheContentsTrackOnceTheLocationServiceRuns) {
   EXPECT_GT(fix->longitude, 14.505) << "the walker has set off east";
 }
 
+// A phone standing at its fixed point with its location service running, a ship some metres east
+// that can be tapped once the phone's last fix is within reach of it.
+class WalkToStepsTest : public WorldStepsTest {
+ protected:
+  static constexpr double kMetresPerDegreeLatitude = 111195.0;
+  static constexpr double kReach = 5.0;
+
+  WalkToStepsTest() {
+    device::DeviceProfile phone;
+    phone.permissions[device::permission::kFineLocation].granted = true;
+    device::Device::Configure(phone);
+    start = scenario::Place{phone.location.latitude, phone.location.longitude};
+    device::LocationService::Start();
+    Frames(2);
+    ship = East(30.0);
+    scenario::RegisterTarget("ship", [this](const std::string&) {
+      TargetPoint point{std::nullopt, "no ship is left", false, std::nullopt, ship};
+      if (!ship) point.place.reset();
+      return point;
+    });
+    scenario::RegisterTarget("ship_in_reach", [this](const std::string&) {
+      const auto fix = device::LocationService::lastData();
+      if (!fix || !ship || MetresBetween(scenario::Place{fix->latitude, fix->longitude}, *ship) > kReach)
+        return TargetPoint{std::nullopt, "no ship is in reach", false, std::nullopt, std::nullopt};
+      return TargetPoint{glm::vec2(540, 300), {}, false, std::nullopt, std::nullopt};
+    });
+  }
+
+  scenario::Place East(double metres) const {
+    return {start.latitude, start.longitude + metres / (kMetresPerDegreeLatitude * std::cos(glm::radians(start.latitude)))};
+  }
+  static double MetresBetween(const scenario::Place& a, const scenario::Place& b) {
+    const double north = (b.latitude - a.latitude) * kMetresPerDegreeLatitude;
+    const double east = (b.longitude - a.longitude) * kMetresPerDegreeLatitude * std::cos(glm::radians(a.latitude));
+    return std::hypot(north, east);
+  }
+  double MetresFrom(const scenario::Place& place) const {
+    const auto fix = device::LocationService::lastData();
+    return fix ? MetresBetween(scenario::Place{fix->latitude, fix->longitude}, place) : -1.0;
+  }
+
+  scenario::Place start;
+  std::optional<scenario::Place> ship;
+};
+
+TEST_F(WalkToStepsTest, TheWalkGoesStraightToTheTargetAtItsPaceAndStandsStillOnceItCanBeTapped) {
+  const double began = engine::Time::unscaledTime();
+  EXPECT_EQ(Play(R"([{"do": "walk", "to": "ship", "until": "ship_in_reach", "speed": 5, "timeout": 30}])"), "");
+  const double took = engine::Time::unscaledTime() - began;
+  EXPECT_LE(MetresFrom(*ship), kReach);
+  EXPECT_GT(MetresFrom(*ship), 1.0) << "it stops once the ship is in reach, not on it";
+  EXPECT_NEAR(took, (30.0 - kReach) / 5.0 + 2.0, 1.1) << "a fix a second at 5 m/s, then a moment standing still";
+  EXPECT_TRUE(log.ContainsPart("[Scenario] Step 1 of 1: walk to \"ship\" at 5 m/s until \"ship_in_reach\" can be tapped"));
+  const double stood = MetresFrom(start);
+  Frames(200);
+  EXPECT_NEAR(MetresFrom(start), stood, 0.01) << "the phone stands still after the walk";
+}
+
+TEST_F(WalkToStepsTest, ATargetThatGoesOutOfSightWhileThePhoneStandsIsWalkedToAgain) {
+  int looks = 0;
+  scenario::RegisterTarget("ship_in_reach", [&](const std::string&) {
+    const bool inReach = MetresFrom(*ship) <= kReach;
+    // The view eases after the stop: in sight at first, then out of it for a while.
+    if (inReach && ++looks > 3 && looks < 150)
+      return TargetPoint{std::nullopt, "the ship slid under the menu", false, std::nullopt, std::nullopt};
+    if (!inReach) return TargetPoint{std::nullopt, "no ship is in reach", false, std::nullopt, std::nullopt};
+    return TargetPoint{glm::vec2(540, 300), {}, false, std::nullopt, std::nullopt};
+  });
+  EXPECT_EQ(Play(R"([{"do": "walk", "to": "ship", "until": "ship_in_reach", "speed": 5, "timeout": 30}])"), "");
+  EXPECT_LT(MetresFrom(*ship), 3.0) << "it walked on towards the ship";
+}
+
+TEST_F(WalkToStepsTest, ATargetThatMovesIsWalkedToAnew) {
+  int looks = 0;
+  const scenario::Place moved = East(-20.0);
+  scenario::RegisterTarget("ship", [&](const std::string&) {
+    // The ship east flies off after a while; another lands west of the start.
+    if (++looks == 60) ship = moved;
+    return TargetPoint{std::nullopt, {}, false, std::nullopt, ship};
+  });
+  EXPECT_EQ(Play(R"([{"do": "walk", "to": "ship", "until": "ship_in_reach", "speed": 5, "timeout": 30}])"), "");
+  EXPECT_LE(MetresFrom(moved), kReach);
+}
+
+TEST_F(WalkToStepsTest, ATargetThatCanBeTappedAlreadyLeavesTheWalkUnderWayAsItWas) {
+  ship = start;
+  EXPECT_EQ(Play(R"([{"do": "walk", "track": "Walks/old-town-east.gpx", "speed": 10},
+                     {"do": "walk", "to": "ship", "until": "ship_in_reach"},
+                     {"do": "pause", "seconds": 3}])"),
+            "");
+  EXPECT_GT(MetresFrom(start), 20.0) << "the track's walk goes on";
+}
+
+TEST_F(WalkToStepsTest, AWalkThatCannotBeDoneSaysWhy) {
+  struct Case {
+    const char* what;
+    const char* steps;
+    bool shipGone;
+    std::string failurePart;
+  };
+  const Case cases[] = {
+      {"an unknown role to walk to", R"([{"do": "walk", "to": "moon", "until": "ship_in_reach"}])", false,
+       "step 1 (walk to \"moon\" at 1.4 m/s until \"ship_in_reach\" can be tapped): no world object has the role \"moon\""},
+      {"an unknown role to tap", R"([{"do": "walk", "to": "ship", "until": "moon"}])", false,
+       "no world object has the role \"moon\""},
+      {"a role with no place", R"([{"do": "walk", "to": "late_spot", "until": "ship_in_reach"}])", false,
+       "timed out after 0.5 s: the role \"late_spot\" has no place on the earth"},
+      {"a target that is gone", R"([{"do": "walk", "to": "ship", "until": "ship_in_reach"}])", true,
+       "timed out after 0.5 s: no ship is left"},
+      {"a walk too long for its time", R"([{"do": "walk", "to": "ship", "until": "ship_in_reach", "timeout": 2}])", false,
+       "timed out after 2 s: walking to \"ship\": no ship is in reach"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    looks = 10;  // late_spot has its screen point, never a place
+    ship = c.shipGone ? std::nullopt : std::optional(East(30.0));
+    const std::string failure = Play(c.steps);
+    EXPECT_NE(failure.find(c.failurePart), std::string::npos) << failure;
+  }
+}
+
 TEST_F(WorldStepsTest, AHoldKeepsTheFingerDownForItsSecondsAndIsNoTap) {
   double downAt = -1.0;
   double upAt = -1.0;
@@ -172,8 +294,8 @@ class CameraStepsTest : public WorldStepsTest {
  protected:
   CameraStepsTest() {
     scenario::RegisterTarget("crate", [this](const std::string&) {
-      return crate ? TargetPoint{std::nullopt, "the crate is off the screen", false, *crate}
-                   : TargetPoint{std::nullopt, "no crate has landed", false, std::nullopt};
+      return crate ? TargetPoint{std::nullopt, "the crate is off the screen", false, *crate, std::nullopt}
+                   : TargetPoint{std::nullopt, "no crate has landed", false, std::nullopt, std::nullopt};
     });
   }
 

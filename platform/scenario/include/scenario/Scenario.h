@@ -128,6 +128,17 @@ struct Walk {
   std::optional<double> speed;   // metres per second; none: the track's own timestamps
 };
 
+// The phone walks in a straight line, at a walker's pace, to where a role's object is on the earth
+// (scenario/Targets.h), until another role names an object that can be tapped (on the screen and
+// under no widget), and stands still there; done when it still can be a moment later. A target
+// that moves or gives way to another is walked to anew.
+struct WalkTo {
+  std::string target;  // the role walked to
+  std::string name;    // its argument, may be empty
+  std::string until;   // the role whose object is to be tappable
+  double speed = 1.4;  // metres per second
+};
+
 // A set-up the game offers by name (scenario/Targets.h), waiting until it is done.
 struct RunSetup {
   std::string name;
@@ -144,7 +155,7 @@ struct Repeat {
 };
 
 using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
-                            Tap, Walk, RunSetup, Hold, Swipe, MoveCamera, TurnPhone, TiltPhone, Repeat>;
+                            Tap, Walk, WalkTo, RunSetup, Hold, Swipe, MoveCamera, TurnPhone, TiltPhone, Repeat>;
 
 struct Step {
   Action action;

@@ -12,6 +12,12 @@
 
 namespace scenario {
 
+// Where something is on the earth, in degrees.
+struct Place {
+  double latitude = 0.0;
+  double longitude = 0.0;
+};
+
 struct TargetPoint {
   std::optional<glm::vec2> screen;  // where to tap, in screen points from the bottom left
   std::string missing;              // without a point: what is not there yet, or why there never will be
@@ -19,6 +25,8 @@ struct TargetPoint {
   // Where the object is in the world, for the camera steps that look at it; roles that only ever
   // get tapped may leave it out.
   std::optional<glm::vec3> world;
+  // Where the object is on the earth, for the walks to it; roles nobody walks to may leave it out.
+  std::optional<Place> place;
 };
 
 // name: the step's "name" member, empty when it has none.
