@@ -150,6 +150,11 @@ struct Runner::Impl {
       const double elapsed = now - track.stepStart;
       const Progress progress = detail::TryStep(step, track.texts[track.index], elapsed, log ? &*log : nullptr, track.state);
       if (progress.state == Progress::State::Failed) return Fail(progress.why);
+      if (progress.state == Progress::State::Ends) {
+        // An answer's step says where the scenario's own steps stood too.
+        ending = progress.why + " (" + (playing ? Own().Numbered() + ", " : "") + track.Numbered() + ")";
+        return Finish();
+      }
       if (progress.state == Progress::State::Waiting) {
         // Only the scenario's own steps give way to an answer; an answer plays to its end.
         // Never between a tap's finger down and up: that would make the tap a hold.
@@ -177,7 +182,7 @@ struct Runner::Impl {
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < answers.size(); ++i) {
       AnswerState& state = answers[i];
-      if (!ui::UiDriver::CanPress(state.answer->when)) {
+      if (!ShowsAnswer(*state.answer)) {
         state.armed = true;
         state.pressableChecks = 0;
         continue;
@@ -196,6 +201,13 @@ struct Runner::Impl {
     LogWatch::Say(engine::LogLevel::Info, "[Scenario] Answer " + std::to_string(*chosen + 1) + ": " +
                                               detail::Quoted(state.answer->when) + " can be pressed");
     return true;
+  }
+
+  static bool ShowsAnswer(const Answer& answer) {
+    if (!ui::UiDriver::CanPress(answer.when)) return false;
+    if (answer.sprite.empty()) return true;
+    const auto sprite = ui::UiDriver::ReadSprite(answer.when);
+    return sprite.ok() && sprite.value() == answer.sprite;
   }
 
   // Back to the scenario's waiting step, which gets its whole time again.

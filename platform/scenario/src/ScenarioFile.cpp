@@ -15,9 +15,10 @@ Answer ReadAnswer(const nlohmann::json& json, int number) {
   const std::string prefix = "answer " + std::to_string(number) + ": ";
   const detail::MemberReader r(json, prefix);
   if (!json.is_object()) r.Fail("an answer must be an object with \"when\" and \"steps\"");
-  r.AllowOnly({"when", "steps", "again_after", "note"}, "an answer");
+  r.AllowOnly({"when", "sprite", "steps", "again_after", "note"}, "an answer");
   Answer answer;
   answer.when = *r.Text("when", true);
+  answer.sprite = r.Text("sprite", false).value_or("");
   answer.steps = detail::ParseSteps(json, prefix, prefix, detail::StepsOf::Answer);
   answer.againAfter = r.Seconds("again_after", false);
   return answer;

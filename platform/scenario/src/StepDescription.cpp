@@ -141,6 +141,7 @@ std::string Describe(const Step& step, const Meanings& meanings) {
           [](const Walk& w) {
             return "walk " + Quoted(w.track) + (w.speed ? " at " + Number(*w.speed) + " m/s" : "");
           },
+          [](const EndIfMissing& e) { return "end the run if " + Quoted(e.path) + " is not shown: " + e.why; },
           [](const WalkTo& w) {
             return "walk to " + Quoted(w.target) + (w.name.empty() ? "" : " named " + Quoted(w.name)) + " at " +
                    Number(w.speed) + " m/s until " + Quoted(w.until) + " can be tapped";

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kKinds =
     "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, turn_phone, "
-    "tilt_phone, walk, setup or repeat";
+    "tilt_phone, walk, end_if_missing, setup or repeat";
 
 // More rounds than a run could ever play are a typing error.
 constexpr double kMaxRounds = 1000000;
@@ -235,7 +235,7 @@ Repeat ReadRepeat(const nlohmann::json& json, const MemberReader& r, const std::
 // Each kind takes its own members; "note" is a comment, for files that need one.
 Action ReadAction(const std::string& kind, const nlohmann::json& json, const MemberReader& r, const std::string& where,
                   StepsOf in) {
-  const std::string what = (kind == "assert" ? "an " : "a ") + kind + " step";
+  const std::string what = (kind == "assert" || kind == "end_if_missing" ? "an " : "a ") + kind + " step";
   if (kind == "wait_scene") {
     r.AllowOnly({"do", "note", "scene", "state", "timeout"}, what);
     return ReadWaitScene(r);
@@ -297,6 +297,10 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
   if (kind == "setup") {
     r.AllowOnly({"do", "note", "name", "timeout"}, what);
     return RunSetup{*r.Text("name", true)};
+  }
+  if (kind == "end_if_missing") {
+    r.AllowOnly({"do", "note", "path", "why"}, what);
+    return EndIfMissing{*r.Text("path", true), *r.Text("why", true)};
   }
   if (kind == "walk" && r.Has("to")) {
     r.AllowOnly({"do", "note", "to", "name", "until", "speed", "timeout"}, what + " to a target");

@@ -425,6 +425,11 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [](const Walk& w) { return TryWalk(w); },
           [&](const WalkTo& w) { return TryWalkTo(w, elapsed, state); },
           [&](const RunSetup& r) { return TrySetup(r, state); },
+          [](const EndIfMissing& e) {
+            const auto active = UiDriver::IsActive(e.path);
+            const bool shown = active.ok() && active.value();
+            return shown ? Progress::Done() : Progress{Progress::State::Ends, e.why};
+          },
           // The runner plays a repeat's steps itself, as steps of their own.
           [](const Repeat&) { return Progress::Failed("a repeat is not one step to try"); },
       },

@@ -11,7 +11,8 @@
 namespace scenario::detail {
 
 struct Progress {
-  enum class State { Done, Waiting, Failed };
+  // Ends: the run ends there as passed, for the reason in why.
+  enum class State { Done, Waiting, Failed, Ends };
   static Progress Done() { return {State::Done, {}}; }
   static Progress Waiting(std::string why) { return {State::Waiting, std::move(why)}; }
   static Progress Failed(std::string why) { return {State::Failed, std::move(why)}; }

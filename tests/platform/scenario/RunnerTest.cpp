@@ -288,6 +288,37 @@ TEST_F(AnswerRunTest, TheWaitingStepGetsItsWholeTimeAgainAndAnAnswersFailureName
             "answer 1 step 1 (press \"Canvas/Screen/Locked\"): \"Canvas/Screen/Locked\" is not interactable");
 }
 
+// A slot's button can be pressed full or empty: the answer for an empty one waits for its sprite.
+// An end step in it ends the run there as passed, saying why and where; one that finds its widget
+// shown lets the steps go on.
+TEST_F(AnswerRunTest, AnAnswerForASpriteWaitsForItAndAnEndStepEndsTheRunAsPassedSayingWhy) {
+  const auto go = ui::UiDriver::Find("Canvas/Screen/Go").value()->GetComponent<ui::Image>();
+  go->SetSprite("SlotFull");
+  auto runner = Start(R"({"timeout": 20, "steps": [{"do": "wait_widget", "path": "Canvas/Screen/Status", "text": "Pressed 9"}],
+                          "answers": [{"when": "Canvas/Screen/Go", "sprite": "SlotEmpty",
+                                       "steps": [{"do": "press", "path": "Canvas/Screen/Go"},
+                                                 {"do": "end_if_missing", "path": "Canvas/Panel", "why": "no weapon is left"},
+                                                 {"do": "press", "path": "Canvas/Screen/Go"}]}]})");
+  engine->RunFor(1.0);
+  EXPECT_EQ(Screen().presses, 0) << "the slot is full";
+  go->SetSprite("SlotEmpty");
+  engine->RunFor(1.0);
+  EXPECT_EQ(Screen().presses, 1) << "nothing after the end step";
+  ASSERT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
+  EXPECT_EQ(runner->Ending(), "no weapon is left (step 1, answer 1 step 2)");
+  EXPECT_TRUE(log.Contains("[Scenario] Passed \"test\": no weapon is left (step 1, answer 1 step 2)"));
+
+  Launch();
+  ShowPanel();
+  runner = Start(R"({"steps": [{"do": "end_if_missing", "path": "Canvas/Panel/Label", "why": "no label"},
+                               {"do": "press", "path": "Canvas/Screen/Go"}]})");
+  Frames(3);
+  EXPECT_EQ(Screen().presses, 1);
+  EXPECT_TRUE(runner->Done());
+  EXPECT_TRUE(runner->Ending().empty()) << runner->Ending();
+}
+
 TEST_F(AnswerRunTest, OnlyWaitsGiveWayToAnswersAndAnAnsweredRunStillEndsWithItsSteps) {
   auto runner = Start(R"({"steps": [{"do": "assert", "path": "Canvas/Screen/Status", "text": "Ready"},
                                     {"do": "type", "path": "Canvas/Screen/Field", "text": "x"}],

@@ -79,7 +79,7 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   const auto steps = [](const std::string& list) { return R"({"steps": [)" + list + "]}"; };
   const std::string kinds =
       "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, turn_phone, "
-      "tilt_phone, walk, setup or repeat";
+      "tilt_phone, walk, end_if_missing, setup or repeat";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 10"},
       {"[]", "a scenario must be an object with \"steps\""},
@@ -186,6 +186,9 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
        "step 1: \"until\" is missing: the role whose object is walked to until it can be tapped"},
       {steps(R"({"do": "walk", "to": "ship", "until": "ship", "speed": 80})"),
        "step 1: \"speed\" must be a speed from 0.1 to 50 (metres per second)"},
+      {steps(R"({"do": "end_if_missing", "path": "A"})"), "step 1: \"why\" is missing"},
+      {steps(R"({"do": "end_if_missing", "path": "A", "why": "x", "timeout": 2})"),
+       "step 1: \"timeout\" is no member of an end_if_missing step"},
       {steps(R"({"do": "setup"})"), "step 1: \"name\" is missing"},
       {steps(R"({"do": "assert", "path": "A", "state": "visible"})"),
        "step 1: \"state\" must be \"active\", \"inactive\", \"interactable\", \"not_interactable\", \"on\" or \"off\""},

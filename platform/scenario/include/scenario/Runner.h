@@ -37,7 +37,8 @@ class Runner {
   // True then; any other run is left as it stands, for its caller to end.
   bool TimeUp();
   // "the time was up during round 4 of step 9, after 3 whole rounds" (or "after round 3 of step 9",
-  // between rounds) once TimeUp() ended the run; empty otherwise.
+  // between rounds) once TimeUp() ended the run, or the reason of an end_if_missing step that ended
+  // it, with the step: "no weapon is left (step 9, round 4, step 5, answer 1 step 3)"; empty otherwise.
   const std::string& Ending() const;
   // Ends a run that has not ended, as failed at the step under way, for the reason given.
   void Abandon(const std::string& reason);

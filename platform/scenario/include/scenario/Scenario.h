@@ -139,6 +139,13 @@ struct WalkTo {
   double speed = 1.4;  // metres per second
 };
 
+// Ends the run there, as passed, when the widget at the path is not shown (inactive, or absent): the
+// session cannot go on the way it was meant, for the reason it gives. Otherwise the next step.
+struct EndIfMissing {
+  std::string path;
+  std::string why;
+};
+
 // A set-up the game offers by name (scenario/Targets.h), waiting until it is done.
 struct RunSetup {
   std::string name;
@@ -155,7 +162,7 @@ struct Repeat {
 };
 
 using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
-                            Tap, Walk, WalkTo, RunSetup, Hold, Swipe, MoveCamera, TurnPhone, TiltPhone, Repeat>;
+                            Tap, Walk, WalkTo, EndIfMissing, RunSetup, Hold, Swipe, MoveCamera, TurnPhone, TiltPhone, Repeat>;
 
 struct Step {
   Action action;
@@ -172,6 +179,7 @@ inline constexpr double kDefaultTimeout = 30.0;
 // played whenever its widget could be pressed, and the waiting step then gets its whole time again.
 struct Answer {
   std::string when;  // the widget's object path
+  std::string sprite;  // when not empty: the widget's image must show this sprite too (a slot left empty)
   std::vector<Step> steps;
   // A screen that stays up after its answer is answered again after this many game seconds; without
   // it, only once the widget could not be pressed in between (the screen went and came back).
