@@ -115,6 +115,7 @@ std::string Describe(const Step& step, const Meanings& meanings) {
                                     : "tap " + Quoted(t.target) + (t.name.empty() ? "" : " named " + Quoted(t.name));
             if (!t.repeatUntil.empty())
               what += " every " + Seconds(t.every) + " until " + Quoted(t.repeatUntil) + " is active";
+            if (t.atMost) what += ", for at most " + Seconds(*t.atMost);
             return what;
           },
           [](const Hold& h) { return "hold the screen at " + PointText(h.at) + " for " + Seconds(h.seconds); },

@@ -102,6 +102,9 @@ Tap ReadTap(const MemberReader& r) {
   if (r.Has("every") && !r.Has("repeat_until")) r.Fail("every", "goes with \"repeat_until\"");
   tap.repeatUntil = r.Text("repeat_until", false).value_or("");
   tap.every = r.Seconds("every", false).value_or(tap.every);
+  if (r.Has("at_most") && !r.Has("repeat_until")) r.Fail("at_most", "goes with \"repeat_until\"");
+  if (r.Has("at_most") && r.Has("timeout")) r.Fail("at_most", "does not go with \"timeout\": the taps end after it");
+  tap.atMost = r.Seconds("at_most", false);
   return tap;
 }
 
@@ -271,7 +274,7 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
     return ReadPause(r);
   }
   if (kind == "tap") {
-    r.AllowOnly({"do", "note", "at", "target", "name", "repeat_until", "every", "timeout"}, what);
+    r.AllowOnly({"do", "note", "at", "target", "name", "repeat_until", "every", "at_most", "timeout"}, what);
     return ReadTap(r);
   }
   if (kind == "hold") {

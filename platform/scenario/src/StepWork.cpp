@@ -174,6 +174,7 @@ Progress TryTap(const Tap& tap, double elapsed, StepState& state) {
   if (repeats) {
     const auto shown = UiDriver::IsActive(tap.repeatUntil);
     if (shown.ok() && shown.value()) return Progress::Done();
+    if (tap.atMost && elapsed + 1e-9 >= *tap.atMost) return Progress::Done();
     // An answer played in between restarts the step's clock: then the next tap is due at once.
     if (state.taps > 0 && elapsed >= state.lastTap && elapsed + 1e-9 < state.lastTap + tap.every)
       return Progress::Waiting("tapped " + std::to_string(state.taps) + " times; " + Quoted(tap.repeatUntil) +
@@ -447,7 +448,7 @@ bool IsAction(const Action& action) {
 
 bool CanTimeOut(const Action& action) {
   if (const auto* permission = std::get_if<AnswerPermission>(&action)) return !permission->queue;
-  if (const auto* tap = std::get_if<Tap>(&action)) return !tap->at || !tap->repeatUntil.empty();
+  if (const auto* tap = std::get_if<Tap>(&action)) return (!tap->at || !tap->repeatUntil.empty()) && !tap->atMost;
   if (const auto* camera = std::get_if<MoveCamera>(&action)) return !camera->target.empty();
   if (std::holds_alternative<RunSetup>(action) || std::holds_alternative<TurnPhone>(action) ||
       std::holds_alternative<WalkTo>(action))

@@ -288,6 +288,15 @@ TEST_F(WorldStepsTest, ARepeatedTapTapsUntilItsWidgetShowsOrItsTimeIsUp) {
       Play(R"([{"do": "tap", "at": [100, 200], "repeat_until": "Canvas/Panel/Label", "every": 0.4, "timeout": 1}])");
   EXPECT_NE(failure.find("timed out after 1 s: tapped 3 times; \"Canvas/Panel/Label\" is not shown yet"), std::string::npos)
       << failure;
+
+  // With at_most the taps end there and the next step follows, the widget shown or not.
+  taps.clear();
+  EXPECT_EQ(Play(R"([{"do": "tap", "at": [100, 200], "repeat_until": "Canvas/Panel/Label", "every": 0.4, "at_most": 1},
+                     {"do": "press", "path": "Canvas/Screen/Go"}])"),
+            "");
+  EXPECT_EQ(taps.size(), 3u);
+  EXPECT_EQ(Screen().presses, 1);
+  EXPECT_TRUE(log.ContainsPart("until \"Canvas/Panel/Label\" is active, for at most 1 s"));
 }
 
 class CameraStepsTest : public WorldStepsTest {

@@ -75,6 +75,9 @@ struct Tap {
   // (an end page that tells the fight is over); empty: one tap.
   std::string repeatUntil;
   double every = 0.5;
+  // With repeatUntil: the taps stop after this many game seconds and the next step follows, the
+  // widget shown or not (a step after it may look); none: the step may time out.
+  std::optional<double> atMost;
 };
 
 // A finger kept down at a screen point for a while, then lifted.
