@@ -184,14 +184,15 @@ using Held = std::vector<std::shared_ptr<GameObject>>;
 
 // Each object's children are taken as they are once it has been visited, and held until they have
 // been, whatever the visitor changes; all levels share one list, so a walk allocates seldom.
-bool VisitTree(GameObject& go, const std::function<bool(GameObject&)>& visitor, Held& held) {
-  if (go.IsGone()) return true;
+// An inactive object has only inactive ones below it: a walk over active objects leaves its subtree.
+bool VisitTree(GameObject& go, const std::function<bool(GameObject&)>& visitor, Held& held, bool activeOnly) {
+  if (go.IsGone() || (activeOnly && !go.activeInHierarchy())) return true;
   if (!visitor(go)) return false;
   const std::size_t first = held.size();
   held.insert(held.end(), go.children().begin(), go.children().end());
   const std::size_t end = held.size();
   bool goOn = true;
-  for (std::size_t i = first; i < end && goOn; ++i) goOn = VisitTree(*held[i], visitor, held);
+  for (std::size_t i = first; i < end && goOn; ++i) goOn = VisitTree(*held[i], visitor, held, activeOnly);
   held.resize(first);
   return goOn;
 }
@@ -201,16 +202,25 @@ std::vector<std::shared_ptr<Scene>> ScenesOf(const Engine::Impl& m) {
   scenes.push_back(m.survivors);
   return scenes;
 }
-}  // namespace
 
-void Engine::VisitObjects(const std::function<bool(GameObject&)>& visitor) const {
+
+void VisitScenes(const Engine::Impl& m, const std::function<bool(GameObject&)>& visitor, bool activeOnly) {
   Held held;
-  for (const auto& s : ScenesOf(*_impl)) {
+  for (const auto& s : ScenesOf(m)) {
     held.assign(s->roots().begin(), s->roots().end());
     const std::size_t roots = held.size();
     for (std::size_t i = 0; i < roots; ++i)
-      if (!VisitTree(*held[i], visitor, held)) return;
+      if (!VisitTree(*held[i], visitor, held, activeOnly)) return;
   }
+}
+}  // namespace
+
+void Engine::VisitObjects(const std::function<bool(GameObject&)>& visitor) const {
+  VisitScenes(*_impl, visitor, false);
+}
+
+void Engine::VisitActiveObjects(const std::function<bool(GameObject&)>& visitor) const {
+  VisitScenes(*_impl, visitor, true);
 }
 
 void Engine::VisitRootObjects(const std::function<bool(GameObject&)>& visitor) const {

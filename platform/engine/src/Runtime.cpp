@@ -130,8 +130,8 @@ Wait MakeWait(const std::shared_ptr<AsyncOperation>& op) {
 // ---- Lookups and destruction ----
 Ref<GameObject> FindWithTag(const std::string& tag) {
   Ref<GameObject> found;
-  Engine::Current().VisitObjects([&](GameObject& go) {
-    if (go.activeInHierarchy() && go.tag() == tag) {
+  Engine::Current().VisitActiveObjects([&](GameObject& go) {
+    if (go.tag() == tag) {
       found = Ref<GameObject>(&go);
       return false;
     }

@@ -63,8 +63,8 @@ bool InsideMasks(const engine::GameObject& object, const glm::vec2& point) {
 
 std::vector<engine::Ref<Graphic>> GraphicsInDrawOrder() {
   DrawOrderCollector collector;
-  engine::Engine::Current().VisitObjects([&](engine::GameObject& object) {
-    if (!object.parentObject()) collector.Visit(object, nullptr);
+  engine::Engine::Current().VisitRootObjects([&](engine::GameObject& object) {
+    collector.Visit(object, nullptr);
     return true;
   });
   return collector.Finish();

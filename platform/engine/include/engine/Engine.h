@@ -70,6 +70,8 @@ class Engine {
   // Visits every object of every scene (loaded scenes first, then the surviving objects), depth
   // first; the visitor returns false to stop.
   void VisitObjects(const std::function<bool(GameObject&)>& visitor) const;
+  // The same for the objects active in the hierarchy only.
+  void VisitActiveObjects(const std::function<bool(GameObject&)>& visitor) const;
   // The same for the scenes' root objects only, in the same order.
   void VisitRootObjects(const std::function<bool(GameObject&)>& visitor) const;
 

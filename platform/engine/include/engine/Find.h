@@ -12,8 +12,7 @@ namespace engine {
 template <class T>
 Ref<T> FindObjectOfType() {
   Ref<T> found;
-  Engine::Current().VisitObjects([&](GameObject& go) {
-    if (!go.activeInHierarchy()) return true;
+  Engine::Current().VisitActiveObjects([&](GameObject& go) {
     if (auto r = go.GetComponent<T>()) {
       found = r;
       return false;
@@ -26,9 +25,8 @@ Ref<T> FindObjectOfType() {
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType() {
   std::vector<Ref<T>> out;
-  Engine::Current().VisitObjects([&](GameObject& go) {
-    if (go.activeInHierarchy())
-      for (auto& r : go.GetComponents<T>()) out.push_back(r);
+  Engine::Current().VisitActiveObjects([&](GameObject& go) {
+    for (auto& r : go.GetComponents<T>()) out.push_back(r);
     return true;
   });
   return out;
