@@ -27,8 +27,17 @@ TargetPoint At(const glm::vec3& world, const std::string& what) {
 
 TargetPoint Missing(std::string what) { return {std::nullopt, std::move(what), false, std::nullopt, std::nullopt}; }
 
+// Targets are looked up every frame while a step aims or follows; a search of the whole scene each
+// time was most of a headless fight's cost. The one found stays while it lives and is active.
+template <class T>
+engine::Ref<T> Kept() {
+  static engine::Ref<T> kept;
+  if (!kept || !kept->gameObject().activeInHierarchy()) kept = engine::FindObjectOfType<T>();
+  return kept;
+}
+
 TargetPoint NearestSpawnBeacon(const std::string&) {
-  const auto placer = engine::FindObjectOfType<game::ARSpawnPlacer>();
+  const auto placer = Kept<game::ARSpawnPlacer>();
   const auto camera = engine::Camera::main();
   if (!placer || !camera) return Missing("no fight is finding its start");
   const glm::vec3 eye = camera->transform().position();
@@ -48,7 +57,7 @@ TargetPoint NearestSpawnBeacon(const std::string&) {
 
 // The body's middle, where shots aim: the alien's own position is at its feet.
 TargetPoint FoughtAlien(const std::string&) {
-  const auto fight = engine::FindObjectOfType<game::ARFightController>();
+  const auto fight = Kept<game::ARFightController>();
   if (!fight) return Missing("there is no fight");
   const auto& alien = fight->Alien();
   if (!alien || !alien->gameObject().activeInHierarchy()) return Missing("no alien has appeared yet");
