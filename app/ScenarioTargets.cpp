@@ -9,6 +9,7 @@
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/InRangeChecker.h"
 #include "Scripts/Map/Spaceship.h"
+#include "Scripts/UI/MapUI/Hud/HudData.h"
 #include "engine/All.h"
 #include "maptiles/Map.h"
 #include "scenario/Targets.h"
@@ -132,6 +133,27 @@ TargetPoint HubInRange(const std::string& name) {
   return HubPoint(*hub);
 }
 
+// A wounded player walks to the nearest hub on the map to heal in its heal room; a player at full
+// health has no hub to go to.
+TargetPoint HubWhenWounded(const std::string&) {
+  const game::ServerData* mirror = game::hud::Mirror();
+  const auto* stats = mirror && mirror->Player.PlayerStats() ? &*mirror->Player.PlayerStats() : nullptr;
+  if (!stats) return Missing("the player's health is not known yet");
+  if (!(stats->CurrentHP < stats->MaxHP))
+    return Missing("the player is at full health (" + std::to_string(static_cast<int>(stats->CurrentHP)) + " HP)");
+  const auto avatar = Avatar();
+  const auto map = engine::FindObjectOfType<maptiles::Map>();
+  if (!avatar || !map) return Missing("there is no avatar on a map");
+  const auto hub = Nearest(engine::FindObjectsOfType<game::Hub>(), avatar, [](const auto&) { return true; });
+  if (!hub) return Missing("no hub is on the map");
+  const glm::vec3 world = hub->transform().position();
+  TargetPoint point = HubPoint(*hub);
+  point.world = world;
+  const maptiles::Coordinates place = map->ToCoordinates(glm::dvec3(world));
+  point.place = scenario::Place{place.latitude, place.longitude};
+  return point;
+}
+
 // The starter-pack step of the first tutorial: the backend's special reward, answered once.
 scenario::SetupProgress StarterPack(bool first) {
   using State = scenario::SetupProgress::State;
@@ -166,6 +188,7 @@ void RegisterMapTargets() {
   scenario::RegisterTarget("idle_ship", IdleShip);
   scenario::RegisterTarget("hub", NamedHub);
   scenario::RegisterTarget("hub_in_range", HubInRange);
+  scenario::RegisterTarget("hub_when_wounded", HubWhenWounded);
 }
 
 }  // namespace app

@@ -114,7 +114,8 @@ TEST_F(FitnessSessionsTest, AWoundedPlayerHealsInAHubsHealRoom) {
   auto heal = scenario::ParseScenario(R"({
     "name": "a heal in a hub", "timeout": 30,
     "steps": [
-      {"do": "walk", "track": "Walks/old-town-east.gpx", "speed": 3},
+      {"do": "skip_unless", "target": "hub_when_wounded", "steps": 9},
+      {"do": "walk", "to": "hub_when_wounded", "until": "hub_in_range", "timeout": 120},
       {"do": "tap", "target": "hub_in_range", "timeout": 60},
       {"do": "wait_widget", "path": "MapCanvas/InGameUI/InGameCanvas/PlayerHubScreen/HubName", "state": "active"},
       {"do": "pause", "seconds": 2},

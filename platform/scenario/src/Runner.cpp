@@ -167,6 +167,12 @@ struct Runner::Impl {
       }
       if (const auto* camera = std::get_if<MoveCamera>(&step.action)) following = camera->follow ? camera : nullptr;
       if (const auto* turn = std::get_if<TurnPhone>(&step.action)) phoneFollowing = turn->follow ? turn : nullptr;
+      if (progress.state == Progress::State::Skips) {
+        LogWatch::Say(engine::LogLevel::Info, "[Scenario] " + Capitalised(track.Numbered()) + ": skipped, " + progress.why);
+        // A scenario put together in code may hold fewer steps than the skip.
+        track.index = std::min(track.index + static_cast<std::size_t>(std::get<SkipUnless>(step.action).steps),
+                               track.steps->size() - 1);
+      }
       ++track.index;
       track.begun = false;
       if (playing && track.Finished()) EndAnswer();

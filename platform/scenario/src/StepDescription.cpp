@@ -143,6 +143,10 @@ std::string Describe(const Step& step, const Meanings& meanings) {
             return "walk " + Quoted(w.track) + (w.speed ? " at " + Number(*w.speed) + " m/s" : "");
           },
           [](const EndIfMissing& e) { return "end the run if " + Quoted(e.path) + " is not shown: " + e.why; },
+          [](const SkipUnless& s) {
+            return "skip " + std::to_string(s.steps) + (s.steps == 1 ? " step" : " steps") + " unless " +
+                   Quoted(s.target) + (s.name.empty() ? "" : " named " + Quoted(s.name)) + " names an object";
+          },
           [](const WalkTo& w) {
             return "walk to " + Quoted(w.target) + (w.name.empty() ? "" : " named " + Quoted(w.name)) + " at " +
                    Number(w.speed) + " m/s until " + Quoted(w.until) + " can be tapped";

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kKinds =
     "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, turn_phone, "
-    "tilt_phone, walk, end_if_missing, setup or repeat";
+    "tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
 
 // More rounds than a run could ever play are a typing error.
 constexpr double kMaxRounds = 1000000;
@@ -305,6 +305,15 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
     r.AllowOnly({"do", "note", "path", "why"}, what);
     return EndIfMissing{*r.Text("path", true), *r.Text("why", true)};
   }
+  if (kind == "skip_unless") {
+    r.AllowOnly({"do", "note", "target", "name", "steps"}, what);
+    SkipUnless skip{*r.Text("target", true), r.Text("name", false).value_or(""), 1};
+    if (!r.Has("steps")) r.Fail("steps", "is missing");
+    const auto steps = r.Number("steps", 1, kMaxRounds, "a whole number of steps from 1 to 1000000");
+    if (!steps || *steps != std::floor(*steps)) r.Fail("steps", "must be a whole number of steps from 1 to 1000000");
+    skip.steps = static_cast<int>(*steps);
+    return skip;
+  }
   if (kind == "walk" && r.Has("to")) {
     r.AllowOnly({"do", "note", "to", "name", "until", "speed", "timeout"}, what + " to a target");
     return ReadWalkTo(r);
@@ -346,6 +355,12 @@ std::vector<Step> ParseSteps(const nlohmann::json& object, const std::string& pr
   std::vector<Step> read;
   int number = 0;
   for (const auto& step : *steps) read.push_back(ParseStep(step, ++number, stepPrefix, in));
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (const auto* skip = std::get_if<SkipUnless>(&read[i].action);
+        skip && static_cast<std::size_t>(skip->steps) > read.size() - i - 1)
+      MemberReader(object, stepPrefix + "step " + std::to_string(i + 1) + ": ")
+          .Fail("steps", "holds " + std::to_string(skip->steps) + " steps, but " + std::to_string(read.size() - i - 1) +
+                             " follow it");
   for (std::size_t i = 0; i + 1 < read.size(); ++i)
     if (const auto* repeat = std::get_if<Repeat>(&read[i].action); repeat && !repeat->times)
       MemberReader(object, stepPrefix + "step " + std::to_string(i + 1) + ": ")

@@ -394,6 +394,16 @@ Progress TrySetup(const RunSetup& run, StepState& state) {
   return Progress::Failed("unknown set-up state");
 }
 
+// A role names an object when it gives any of a screen point, a world point or a place.
+Progress TrySkipUnless(const SkipUnless& skip) {
+  const TargetFinder* finder = FindTarget(skip.target);
+  if (!finder) return Progress::Failed("no world object has the role " + Quoted(skip.target) + " (" + RoleList() + ")");
+  const TargetPoint found = (*finder)(skip.name);
+  if (found.never) return Progress::Failed(found.missing);
+  if (found.screen || found.world || found.place) return Progress::Done();
+  return {Progress::State::Skips, found.missing};
+}
+
 Progress FromOutcome(const ui::Outcome& outcome) {
   return outcome ? Progress::Done() : Progress::Failed(outcome.message());
 }
@@ -426,6 +436,7 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [](const Walk& w) { return TryWalk(w); },
           [&](const WalkTo& w) { return TryWalkTo(w, elapsed, state); },
           [&](const RunSetup& r) { return TrySetup(r, state); },
+          [](const SkipUnless& s) { return TrySkipUnless(s); },
           [](const EndIfMissing& e) {
             const auto active = UiDriver::IsActive(e.path);
             const bool shown = active.ok() && active.value();

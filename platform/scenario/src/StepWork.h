@@ -11,8 +11,9 @@
 namespace scenario::detail {
 
 struct Progress {
-  // Ends: the run ends there as passed, for the reason in why.
-  enum class State { Done, Waiting, Failed, Ends };
+  // Ends: the run ends there as passed, for the reason in why. Skips: done, and the steps a
+  // SkipUnless holds are passed over.
+  enum class State { Done, Waiting, Failed, Ends, Skips };
   static Progress Done() { return {State::Done, {}}; }
   static Progress Waiting(std::string why) { return {State::Waiting, std::move(why)}; }
   static Progress Failed(std::string why) { return {State::Failed, std::move(why)}; }

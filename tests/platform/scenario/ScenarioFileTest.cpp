@@ -79,7 +79,7 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   const auto steps = [](const std::string& list) { return R"({"steps": [)" + list + "]}"; };
   const std::string kinds =
       "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, turn_phone, "
-      "tilt_phone, walk, end_if_missing, setup or repeat";
+      "tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 10"},
       {"[]", "a scenario must be an object with \"steps\""},
@@ -187,6 +187,12 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
       {steps(R"({"do": "walk", "to": "ship", "until": "ship", "speed": 80})"),
        "step 1: \"speed\" must be a speed from 0.1 to 50 (metres per second)"},
       {steps(R"({"do": "end_if_missing", "path": "A"})"), "step 1: \"why\" is missing"},
+      {steps(R"({"do": "skip_unless", "target": "hub"}, {"do": "pause", "seconds": 1})"), "step 1: \"steps\" is missing"},
+      {steps(R"({"do": "skip_unless", "target": "hub", "steps": 1.5}, {"do": "pause", "seconds": 1}, {"do": "pause", "seconds": 1})"),
+       "step 1: \"steps\" must be a whole number of steps from 1 to 1000000"},
+      {steps(R"({"do": "pause", "seconds": 1}, {"do": "skip_unless", "target": "hub", "steps": 2}, {"do": "pause", "seconds": 1})"),
+       "step 2: \"steps\" holds 2 steps, but 1 follow it"},
+      {steps(R"({"do": "skip_unless", "steps": 1}, {"do": "pause", "seconds": 1})"), "step 1: \"target\" is missing"},
       {steps(R"({"do": "tap", "at": [1, 2], "at_most": 3})"), "step 1: \"at_most\" goes with \"repeat_until\""},
       {steps(R"({"do": "tap", "at": [1, 2], "repeat_until": "A", "at_most": 3, "timeout": 4})"),
        "step 1: \"at_most\" does not go with \"timeout\": the taps end after it"},

@@ -83,6 +83,42 @@ TEST_F(WorldStepsTest, ATapThatCannotBeDoneSaysWhy) {
   EXPECT_TRUE(taps.empty());
 }
 
+// Steps for a state of the game play only while a role names an object: a screen point, a world
+// point or a place will do.
+TEST_F(WorldStepsTest, ASkipPassesOverItsStepsOnlyWhileItsRoleNamesNothing) {
+  scenario::RegisterTarget("nowhere", [](const std::string&) {
+    return TargetPoint{std::nullopt, "the player is at full health", false, std::nullopt, std::nullopt};
+  });
+  scenario::RegisterTarget("far_place", [](const std::string&) {
+    return TargetPoint{std::nullopt, "off the screen", false, std::nullopt, scenario::Place{46.0, 14.5}};
+  });
+  struct Case {
+    const char* role;
+    std::vector<glm::vec2> taps;  // the held steps tap (1, 1) and (2, 2), the step after them (3, 3)
+  };
+  const Case cases[] = {
+      {"nowhere", {glm::vec2(3, 3)}},
+      {"named_spot\", \"name\": \"Green Library", {glm::vec2(1, 1), glm::vec2(2, 2), glm::vec2(3, 3)}},
+      {"far_place", {glm::vec2(1, 1), glm::vec2(2, 2), glm::vec2(3, 3)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.role);
+    taps.clear();
+    EXPECT_EQ(Play(std::string(R"([{"do": "skip_unless", "target": ")") + c.role + R"(", "steps": 2},
+                     {"do": "tap", "at": [1, 1]}, {"do": "tap", "at": [2, 2]}, {"do": "tap", "at": [3, 3]}])"),
+              "");
+    Frames(2);
+    EXPECT_EQ(taps, c.taps);
+  }
+  EXPECT_TRUE(log.ContainsPart("[Scenario] Step 1: skipped, the player is at full health"));
+  EXPECT_TRUE(log.ContainsPart("[Scenario] Step 1 of 4: skip 2 steps unless \"nowhere\" names an object"));
+  EXPECT_NE(Play(R"([{"do": "skip_unless", "target": "moon", "steps": 1}, {"do": "pause", "seconds": 1}])")
+                .find("no world object has the role \"moon\""),
+            std::string::npos);
+  EXPECT_EQ(Play(R"([{"do": "skip_unless", "target": "named_spot", "steps": 1}, {"do": "pause", "seconds": 1}])"),
+            "step 1 (skip 1 step unless \"named_spot\" names an object): the spot needs a name");
+}
+
 TEST_F(WorldStepsTest, ASetupWaitsUntilTheGameSaysItIsDoneOrFailed) {
   int calls = 0;
   bool startedOnce = false;

@@ -149,6 +149,14 @@ struct EndIfMissing {
   std::string why;
 };
 
+// Passes over the next `steps` steps when the role (scenario/Targets.h) names no object now: steps
+// that are only for a state of the game, such as a heal for a wounded player. Otherwise the next step.
+struct SkipUnless {
+  std::string target;  // the role
+  std::string name;    // its argument, may be empty
+  int steps = 1;       // how many of the steps that follow it holds
+};
+
 // A set-up the game offers by name (scenario/Targets.h), waiting until it is done.
 struct RunSetup {
   std::string name;
@@ -165,7 +173,7 @@ struct Repeat {
 };
 
 using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
-                            Tap, Walk, WalkTo, EndIfMissing, RunSetup, Hold, Swipe, MoveCamera, TurnPhone, TiltPhone, Repeat>;
+                            Tap, Walk, WalkTo, EndIfMissing, SkipUnless, RunSetup, Hold, Swipe, MoveCamera, TurnPhone, TiltPhone, Repeat>;
 
 struct Step {
   Action action;
