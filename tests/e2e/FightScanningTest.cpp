@@ -35,6 +35,7 @@
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
 #include "SignUpToTheMap.h"
+#include "StarterGun.h"
 
 namespace {
 
@@ -46,19 +47,7 @@ class FightScanningTest : public ::testing::Test {
   // A new player on the map with the starter pack's gun equipped and the tutorials off.
   void ReachMapArmed(const std::string& email, bool useAR) {
     ASSERT_EQ(SignUpToTheMap(eng, folder, service, useAR ? "0123456789abcd01" : "0123456789abcd02", "Scout", email), "");
-    bool granted = false;
-    game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
-                                                          [&] { granted = true; }, [](const auto&) {});
-    ASSERT_TRUE(eng.RunUntil([&] { return granted; }, 30));
-    auto screen = game::InventoryScreen::ShowInventory();
-    ASSERT_TRUE(screen);
-    eng.RunFrames(2);
-    for (const auto& entry : game::LocalDataStorage::Instance()->ServerData->Inventory->InventoryItems)
-      if (entry->ItemTemplate && entry->ItemTemplate->InventoryItemType == game::InventoryItemType::Projectile &&
-          !entry->IsEquipped)
-        screen->EquipItem(*entry);
-    screen->Close();
-    ASSERT_TRUE(eng.RunUntil([] { return !game::InventoryUpdateSender::Instance()->IsDirty(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(ArmWithTheStarterGun(eng));
     game::TutorialManager::Instance()->SetTutorialsEnabled(false);
     game::LocalDataStorage::Instance()->PersistentData.SetUseAR(useAR);
   }
@@ -116,7 +105,7 @@ class FightScanningTest : public ::testing::Test {
 };
 
 TEST_F(FightScanningTest, WithARTheCameraSweepsTheDefaultRoomChoosesThePortalAndWalksIntoIt) {
-  ReachMapArmed("sweeper@example.invalid", true);
+  ASSERT_NO_FATAL_FAILURE(ReachMapArmed("sweeper@example.invalid", true));
   ar::Simulator::ClearCameraPose();  // the room's own camera path
   EnterFight();
   ASSERT_TRUE(eng.RunUntil([&] { return canvas->CurrentPage() == Page::ChooseSpawnPage; }, 20.0))
@@ -132,7 +121,7 @@ TEST_F(FightScanningTest, WithARTheCameraSweepsTheDefaultRoomChoosesThePortalAnd
 }
 
 TEST_F(FightScanningTest, WithoutARThePlayerLooksAroundTheVirtualRoomAndWalksToThePortal) {
-  ReachMapArmed("walker@example.invalid", false);
+  ASSERT_NO_FATAL_FAILURE(ReachMapArmed("walker@example.invalid", false));
   // The phone held upright, looking ahead.
   device::Sensors::SetAttitude(device::Sensors::AttitudeLookingWith(glm::quat(1, 0, 0, 0)));
   device::Sensors::SetAcceleration({0.0f, -1.0f, 0.0f});

@@ -28,6 +28,7 @@
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
 #include "SignUpToTheMap.h"
+#include "StarterGun.h"
 #include "PlayerXP.h"
 
 namespace {
@@ -43,19 +44,7 @@ TEST(FightScenarioTest, TheShippedFightIsWonWithARInTheDefaultRoomAndPaidOnceBac
     ASSERT_TRUE(fight.scenario) << fight.error;
     app::RegisterFightTargets();
     ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcd0f", "Marksman", "marksman@example.invalid"), "");
-    bool granted = false;
-    game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
-                                                          [&] { granted = true; }, [](const auto&) {});
-    ASSERT_TRUE(eng.RunUntil([&] { return granted; }, 30));
-    auto screen = game::InventoryScreen::ShowInventory();
-    ASSERT_TRUE(screen);
-    eng.RunFrames(2);
-    for (const auto& entry : game::LocalDataStorage::Instance()->ServerData->Inventory->InventoryItems)
-      if (entry->ItemTemplate && entry->ItemTemplate->InventoryItemType == game::InventoryItemType::Projectile &&
-          !entry->IsEquipped)
-        screen->EquipItem(*entry);
-    screen->Close();
-    ASSERT_TRUE(eng.RunUntil([] { return !game::InventoryUpdateSender::Instance()->IsDirty(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(ArmWithTheStarterGun(eng));
     game::TutorialManager::Instance()->SetTutorialsEnabled(false);
     game::LocalDataStorage::Instance()->PersistentData.SetUseAR(true);
     const int xpBefore = TotalXP();

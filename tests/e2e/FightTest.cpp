@@ -31,24 +31,12 @@
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
 #include "SignUpToTheMap.h"
+#include "StarterGun.h"
 #include "PlayerXP.h"
 
 namespace {
 
 using game::ARFightController;
-
-void EquipTheProjectileGun(engine::Engine& eng) {
-  auto screen = game::InventoryScreen::ShowInventory();
-  ASSERT_TRUE(screen);
-  eng.RunFrames(2);
-  std::shared_ptr<game::InventoryItemInstance> gun;
-  for (const auto& entry : game::LocalDataStorage::Instance()->ServerData->Inventory->InventoryItems)
-    if (entry->ItemTemplate && entry->ItemTemplate->InventoryItemType == game::InventoryItemType::Projectile) gun = entry;
-  ASSERT_TRUE(gun) << "the starter pack holds a projectile gun";
-  if (!gun->IsEquipped) screen->EquipItem(*gun);
-  screen->Close();
-  ASSERT_TRUE(eng.RunUntil([] { return !game::InventoryUpdateSender::Instance()->IsDirty(); }, 30));
-}
 
 TEST(FightTest, ThePlayerShootsTheBackendsAlienDeadAndIsPaidOnceBackOnTheMap) {
   const auto folder = FreshE2EFolder("orbitsnare-e2e-fight");
@@ -56,11 +44,7 @@ TEST(FightTest, ThePlayerShootsTheBackendsAlienDeadAndIsPaidOnceBackOnTheMap) {
     engine::Engine eng;
     auto service = E2EServiceIn(folder);
     ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcdfe", "Gunner", "gunner@example.invalid"), "");
-    bool granted = false;
-    game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
-                                                          [&] { granted = true; }, [](const auto&) {});
-    ASSERT_TRUE(eng.RunUntil([&] { return granted; }, 30));
-    EquipTheProjectileGun(eng);
+    ASSERT_NO_FATAL_FAILURE(ArmWithTheStarterGun(eng));
     // This fight is an ordinary one: the backend chooses its alien, not the combat tutorial.
     game::TutorialManager::Instance()->SetTutorialsEnabled(false);
     const int xpBefore = TotalXP();

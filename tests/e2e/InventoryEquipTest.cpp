@@ -25,6 +25,7 @@
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
 #include "SignUpToTheMap.h"
+#include "StarterGun.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ TEST(InventoryEquipTest, ANewPlayerEquipsAWeaponFromTheInventoryAndTheBackendHol
     auto service = E2EServiceIn(folder);
     ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcded", "Quartermaster", "quartermaster@example.invalid"), "");
 
-    bool granted = false;
-    game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
-                                                          [&] { granted = true; }, [](const auto&) {});
-    ASSERT_TRUE(eng.RunUntil([&] { return granted; }, 30));
+    ASSERT_NO_FATAL_FAILURE(TakeTheStarterPack(eng));
 
     auto screen = game::InventoryScreen::ShowInventory();
     ASSERT_TRUE(screen);

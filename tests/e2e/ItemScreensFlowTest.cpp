@@ -30,6 +30,7 @@
 #include "ui/UiDriver.h"
 #include "E2EBackend.h"
 #include "SignUpToTheMap.h"
+#include "StarterGun.h"
 
 namespace {
 
@@ -46,10 +47,7 @@ TEST(ItemScreensFlowTest, FromTheHudToAnItemsScreenItsComparisonAndTheAlienBag) 
     engine::Engine eng;
     auto service = E2EServiceIn(folder);
     ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcdee", "Appraiser", "appraiser@example.invalid"), "");
-    bool granted = false;
-    game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
-                                                          [&] { granted = true; }, [](const auto&) {});
-    ASSERT_TRUE(eng.RunUntil([&] { return granted; }, 30));
+    ASSERT_NO_FATAL_FAILURE(TakeTheStarterPack(eng));
     eng.RunFrames(5);
 
     const std::string inventoryButton = "MapCanvas/InGameUI/InGameCanvas/Hud/InventoryButton";
