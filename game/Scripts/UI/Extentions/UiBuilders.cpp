@@ -47,6 +47,11 @@ engine::Ref<ui::Text> AddText(engine::GameObject& parent, const std::string& nam
   return widget;
 }
 
+engine::Ref<ui::Image> AddImage(engine::GameObject& parent, const std::string& name, const glm::vec2& position,
+                                const glm::vec2& size) {
+  return AddWidgetObject(parent, name, position, size)->AddComponent<ui::Image>();
+}
+
 engine::Ref<engine::GameObject> Place(const std::string& name, const engine::Ref<engine::GameObject>& parent, float x,
                                       float y, float width, float height) {
   auto object = ui::CreateUiObject(name, parent);

@@ -21,6 +21,9 @@ engine::Ref<engine::GameObject> AddPanel(engine::GameObject& parent, const std::
 // A text at position (from the parent's centre) that lets touches through.
 engine::Ref<ui::Text> AddText(engine::GameObject& parent, const std::string& name, const std::string& text,
                               int fontSize, const glm::vec2& position, const glm::vec2& size);
+// An image at position (from the parent's centre).
+engine::Ref<ui::Image> AddImage(engine::GameObject& parent, const std::string& name, const glm::vec2& position,
+                                const glm::vec2& size);
 // A rectangle measured from the parent's lower-left corner, the unit the item screens' layouts use.
 engine::Ref<engine::GameObject> Place(const std::string& name, const engine::Ref<engine::GameObject>& parent, float x,
                                       float y, float width, float height);

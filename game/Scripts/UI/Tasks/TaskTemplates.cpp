@@ -16,15 +16,6 @@ namespace {
 constexpr ui::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr ui::Color kPanel{0.12f, 0.14f, 0.2f, 0.98f};
 
-engine::Ref<ui::Image> AddImage(engine::GameObject& parent, const std::string& name, const glm::vec2& position,
-                                const glm::vec2& size) {
-  auto object = ui::CreateUiObject(name, engine::RefTo(&parent));
-  auto rect = object->GetComponent<ui::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return object->AddComponent<ui::Image>();
-}
-
 }  // namespace
 
 engine::Template TaskDetail() {
@@ -33,9 +24,9 @@ engine::Template TaskDetail() {
             auto panel = uibuild::AddPanel(root, "Panel", {860.0f, 900.0f}, kPanel);
             auto detail = root.AddComponent<TaskDetailUIElement>();
             detail->_rewardItemSlot = TASK_REWARD_SLOT;
-            detail->_taskTypeIcon = AddImage(*panel, "Icon", {0.0f, 320.0f}, {160.0f, 160.0f});
+            detail->_taskTypeIcon = uibuild::AddImage(*panel, "Icon", {0.0f, 320.0f}, {160.0f, 160.0f});
             detail->_taskDescription = uibuild::AddText(*panel, "Description", "", 44, {0.0f, 180.0f}, {760.0f, 80.0f});
-            detail->_taskTypeSuffix = AddImage(*panel, "Suffix", {-80.0f, 90.0f}, {80.0f, 80.0f});
+            detail->_taskTypeSuffix = uibuild::AddImage(*panel, "Suffix", {-80.0f, 90.0f}, {80.0f, 80.0f});
             detail->_taskDescriptionSuffix = uibuild::AddText(*panel, "SuffixText", "", 36, {60.0f, 90.0f}, {200.0f, 80.0f});
             detail->_rewardSpawnTransform = uibuild::AddPanel(*panel, "Rewards", {760.0f, 140.0f}, kPanel);
             detail->CloseButton = uibuild::AddButton(*panel, "CloseButton", "Close", {0.0f, -360.0f});
@@ -60,7 +51,7 @@ engine::Template TasksScreen() {
             screen->_activeTaskPrefab = ACTIVE_TASK;
             screen->_taskDetailPrefab = TASK_DETAIL;
             screen->_taskOptionsPrefab = TASK_BUTTON_OPTIONS;
-            screen->_noTaskPopup = AddImage(*panel, "NoTask", {0.0f, 200.0f}, {600.0f, 300.0f});
+            screen->_noTaskPopup = uibuild::AddImage(*panel, "NoTask", {0.0f, 200.0f}, {600.0f, 300.0f});
             screen->_noTaskText = uibuild::AddText(*panel, "NoTaskText", "You have no tasks.\nVisit a hub to get one.", 44,
                                                    {0.0f, 200.0f}, {600.0f, 200.0f});
             screen->_noTaskPopup->gameObject().SetActive(false);
@@ -78,17 +69,17 @@ engine::Template ActiveTask() {
             root.AddComponent<ui::Image>()->SetColor(kPanel);
             auto row = root.AddComponent<ActiveTaskUIElement>();
             row->_rewardItemSlot = TASK_REWARD_SLOT;
-            row->_taskTypeIcon = AddImage(root, "Icon", {-400.0f, 0.0f}, {110.0f, 110.0f});
+            row->_taskTypeIcon = uibuild::AddImage(root, "Icon", {-400.0f, 0.0f}, {110.0f, 110.0f});
             row->_taskDescription = uibuild::AddText(root, "Description", "", 36, {-150.0f, 40.0f}, {360.0f, 60.0f});
-            row->_taskTypeSuffix = AddImage(root, "Suffix", {60.0f, 40.0f}, {50.0f, 50.0f});
+            row->_taskTypeSuffix = uibuild::AddImage(root, "Suffix", {60.0f, 40.0f}, {50.0f, 50.0f});
             row->_taskDescriptionSuffix = uibuild::AddText(root, "SuffixText", "", 30, {140.0f, 40.0f}, {120.0f, 50.0f});
-            row->_progressBarBG = AddImage(root, "Progress", {-100.0f, -35.0f}, {500.0f, 40.0f});
-            auto bar = AddImage(row->_progressBarBG->gameObject(), "Bar", {0.0f, 0.0f}, {500.0f, 40.0f});
+            row->_progressBarBG = uibuild::AddImage(root, "Progress", {-100.0f, -35.0f}, {500.0f, 40.0f});
+            auto bar = uibuild::AddImage(row->_progressBarBG->gameObject(), "Bar", {0.0f, 0.0f}, {500.0f, 40.0f});
             bar->SetType(ui::ImageType::Filled);
             bar->SetFillMethod(ui::FillMethod::Horizontal);
             row->_progressBar = bar;
             row->_unitsCompletedText = uibuild::AddText(root, "UnitsCompleted", "", 30, {220.0f, -35.0f}, {140.0f, 40.0f});
-            row->_completeMarkImage = AddImage(root, "CompleteMark", {400.0f, 40.0f}, {60.0f, 60.0f});
+            row->_completeMarkImage = uibuild::AddImage(root, "CompleteMark", {400.0f, 40.0f}, {60.0f, 60.0f});
             row->_spawnTransform = ui::CreateUiObject("Rewards", engine::RefTo(&root));
             row->_detailButton = uibuild::AddButton(root, "DetailButton", "Details", {360.0f, 40.0f});
             auto claimObject = ui::CreateUiObject("Claim", engine::RefTo(&root));
@@ -121,8 +112,8 @@ engine::Template TaskStatusPopup() {
             rect->SetAnchoredPosition({0.0f, 700.0f});
             root.AddComponent<ui::Image>()->SetColor(kPanel);
             auto popup = root.AddComponent<game::TaskStatusPopup>();
-            popup->_taskStatus = AddImage(root, "Status", {-250.0f, 0.0f}, {120.0f, 120.0f});
-            popup->_taskTypeIcon = AddImage(root, "Icon", {-100.0f, 0.0f}, {120.0f, 120.0f});
+            popup->_taskStatus = uibuild::AddImage(root, "Status", {-250.0f, 0.0f}, {120.0f, 120.0f});
+            popup->_taskTypeIcon = uibuild::AddImage(root, "Icon", {-100.0f, 0.0f}, {120.0f, 120.0f});
             popup->_unitsCompletedText = uibuild::AddText(root, "UnitsCompleted", "", 44, {50.0f, 0.0f}, {160.0f, 80.0f});
             popup->_closeButtonTask = uibuild::AddButton(root, "TaskListButton", "Tasks", {220.0f, 0.0f});
           }};

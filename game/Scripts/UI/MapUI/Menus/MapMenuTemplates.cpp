@@ -27,13 +27,10 @@ constexpr ui::Color kDot{0.95f, 0.2f, 0.2f, 1.0f};
 constexpr glm::vec2 kPanelSize{1000.0f, 1700.0f};
 constexpr glm::vec2 kClose{0.0f, -760.0f};
 
+// The profile's images only show: touches go through them.
 engine::Ref<ui::Image> AddImage(engine::GameObject& parent, const std::string& name, const glm::vec2& position,
                                 const glm::vec2& size) {
-  auto object = ui::CreateUiObject(name, engine::RefTo(&parent));
-  auto rect = object->GetComponent<ui::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  auto image = object->AddComponent<ui::Image>();
+  auto image = uibuild::AddImage(parent, name, position, size);
   image->SetRaycastTarget(false);
   return image;
 }
