@@ -21,8 +21,13 @@ void Component::SetEnabled(bool value) {
     OnEnable();
   } else if (!value && _enableHeard) {
     _enableHeard = false;
-    OnDisable();
+    RunOnDisable();
   }
+}
+
+void Component::RunOnDisable() {
+  OnDisable();
+  _whileEnabled.DisconnectAll();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

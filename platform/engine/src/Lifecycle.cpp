@@ -41,7 +41,7 @@ void Engine::Impl::DeactivateTree(GameObject& go) {
     StopRoutinesOf(c.get());
     if (c->_enableHeard && !c->IsGone()) {
       c->_enableHeard = false;
-      c->OnDisable();
+      c->RunOnDisable();
     }
   }
   const auto children = go._children;
@@ -67,7 +67,7 @@ void Engine::Impl::DestroyComponentNow(Component& c) {
   CancelInvokesOf(&c);
   if (c._enableHeard) {
     c._enableHeard = false;
-    c.OnDisable();
+    c.RunOnDisable();
   }
   if (c._awoken) c.OnDestroy();
   c._gone = true;

@@ -183,4 +183,63 @@ TEST_F(EventTest, ConnectionsAreRemovedByTheirId) {
   EXPECT_EQ(Take(), (Lines{"first1", "second1", "second2"}));
 }
 
+// Subscribes in OnEnable and never unsubscribes itself: the component takes the handler off.
+class EnabledListener : public engine::Component {
+ public:
+  EnabledListener(Event<int>& event, Lines& heard) : _event(event), _heard(heard) {}
+
+ protected:
+  void OnEnable() override { ListenWhileEnabled(_event.Subscribe(this, &EnabledListener::OnValue)); }
+
+ private:
+  void OnValue(int v) { _heard.push_back("e" + std::to_string(v)); }
+  Event<int>& _event;
+  Lines& _heard;
+};
+
+TEST_F(EventTest, AScopedConnectionTakesItsHandlerOffWhenItGoesOrDisconnects) {
+  {
+    const auto scoped = event.Subscribe([&](int v) { heard.push_back("s" + std::to_string(v)); });
+    event.Invoke(1);
+  }
+  event.Invoke(2);
+  auto moved = event.Subscribe([&](int v) { heard.push_back("m" + std::to_string(v)); });
+  engine::Connection kept = std::move(moved);
+  EXPECT_FALSE(moved.connected());
+  event.Invoke(3);
+  kept.Disconnect();
+  kept.Disconnect();
+  event.Invoke(4);
+  EXPECT_EQ(Take(), (Lines{"s1", "m3"}));
+  EXPECT_FALSE(event.HasListeners());
+}
+
+TEST_F(EventTest, AConnectionThatOutlivesItsEventDisconnectsSafely) {
+  engine::Connection outliving;
+  {
+    Event<int> shortLived;
+    outliving = shortLived.Subscribe([](int) {});
+  }
+  outliving.Disconnect();
+  EXPECT_FALSE(outliving.connected());
+}
+
+TEST_F(EventTest, AComponentsSubscriptionsWhileEnabledEndWhenItIsDisabledDeactivatedOrDestroyed) {
+  const auto object = GameObject::Create("listener");
+  const auto listener = object->AddComponent<EnabledListener>(event, heard);
+  event.Invoke(1);
+  listener->SetEnabled(false);
+  event.Invoke(2);
+  listener->SetEnabled(true);
+  event.Invoke(3);
+  object->SetActive(false);
+  event.Invoke(4);
+  object->SetActive(true);
+  EXPECT_EQ(event.ListenerCount(), 1u);
+  engine::DestroyImmediate(*object);
+  event.Invoke(5);
+  EXPECT_EQ(Take(), (Lines{"e1", "e3"}));
+  EXPECT_FALSE(event.HasListeners());
+}
+
 }  // namespace

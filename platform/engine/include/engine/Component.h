@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -48,6 +49,10 @@ class Component : public Object {
   bool IsInvoking(const std::string& key) const;
 
  protected:
+  // Keeps a subscription until the component is next disabled or goes: subscribe in OnEnable and
+  // nothing needs taking off in OnDisable.
+  void ListenWhileEnabled(Connection connection) { _whileEnabled += std::move(connection); }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -61,6 +66,8 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
 
  private:
+  // OnDisable, then the subscriptions kept while enabled are taken off.
+  void RunOnDisable();
   void AddInvoke(const std::string& key, double delay, std::optional<double> rate, std::function<void()> fn);
   friend class Engine;
   friend class SceneManager;
@@ -72,6 +79,7 @@ class Component : public Object {
   bool _awoken = false;
   bool _started = false;
   bool _enableHeard = false;  // OnEnable ran and OnDisable has not yet
+  Connections _whileEnabled;
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Multicast events with C#-like semantics: adding a handler twice calls it twice, removing takes one
 // occurrence off (the last added), raising calls a snapshot taken at the raise, and raising with no
 // listener does nothing. A handler whose owner object is gone is never called, and a throwing
-// handler is logged without stopping the ones after it.
+// handler is logged without stopping the ones after it. `Subscribe` hands out a scoped connection
+// that takes its handler off when it goes.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 
@@ -99,10 +101,23 @@ class Event {
          owner != nullptr);
     return key.connection;
   }
-  void Disconnect(std::uint64_t connection) {
-    detail::HandlerKey key;
-    key.connection = connection;
-    Erase(key);
+  void Disconnect(std::uint64_t connection) { Erase(ConnectionKey(connection)); }
+
+  // The handler stays until the returned connection goes or disconnects; with an owner it is also
+  // skipped once the owner is gone.
+  [[nodiscard]] Connection Subscribe(std::function<void(Args...)> fn, const Object* owner = nullptr) {
+    const std::uint64_t id = Connect(std::move(fn), owner);
+    return Connection([entries = std::weak_ptr<Entries>(_entries), id] {
+      if (auto alive = entries.lock()) EraseFrom(*alive, ConnectionKey(id));
+    });
+  }
+  template <class T>
+  [[nodiscard]] Connection Subscribe(T* owner, void (T::*fn)(Args...)) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+      return Subscribe([owner, fn](Args... a) { (owner->*fn)(a...); }, owner);
+    } else {
+      return Subscribe([owner, fn](Args... a) { (owner->*fn)(a...); });
+    }
   }
 
   bool HasListeners() const { return !_entries->empty(); }
@@ -141,15 +156,21 @@ class Event {
     e->tracked = tracked;
     _entries->push_back(std::move(e));
   }
-  void Erase(const detail::HandlerKey& key) {
-    for (auto it = _entries->rbegin(); it != _entries->rend(); ++it) {
+  static detail::HandlerKey ConnectionKey(std::uint64_t connection) {
+    detail::HandlerKey key;
+    key.connection = connection;
+    return key;
+  }
+  static void EraseFrom(Entries& entries, const detail::HandlerKey& key) {
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       if ((*it)->key == key) {
         (*it)->removed = true;
-        _entries->erase(std::next(it).base());
+        entries.erase(std::next(it).base());
         return;
       }
     }
   }
+  void Erase(const detail::HandlerKey& key) { EraseFrom(*_entries, key); }
 
   std::shared_ptr<Entries> _entries;
 };
