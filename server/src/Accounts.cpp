@@ -85,7 +85,7 @@ AccountRow Create(Database& db, const std::string& title, const std::optional<st
   row.playerId = NewPlayerId();
   row.email = email;
   row.passwordHash = passwordHash;
-  const std::string created = FormatIso8601(now);
+  const std::string created = protocol::FormatIsoDateTime(now);
   db.Prepare(
         "INSERT INTO accounts (title, player_id, email, password_hash, created, inventory_updated) "
         "VALUES (?, ?, ?, ?, ?, ?)")

@@ -53,7 +53,7 @@ constexpr const char* kInstanceColumns =
 }  // namespace
 
 PlayerStore::PlayerStore(Database& db, std::int64_t account, UtcTime now)
-    : _db(db), _account(account), _now(FormatIso8601(now)) {}
+    : _db(db), _account(account), _now(protocol::FormatIsoDateTime(now)) {}
 
 std::optional<DataRecord> PlayerStore::ReadOnlyData(const std::string& key) const {
   if (key == kInstancesKey) return DataRecord{InstancesView().dump(), InventoryUpdated()};

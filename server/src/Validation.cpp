@@ -5,18 +5,12 @@
 #include <iterator>
 #include <optional>
 
+#include "protocol/Text.h"
 #include "server/ApiError.h"
 
 namespace server {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Unicode's format characters (general category Cf: bidi controls, zero-width marks, invisible
 // operators, tags) and the line and paragraph separators: they reorder or hide what a name shows.
@@ -71,7 +65,7 @@ std::optional<std::size_t> PrintableCodePoints(std::string_view text) {
 }  // namespace
 
 std::string CheckedEmail(std::string_view email) {
-  const std::string_view trimmed = Trimmed(email);
+  const std::string_view trimmed = protocol::Trimmed(email);
   const auto at = trimmed.find('@');
   const bool oneAt = at != std::string_view::npos && trimmed.find('@', at + 1) == std::string_view::npos;
   const std::string_view domain = oneAt ? trimmed.substr(at + 1) : std::string_view();
@@ -98,7 +92,7 @@ void CheckPasswordPolicy(std::string_view password) {
 }
 
 std::string CheckedDisplayName(std::string_view name) {
-  const std::string_view trimmed = Trimmed(name);
+  const std::string_view trimmed = protocol::Trimmed(name);
   const auto length = PrintableCodePoints(trimmed);
   if (!length) throw InvalidArgument("the display name may hold printable characters only");
   if (*length < kMinDisplayName || *length > kMaxDisplayName)

@@ -2,11 +2,12 @@
 // Where the service reads the time: the wall clock for stamps, a monotonic one for time limits.
 // Tests inject their own so that stamps and time-outs are exact.
 #include <chrono>
-#include <string>
+
+#include "protocol/DateTime.h"
 
 namespace server {
 
-using UtcTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+using UtcTime = protocol::UtcTime;
 
 class Clock {
  public:
@@ -20,8 +21,5 @@ class SystemClock final : public Clock {
   UtcTime UtcNow() override;
   std::chrono::steady_clock::time_point Monotonic() override;
 };
-
-// ISO 8601 in UTC with seven fractional digits, e.g. "2027-01-01T00:00:00.0010000Z".
-std::string FormatIso8601(UtcTime time);
 
 }  // namespace server

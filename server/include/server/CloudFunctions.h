@@ -49,7 +49,7 @@ class CloudFunctionContext {
   UtcTime Now() const { return _parts.now; }
   const std::string& LatestReleasedVersion() const { return _parts.latestReleasedVersion; }
   // A save time later than every one the service issued before (ISO 8601, seven digits).
-  std::string NextSaveTime() { return FormatIso8601(_parts.nextSaveTime()); }
+  std::string NextSaveTime() { return protocol::FormatIsoDateTime(_parts.nextSaveTime()); }
   // A push message to the topic, within this title; sent only once the call has committed.
   void Publish(const std::string& topic, std::map<std::string, std::string> data) {
     _outbox.push_back({_parts.titleId, topic, std::move(data)});

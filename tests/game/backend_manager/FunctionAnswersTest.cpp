@@ -240,7 +240,7 @@ TEST_F(FunctionAnswersTest, TheMapUpdateAnnouncesRewardsBeforeItAppliesAndThenRe
   } atNews{[this] { return Level(); }, {}};
   game::DataEvents::OnRewardedItemsObtained().Add(&atNews, &LevelAtNews::OnNews);
   json answer = LevellingAnswer(7, NextSaveTime());
-  const std::string ends = game::FormatIsoDateTime(engine::Time::UtcNow() + std::chrono::minutes(5));
+  const std::string ends = protocol::FormatIsoDateTime(engine::Time::UtcNow() + std::chrono::minutes(5));
   answer["UpdatedHubs"] = {{{"HubId", "u241jz8c"}, {"HubState", 1}, {"NextStateChange", ends}}};
   AnswerWith("OnMapUpdate", answer);
 

@@ -115,7 +115,7 @@ TEST_F(FunctionRequestsTest, TheFightStartCarriesTheHealthAndTheDevicesLocalTime
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sent);
-    engine::Time::SetUtcNow(*game::ParseIsoDateTime(c.utc));
+    engine::Time::SetUtcNow(*protocol::ParseIsoDateTime(c.utc));
     engine::Time::SetLocalOffset(c.offset);
     const Outcome out =
         Run([](PlayFabManager& m, Outcome& o) { m.NotifyARFightStart(87.5f, [&o](const auto&) { ++o.successes; }, o.error()); });

@@ -7,7 +7,7 @@
 
 #include "ManagerFixture.h"
 #include "Scripts/Core/Data/Hubs/InvasionInfo.h"
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "protocol/DateTime.h"
 
 class FunctionsTest : public ManagerTest {
  protected:
@@ -54,7 +54,7 @@ class FunctionsTest : public ManagerTest {
   // A save time that is later than every one handed out before in this test.
   std::string NextSaveTime() {
     saveTime += std::chrono::seconds(1);
-    return game::FormatIsoDateTime(saveTime);
+    return protocol::FormatIsoDateTime(saveTime);
   }
 
   // The reward news raised while the test runs, with its label.

@@ -3,7 +3,7 @@
 
 #include "ManagerFixture.h"
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "protocol/DateTime.h"
 #include "crashreport/CrashReport.h"
 #include "server/TempContent.h"
 
@@ -301,7 +301,7 @@ TEST_F(LoginChainTest, ResetForgetsTheSaveTimesOfTheEndedSession) {
   RegisterAndDownload();
   const auto fitnessAnswer = [&](int level, engine::UtcTime savedAt) {
     AnswerWith(PlayFabManager::FUNC_UPDATEFITNESSDATA_NAME,
-               nlohmann::json{{"CurrentStats", {{"Level", level}}}, {"SaveTime", game::FormatIsoDateTime(savedAt)}});
+               nlohmann::json{{"CurrentStats", {{"Level", level}}}, {"SaveTime", protocol::FormatIsoDateTime(savedAt)}});
     Outcome out;
     Manager().UploadFitnessData(out.success(), out.error());
     EXPECT_TRUE(Until([&] { return out.done(); }));
@@ -325,7 +325,7 @@ TEST_F(LoginChainTest, CallsOfAnEndedSessionAreNeitherSentNorApplied) {
   ListenForAllData();
   RegisterAndDownload();
   AnswerWith(PlayFabManager::FUNC_TASK_CREATE,
-             nlohmann::json{{"ActiveTasks", nlohmann::json::object()}, {"SaveTime", game::FormatIsoDateTime(engine::Time::UtcNow())}});
+             nlohmann::json{{"ActiveTasks", nlohmann::json::object()}, {"SaveTime", protocol::FormatIsoDateTime(engine::Time::UtcNow())}});
   Outcome queued, direct;
   Manager().ResolveTask({1, false}, queued.success(), queued.error());
   Manager().ActivateTask(game::TaskType::None, direct.success(), direct.error());  // sent, answered later

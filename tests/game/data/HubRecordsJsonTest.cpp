@@ -8,7 +8,7 @@
 #include "Scripts/Core/Data/Hubs/HubUpdateInfo.h"
 #include "Scripts/Core/Data/Hubs/InvasionInfo.h"
 #include "Scripts/Core/Data/Hubs/MapUpdateInfo.h"
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "protocol/DateTime.h"
 #include "helpers/EngineTest.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST_F(HubRecordsJson, RequestsAsTheBackendExpectsThem) {
 }
 
 TEST_F(HubRecordsJson, HubDataReadsTheTimeItWasReadWhenNoClearTimeIsGiven) {
-  engine::Time::SetUtcNow(*ParseIsoDateTime("2027-02-03T04:05:06Z"));
+  engine::Time::SetUtcNow(*protocol::ParseIsoDateTime("2027-02-03T04:05:06Z"));
   CheckRoundTrips<HubData>({
       {"only the ID", R"({"UniqueId":"u0tk1x2b"})",
        [](const HubData& h) {
@@ -57,7 +57,7 @@ TEST_F(HubRecordsJson, HubDataReadsTheTimeItWasReadWhenNoClearTimeIsGiven) {
            "TaskRoomExp":0,"NumTierOneAlien":0,"NumTierTwoAlien":0,"NumTierThreeAlien":0})"},
       {"a clear time", R"({"UniqueId":"x","SinceLastClear":"2026-12-24T18:00:00-02:00","JailRoomExp":150,"NumTierTwoAlien":2})",
        [](const HubData& h) {
-         EXPECT_EQ(h.SinceLastClear, *ParseIsoDateTime("2026-12-24T20:00:00Z"));
+         EXPECT_EQ(h.SinceLastClear, *protocol::ParseIsoDateTime("2026-12-24T20:00:00Z"));
          EXPECT_EQ(h.JailRoomExp, 150);
          EXPECT_EQ(h.NumTierTwoAlien, 2);
        },

@@ -12,7 +12,7 @@
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
 #include "Scripts/Core/Data/Inventory/RemoveItemFromInventoryResponse.h"
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "protocol/DateTime.h"
 #include "helpers/EngineTest.h"
 
 namespace {
@@ -21,7 +21,7 @@ using namespace game;
 
 class InventoryRecordsJson : public EngineTest {};
 
-engine::UtcTime Time(const char* text) { return *ParseIsoDateTime(text); }
+engine::UtcTime Time(const char* text) { return *protocol::ParseIsoDateTime(text); }
 
 TEST_F(InventoryRecordsJson, ItemReferencesAndRewards) {
   CheckRoundTrips<ItemInfo>({

@@ -5,7 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "protocol/DateTime.h"
 #include "Scripts/Core/Playfab/PlayfabAuthenticator.h"
 #include "Scripts/Map/HubManager.h"
 #include "Scripts/Map/MapScene.h"
@@ -61,9 +61,9 @@ class MapTest : public ManagerTest {
   // An "OnMapUpdate" answer listing these hub states.
   nlohmann::json Answered(nlohmann::json hubs, std::optional<engine::UtcTime> nextUpdateCall) {
     nlohmann::json answer = {{"UpdatedHubs", hubs}, {"JoinedInvasions", nlohmann::json::array()},
-                             {"SaveTime", game::FormatIsoDateTime(engine::Time::UtcNow() + std::chrono::microseconds(++saves))}};
+                             {"SaveTime", protocol::FormatIsoDateTime(engine::Time::UtcNow() + std::chrono::microseconds(++saves))}};
     answer["UpdatedHubs"] = hubs.is_null() ? nlohmann::json::array() : hubs;
-    if (nextUpdateCall) answer["NextUpdateCall"] = game::FormatIsoDateTime(*nextUpdateCall);
+    if (nextUpdateCall) answer["NextUpdateCall"] = protocol::FormatIsoDateTime(*nextUpdateCall);
     return answer;
   }
 

@@ -114,8 +114,8 @@ TEST_F(MapTest, HubStatesOfTheMapUpdateReachTheHubs) {
     if (!ids.empty())
       hubsJson.push_back({{"HubId", ids[0]},
                           {"HubState", 1},
-                          {"NextStateChange", game::FormatIsoDateTime(engine::Time::UtcNow() + std::chrono::seconds(600))},
-                          {"SaveTime", game::FormatIsoDateTime(engine::Time::UtcNow())}});
+                          {"NextStateChange", protocol::FormatIsoDateTime(engine::Time::UtcNow() + std::chrono::seconds(600))},
+                          {"SaveTime", protocol::FormatIsoDateTime(engine::Time::UtcNow())}});
     return Answered(hubsJson, engine::Time::UtcNow() + std::chrono::seconds(60));
   };
   OpenMap();

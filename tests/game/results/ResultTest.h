@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "protocol/DateTime.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/ServerResultParser.h"
 #include "Scripts/Core/Events/DataEvents.h"
@@ -37,7 +37,7 @@ class ResultTest : public InventoryTestContent {
   }
 
   static engine::UtcTime At(int second) {
-    return *game::ParseIsoDateTime("2026-03-01T12:00:00Z") + std::chrono::seconds(second);
+    return *protocol::ParseIsoDateTime("2026-03-01T12:00:00Z") + std::chrono::seconds(second);
   }
   // The answer's JSON with every "@N" written as that save time.
   static std::string WithSaveTimes(const std::string& json) {
@@ -46,7 +46,7 @@ class ResultTest : public InventoryTestContent {
     auto last = json.cbegin();
     for (std::sregex_iterator it(json.begin(), json.end(), saveTime), end; it != end; ++it) {
       out.append(last, (*it)[0].first);
-      out += "\"" + game::FormatIsoDateTime(At(std::stoi((*it)[1].str()))) + "\"";
+      out += "\"" + protocol::FormatIsoDateTime(At(std::stoi((*it)[1].str()))) + "\"";
       last = (*it)[0].second;
     }
     return out.append(last, json.cend());

@@ -15,7 +15,7 @@ using namespace game;
 class ServerTimerParserTest : public ResultTest {
  protected:
   static engine::UtcTime In(int seconds) { return engine::Time::UtcNow() + std::chrono::seconds(seconds); }
-  static std::string Iso(engine::UtcTime time) { return "\"" + FormatIsoDateTime(time) + "\""; }
+  static std::string Iso(engine::UtcTime time) { return "\"" + protocol::FormatIsoDateTime(time) + "\""; }
   // A chargeable instance record charging until that time.
   static std::string Charging(int instanceId, engine::UtcTime end) {
     return R"({"$type":"ChargeableInstanceProperty","InstanceID":)" + std::to_string(instanceId) + R"(,"TimeEnd":)" +

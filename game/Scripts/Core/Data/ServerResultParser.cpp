@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/DataEvents.h"
@@ -12,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "protocol/DataKeys.h"
+#include "protocol/DateTime.h"
 
 namespace game {
 
@@ -309,8 +309,8 @@ bool ServerResultParser::IsSaveTimeOutdated(std::optional<engine::UtcTime> saveT
                                             std::optional<engine::UtcTime>& lastSaveTime, std::string_view resultType) {
   if (!saveTime) return false;
   if (lastSaveTime && *saveTime <= *lastSaveTime) {
-    const std::string resultTime = FormatIsoDateTime(*saveTime);
-    const std::string lastTime = FormatIsoDateTime(*lastSaveTime);
+    const std::string resultTime = protocol::FormatIsoDateTime(*saveTime);
+    const std::string lastTime = protocol::FormatIsoDateTime(*lastSaveTime);
     SentryUtils::SendTimerMessage(resultType, resultTime, lastTime);
     engine::Log::Info("[ServerResultParser] " + std::string(resultType) + " answer saved at " + resultTime +
                       " dropped: the last one applied was saved at " + lastTime);

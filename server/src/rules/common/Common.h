@@ -5,7 +5,7 @@
 //   RuleError.h   Refusal, the error object {"httpCode","error","errorMessage"} and Rule(), which
 //                 wraps a rule so that a Refusal or malformed input becomes that object.
 //   Params.h      strict readers of the client's parameter (case-insensitive member names).
-//   Times.h       ISO 8601 reading (with offset) and writing.
+//   Times.h       the local day of a time (date-times themselves: protocol/DateTime.h).
 //   PlayerKeys.h  the read-only keys the client gets, the rules' own per-player state keys, and
 //                 typed read/write of them with their new-account defaults.
 //   Catalog.h     a catalog item as the rules see it: kind, stackable, display properties.

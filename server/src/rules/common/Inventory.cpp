@@ -32,7 +32,7 @@ std::optional<KindLimits> LimitsIn(const json& sizes, ItemKind kind) {
 
 double ChargeAt(const InstanceRecord& instance, const CatalogEntry& item, UtcTime now) {
   const double maxCharge = item.Number("MaxCharge");
-  const auto end = instance.timeEnd ? ParseUtc(*instance.timeEnd) : std::nullopt;
+  const auto end = instance.timeEnd ? protocol::ParseIsoDateTime(*instance.timeEnd) : std::nullopt;
   if (!end) return instance.chargePoints.value_or(maxCharge);
   if (*end <= now) return maxCharge;
   const double secondsLeft = std::chrono::duration<double>(*end - now).count();
@@ -96,7 +96,7 @@ std::optional<json> GrantItem(CloudFunctionContext& context, const std::string& 
     fresh.durability = item->Number("MaxDurability");
     if (item->kind == ItemKind::Chargeable) {
       fresh.chargePoints = item->Number("MaxCharge");
-      fresh.timeEnd = FormatIso8601(context.Now());
+      fresh.timeEnd = protocol::FormatIsoDateTime(context.Now());
     }
     ids.push_back(player.AddInstance(fresh).instanceId);
   }
@@ -129,8 +129,8 @@ bool Unequip(json& equipped, const std::string& friendlyId, std::optional<std::i
 
 void BringChargeUpToNow(InstanceRecord& instance, const CatalogEntry& item, UtcTime now) {
   instance.chargePoints = ChargeAt(instance, item, now);
-  if (!instance.timeEnd || !ParseUtc(*instance.timeEnd) || ParseUtc(*instance.timeEnd) < now)
-    instance.timeEnd = FormatIso8601(now);
+  if (!instance.timeEnd || !protocol::ParseIsoDateTime(*instance.timeEnd) || protocol::ParseIsoDateTime(*instance.timeEnd) < now)
+    instance.timeEnd = protocol::FormatIsoDateTime(now);
 }
 
 void SpendCharge(InstanceRecord& instance, const CatalogEntry& item, double points, UtcTime now) {
@@ -140,7 +140,7 @@ void SpendCharge(InstanceRecord& instance, const CatalogEntry& item, double poin
   instance.chargePoints = left;
   const double secondsToFull = rate > 0 ? (maxCharge - left) / rate : 0.0;
   instance.timeEnd =
-      FormatIso8601(now + std::chrono::microseconds(static_cast<long long>(std::llround(secondsToFull * 1e6))));
+      protocol::FormatIsoDateTime(now + std::chrono::microseconds(static_cast<long long>(std::llround(secondsToFull * 1e6))));
 }
 
 }  // namespace server::rules

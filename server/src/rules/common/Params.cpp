@@ -1,6 +1,5 @@
 #include "rules/common/Params.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "rules/common/RuleError.h"
@@ -12,24 +11,9 @@ namespace {
 constexpr std::size_t kMaxInstanceIds = 100;
 constexpr std::size_t kMaxIdLength = 128;
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 std::string Named(std::string_view what) { return "\"" + std::string(what) + "\""; }
 
 }  // namespace
-
-const json* FindMember(const json& object, std::string_view name) {
-  if (!object.is_object()) return nullptr;
-  if (const auto exact = object.find(name); exact != object.end()) return &*exact;
-  for (const auto& [key, value] : object.items())
-    if (SameIgnoringCase(key, name)) return &value;
-  return nullptr;
-}
 
 std::optional<std::string> TextOf(const json& object, std::string_view name) {
   const json* member = FindMember(object, name);

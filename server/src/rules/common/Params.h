@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/JsonMembers.h"
+
 namespace server::rules {
 
 using json = nlohmann::json;
 
-// The member of that name, or null when absent.
-const json* FindMember(const json& object, std::string_view name);
+// The member of that name (the contract's lookup: exact, else without regard to case), or null.
+using protocol::FindMember;
 // Lenient looks into what the client sent: the member's value when it has that type, else none.
 std::optional<std::string> TextOf(const json& object, std::string_view name);
 std::optional<bool> BoolOf(const json& object, std::string_view name);

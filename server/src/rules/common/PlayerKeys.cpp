@@ -55,7 +55,7 @@ json ReadState(const PlayerStore& player, const std::string& key, const json& fa
 }
 
 void RecordHubVisit(PlayerStore& player, const std::string& hubId, UtcTime when) {
-  player.SetState(keys::kLastHubVisit, {{"HubId", hubId}, {"Time", FormatIso8601(when)}});
+  player.SetState(keys::kLastHubVisit, {{"HubId", hubId}, {"Time", protocol::FormatIsoDateTime(when)}});
 }
 
 void RecordUtcOffset(PlayerStore& player, std::chrono::minutes offset) {

@@ -38,7 +38,7 @@ FitnessDays::FitnessDays(CloudFunctionContext& context)
   _weekStart = IntOr(clock, "WeekStart", _day);
   _recordDay = IntOr(clock, "Day", _day);
   if (clock.contains("LastUpload") && clock["LastUpload"].is_string())
-    _lastUpload = ParseUtc(clock["LastUpload"].get<std::string>());
+    _lastUpload = protocol::ParseIsoDateTime(clock["LastUpload"].get<std::string>());
   _pendingXp = std::max(0LL, IntOr(clock, "PendingXP", 0));
   // A day that moved back (the player flew west) keeps the later one: days never repeat.
   _day = std::max(_day, _recordDay);
@@ -101,7 +101,7 @@ void FitnessDays::Save() {
   auto& player = _context.Player();
   WriteKey(player, keys::kFitnessData, _data);
   json clock = {{"Day", _recordDay}, {"WeekStart", _weekStart}, {"PendingXP", _pendingXp}};
-  clock["LastUpload"] = FormatIso8601(_lastUpload.value_or(_context.Now()));
+  clock["LastUpload"] = protocol::FormatIsoDateTime(_lastUpload.value_or(_context.Now()));
   player.SetState(keys::kFitnessClock, clock);
 }
 

@@ -23,7 +23,7 @@ constexpr auto kHealRoomVisitWindow = std::chrono::minutes(30);
 void RequireRecentHubVisit(CloudFunctionContext& context) {
   const json visit = ReadState(context.Player(), keys::kLastHubVisit, json::object());
   const auto when = TextOf(visit, "Time");
-  const auto time = when ? ParseUtc(*when) : std::nullopt;
+  const auto time = when ? protocol::ParseIsoDateTime(*when) : std::nullopt;
   if (!time || context.Now() - *time > kHealRoomVisitWindow) throw NotNow("the heal room is in a hub: visit one first");
 }
 

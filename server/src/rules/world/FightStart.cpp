@@ -86,7 +86,7 @@ json OnARSceneStart(CloudFunctionContext& context) {
 json OnARFightStart(CloudFunctionContext& context) {
   const json& param = RequireObject(context.Parameter(), "ARFightStartData");
   ReadNumber(RequireMember(param, "StartHP", "ARFightStartData"), "ARFightStartData.StartHP", 0.0, kMaxHealth);
-  const auto deviceTime = ParseIso8601(TextMember(param, "FightStartTime", "ARFightStartData", 64));
+  const auto deviceTime = protocol::ParseIsoDateTimeAndOffset(TextMember(param, "FightStartTime", "ARFightStartData", 64));
   if (!deviceTime || deviceTime->offset > kMaxUtcOffset || deviceTime->offset < -kMaxUtcOffset)
     throw BadInput("\"ARFightStartData.FightStartTime\" must be an ISO 8601 date-time with an offset of at most 14 h");
 

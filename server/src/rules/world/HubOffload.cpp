@@ -24,7 +24,7 @@ constexpr auto kVisitLifetime = std::chrono::hours(1);
 
 void CheckVisitedLast(const PlayerStore& player, const std::string& hubId, UtcTime now) {
   const json visit = ReadState(player, keys::kLastHubVisit, json::object());
-  const auto at = visit.contains("Time") && visit["Time"].is_string() ? ParseUtc(visit["Time"].get<std::string>())
+  const auto at = visit.contains("Time") && visit["Time"].is_string() ? protocol::ParseIsoDateTime(visit["Time"].get<std::string>())
                                                                       : std::nullopt;
   if (visit.value("HubId", "") != hubId || !at || now - *at > kVisitLifetime)
     throw NotNow("aliens can be offloaded only into the hub visited last, " +

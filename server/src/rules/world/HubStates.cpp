@@ -17,7 +17,7 @@ std::string InvasionKey(int id) { return "Invasion/" + std::to_string(id); }
 
 std::optional<UtcTime> TimeMember(const json& object, const char* name) {
   const auto found = object.find(name);
-  return found != object.end() && found->is_string() ? ParseUtc(found->get<std::string>()) : std::nullopt;
+  return found != object.end() && found->is_string() ? protocol::ParseIsoDateTime(found->get<std::string>()) : std::nullopt;
 }
 
 UtcTime After(UtcTime from, int seconds) { return from + std::chrono::seconds(seconds); }
@@ -49,7 +49,7 @@ HubStatus HubStates::At(const std::string& hubId, UtcTime now) const {
 
 HubStatus HubStates::StartAttack(const std::string& hubId, UtcTime now) {
   const UtcTime end = After(now, _rules.attackedSeconds);
-  _world.Put(HubKey(hubId), {{"Phase", static_cast<int>(HubState::UnderAttack)}, {"PhaseEnd", FormatIso8601(end)}});
+  _world.Put(HubKey(hubId), {{"Phase", static_cast<int>(HubState::UnderAttack)}, {"PhaseEnd", protocol::FormatIsoDateTime(end)}});
   return {hubId, HubState::UnderAttack, end, std::nullopt, 0};
 }
 
@@ -63,9 +63,9 @@ HubStatus HubStates::StartInvasion(const std::string& hubId, UtcTime now) {
   const int id = stored && stored->is_number_integer() ? std::max(1, stored->get<int>()) : 1;
   _world.Put("NextInvasionId", id + 1);
   const UtcTime end = After(now, _rules.invasionSeconds);
-  _world.Put(InvasionKey(id), {{"HubId", hubId}, {"End", FormatIso8601(end)}, {"Won", false}});
+  _world.Put(InvasionKey(id), {{"HubId", hubId}, {"End", protocol::FormatIsoDateTime(end)}, {"Won", false}});
   _world.Put(HubKey(hubId), {{"Phase", static_cast<int>(HubState::Invasion)},
-                             {"PhaseEnd", FormatIso8601(end)},
+                             {"PhaseEnd", protocol::FormatIsoDateTime(end)},
                              {"AliensRemain", _rules.aliensToKill},
                              {"Invasion", id}});
   return {hubId, HubState::Invasion, end, _rules.aliensToKill, id};
@@ -75,7 +75,7 @@ HubStatus HubStates::DefeatAlien(const HubStatus& running, UtcTime now) {
   const int remain = std::max(0, running.aliensRemain.value_or(1) - 1);
   if (remain > 0) {
     _world.Put(HubKey(running.hubId), {{"Phase", static_cast<int>(HubState::Invasion)},
-                                       {"PhaseEnd", FormatIso8601(*running.nextChange)},
+                                       {"PhaseEnd", protocol::FormatIsoDateTime(*running.nextChange)},
                                        {"AliensRemain", remain},
                                        {"Invasion", running.invasionId}});
     HubStatus status = running;
@@ -85,7 +85,7 @@ HubStatus HubStates::DefeatAlien(const HubStatus& running, UtcTime now) {
   _world.Erase(HubKey(running.hubId));
   if (auto record = _world.Get(InvasionKey(running.invasionId)); record && record->is_object()) {
     (*record)["Won"] = true;
-    (*record)["WonAt"] = FormatIso8601(now);
+    (*record)["WonAt"] = protocol::FormatIsoDateTime(now);
     _world.Put(InvasionKey(running.invasionId), *record);
   }
   return {running.hubId, HubState::Normal, std::nullopt, 0, 0};
@@ -102,7 +102,7 @@ std::optional<InvasionRecord> HubStates::Invasion(int id) const {
 json HubUpdateJson(const HubStatus& status, UtcTime now, const std::string& saveTime) {
   return {{"HubId", status.hubId},
           {"HubState", static_cast<int>(status.state)},
-          {"NextStateChange", FormatIso8601(status.nextChange.value_or(now))},
+          {"NextStateChange", protocol::FormatIsoDateTime(status.nextChange.value_or(now))},
           {"InvasionAliensRemain", status.aliensRemain ? json(*status.aliensRemain) : json(nullptr)},
           {"SaveTime", saveTime}};
 }

@@ -40,9 +40,9 @@ bool Active(const HubStatus& status) {
 
 // An attack is tried at most once per InvCheckInterval.Min, however often the client asks.
 bool AttackCheckDue(CloudFunctionContext& context, const InvasionRules& rules) {
-  const auto last = ParseUtc(ReadState(context.Player(), kLastAttackCheck, "").get<std::string>());
+  const auto last = protocol::ParseIsoDateTime(ReadState(context.Player(), kLastAttackCheck, "").get<std::string>());
   if (last && context.Now() - *last < std::chrono::seconds(rules.checkMinSeconds)) return false;
-  context.Player().SetState(kLastAttackCheck, FormatIso8601(context.Now()));
+  context.Player().SetState(kLastAttackCheck, protocol::FormatIsoDateTime(context.Now()));
   return true;
 }
 
@@ -112,7 +112,7 @@ json OnMapUpdate(CloudFunctionContext& context) {
   }
   answer["UpdatedHubs"] = updated;
   answer["JoinedInvasions"] = invasions.Json();
-  answer["NextUpdateCall"] = FormatIso8601(std::max(nextCall, now + kMinUpdateGap));
+  answer["NextUpdateCall"] = protocol::FormatIsoDateTime(std::max(nextCall, now + kMinUpdateGap));
   answer["SaveTime"] = saveTime;
   levelling.WriteTo(answer);
   return answer;

@@ -14,7 +14,7 @@ constexpr const char* kEndedKey = "LastFightEnded";
 
 std::optional<UtcTime> Time(const json& record, const char* name) {
   const auto found = record.find(name);
-  return found != record.end() && found->is_string() ? ParseUtc(found->get<std::string>()) : std::nullopt;
+  return found != record.end() && found->is_string() ? protocol::ParseIsoDateTime(found->get<std::string>()) : std::nullopt;
 }
 
 }  // namespace
@@ -41,10 +41,10 @@ std::optional<PendingFight> LoadPendingFight(const PlayerStore& player) {
 void SavePendingFight(PlayerStore& player, const PendingFight& fight) {
   json record = {{"InstanceId", fight.instanceId},  {"FriendlyId", fight.friendlyId},
                  {"Tier", fight.tier},              {"ScalingValues", fight.scaling},
-                 {"Invasion", fight.invasionId},    {"ChosenAt", FormatIso8601(fight.chosenAt)},
+                 {"Invasion", fight.invasionId},    {"ChosenAt", protocol::FormatIsoDateTime(fight.chosenAt)},
                  {"Loadout", fight.loadout}};
   if (fight.invasionHub) record["InvasionHub"] = *fight.invasionHub;
-  if (fight.startedAt) record["StartedAt"] = FormatIso8601(*fight.startedAt);
+  if (fight.startedAt) record["StartedAt"] = protocol::FormatIsoDateTime(*fight.startedAt);
   player.SetState(kPendingKey, record);
 }
 

@@ -20,7 +20,7 @@ int Count(const json& record, const char* name) {
 
 std::optional<UtcTime> Time(const json& record, const char* name) {
   const auto found = record.find(name);
-  return found != record.end() && found->is_string() ? ParseUtc(found->get<std::string>()) : std::nullopt;
+  return found != record.end() && found->is_string() ? protocol::ParseIsoDateTime(found->get<std::string>()) : std::nullopt;
 }
 
 }  // namespace
@@ -47,13 +47,13 @@ PlayerHub LoadPlayerHub(const PlayerStore& player, const std::string& hubId, Utc
 void SavePlayerHub(PlayerStore& player, const PlayerHub& hub) {
   json record = HubDataJson(hub);
   record.erase("UniqueId");
-  if (hub.lastReward) record["LastReward"] = FormatIso8601(*hub.lastReward);
+  if (hub.lastReward) record["LastReward"] = protocol::FormatIsoDateTime(*hub.lastReward);
   player.SetState(Key(hub.hubId), record);
 }
 
 json HubDataJson(const PlayerHub& hub) {
   return {{"UniqueId", hub.hubId},
-          {"SinceLastClear", FormatIso8601(hub.sinceLastClear)},
+          {"SinceLastClear", protocol::FormatIsoDateTime(hub.sinceLastClear)},
           {"HealthRoomExp", hub.healthRoomExp},
           {"JailRoomExp", hub.jailRoomExp},
           {"TaskRoomExp", hub.taskRoomExp},

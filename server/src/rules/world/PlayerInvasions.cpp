@@ -67,7 +67,7 @@ json PlayerInvasions::Json() const {
   json list = json::array();
   for (const auto& joined : _joined)
     list.push_back({{"HubId", joined.hubId},
-                    {"InvasionEndTime", FormatIso8601(joined.end)},
+                    {"InvasionEndTime", protocol::FormatIsoDateTime(joined.end)},
                     {"AliensDefeated", joined.aliensDefeated}});
   return list;
 }

@@ -22,13 +22,13 @@ std::optional<Position> LastPosition(const PlayerStore& player) {
   if (latitude == stored.end() || !latitude->is_number() || longitude == stored.end() || !longitude->is_number() ||
       at == stored.end() || !at->is_string())
     return std::nullopt;
-  const auto time = ParseUtc(at->get<std::string>());
+  const auto time = protocol::ParseIsoDateTime(at->get<std::string>());
   if (!time) return std::nullopt;
   return Position{{latitude->get<double>(), longitude->get<double>()}, *time};
 }
 
 void RecordPosition(PlayerStore& player, const GeoPoint& point, UtcTime at) {
-  player.SetState(kPositionKey, {{"Latitude", point.latitude}, {"Longitude", point.longitude}, {"Time", FormatIso8601(at)}});
+  player.SetState(kPositionKey, {{"Latitude", point.latitude}, {"Longitude", point.longitude}, {"Time", protocol::FormatIsoDateTime(at)}});
 }
 
 void CheckWithinReach(const PlayerStore& player, const GeoPoint& place, std::string_view what) {

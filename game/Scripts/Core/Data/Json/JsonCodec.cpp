@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "protocol/DateTime.h"
 
 namespace game {
 
@@ -26,27 +26,6 @@ void JsonReadError::AtMember(std::string_view name) { Prefix(std::string(name));
 void JsonReadError::AtIndex(std::size_t index) { Prefix("[" + std::to_string(index) + "]"); }
 
 std::string JsonReadError::Text() const { return _path.empty() ? _message : _path + ": " + _message; }
-
-// ---- member lookup ----
-
-namespace {
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-}  // namespace
-
-const JsonValue* FindMember(const JsonValue& object, std::string_view name) {
-  if (!object.is_object()) return nullptr;
-  if (auto exact = object.find(name); exact != object.end()) return &*exact;
-  for (auto it = object.begin(); it != object.end(); ++it)
-    if (EqualsIgnoringCase(it.key(), name)) return &*it;
-  return nullptr;
-}
 
 // ---- values ----
 
@@ -114,7 +93,7 @@ bool JsonRead(const JsonValue& json, std::string& out, JsonReadError& error) {
 
 bool JsonRead(const JsonValue& json, engine::UtcTime& out, JsonReadError& error) {
   if (!json.is_string()) return error.Fail("expected a date-time text");
-  const auto time = ParseIsoDateTime(json.get_ref<const std::string&>());
+  const auto time = protocol::ParseIsoDateTime(json.get_ref<const std::string&>());
   if (!time) return error.Fail("\"" + json.get<std::string>() + "\" is no ISO 8601 date-time");
   out = *time;
   return true;
@@ -135,7 +114,7 @@ JsonOut JsonWrite(float value) {
 
 JsonOut JsonWrite(double value) { return value; }
 JsonOut JsonWrite(const std::string& value) { return value; }
-JsonOut JsonWrite(engine::UtcTime value) { return FormatIsoDateTime(value); }
+JsonOut JsonWrite(engine::UtcTime value) { return protocol::FormatIsoDateTime(value); }
 
 // ---- object reader ----
 

@@ -25,6 +25,7 @@
 #include "Scripts/Core/Data/Json/EnumInfo.h"
 #include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "engine/Time.h"
+#include "protocol/JsonMembers.h"
 
 namespace game {
 
@@ -46,8 +47,9 @@ class JsonReadError {
 
 // ---- member lookup ----
 
-// The member of that exact name, else the first whose name matches without regard to ASCII case.
-const JsonValue* FindMember(const JsonValue& object, std::string_view name);
+// The contract's rule: the member of that exact name, else one whose name matches without regard
+// to ASCII case.
+using protocol::FindMember;
 
 // ---- values ----
 

@@ -3,17 +3,11 @@
 #include "Scripts/UI/Inventory/InventoryEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "protocol/Text.h"
 
 namespace game {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 std::size_t CharacterCount(const std::string& text) {
   std::size_t count = 0;
@@ -56,7 +50,7 @@ std::shared_ptr<InventoryItemInstance> SearchBar::FilterItems(const std::string&
 
 void SearchBar::Search() {
   ShowClearButton();
-  const std::string text = SearchField ? Trimmed(SearchField->text()) : std::string();
+  const std::string text = SearchField ? std::string(protocol::Trimmed(SearchField->text())) : std::string();
   if (text.empty()) {
     InventoryEvents::OnItemsShownInvoke(_relevantItemList);
     return;

@@ -4,17 +4,11 @@
 
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Misc/Utf16Length.h"
+#include "protocol/Text.h"
 
 namespace game {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // C0 controls and DEL as single bytes, C1 controls (U+0080..U+009F) as their two-byte UTF-8 form.
 bool HasControlCharacter(std::string_view text) {
@@ -29,7 +23,7 @@ bool HasControlCharacter(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> InGameMenuChangeName::ValidUsername(std::string_view text) const {
-  const std::string_view name = Trimmed(text);
+  const std::string_view name = protocol::Trimmed(text);
   const std::size_t length = Utf16Length(name);
   if (name.empty() || length < static_cast<std::size_t>(std::max(_nameLength, 1)) || length > MAX_NAME_LENGTH ||
       HasControlCharacter(name))

@@ -1,9 +1,9 @@
-#include "Scripts/Core/Data/Json/JsonDateTime.h"
+#include "protocol/DateTime.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 
-namespace game {
+namespace protocol {
 
 namespace {
 
@@ -50,9 +50,23 @@ bool ReadOffset(std::string_view text, std::size_t& pos, std::chrono::minutes& o
   return true;
 }
 
+// Seven fraction digits and "Z"; the caller keeps the time within the written years.
+std::string FormatInRange(UtcTime time) {
+  using namespace std::chrono;
+  const auto dayStart = floor<days>(time);
+  const year_month_day date{dayStart};
+  const hh_mm_ss clock{time - dayStart};
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%06lld0Z", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                static_cast<int>(clock.seconds().count()), static_cast<long long>(clock.subseconds().count()));
+  return buffer;
+}
+
 }  // namespace
 
-std::optional<engine::UtcTime> ParseIsoDateTime(std::string_view text) {
+std::optional<IsoDateTime> ParseIsoDateTimeAndOffset(std::string_view text) {
   using namespace std::chrono;
   std::size_t pos = 0;
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -82,20 +96,35 @@ std::optional<engine::UtcTime> ParseIsoDateTime(std::string_view text) {
   if (!ReadOffset(text, pos, offset) || pos != text.size()) return std::nullopt;
 
   const auto local = sys_days{date} + hours{h} + minutes{mi} + seconds{s} + microseconds{micros};
-  return time_point_cast<microseconds>(local - offset);
+  const UtcTime utc = time_point_cast<microseconds>(local - offset);
+  // "9999-12-31T23:00:00-05:00" falls in the year 10000 in UTC, which no text in UTC can hold.
+  if (utc < kEarliestDateTime || utc > kLatestDateTime) return std::nullopt;
+  return IsoDateTime{utc, offset};
 }
 
-std::string FormatIsoDateTime(engine::UtcTime time) {
-  using namespace std::chrono;
-  const auto dayStart = floor<days>(time);
-  const year_month_day date{dayStart};
-  const hh_mm_ss clock{time - dayStart};
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%06lld0Z", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                static_cast<int>(clock.seconds().count()), static_cast<long long>(clock.subseconds().count()));
-  return buffer;
+std::optional<UtcTime> ParseIsoDateTime(std::string_view text) {
+  const auto parsed = ParseIsoDateTimeAndOffset(text);
+  if (!parsed) return std::nullopt;
+  return parsed->utc;
 }
 
-}  // namespace game
+std::string FormatIsoDateTime(UtcTime time) { return FormatInRange(std::clamp(time, kEarliestDateTime, kLatestDateTime)); }
+
+std::string FormatIsoDateTime(UtcTime time, std::chrono::minutes offset) {
+  // The local time written and the instant it reads back as must both lie within the written years.
+  const UtcTime earliest = std::max(kEarliestDateTime, kEarliestDateTime - offset);
+  const UtcTime latest = std::min(kLatestDateTime, kLatestDateTime - offset);
+  std::string text = FormatInRange(std::clamp(time, earliest, latest) + offset);
+  text.pop_back();  // the "Z"
+  if (const auto dot = text.find('.'); dot != std::string::npos) {
+    const auto last = text.find_last_not_of('0');
+    text.erase(last == dot ? dot : last + 1);
+  }
+  const long long minutes = offset.count();
+  const long long magnitude = minutes < 0 ? -minutes : minutes;
+  const auto two = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  text += (minutes < 0 ? "-" : "+") + two(magnitude / 60) + ":" + two(magnitude % 60);
+  return text;
+}
+
+}  // namespace protocol
