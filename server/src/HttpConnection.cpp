@@ -7,6 +7,8 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+#include <boost/range/iterator_range.hpp>
 #include <boost/beast/http/write.hpp>
 
 #include "HttpRoutes.h"
@@ -15,6 +17,27 @@ namespace server {
 
 namespace beast = boost::beast;
 namespace http = boost::beast::http;
+
+namespace {
+
+// Whether every Transfer-Encoding field together names chunked alone (or nothing).
+template <class Request>
+bool ChunkedOnly(const Request& request) {
+  std::size_t codings = 0;
+  bool chunked = true;
+  for (const auto& field : boost::make_iterator_range(request.equal_range(http::field::transfer_encoding)))
+    for (const auto& coding : http::token_list(field.value())) {
+      ++codings;
+      chunked = chunked && beast::iequals(coding, "chunked");
+    }
+  return codings <= 1 && chunked;
+}
+
+HttpReply FramingOverLimit() {
+  return ErrorReply(413, ErrorCode::InvalidArgument, "the request's chunk framing (sizes, extensions, trailers) is over its limit");
+}
+
+}  // namespace
 
 bool ConnectionRegistry::Admit(const std::string& address) {
   std::lock_guard lock(_mutex);
@@ -56,7 +79,12 @@ void ConnectionRegistry::CloseAll() {
 
 HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, std::string address, HttpRoutes& routes,
                                ConnectionRegistry& registry, const HttpServerOptions& options)
-    : _stream(std::move(socket)), _address(std::move(address)), _routes(routes), _registry(registry), _options(options) {}
+    : _stream(std::move(socket)),
+      _address(std::move(address)),
+      _routes(routes),
+      _registry(registry),
+      _options(options),
+      _buffer(options.maxHeaderBytes + options.maxFramingBytes) {}
 
 HttpConnection::~HttpConnection() {
   _registry.Forget(this);
@@ -88,10 +116,15 @@ void HttpConnection::ReadNext() {
 }
 
 void HttpConnection::OnHeader(const boost::system::error_code& error) {
+  if (error == http::error::buffer_overflow)
+    return Write(ErrorReply(431, ErrorCode::InvalidArgument, "the request header is over its limit"), false);
   if (error) return OnReadFailed(error);
   const Request& request = _parser->get();
   if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > _options.maxHeaderFields)
     return Write(ErrorReply(431, ErrorCode::InvalidArgument, "the request has too many header fields"), false);
+  // Chunked is the one transfer coding read here; a body in any other would be taken as it came.
+  if (!ChunkedOnly(request))
+    return Write(ErrorReply(501, ErrorCode::InvalidArgument, "transfer codings other than chunked are not accepted"), false);
   // Compressed bodies are refused: their size is not known before they are inflated.
   if (const auto encoding = request[http::field::content_encoding]; !encoding.empty() && encoding != "identity")
     return Write(ErrorReply(415, ErrorCode::InvalidArgument, "compressed request bodies are not accepted"), false);
@@ -109,9 +142,26 @@ void HttpConnection::OnHeader(const boost::system::error_code& error) {
 }
 
 void HttpConnection::ReadBody() {
-  http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](const boost::system::error_code& e, std::size_t) {
-    self->OnBody(e);
-  });
+  _bodyPhaseBytes = 0;
+  ReadBodyPart();
+}
+
+void HttpConnection::ReadBodyPart() {
+  http::async_read_some(_stream, _buffer, *_parser,
+                        [self = shared_from_this()](const boost::system::error_code& e, std::size_t consumed) {
+                          self->OnBodyPart(e, consumed);
+                        });
+}
+
+void HttpConnection::OnBodyPart(const boost::system::error_code& error, std::size_t consumed) {
+  if (error == http::error::buffer_overflow) return Write(FramingOverLimit(), false);
+  if (error) return OnReadFailed(error);
+  // What is not body is framing: chunk sizes, extensions and trailers. They count too, so that
+  // the whole request is bounded and not only its body.
+  _bodyPhaseBytes += consumed;
+  if (_bodyPhaseBytes - _parser->get().body().size() > _options.maxFramingBytes) return Write(FramingOverLimit(), false);
+  if (!_parser->is_done()) return ReadBodyPart();
+  OnBody({});
 }
 
 void HttpConnection::OnBody(const boost::system::error_code& error) {
@@ -172,7 +222,7 @@ void HttpConnection::Linger() {
 
 void HttpConnection::Drain() {
   _buffer.clear();
-  _stream.async_read_some(_buffer.prepare(64 * 1024),
+  _stream.async_read_some(_buffer.prepare(_buffer.max_size()),
                           [self = shared_from_this()](const boost::system::error_code& error, std::size_t read) {
                             self->_drained += read;
                             if (error || self->_drained > kMaxDrainBytes) return self->Shutdown();

@@ -55,6 +55,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void ReadNext();
   void OnHeader(const boost::system::error_code& error);
   void ReadBody();
+  void ReadBodyPart();
+  void OnBodyPart(const boost::system::error_code& error, std::size_t consumed);
   void OnBody(const boost::system::error_code& error);
   void OnReadFailed(const boost::system::error_code& error);
   void Write(HttpReply reply, bool keepAlive);
@@ -68,10 +70,11 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   HttpRoutes& _routes;
   ConnectionRegistry& _registry;
   const HttpServerOptions& _options;
-  boost::beast::flat_buffer _buffer;
+  boost::beast::flat_buffer _buffer;  // bounded: a chunk's line or the trailers must fit in it
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> _parser;
   std::shared_ptr<void> _response;  // the answer being written
   std::size_t _drained = 0;
+  std::size_t _bodyPhaseBytes = 0;  // read since the header: the body with its chunk framing
 };
 
 }  // namespace server

@@ -1,6 +1,6 @@
-// The HTTP server against hostile clients on loopback: bodies over the limit however they are sent,
-// compressed bodies, oversized headers, slow clients, too many connections, long polls that hold no
-// thread, and an address that is taken.
+// The HTTP server against hostile clients on loopback: bodies and chunk framing over the limit
+// however they are sent, compressed bodies and transfer codings, oversized headers, slow clients,
+// too many connections, long polls that hold no thread, and an address that is taken.
 #include <string>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -47,30 +47,36 @@ class HttpLimits : public ServiceTest {
   std::unique_ptr<server::HttpServer> http;
 };
 
-struct BodyCase {
+// A request that never ends: its header, then what follows it, then one piece sent again and again.
+struct EndlessCase {
   const char* name;
   std::string header;  // after the request line
-  bool chunked;
+  std::string start;
+  std::string piece;
   int status;
 };
-void PrintTo(const BodyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EndlessCase& c, std::ostream* out) { *out << c.name; }
 
-class OversizedBodies : public HttpLimits, public ::testing::WithParamInterface<BodyCase> {};
+std::string Repeated(const std::string& text, std::size_t bytes = 64 * 1024) {
+  std::string out;
+  while (out.size() < bytes) out += text;
+  return out;
+}
 
-TEST_P(OversizedBodies, AreRefusedWhileTheyArriveWithBoundedMemory) {
+const std::string kChunked = "Transfer-Encoding: chunked\r\n";
+const std::string kData(64 * 1024, '[');
+
+class EndlessRequests : public HttpLimits, public ::testing::WithParamInterface<EndlessCase> {};
+
+TEST_P(EndlessRequests, AreRefusedWhileTheyArriveWithBoundedMemory) {
   const auto& c = GetParam();
   Serve();
   RawConnection connection(http->Port());
   const std::size_t before = ResidentBytes();
-  ASSERT_TRUE(connection.Send("POST /ORBDEV/api/GetTitleData HTTP/1.1\r\nHost: x\r\n" + c.header + "\r\n"));
+  ASSERT_TRUE(connection.Send("POST /ORBDEV/api/GetTitleData HTTP/1.1\r\nHost: x\r\n" + c.header + "\r\n" + c.start));
   // Up to 256 MiB offered; the server must stop taking it long before.
-  const std::string chunk(64 * 1024, '[');
   std::size_t sent = 0;
-  while (sent < 256u * 1024 * 1024) {
-    const std::string piece = c.chunked ? "10000\r\n" + chunk + "\r\n" : chunk;
-    if (!connection.Send(piece)) break;
-    sent += chunk.size();
-  }
+  while (sent < 256u * 1024 * 1024 && connection.Send(c.piece)) sent += c.piece.size();
   const std::string answer = connection.Receive();
   EXPECT_LT(sent, 64u * 1024 * 1024) << "the server kept reading";
   EXPECT_LT(ResidentBytes(), before + 64u * 1024 * 1024);
@@ -82,10 +88,18 @@ TEST_P(OversizedBodies, AreRefusedWhileTheyArriveWithBoundedMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OversizedBodies,
-    ::testing::Values(BodyCase{"chunked", "Transfer-Encoding: chunked\r\n", true, 413},
-                      BodyCase{"declared_length", "Content-Length: 1073741824\r\n", false, 413},
-                      BodyCase{"gzip_chunked", "Transfer-Encoding: chunked\r\nContent-Encoding: gzip\r\n", true, 415}),
+    Cases, EndlessRequests,
+    ::testing::Values(EndlessCase{"chunked", kChunked, "", "10000\r\n" + kData + "\r\n", 413},
+                      EndlessCase{"declared_length", "Content-Length: 1073741824\r\n", "", kData, 413},
+                      EndlessCase{"gzip_chunked", kChunked + "Content-Encoding: gzip\r\n", "", "10000\r\n" + kData + "\r\n", 415},
+                      EndlessCase{"transfer_coding_gzip", "Transfer-Encoding: gzip, chunked\r\n", "", "10000\r\n" + kData + "\r\n", 501},
+                      EndlessCase{"transfer_codings_in_two_fields", "Transfer-Encoding: gzip\r\n" + kChunked, "",
+                                  "10000\r\n" + kData + "\r\n", 501},
+                      // Framing: one endless chunk extension, endless trailers, and many extensions
+                      // each of a modest size.
+                      EndlessCase{"chunk_extension", kChunked, "1;name=", std::string(64 * 1024, 'e'), 413},
+                      EndlessCase{"trailers", kChunked, "1\r\n[\r\n0\r\n", Repeated("X-Trailer: " + std::string(1000, 't') + "\r\n"), 413},
+                      EndlessCase{"chunk_extensions", kChunked, "", Repeated("1;name=" + std::string(4000, 'e') + "\r\n[\r\n"), 413}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpLimits, CompressedBodiesAreRefusedAndHeadersAreBounded) {

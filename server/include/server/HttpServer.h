@@ -3,8 +3,9 @@
 // the header "X-Session"; the answer is the service's status and JSON body. Asynchronous (Boost.Beast
 // on Asio): a connection holds a thread only while its call runs, never while it reads, writes or
 // waits in a long poll. Each request is bounded as it is read: its header's size and number of
-// fields, its body (chunked or not) at the service's limit, no compressed bodies, and a deadline for
-// the whole request; connections are capped in total and per client address.
+// fields, its body (chunked or not) at the service's limit, its chunk framing, no compressed bodies
+// and no transfer coding but chunked, and a deadline for the whole request; connections are capped
+// in total and per client address.
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -23,6 +24,8 @@ struct HttpServerOptions {
   int listenBacklog = 1024;
   std::size_t maxHeaderBytes = 16 * 1024;
   std::size_t maxHeaderFields = 64;
+  // What a request may carry besides its header and body: chunk sizes, extensions and trailers.
+  std::size_t maxFramingBytes = 16 * 1024;
   // From the first byte a connection waits for to the last of the request's body.
   std::chrono::milliseconds requestDeadline{10'000};
 };
