@@ -1,25 +1,19 @@
-// The backend manager's start-up, logins, account operations and session end; the download after a
-// login is in PlayFabManagerDownload.cpp, the cloud functions in PlayFabManagerFunctions.cpp.
+// The backend manager's start-up, quit and session end, and its operations forwarded to the part
+// that does each: sign-in and account (PlayFabSignIn), the download (PlayFabDownload), the cloud
+// functions (PlayFabFunctions).
 #include "Scripts/Manager/PlayFabManager.h"
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
-#include "Scripts/Core/Utils/PlayFabUtils.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scriptables/DesignerAsset.h"
-#include "crashreport/CrashReport.h"
 
 namespace game {
 
-namespace {
-
-PersistentData* Settings() {
-  LocalDataStorage* storage = LocalDataStorage::Instance();
-  return storage ? &storage->PersistentData : nullptr;
-}
-
-}  // namespace
+PlayFabManager::PlayFabManager()
+    : _functions(*this, _serverResultParser, _serverTimerParser),
+      _download(*this, _serverResultParser, _serverTimerParser, OnAllDataInitialized),
+      _signIn(*this, _download) {}
 
 // ---- start-up ----
 
@@ -35,154 +29,169 @@ void PlayFabManager::Init() {
                        BackendConnection::Client().TitleId() + "\"");
   else
     BackendConnection::Client().SetTitleId(titleId);
-  _queueResolver = std::make_unique<QueueActionsResolver>(*this);
+  _functions.Init();
 }
 
 void PlayFabManager::OnApplicationQuit() {
   MonoSingleton<PlayFabManager>::OnApplicationQuit();
-  if (_queueResolver) _queueResolver->RunPendingNow();
+  _functions.RunPendingNow();
 }
 
 // ---- login ----
 
-// The caller hears that the credentials were accepted; then the download (by e-mail: once this
-// device is linked to the account).
-template <class Result>
-std::function<void(const Result&)> PlayFabManager::ThenDownload(Callback onSuccess, ErrorCallback onError,
-                                                                bool linkDevice) {
-  return [self = Self<PlayFabManager>(), onSuccess, onError, linkDevice](const Result& result) {
-    if (onSuccess) onSuccess();
-    if (!self) return;
-    if (!linkDevice) return self->AfterLoginActions(result.PlayFabId, onError);
-    self->_authenticator.SetDeviceId(
-        [self, playerId = result.PlayFabId, onError] {
-          if (self) self->AfterLoginActions(playerId, onError);
-        },
-        onError);
-  };
-}
-
 void PlayFabManager::RegisterUser(const std::string& email, const std::string& password, Callback onSuccess,
                                   ErrorCallback onError) {
-  _authenticator.RegisterUser(
-      email, password, ThenDownload<backend::RegisterPlayFabUserResult>(std::move(onSuccess), onError, true), onError);
+  _signIn.RegisterUser(email, password, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabManager::LoginUser(const std::string& email, const std::string& password, Callback onSuccess,
                                ErrorCallback onError) {
-  _authenticator.LoginUserWithEmail(email, password,
-                                    ThenDownload<backend::LoginResult>(std::move(onSuccess), onError, true), onError);
+  _signIn.LoginUser(email, password, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabManager::LoginWithDeviceId(Callback onSuccess, ErrorCallback onError) {
-  _authenticator.LoginWithDeviceId(ThenDownload<backend::LoginResult>(std::move(onSuccess), onError, false), onError);
+  _signIn.LoginWithDeviceId(std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabManager::DebugLogin(Callback onSuccess, ErrorCallback onError) {
   const bool development = _gameSettings.CurrentEnvironment == OrbitsnareSettings::Environment::Development;
-  _authenticator.DebugLogin(ThenDownload<backend::LoginResult>(std::move(onSuccess), onError, false), onError,
-                            development);
+  _signIn.DebugLogin(std::move(onSuccess), std::move(onError), development);
 }
 
-void PlayFabManager::AfterLoginActions(const std::string& playerId, ErrorCallback onError) {
-  engine::Log::Info("[PlayfabManager] Login successful!");
-  // A new login starts its download from the first page, whatever an earlier attempt left.
-  ClearLoginState();
-  _isLoggedIn = true;
-  if (PersistentData* settings = Settings()) settings->SetPlayFabPlayerId(playerId);
-  crashreport::SetTag("PlayFabPlayerId", playerId);
-  GetDataAfterLogin(std::move(onError));
+// ---- download steps ----
+
+void PlayFabManager::GetTitleData(const std::optional<std::vector<std::string>>& keys, Callback onSuccess,
+                                  ErrorCallback onError) {
+  _download.GetTitleData(keys, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::GetPlayerData(Callback onSuccess, ErrorCallback onError) {
+  _download.GetPlayerData(std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::GetPlayerProfileInfo(ProfileCallback onSuccess, ErrorCallback onError) {
+  _download.GetPlayerProfileInfo(std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::GetGameCatalog(Callback onSuccess, ErrorCallback onError) {
+  _download.GetGameCatalog(std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::GetInventory(Callback onSuccess, ErrorCallback onError) {
+  _download.GetInventory(std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::GetReadOnlyData(const std::vector<std::string>& keys, Callback onSuccess, ErrorCallback onError) {
+  _download.GetReadOnlyData(keys, std::move(onSuccess), std::move(onError));
 }
 
 // ---- account ----
 
 void PlayFabManager::ResetPassword(const std::string& email, Callback onSuccess, MessageCallback onError) {
-  backend::SendAccountRecoveryEmailRequest request;
-  request.Email = email;
-  request.TitleId = BackendConnection::Client().TitleId();
-  BackendConnection::Client().SendAccountRecoveryEmail(
-      request,
-      [onSuccess](const backend::SendAccountRecoveryEmailResult&) {
-        if (onSuccess) onSuccess();
-      },
-      [onError](const backend::BackendError& error) {
-        engine::Log::Info("Error -> " + error.ErrorMessage);
-        if (onError) onError(error.ErrorMessage);
-      });
+  _signIn.ResetPassword(email, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabManager::UpdateDisplayName(const std::string& newName, Callback onSuccess, MessageCallback onError) {
-  PlayFabMethodsWrapper::UpdateUserTitleDisplayName(
-      {newName},
-      [newName, onSuccess](const backend::UpdateUserTitleDisplayNameResult&) {
-        if (ServerData* mirror = Mirror()) mirror->Player.DisplayName = newName;
-        if (onSuccess) onSuccess();
-      },
-      [onError](const backend::BackendError& error) {
-        if (onError) onError(error.ErrorMessage);
-      });
+  _signIn.UpdateDisplayName(newName, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabManager::UpdateFitnessInfoData(Callback onSuccess, ErrorCallback onError) {
-  ServerData* mirror = Mirror();
-  const PlayerFitnessInfo info =
-      mirror && mirror->Player.PlayerFitnessInfo ? *mirror->Player.PlayerFitnessInfo
-                                                 : PlayFabUtils::GetDefaultFitnessInfoValue();
-  backend::UpdateUserDataRequest request;
-  request.Data[PlayerData::PLAYFABKEY_PLAYER_FITNESSINFO] = ToJsonText(info);
-  PlayFabMethodsWrapper::UpdatePlayerData(
-      request,
-      [onSuccess](const backend::UpdateUserDataResult&) {
-        if (onSuccess) onSuccess();
-      },
-      std::move(onError));
+  _signIn.UpdateFitnessInfoData(std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabManager::LogOut() {
   EndSession();
-  if (PersistentData* settings = Settings()) settings->DeleteDataOnLogOut();
-  if (ServerData* mirror = Mirror()) mirror->DeleteDataOnLogout();
+  if (PersistentData* settings = playfab::Settings()) settings->DeleteDataOnLogOut();
+  if (ServerData* mirror = playfab::Mirror()) mirror->DeleteDataOnLogout();
 }
 
 void PlayFabManager::ResetPlayfabManagerProperties() { EndSession(); }
 
 void PlayFabManager::EndSession() {
-  _isLoggedIn = false;
-  ++_session;
-  ClearLoginState();
+  _signIn.SignOut();
+  _functions.EndSession();
+  _download.ClearLoginState();
   _serverResultParser.ResetSaveTimes();
   if (ScreenManager::Exist()) ScreenManager::Instance()->ClearPendingScreens();
   BackendConnection::Client().ForgetAllCredentials();
 }
 
-void PlayFabManager::ClearLoginState() {
-  _titleDataReady = false;
-  _playerDataReady = false;
-  _playerProfileInfoReady = false;
-  _catalogInventoryAfterLoginDataReady = false;
-  _catalog.Clear();
-  _inventory.Clear();
-  ++_downloadGeneration;
+// ---- cloud functions ----
+
+void PlayFabManager::UpdateInventoryItems(const ServerResultData::InventoryUpdateRequest& request, Callback onSuccess,
+                                          ErrorCallback onError) {
+  _functions.UpdateInventoryItems(request, std::move(onSuccess), std::move(onError));
 }
 
-// ---- shared steps ----
-
-std::string PlayFabManager::StoredPlayerId() {
-  PersistentData* settings = Settings();
-  return settings ? settings->PlayFabPlayerId().value_or("") : std::string{};
+void PlayFabManager::ActivateTask(TaskType taskType, Callback onSuccess, ErrorCallback onError) {
+  _functions.ActivateTask(taskType, std::move(onSuccess), std::move(onError));
 }
 
-ServerData* PlayFabManager::Mirror() {
-  LocalDataStorage* storage = LocalDataStorage::Instance();
-  ServerData* mirror = storage ? storage->ServerData.Get() : nullptr;
-  if (!mirror) engine::Log::Error("[PlayfabManager] There is no server data to apply the backend's answers to");
-  return mirror;
+void PlayFabManager::ResolveTask(const TaskClientData& task, Callback onSuccess, ErrorCallback onError) {
+  _functions.ResolveTask(task, std::move(onSuccess), std::move(onError));
 }
 
-backend::BackendError PlayFabManager::ClientError(const std::string& message) {
-  backend::BackendError error;
-  error.ErrorMessage = message;
-  return error;
+void PlayFabManager::DeleteItemsFromInventory(const std::vector<ItemInfo>& items, Callback onSuccess,
+                                              ErrorCallback onError) {
+  _functions.DeleteItemsFromInventory(items, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::NotifyHubVisit(const HubInfo& hub, Callback onSuccess, ErrorCallback onError) {
+  _functions.NotifyHubVisit(hub, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::OffloadAliensIntoTheHub(const HubUpdateInfo& update, HubAlienOffloadCallback onSuccess,
+                                             ErrorCallback onError) {
+  _functions.OffloadAliensIntoTheHub(update, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::NotifyARFightStart(float playerCurrentHealth, AnswerCallback onSuccess, ErrorCallback onError) {
+  _functions.NotifyARFightStart(playerCurrentHealth, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::NotifyTutorialFinished(TutorialID tutorial) { _functions.NotifyTutorialFinished(tutorial); }
+
+void PlayFabManager::ResetTutorial(TutorialID tutorial, Callback onSuccess, ErrorCallback onError) {
+  _functions.ResetTutorial(tutorial, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::UploadFitnessData(Callback onSuccess, ErrorCallback onError, Callback onSent) {
+  _functions.UploadFitnessData(std::move(onSuccess), std::move(onError), std::move(onSent));
+}
+
+void PlayFabManager::UpdateMap(const MapUpdateInfo& info, MapUpdateCallback onSuccess, ErrorCallback onError) {
+  _functions.UpdateMap(info, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::StartHubInvasion(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
+  _functions.StartHubInvasion(hubId, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::GetInvasionReward(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
+  _functions.GetInvasionReward(hubId, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::ObtainSpecialReward(const std::string& rewardId, RewardLabel label, Callback onSuccess,
+                                         ErrorCallback onError) {
+  _functions.ObtainSpecialReward(rewardId, label, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::OnHealthRefill(const ItemInfo& itemUsed, Callback onSuccess, ErrorCallback onError) {
+  _functions.OnHealthRefill(itemUsed, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::TestStartAttack(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
+  _functions.TestStartAttack(hubId, std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabManager::DeleteAccount(Callback onSuccess, ErrorCallback onError) {
+  _functions.DeleteAccount(
+      [self = Self<PlayFabManager>(), onSuccess] {
+        // The account is gone: nothing of it may stay for the next player, as after a log-out.
+        if (self) self->LogOut();
+        if (onSuccess) onSuccess();
+      },
+      std::move(onError));
 }
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
-// The game's backend facade. It signs the player in (e-mail, registration, stored device ID, the
-// developer start), then downloads everything the game needs in four parallel chains: title data,
-// the player's user data, the profile, and catalog -> "OnAfterLogin" -> inventory -> charge timers.
-// When all four are in it raises `OnAllDataInitialized`. Every later change of the player's state is
-// one cloud function with its own operation here: sent at once or through the sequential queue,
-// re-sent after a time-out where the game allows it, its answer decoded and handed to the result
-// parser, then the follow-ups (reward news, timers, events) and the caller's callback.
+// The game's backend facade, a manager that lives for the whole run. It owns three parts and
+// forwards to them: the sign-in (e-mail, registration, stored device ID, the developer start, and
+// the account operations; PlayFab/PlayFabSignIn), the download that follows every login (title
+// data, the player's user data, the profile, and catalog -> "OnAfterLogin" -> inventory -> charge
+// timers, then `OnAllDataInitialized`; PlayFab/PlayFabDownload), and the cloud functions, one
+// operation each, sent at once or through the queue and re-sent after a time-out as the contract
+// says (PlayFab/PlayFabFunctions). Its own are the start-up, the quit and the end of a session,
+// which concern all three.
 //
 //   Sections: constants · state · login · download steps · account · cloud functions · internals
 #include <functional>
@@ -31,6 +32,9 @@
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
 #include "Scripts/Core/Playfab/PlayfabAuthenticator.h"
 #include "Scripts/Core/Utils/Resolvers/QueueActionsResolver.h"
+#include "Scripts/Manager/PlayFab/PlayFabDownload.h"
+#include "Scripts/Manager/PlayFab/PlayFabFunctions.h"
+#include "Scripts/Manager/PlayFab/PlayFabSignIn.h"
 #include "Scripts/Scriptables/OrbitsnareSettings.h"
 #include "Scripts/Tutorial/TutorialID.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
@@ -79,19 +83,19 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   // Read when no designer set the settings.
   static constexpr const char* SETTINGS_ASSET = "Settings/OrbitsnareSettings";
 
-  static constexpr int SEARCH_MAX_COUNT = 50;
-  static constexpr int MAX_ATTEMPTS = 3;
+  static constexpr int SEARCH_MAX_COUNT = PlayFabDownload::SEARCH_MAX_COUNT;
+  static constexpr int MAX_ATTEMPTS = playfab::MAX_ATTEMPTS;
 
-  using Callback = std::function<void()>;
-  using ErrorCallback = std::function<void(const backend::BackendError&)>;
-  using MessageCallback = std::function<void(const std::string&)>;
+  using Callback = playfab::Callback;
+  using ErrorCallback = playfab::ErrorCallback;
+  using MessageCallback = playfab::MessageCallback;
   // Handed the cloud function's answer as it came, for callers that read it themselves.
-  using AnswerCallback = std::function<void(const backend::ExecuteFunctionResult&)>;
-  using ProfileCallback = std::function<void(const backend::PlayerProfileModel&)>;
-  using HubAlienOffloadCallback = std::function<void(const OnHubAlienOffloadResponse&)>;
-  using MapUpdateCallback = std::function<void(const OnMapUpdateResponse&)>;
-  // A cloud function's parameter as JSON text, taken at each send (1 for the first).
-  using ParameterText = std::function<std::string(int attempt)>;
+  using AnswerCallback = playfab::AnswerCallback;
+  using ProfileCallback = PlayFabDownload::ProfileCallback;
+  using HubAlienOffloadCallback = PlayFabFunctions::HubAlienOffloadCallback;
+  using MapUpdateCallback = PlayFabFunctions::MapUpdateCallback;
+
+  PlayFabManager();
 
   // ---- state ----
 
@@ -102,9 +106,9 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   engine::Event<> OnAllDataInitialized;
 
   // From a successful login until log-out, reset or account deletion.
-  bool IsLoggedIn() const { return _isLoggedIn; }
+  bool IsLoggedIn() const { return _signIn.IsLoggedIn(); }
   // The queue of the state-changing cloud functions.
-  QueueActionsResolver& QueueResolver() { return *_queueResolver; }
+  QueueActionsResolver& QueueResolver() { return _functions.QueueResolver(); }
 
   // ---- login ----
   // Each success callback hears that the backend accepted the credentials, before the device is
@@ -152,13 +156,13 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
   // The fight scene's report records are written with their own JSON writers.
   template <class SceneStartData>
   void NotifyARSceneStart(const SceneStartData& data, AnswerCallback onSuccess, ErrorCallback onError) {
-    RunARSceneStart(ToJsonText(data), std::move(onSuccess), std::move(onError));
+    _functions.NotifyARSceneStart(ToJsonText(data), std::move(onSuccess), std::move(onError));
   }
   // Reports the first spawn with the player's health at that moment and the device's local time.
   void NotifyARFightStart(float playerCurrentHealth, AnswerCallback onSuccess, ErrorCallback onError);
   template <class FightResult>
   void NotifyARSceneEnd(const FightResult& result, AnswerCallback onSuccess, ErrorCallback onError) {
-    RunARSceneEnd(ToJsonText(result), std::move(onSuccess), std::move(onError));
+    _functions.NotifyARSceneEnd(ToJsonText(result), std::move(onSuccess), std::move(onError));
   }
   // Failures are only logged.
   void NotifyTutorialFinished(TutorialID tutorial);
@@ -186,111 +190,17 @@ class PlayFabManager : public MonoSingleton<PlayFabManager> {
 
  private:
   // ---- internals ----
-  template <class Result>
-  std::function<void(const Result&)> ThenDownload(Callback onSuccess, ErrorCallback onError, bool linkDevice);
-  void AfterLoginActions(const std::string& playerId, ErrorCallback onError);
-  void GetDataAfterLogin(ErrorCallback onError);
-  void AfterLoginActions(const backend::ExecuteFunctionResult& answer, ErrorCallback onError);
-  // A list the backend hands out in pages: the items so far and the next page's token.
-  template <class Item>
-  struct PagedList {
-    std::vector<Item> items;
-    std::optional<std::string> token;
-    void Clear() {
-      items.clear();
-      token.reset();
-    }
-  };
-  // Downloads the next page of the list (Operation: SearchItems or GetInventoryItems) and the pages
-  // after it; after the last, complete gets the whole list, the list is cleared and onSuccess runs.
-  template <class Operation, class Item>
-  void DownloadPages(PagedList<Item> PlayFabManager::*list,
-                     std::type_identity_t<std::function<void(const std::vector<Item>&)>> complete, Callback onSuccess,
-                     ErrorCallback onError);
-  void TryStartGame();
-  // Everything one download collected or was about to: ready flags, page tokens, pages; answers
-  // still on their way to the abandoned download are ignored.
-  void ClearLoginState();
-  // Not logged in any more: the download, the parser's save times, the reward screens still
-  // waiting and the backend session all go, so that nothing of this account meets the next one.
+  // Not logged in any more: the download, the parser's save times, the calls of the session, the
+  // reward screens still waiting and the backend session all go, so that nothing of this account
+  // meets the next one.
   void EndSession();
-  // Whether a download step started under that generation still belongs to the current download.
-  bool IsCurrentDownload(int generation, const char* step) const;
-  ErrorCallback DownloadFailure(const char* step, ErrorCallback onError);
 
-  // The login's own cloud function: its answers belong to the download, not to the session.
-  // `attempt` is this call's own send count (1 for the first send), carried into each re-send, so
-  // no other call can reset it.
-  void CallOnAfterLogin(int attempt, ErrorCallback onError);
-  void RunARSceneStart(std::string parameterText, AnswerCallback onSuccess, ErrorCallback onError);
-  void RunARSceneEnd(std::string parameterText, AnswerCallback onSuccess, ErrorCallback onError);
-
-  // One cloud function as every operation runs it.
-  struct FunctionCall {
-    const protocol::CloudFunction* function;
-    ParameterText parameterText;
-    AnswerCallback onAnswer;
-    ErrorCallback onError;
-    const char* announcement = nullptr;  // logs "Running <it>, attempt N" as each send is made
-  };
-  // Sends it at once or through the queue, and again after a time-out, as the contract's table
-  // says for that function (up to MAX_ATTEMPTS sends); see SendFunction.
-  void RunFunction(FunctionCall call, int attempt = 1);
-  // The error callback of one send: after a time-out of a function the contract re-sends, resend
-  // runs with the next attempt while fewer than MAX_ATTEMPTS were made; anything else is onError's.
-  static ErrorCallback ResendOnTimeOut(const protocol::CloudFunction& function, int attempt, ErrorCallback onError,
-                                       std::function<void(int nextAttempt)> resend);
-  // Sends one cloud function, at once or through the queue; the parameter text is taken at the
-  // send, so a queued one carries the values of that moment. A call whose session ended before it
-  // was sent or answered ends at its error callback.
-  void SendFunction(const std::string& functionName, bool queued, std::function<std::string()> parameterText,
-                    AnswerCallback onAnswer, ErrorCallback onError);
-  // The answer read as its record. Without a function result, or when it does not decode, the
-  // error callback hears of it and there is none.
-  template <class Record>
-  static std::optional<Record> DecodeAnswer(const backend::ExecuteFunctionResult& answer,
-                                            const std::string& functionName, const ErrorCallback& onError) {
-    if (!answer.FunctionResult) {
-      if (onError) onError(ClientError("Client error! " + functionName + " answered nothing"));
-      return std::nullopt;
-    }
-    auto record = FromJsonText<Record>(PlayFabMethodsWrapper::ResultText(answer), functionName);
-    if (!record && onError) onError(ClientError("Client error! The answer of " + functionName + " cannot be read"));
-    return record;
-  }
-  // An answer handler that decodes the answer as its record (see DecodeAnswer) and hands it to
-  // apply(record, answer): the parser, the follow-ups and the caller's callback.
-  template <class Record, class Apply>
-  static AnswerCallback Decoded(const protocol::CloudFunction& function, ErrorCallback onError, Apply apply) {
-    return [name = function.name, onError = std::move(onError),
-            apply = std::move(apply)](const backend::ExecuteFunctionResult& answer) {
-      if (auto record = DecodeAnswer<Record>(answer, name, onError)) apply(*record, answer);
-    };
-  }
-  // Whether an answer of that kind with this save time would be applied by the parser.
-  bool IsLaterThanLastApplied(std::string_view resultType, const std::optional<engine::UtcTime>& saveTime) const;
-  static ServerData* Mirror();
-  // The player ID this installation keeps; empty before the first login.
-  static std::string StoredPlayerId();
-  static backend::BackendError ClientError(const std::string& message);
-
-  bool _isLoggedIn = false;
-  PlayfabAuthenticator _authenticator;
+  // Shared by the download and the cloud functions: every answer is applied through them.
   ServerResultParser _serverResultParser;
   ServerTimerParser _serverTimerParser;
-  std::unique_ptr<QueueActionsResolver> _queueResolver;
-
-  PagedList<backend::CatalogItem> _catalog;
-  PagedList<backend::InventoryItem> _inventory;
-  // Bumped by every login and clear, so that the answers of an abandoned download are ignored.
-  int _downloadGeneration = 0;
-  // Bumped when a session ends, so that its cloud functions are neither sent nor applied after.
-  int _session = 0;
-
-  bool _titleDataReady = false;
-  bool _playerDataReady = false;
-  bool _playerProfileInfoReady = false;
-  bool _catalogInventoryAfterLoginDataReady = false;
+  PlayFabFunctions _functions;
+  PlayFabDownload _download;
+  PlayFabSignIn _signIn;
 };
 
 }  // namespace game

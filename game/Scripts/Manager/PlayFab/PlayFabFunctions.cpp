@@ -5,6 +5,8 @@
 // timers unless the answer was dropped), then the caller's callback, which runs whatever the
 // parser decided so that a waiting screen always closes. The handlers run only while the manager
 // and the session of the call live (see SendFunction).
+#include "Scripts/Manager/PlayFab/PlayFabFunctions.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -15,64 +17,66 @@
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
 #include "Scripts/Core/Utils/PlayFabUtils.h"
-#include "Scripts/Manager/PlayFabManager.h"
 
 namespace game {
 
 namespace {
 
 namespace fn = protocol::fn;
+using playfab::DecodeAnswer;
+using playfab::Mirror;
+using playfab::StoredPlayerId;
 
 bool IsApplied(ParseOutcome outcome) { return outcome == ParseOutcome::Applied; }
 bool IsKept(ParseOutcome outcome) { return outcome != ParseOutcome::Dropped; }
 
 // The parameter's text as of the call, for every send of it.
 template <class T>
-PlayFabManager::ParameterText Fixed(const T& parameter) {
+PlayFabFunctions::ParameterText Fixed(const T& parameter) {
   return [text = ToJsonText(parameter)](int) { return text; };
 }
 // A parameter already written as JSON text.
-PlayFabManager::ParameterText Written(std::string text) {
+PlayFabFunctions::ParameterText Written(std::string text) {
   return [text = std::move(text)](int) { return text; };
 }
 
 }  // namespace
 
-// ---- the one path ----
+PlayFabFunctions::PlayFabFunctions(engine::Component& owner, ServerResultParser& parser, ServerTimerParser& timers)
+    : _owner(owner), _serverResultParser(parser), _serverTimerParser(timers) {}
 
-PlayFabManager::ErrorCallback PlayFabManager::ResendOnTimeOut(const protocol::CloudFunction& function, int attempt,
-                                                              ErrorCallback onError,
-                                                              std::function<void(int nextAttempt)> resend) {
-  if (!function.Resent()) return onError;
-  return [attempt, onError, resend = std::move(resend)](const backend::BackendError& error) {
-    PlayFabMethodsWrapper::CheckForTimeout(onError, error, attempt, MAX_ATTEMPTS, [&] { resend(attempt + 1); });
-  };
+void PlayFabFunctions::Init() { _queueResolver = std::make_unique<QueueActionsResolver>(_owner); }
+
+void PlayFabFunctions::RunPendingNow() {
+  if (_queueResolver) _queueResolver->RunPendingNow();
 }
 
-void PlayFabManager::RunFunction(FunctionCall call, int attempt) {
+// ---- the one path ----
+
+void PlayFabFunctions::RunFunction(FunctionCall call, int attempt) {
   if (call.announcement)
     engine::Log::Info(std::string("[PlayfabManager] Running ") + call.announcement + ", attempt " +
                       std::to_string(attempt));
   const protocol::CloudFunction& function = *call.function;
-  auto resend = [self = Self<PlayFabManager>(), call](int next) {
+  auto resend = [self = Self(), call](int next) {
     if (self) self->RunFunction(call, next);
   };
-  ErrorCallback whenFailed = ResendOnTimeOut(function, attempt, call.onError, std::move(resend));
+  ErrorCallback whenFailed = playfab::ResendOnTimeOut(function, attempt, call.onError, std::move(resend));
   SendFunction(function.name, function.Queued(), [text = call.parameterText, attempt] { return text(attempt); },
                call.onAnswer, std::move(whenFailed));
 }
 
-void PlayFabManager::SendFunction(const std::string& functionName, bool queued,
-                                  std::function<std::string()> parameterText, AnswerCallback onAnswer,
-                                  ErrorCallback onError) {
+void PlayFabFunctions::SendFunction(const std::string& functionName, bool queued,
+                                    std::function<std::string()> parameterText, AnswerCallback onAnswer,
+                                    ErrorCallback onError) {
   // A call belongs to the session it was made in: once the player has logged out (or the manager
   // was reset) it is neither sent nor applied, so that nothing of one account reaches the next.
-  auto self = Self<PlayFabManager>();
+  auto self = Self();
   const int session = _session;
   const auto ended = [self, session, functionName, onError] {
     if (self && self->_session == session) return false;
     engine::Log::Info("[PlayfabManager] " + functionName + " belongs to an ended session; dropped");
-    if (onError) onError(ClientError("Client error! The session of " + functionName + " has ended"));
+    if (onError) onError(playfab::ClientError("Client error! The session of " + functionName + " has ended"));
     return true;
   };
   auto whenAnswered = [ended, onAnswer = std::move(onAnswer)](const backend::ExecuteFunctionResult& answer) {
@@ -92,8 +96,8 @@ void PlayFabManager::SendFunction(const std::string& functionName, bool queued,
     send();
 }
 
-bool PlayFabManager::IsLaterThanLastApplied(std::string_view resultType,
-                                            const std::optional<engine::UtcTime>& saveTime) const {
+bool PlayFabFunctions::IsLaterThanLastApplied(std::string_view resultType,
+                                              const std::optional<engine::UtcTime>& saveTime) const {
   if (!saveTime) return false;
   const auto last = _serverResultParser.LastSaveTime(resultType);
   return !last || *saveTime > *last;
@@ -101,34 +105,34 @@ bool PlayFabManager::IsLaterThanLastApplied(std::string_view resultType,
 
 // ---- sent at once ----
 
-void PlayFabManager::UpdateInventoryItems(const ServerResultData::InventoryUpdateRequest& request, Callback onSuccess,
+void PlayFabFunctions::UpdateInventoryItems(const ServerResultData::InventoryUpdateRequest& request, Callback onSuccess,
                                           ErrorCallback onError) {
   RunFunction({&fn::OnInventoryUpdated, Fixed(request),
               Decoded<ServerResultData::InventoryUpdateResponse>(
                   fn::OnInventoryUpdated, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+                  [self = Self(), onSuccess](const auto& response, const auto&) {
                     self->_serverResultParser.ParseServerResultInventoryItems(response);
                     if (onSuccess) onSuccess();
                   }),
               onError});
 }
 
-void PlayFabManager::ActivateTask(TaskType taskType, Callback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::ActivateTask(TaskType taskType, Callback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::CreateTask, Fixed(taskType),
               Decoded<ServerResultData::ServerResultTasks>(
                   fn::CreateTask, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+                  [self = Self(), onSuccess](const auto& response, const auto&) {
                     self->_serverResultParser.ParseTasksResult(response);
                     if (onSuccess) onSuccess();
                   }),
               onError});
 }
 
-void PlayFabManager::RunARSceneStart(std::string parameterText, AnswerCallback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::NotifyARSceneStart(std::string parameterText, AnswerCallback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::OnARSceneStart, Written(std::move(parameterText)),
               Decoded<OnARSceneStartResponse>(
                   fn::OnARSceneStart, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto& answer) {
+                  [self = Self(), onSuccess](const auto& response, const auto& answer) {
                     if (IsKept(self->_serverResultParser.ParseServerResultARStart(response)))
                       self->_serverTimerParser.SetChargeableTimers();
                     if (onSuccess) onSuccess(answer);
@@ -136,7 +140,7 @@ void PlayFabManager::RunARSceneStart(std::string parameterText, AnswerCallback o
               onError});
 }
 
-void PlayFabManager::NotifyARFightStart(float playerCurrentHealth, AnswerCallback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::NotifyARFightStart(float playerCurrentHealth, AnswerCallback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::OnARFightStart, Fixed(ARFightStartData(playerCurrentHealth)),
               [onSuccess](const backend::ExecuteFunctionResult& answer) {
                 if (onSuccess) onSuccess(answer);
@@ -144,7 +148,7 @@ void PlayFabManager::NotifyARFightStart(float playerCurrentHealth, AnswerCallbac
               onError});
 }
 
-void PlayFabManager::NotifyTutorialFinished(TutorialID tutorial) {
+void PlayFabFunctions::NotifyTutorialFinished(TutorialID tutorial) {
   RunFunction({&fn::OnTutorialFinished, Fixed(tutorial),
               [](const backend::ExecuteFunctionResult& answer) {
                 const auto played = DecodeAnswer<std::vector<TutorialID>>(answer, fn::OnTutorialFinished.name, {});
@@ -158,7 +162,7 @@ void PlayFabManager::NotifyTutorialFinished(TutorialID tutorial) {
               {}});
 }
 
-void PlayFabManager::ResetTutorial(TutorialID tutorial, Callback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::ResetTutorial(TutorialID tutorial, Callback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::TutorialReset, Fixed(tutorial),
               [tutorial, onSuccess](const backend::ExecuteFunctionResult&) {
                 if (ServerData* mirror = Mirror())
@@ -171,25 +175,21 @@ void PlayFabManager::ResetTutorial(TutorialID tutorial, Callback onSuccess, Erro
               onError});
 }
 
-void PlayFabManager::DeleteAccount(Callback onSuccess, ErrorCallback onError) {
-  LocalDataStorage* storage = LocalDataStorage::Instance();
-  const std::string playerId = storage ? storage->PersistentData.PlayFabPlayerId().value_or("") : std::string{};
-  RunFunction({&fn::DeleteAccount, Fixed(playerId),
-              [self = Self<PlayFabManager>(), onSuccess](const backend::ExecuteFunctionResult&) {
-                // The account is gone: nothing of it may stay for the next player, as after a log-out.
-                self->LogOut();
-                if (onSuccess) onSuccess();
+void PlayFabFunctions::DeleteAccount(Callback onDeleted, ErrorCallback onError) {
+  RunFunction({&fn::DeleteAccount, Fixed(StoredPlayerId()),
+              [onDeleted](const backend::ExecuteFunctionResult&) {
+                if (onDeleted) onDeleted();
               },
               onError});
 }
 
 // ---- sent through the queue ----
 
-void PlayFabManager::ResolveTask(const TaskClientData& task, Callback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::ResolveTask(const TaskClientData& task, Callback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::ResolveTask, Fixed(task),
               Decoded<ServerResultData::ServerResultLevelling>(
                   fn::ResolveTask, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+                  [self = Self(), onSuccess](const auto& response, const auto&) {
                     const ParseOutcome outcome = self->_serverResultParser.ParseLevellingResult(response);
                     if (IsApplied(outcome)) PlayFabMethodsWrapper::CheckForNewItems(response, RewardLabel::Reward);
                     if (IsKept(outcome)) self->_serverTimerParser.SetChargeableTimers();
@@ -198,12 +198,12 @@ void PlayFabManager::ResolveTask(const TaskClientData& task, Callback onSuccess,
               onError});
 }
 
-void PlayFabManager::DeleteItemsFromInventory(const std::vector<ItemInfo>& items, Callback onSuccess,
+void PlayFabFunctions::DeleteItemsFromInventory(const std::vector<ItemInfo>& items, Callback onSuccess,
                                               ErrorCallback onError) {
   RunFunction({&fn::RemoveItemFromInventory, Fixed(items),
               Decoded<RemoveItemFromInventoryResponse>(
                   fn::RemoveItemFromInventory, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+                  [self = Self(), onSuccess](const auto& response, const auto&) {
                     if (IsKept(self->_serverResultParser.ParseServerResultDeletedItems(response)))
                       self->_serverTimerParser.SetChargeableTimers();
                     if (onSuccess) onSuccess();
@@ -211,11 +211,11 @@ void PlayFabManager::DeleteItemsFromInventory(const std::vector<ItemInfo>& items
               onError});
 }
 
-void PlayFabManager::NotifyHubVisit(const HubInfo& hub, Callback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::NotifyHubVisit(const HubInfo& hub, Callback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::OnHubVisited, Fixed(hub),
               Decoded<OnHubVisitedResponse>(
                   fn::OnHubVisited, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+                  [self = Self(), onSuccess](const auto& response, const auto&) {
                     const ParseOutcome outcome = self->_serverResultParser.ParseServerHubVisitResult(response);
                     if (IsApplied(outcome)) {
                       PlayFabMethodsWrapper::CheckForNewItems(response, RewardLabel::Reward);
@@ -227,12 +227,12 @@ void PlayFabManager::NotifyHubVisit(const HubInfo& hub, Callback onSuccess, Erro
               onError});
 }
 
-void PlayFabManager::OffloadAliensIntoTheHub(const HubUpdateInfo& update, HubAlienOffloadCallback onSuccess,
+void PlayFabFunctions::OffloadAliensIntoTheHub(const HubUpdateInfo& update, HubAlienOffloadCallback onSuccess,
                                              ErrorCallback onError) {
   RunFunction({&fn::OnHubAlienOffload, Fixed(update),
               Decoded<OnHubAlienOffloadResponse>(
                   fn::OnHubAlienOffload, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+                  [self = Self(), onSuccess](const auto& response, const auto&) {
                     if (IsApplied(self->_serverResultParser.ParseAlienDropOffResult(response)))
                       PlayFabMethodsWrapper::CheckForNewItems(response, RewardLabel::Reward);
                     if (onSuccess) onSuccess(response);
@@ -240,11 +240,11 @@ void PlayFabManager::OffloadAliensIntoTheHub(const HubUpdateInfo& update, HubAli
               onError});
 }
 
-void PlayFabManager::RunARSceneEnd(std::string parameterText, AnswerCallback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::NotifyARSceneEnd(std::string parameterText, AnswerCallback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::OnARSceneEnd, Written(std::move(parameterText)),
                Decoded<OnARSceneEndResponse>(
                    fn::OnARSceneEnd, onError,
-                   [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto& answer) {
+                   [self = Self(), onSuccess](const auto& response, const auto& answer) {
                      const ParseOutcome outcome = self->_serverResultParser.ParseServerResultAREnd(response);
                      if (IsApplied(outcome)) PlayFabMethodsWrapper::CheckForNewItems(response, RewardLabel::Invasion);
                      if (IsKept(outcome)) {
@@ -257,7 +257,7 @@ void PlayFabManager::RunARSceneEnd(std::string parameterText, AnswerCallback onS
                onError, "OnArEnd"});
 }
 
-void PlayFabManager::UploadFitnessData(Callback onSuccess, ErrorCallback onError, Callback onSent) {
+void PlayFabFunctions::UploadFitnessData(Callback onSuccess, ErrorCallback onError, Callback onSent) {
   // The record is read when the step runs (the counter keeps counting while the step waits), and
   // what was sent is kept: counts made while the answer travels are laid again on the answer.
   auto sent = std::make_shared<std::optional<FitnessData>>();
@@ -270,7 +270,7 @@ void PlayFabManager::UploadFitnessData(Callback onSuccess, ErrorCallback onError
   RunFunction({&fn::UpdateFitnessData, std::move(fitnessNow),
               Decoded<UpdateFitnessDataResponse>(
                   fn::UpdateFitnessData, onError,
-                  [self = Self<PlayFabManager>(), onSuccess, sent](const auto& response, const auto&) {
+                  [self = Self(), onSuccess, sent](const auto& response, const auto&) {
                     ServerData* mirror = Mirror();
                     std::optional<FitnessData> counted = mirror ? mirror->Player.FitnessData() : std::nullopt;
                     const bool replaced =
@@ -288,7 +288,7 @@ void PlayFabManager::UploadFitnessData(Callback onSuccess, ErrorCallback onError
               onError});
 }
 
-void PlayFabManager::UpdateMap(const MapUpdateInfo& info, MapUpdateCallback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::UpdateMap(const MapUpdateInfo& info, MapUpdateCallback onSuccess, ErrorCallback onError) {
   auto parameter = [text = ToJsonText(info)](int attempt) {
     engine::Log::Info("[PlayfabManager] Running MapUpdate, attempt " + std::to_string(attempt));
     return text;
@@ -297,7 +297,7 @@ void PlayFabManager::UpdateMap(const MapUpdateInfo& info, MapUpdateCallback onSu
       &fn::OnMapUpdate, std::move(parameter),
       Decoded<OnMapUpdateResponse>(
           fn::OnMapUpdate, onError,
-          [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+          [self = Self(), onSuccess](const auto& response, const auto&) {
             // The invasion rewards are announced before the map result is applied, and only when it
             // will be applied with its levelling part, which carries them.
             if (self->IsLaterThanLastApplied(ServerResultParser::RESULT_TYPE_MAP_UPDATE, response.SaveTime) &&
@@ -311,7 +311,7 @@ void PlayFabManager::UpdateMap(const MapUpdateInfo& info, MapUpdateCallback onSu
       onError});
 }
 
-void PlayFabManager::StartHubInvasion(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::StartHubInvasion(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::OnHubInvasionStart, Fixed(hubId),
               [onSuccess](const backend::ExecuteFunctionResult& answer) {
                 // The hub's new state is news for the map when the answer carries one; the start
@@ -325,11 +325,11 @@ void PlayFabManager::StartHubInvasion(const std::string& hubId, Callback onSucce
               onError});
 }
 
-void PlayFabManager::GetInvasionReward(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::GetInvasionReward(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::GetRewardForInvasion, Fixed(hubId),
               Decoded<InvasionRewardResponse>(
                   fn::GetRewardForInvasion, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+                  [self = Self(), onSuccess](const auto& response, const auto&) {
                     if (IsApplied(self->_serverResultParser.ParseInvasionReward(response)))
                       PlayFabMethodsWrapper::CheckForNewItems(response, RewardLabel::Invasion);
                     if (onSuccess) onSuccess();
@@ -337,12 +337,12 @@ void PlayFabManager::GetInvasionReward(const std::string& hubId, Callback onSucc
               onError});
 }
 
-void PlayFabManager::ObtainSpecialReward(const std::string& rewardId, RewardLabel label, Callback onSuccess,
+void PlayFabFunctions::ObtainSpecialReward(const std::string& rewardId, RewardLabel label, Callback onSuccess,
                                          ErrorCallback onError) {
   RunFunction({&fn::GrantSpecialReward, Fixed(rewardId),
               Decoded<OnSpecialRewardsGrantedResponse>(
                   fn::GrantSpecialReward, onError,
-                  [self = Self<PlayFabManager>(), label, onSuccess](const auto& response, const auto&) {
+                  [self = Self(), label, onSuccess](const auto& response, const auto&) {
                     if (IsApplied(self->_serverResultParser.ParseSpecialRewards(response)) && response.ItemRewards) {
                       const auto& rewards = *response.ItemRewards;
                       const bool anyShown =
@@ -356,11 +356,11 @@ void PlayFabManager::ObtainSpecialReward(const std::string& rewardId, RewardLabe
               onError});
 }
 
-void PlayFabManager::OnHealthRefill(const ItemInfo& itemUsed, Callback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::OnHealthRefill(const ItemInfo& itemUsed, Callback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::OnHealthRefilled, Fixed(itemUsed),
               Decoded<ServerResultData::ServerResultHealthUpdateResponse>(
                   fn::OnHealthRefilled, onError,
-                  [self = Self<PlayFabManager>(), onSuccess](const auto& response, const auto&) {
+                  [self = Self(), onSuccess](const auto& response, const auto&) {
                     if (IsKept(self->_serverResultParser.ParseServerResultHealthUpdate(response)))
                       self->_serverTimerParser.SetChargeableTimers();
                     if (onSuccess) onSuccess();
@@ -368,7 +368,7 @@ void PlayFabManager::OnHealthRefill(const ItemInfo& itemUsed, Callback onSuccess
               onError});
 }
 
-void PlayFabManager::TestStartAttack(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
+void PlayFabFunctions::TestStartAttack(const std::string& hubId, Callback onSuccess, ErrorCallback onError) {
   RunFunction({&fn::StartHubAttackTESTFUNCTION, Fixed(hubId),
               [onSuccess](const backend::ExecuteFunctionResult& answer) {
                 if (answer.FunctionResult)

@@ -1,16 +1,41 @@
 // The download after a login: title data, player data, profile, and catalog -> "OnAfterLogin" ->
-// inventory -> charge timers, in parallel chains; `OnAllDataInitialized` once all four are in.
+// inventory -> charge timers, in parallel chains; the all-data event once all four are in.
+#include "Scripts/Manager/PlayFab/PlayFabDownload.h"
+
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendItemConversion.h"
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
 #include "Scripts/Core/Utils/PlayFabUtils.h"
-#include "Scripts/Manager/PlayFabManager.h"
+#include "protocol/DataKeys.h"
 
 namespace game {
 
+namespace {
+
+namespace readonly_data = protocol::readonly_data;
+using playfab::DecodeAnswer;
+using playfab::Mirror;
+using playfab::StoredPlayerId;
+
+}  // namespace
+
+PlayFabDownload::PlayFabDownload(engine::Component& owner, ServerResultParser& parser, ServerTimerParser& timers,
+                                 engine::Event<>& allDataInitialized)
+    : _owner(owner), _serverResultParser(parser), _serverTimerParser(timers), _allDataInitialized(allDataInitialized) {}
+
+void PlayFabDownload::ClearLoginState() {
+  _titleDataReady = false;
+  _playerDataReady = false;
+  _playerProfileInfoReady = false;
+  _catalogInventoryAfterLoginDataReady = false;
+  _catalog.Clear();
+  _inventory.Clear();
+  ++_downloadGeneration;
+}
+
 // ---- the download after login ----
 
-void PlayFabManager::GetDataAfterLogin(ErrorCallback onError) {
+void PlayFabDownload::GetDataAfterLogin(ErrorCallback onError) {
   engine::Log::Info("[PlayfabManager] Getting data after login!");
   GetTitleData(
       std::nullopt,
@@ -42,17 +67,17 @@ void PlayFabManager::GetDataAfterLogin(ErrorCallback onError) {
 
 // Every download step below drops the answers of a download that was abandoned (log-out, reset or
 // a newer login) before it changes anything, so nothing of one account reaches the next.
-bool PlayFabManager::IsCurrentDownload(int generation, const char* step) const {
+bool PlayFabDownload::IsCurrentDownload(int generation, const char* step) const {
   if (generation == _downloadGeneration) return true;
   engine::Log::Info(std::string("[PlayfabManager] Ignoring the answer of ") + step + ": its download was abandoned");
   return false;
 }
 
-void PlayFabManager::GetTitleData(const std::optional<std::vector<std::string>>& keys, Callback onSuccess,
+void PlayFabDownload::GetTitleData(const std::optional<std::vector<std::string>>& keys, Callback onSuccess,
                                   ErrorCallback onError) {
   backend::GetTitleDataRequest request;
   if (keys) request.Keys = *keys;
-  auto self = Self<PlayFabManager>();
+  auto self = Self();
   const int generation = _downloadGeneration;
   PlayFabMethodsWrapper::GetTitleData(
       request,
@@ -64,10 +89,10 @@ void PlayFabManager::GetTitleData(const std::optional<std::vector<std::string>>&
       DownloadFailure("GetTitleData", onError));
 }
 
-void PlayFabManager::GetPlayerData(Callback onSuccess, ErrorCallback onError) {
+void PlayFabDownload::GetPlayerData(Callback onSuccess, ErrorCallback onError) {
   backend::GetUserDataRequest request;
   request.PlayFabId = StoredPlayerId();
-  auto self = Self<PlayFabManager>();
+  auto self = Self();
   const int generation = _downloadGeneration;
   PlayFabMethodsWrapper::GetPlayerData(
       request,
@@ -81,10 +106,10 @@ void PlayFabManager::GetPlayerData(Callback onSuccess, ErrorCallback onError) {
       DownloadFailure("GetPlayerData", onError));
 }
 
-void PlayFabManager::GetPlayerProfileInfo(ProfileCallback onSuccess, ErrorCallback onError) {
+void PlayFabDownload::GetPlayerProfileInfo(ProfileCallback onSuccess, ErrorCallback onError) {
   backend::GetPlayerProfileRequest request;
   request.PlayFabId = StoredPlayerId();
-  auto self = Self<PlayFabManager>();
+  auto self = Self();
   const int generation = _downloadGeneration;
   PlayFabMethodsWrapper::GetPlayerProfile(
       request,
@@ -96,22 +121,22 @@ void PlayFabManager::GetPlayerProfileInfo(ProfileCallback onSuccess, ErrorCallba
 }
 
 // An error of a download step reaches the caller only while that download is the current one.
-PlayFabManager::ErrorCallback PlayFabManager::DownloadFailure(const char* step, ErrorCallback onError) {
-  return [self = Self<PlayFabManager>(), generation = _downloadGeneration, step, onError](
+PlayFabDownload::ErrorCallback PlayFabDownload::DownloadFailure(const char* step, ErrorCallback onError) {
+  return [self = Self(), generation = _downloadGeneration, step, onError](
              const backend::BackendError& error) {
     if (self && self->IsCurrentDownload(generation, step) && onError) onError(error);
   };
 }
 
 template <class Operation, class Item>
-void PlayFabManager::DownloadPages(PagedList<Item> PlayFabManager::*list,
+void PlayFabDownload::DownloadPages(PagedList<Item> PlayFabDownload::*list,
                                    std::type_identity_t<std::function<void(const std::vector<Item>&)>> complete,
                                    Callback onSuccess, ErrorCallback onError) {
   const char* step = Operation::kName.data();
   typename Operation::Request request;
   request.Count = SEARCH_MAX_COUNT;
   request.ContinuationToken = (this->*list).token.value_or("");
-  auto self = Self<PlayFabManager>();
+  auto self = Self();
   const int generation = _downloadGeneration;
   PlayFabMethodsWrapper::Call<Operation>(
       step, request,
@@ -131,21 +156,21 @@ void PlayFabManager::DownloadPages(PagedList<Item> PlayFabManager::*list,
       DownloadFailure(step, onError));
 }
 
-void PlayFabManager::GetGameCatalog(Callback onSuccess, ErrorCallback onError) {
+void PlayFabDownload::GetGameCatalog(Callback onSuccess, ErrorCallback onError) {
   DownloadPages<protocol::op::SearchItems>(
-      &PlayFabManager::_catalog,
+      &PlayFabDownload::_catalog,
       [](const std::vector<backend::CatalogItem>& items) {
         if (ServerData* mirror = Mirror()) mirror->InitializeCatalog(ToGameCatalogItems(items));
       },
       std::move(onSuccess), std::move(onError));
 }
 
-void PlayFabManager::CallOnAfterLogin(int attempt, ErrorCallback onError) {
+void PlayFabDownload::CallOnAfterLogin(int attempt, ErrorCallback onError) {
   engine::Log::Info("[PlayfabManager] Running login method, attempt " + std::to_string(attempt));
-  auto self = Self<PlayFabManager>();
+  auto self = Self();
   const int generation = _downloadGeneration;
   const char* name = protocol::fn::OnAfterLogin.name;
-  auto resend = ResendOnTimeOut(protocol::fn::OnAfterLogin, attempt, onError, [self, onError](int next) {
+  auto resend = playfab::ResendOnTimeOut(protocol::fn::OnAfterLogin, attempt, onError, [self, onError](int next) {
     if (self) self->CallOnAfterLogin(next, onError);
   });
   PlayFabMethodsWrapper::ExecuteAzureFunction(
@@ -158,9 +183,9 @@ void PlayFabManager::CallOnAfterLogin(int attempt, ErrorCallback onError) {
       });
 }
 
-void PlayFabManager::AfterLoginActions(const backend::ExecuteFunctionResult& answer, ErrorCallback onError) {
+void PlayFabDownload::AfterLoginActions(const backend::ExecuteFunctionResult& answer, ErrorCallback onError) {
   engine::Log::Info("[PlayfabManager] Logging method executed!");
-  const auto response = DecodeAnswer<OnAfterLoginResponse>(answer, FUNC_ONAFTERLOGIN_NAME, onError);
+  const auto response = DecodeAnswer<OnAfterLoginResponse>(answer, protocol::fn::OnAfterLogin.name, onError);
   if (!response) return;
   if (!_serverResultParser.ParseAllAfterLoginResult(*response)) return;
   GetInventory(
@@ -173,9 +198,9 @@ void PlayFabManager::AfterLoginActions(const backend::ExecuteFunctionResult& ans
       std::move(onError));
 }
 
-void PlayFabManager::GetInventory(Callback onSuccess, ErrorCallback onError) {
+void PlayFabDownload::GetInventory(Callback onSuccess, ErrorCallback onError) {
   DownloadPages<protocol::op::GetInventoryItems>(
-      &PlayFabManager::_inventory,
+      &PlayFabDownload::_inventory,
       [](const std::vector<backend::InventoryItem>& items) {
         ServerData* mirror = Mirror();
         if (mirror && mirror->Inventory)
@@ -186,12 +211,12 @@ void PlayFabManager::GetInventory(Callback onSuccess, ErrorCallback onError) {
       std::move(onSuccess), std::move(onError));
 }
 
-void PlayFabManager::TryStartGame() {
+void PlayFabDownload::TryStartGame() {
   if (_titleDataReady && _playerDataReady && _playerProfileInfoReady && _catalogInventoryAfterLoginDataReady)
-    OnAllDataInitialized.Invoke();
+    _allDataInitialized.Invoke();
 }
 
-void PlayFabManager::GetReadOnlyData(const std::vector<std::string>& keys, Callback onSuccess, ErrorCallback onError) {
+void PlayFabDownload::GetReadOnlyData(const std::vector<std::string>& keys, Callback onSuccess, ErrorCallback onError) {
   backend::GetUserDataRequest request;
   request.PlayFabId = StoredPlayerId();
   request.Keys = keys;
@@ -200,15 +225,15 @@ void PlayFabManager::GetReadOnlyData(const std::vector<std::string>& keys, Callb
       [onSuccess](const backend::GetUserReadOnlyDataResult& result) {
         if (ServerData* mirror = Mirror()) {
           PlayerData& player = mirror->Player;
-          if (auto stats = PlayFabUtils::DeserializeUserData<PlayerStats>(result.Data, KEY_RODATA_PLAYER_STATS))
+          if (auto stats = PlayFabUtils::DeserializeUserData<PlayerStats>(result.Data, readonly_data::kPlayerStats))
             player.SetPlayerStats(std::move(*stats));
-          if (auto fitness = PlayFabUtils::DeserializeUserData<FitnessData>(result.Data, KEY_RODATA_FITNESS_DATA))
+          if (auto fitness = PlayFabUtils::DeserializeUserData<FitnessData>(result.Data, readonly_data::kFitnessData))
             player.SetFitnessData(std::move(*fitness));
           if (auto hubs =
-                  PlayFabUtils::DeserializeUserData<std::vector<std::string>>(result.Data, KEY_RODATA_VISITED_HUBS))
+                  PlayFabUtils::DeserializeUserData<std::vector<std::string>>(result.Data, readonly_data::kVisitedHubs))
             player.SetVisitedHubs(std::move(*hubs));
           if (auto aliens =
-                  PlayFabUtils::DeserializeUserData<std::vector<AlienInstance>>(result.Data, KEY_RODATA_CAUGHT_ALIENS))
+                  PlayFabUtils::DeserializeUserData<std::vector<AlienInstance>>(result.Data, readonly_data::kCaughtAliens))
             player.SetCaughtAliens(std::move(*aliens));
         }
         if (onSuccess) onSuccess();
