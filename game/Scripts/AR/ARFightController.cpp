@@ -3,14 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "Scripts/AR/ARSceneStartData.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/TypeName.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LoadSceneManager.h"
-#include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Misc/Helper.h"
@@ -127,8 +125,8 @@ void ARFightController::SpawnAlien(glm::vec3 spawnPoint) {
   const bool tutorial = UsesTutorialAlien();
   // The backend's alien only once this scene's answer is in: a spawn asked for earlier waits for it,
   // so that the choice of an earlier scene is never fought.
-  if (!tutorial && !DebugSpecificAlien && !_sceneStartAnswered) {
-    if (!_sceneStartFailed) _pendingSpawn = spawnPoint;
+  if (!tutorial && !DebugSpecificAlien && !_reports.SceneStartAnswered()) {
+    if (!_reports.SceneStartFailed()) _pendingSpawn = spawnPoint;
     return;
   }
   const auto choice = ChooseAlien(tutorial);
@@ -414,13 +412,6 @@ void ARFightController::Close() {
   DisableChargeableGuns();
 }
 
-void ARFightController::FilterRecord(PlayerStateRecord& record) const {
-  std::erase_if(record.UsedResources, [](const ItemInfo& entry) { return entry.Amount <= 0; });
-  std::erase_if(record.UsedItemInstance, [](const ItemInstanceRecord& entry) {
-    return entry.Usages <= 0 && entry.ShieldDurabilityTaken <= 0.0f && entry.ChargeUsed <= 0;
-  });
-}
-
 int ARFightController::XPFor(ARFightResult::AlienFightResult result, const std::string& alienFriendlyId) const {
   const ServerData* mirror = Mirror();
   if (!mirror || !mirror->Title.AlienTitleData) return 0;
@@ -451,12 +442,6 @@ void ARFightController::RaiseFightEnd(bool isDead, EndPageType page, const std::
   GameplayEvents::OnFightOverInvoke(page == EndPageType::AlienDeathPage || page == EndPageType::AlienCaughtPage);
 }
 
-PlayerStateRecord ARFightController::RecordSnapshot() const {
-  PlayerStateRecord record = _gameStateTracker ? _gameStateTracker->PlayerStateRecord : PlayerStateRecord{};
-  FilterRecord(record);
-  return record;
-}
-
 void ARFightController::PlayerDeath() {
   if (_fightHasEnded) return;
   _fightHasEnded = true;
@@ -466,8 +451,7 @@ void ARFightController::PlayerDeath() {
     if (_uiController) _uiController->ToggleEndScreenButton(true);
     return;
   }
-  NotifyServerAboutFightEnd(ARFightResult::PLAYER_KILLED, _alien ? _alien->AlienInstance() : AlienInstance{},
-                            RecordSnapshot());
+  NotifyServerAboutFightEnd(ARFightResult::PLAYER_KILLED, _alien ? _alien->AlienInstance() : AlienInstance{});
 }
 
 void ARFightController::PlayerRunAway() {
@@ -483,8 +467,7 @@ void ARFightController::PlayerRunAway() {
   ThrowableCancelHold();
   if (_alien) _alien->TurnOffBrain();
   DisableChargeableGuns();
-  NotifyServerAboutFightEnd(ARFightResult::PLAYER_RUNAWAY, _alien ? _alien->AlienInstance() : AlienInstance{},
-                            RecordSnapshot());
+  NotifyServerAboutFightEnd(ARFightResult::PLAYER_RUNAWAY, _alien ? _alien->AlienInstance() : AlienInstance{});
 }
 
 void ARFightController::AlienDeath() {
@@ -500,7 +483,7 @@ void ARFightController::AlienDeath() {
     if (_uiController) _uiController->ToggleEndScreenButton(true);
     return;
   }
-  NotifyServerAboutFightEnd(ARFightResult::ALIEN_KILLED, fought, RecordSnapshot());
+  NotifyServerAboutFightEnd(ARFightResult::ALIEN_KILLED, fought);
   InvasionStep();
 }
 
@@ -518,7 +501,7 @@ void ARFightController::AlienCaught() {
   }
   // The combat tutorial reports its own fight once its reward arrived.
   if (!CombatTutorialPlaying())
-    NotifyServerAboutFightEnd(ARFightResult::ALIEN_CAUGHT, _alien->AlienInstance(), RecordSnapshot());
+    NotifyServerAboutFightEnd(ARFightResult::ALIEN_CAUGHT, _alien->AlienInstance());
   InvasionStep();
 }
 
@@ -529,15 +512,9 @@ void ARFightController::LoadBackToMap() {
 // ---- reports ----
 
 void ARFightController::NotifyServerAboutSceneStart() {
-  // The alien of an earlier scene is never fought: this scene's answer names its own.
-  if (ServerData* mirror = Mirror()) mirror->Game.NextAlienToFightWith.reset();
-  const ServerData* mirror = Mirror();
-  const EquippedItemTypes equipped =
-      mirror && mirror->Player.EquippedItems() ? *mirror->Player.EquippedItems() : EquippedItemTypes{};
   const auto self = Self<ARFightController>();
-  PlayFabManager::Instance()->NotifyARSceneStart(
-      ARSceneStartData(RuntimeSharedVariables::LastInvasionInfo(), equipped),
-      [self](const backend::ExecuteFunctionResult&) {
+  _reports.NotifyServerAboutSceneStart(
+      [self] {
         if (self) self->OnSceneStartAnswered();
       },
       [self](const backend::BackendError& error) {
@@ -546,7 +523,6 @@ void ARFightController::NotifyServerAboutSceneStart() {
 }
 
 void ARFightController::OnSceneStartAnswered() {
-  _sceneStartAnswered = true;
   if (!_pendingSpawn) return;
   const glm::vec3 spawnPoint = *_pendingSpawn;
   _pendingSpawn.reset();
@@ -554,42 +530,33 @@ void ARFightController::OnSceneStartAnswered() {
 }
 
 void ARFightController::OnSceneStartFailed(const backend::BackendError& error) {
-  _sceneStartFailed = true;
   _pendingSpawn.reset();
   if (_fightHasEnded) return;
   EndWithError(std::string(kLog) + error.ErrorMessage);
 }
 
 void ARFightController::NotifyServerAboutFightStart() {
+  _reports.NotifyServerAboutFightStart(_player ? _player->CurrentHealth() : 0.0f,
+                                       [self = Self<ARFightController>()](const backend::BackendError& error) {
+                                         if (self) self->ShowErrorPopup(error);
+                                       });
+}
+
+void ARFightController::NotifyServerAboutFightEnd(ARFightResult::AlienFightResult result, AlienInstance alien) {
   const auto self = Self<ARFightController>();
-  PlayFabManager::Instance()->NotifyARFightStart(
-      _player ? _player->CurrentHealth() : 0.0f, {}, [self](const backend::BackendError& error) {
+  _reports.NotifyServerAboutFightEnd(
+      CombatTutorialPlaying(), result, std::move(alien),
+      _gameStateTracker ? _gameStateTracker->PlayerStateRecord : PlayerStateRecord{},
+      [self] {
+        if (self && self->_uiController) self->_uiController->ToggleEndScreenButton(true);
+      },
+      [self](const backend::BackendError& error) {
         if (self) self->ShowErrorPopup(error);
       });
 }
 
-void ARFightController::NotifyServerAboutFightEnd(ARFightResult::AlienFightResult result, AlienInstance alien,
-                                                  PlayerStateRecord record) {
-  const bool tutorialFight = CombatTutorialPlaying();
-  if (tutorialFight && alien.FriendlyId == TUTORIAL_ALIEN_FRIENLY_ID) alien.FriendlyId = TUTORIAL_ALIEN_TO_REPLACE;
-  const ARFightResult report(tutorialFight, RuntimeSharedVariables::LastInvasionInfo(), std::move(alien), result,
-                             std::move(record));
-  const auto self = Self<ARFightController>();
-  PlayFabManager::Instance()->NotifyARSceneEnd(
-      report,
-      [self](const backend::ExecuteFunctionResult&) {
-        if (self && self->_uiController) self->_uiController->ToggleEndScreenButton(true);
-      },
-      [self](const backend::BackendError& error) {
-        if (!self) return;
-        if (self->_uiController) self->_uiController->ToggleEndScreenButton(true);
-        self->ShowErrorPopup(error);
-      });
-}
-
 void ARFightController::NotifyServerAboutTutorialFightEnd() {
-  NotifyServerAboutFightEnd(ARFightResult::ALIEN_CAUGHT, _alien ? _alien->AlienInstance() : AlienInstance{},
-                            RecordSnapshot());
+  NotifyServerAboutFightEnd(ARFightResult::ALIEN_CAUGHT, _alien ? _alien->AlienInstance() : AlienInstance{});
 }
 
 void ARFightController::ShowErrorPopup(const backend::BackendError& error) {

@@ -1,9 +1,9 @@
 #pragma once
-// Runs one fight from the fight scene's start to the return to the map: the scene-start report,
-// the spawn of the alien the backend chose where the scanning says the fight begins, the player's
-// arming on the first spawn, the fight-start report, the input turned into the player's actions,
-// potions, the web gate, the four endings with their pages and the end report, the invasion record
-// of the hub, and the way back to the map.
+// Runs one fight from the fight scene's start to the return to the map: the spawn of the alien the
+// backend chose where the scanning says the fight begins, the player's arming on the first spawn,
+// the input turned into the player's actions, potions, the web gate, the four endings with their
+// pages, the invasion record of the hub, and the way back to the map. Its reports to the backend
+// (scene start, fight start, fight end) are sent by ARFightReports; what follows them is here.
 //
 // Sections: set-up and wiring · spawn · input · heal and web · endings · reports · invasion.
 #include <functional>
@@ -14,6 +14,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Scripts/AR/ARFightReports.h"
 #include "Scripts/AR/ARFightResult.h"
 #include "Scripts/AR/ARGameCanvasController.h"
 #include "Scripts/AR/ARObjectAligner.h"
@@ -76,7 +77,7 @@ class ARFightController : public engine::Component {
   bool FightHasEnded() const { return _fightHasEnded; }
   bool FightHasStarted() const { return _fightHasStarted; }
   // Whether the scene-start report was answered, so that the backend's alien is known.
-  bool SceneStartAnswered() const { return _sceneStartAnswered; }
+  bool SceneStartAnswered() const { return _reports.SceneStartAnswered(); }
 
   engine::Event<game::Alien&> OnAlienSpawned;
   engine::Event<PlayerEntity&> OnPlayerSpawned;
@@ -131,9 +132,6 @@ class ARFightController : public engine::Component {
   bool ShouldIgnoreInput();
   void DisableChargeableGuns();
   void Close();
-  void FilterRecord(PlayerStateRecord& record) const;
-  // The tracker's record at this moment, filtered: what the end report carries.
-  PlayerStateRecord RecordSnapshot() const;
   int XPFor(ARFightResult::AlienFightResult result, const std::string& alienFriendlyId) const;
   bool TestingGate();
   void RaiseFightEnd(bool isDead, EndPageType page, const std::string& status, std::string outcome);
@@ -154,7 +152,8 @@ class ARFightController : public engine::Component {
 
   void NotifyServerAboutSceneStart();
   void NotifyServerAboutFightStart();
-  void NotifyServerAboutFightEnd(ARFightResult::AlienFightResult result, AlienInstance alien, PlayerStateRecord record);
+  // With the tracker's record as it is now.
+  void NotifyServerAboutFightEnd(ARFightResult::AlienFightResult result, AlienInstance alien);
   void OnSceneStartAnswered();
   void OnSceneStartFailed(const backend::BackendError& error);
   void ShowErrorPopup(const backend::BackendError& error);
@@ -166,9 +165,8 @@ class ARFightController : public engine::Component {
   bool _fightHasEnded = false;
   bool _fightHasStarted = false;
   bool _playerCanThrowWeb = false;
-  bool _sceneStartAnswered = false;
-  bool _sceneStartFailed = false;
   std::optional<glm::vec3> _pendingSpawn;  // a spawn asked for before the backend named the alien
+  ARFightReports _reports{*this};
 };
 
 }  // namespace game
