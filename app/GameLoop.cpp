@@ -1,0 +1,24 @@
+#include "GameLoop.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+
+namespace app {
+
+void RunFrames(engine::Engine& eng, const GameOptions& options, const std::function<bool()>& ended) {
+  if (options.frames >= 0) {
+    for (long i = 0; i < options.frames && !ended(); ++i) eng.Frame();
+  } else if (options.seconds >= 0 && !options.realtime) {
+    const double end = engine::Time::unscaledTime() + options.seconds - 1e-9;
+    while (engine::Time::unscaledTime() < end && !ended()) eng.Frame();
+  } else {
+    const double limit = options.seconds >= 0 ? options.seconds : 1e300;
+    const double end = engine::Time::unscaledTime() + limit;
+    // In slices of a quarter of a second, so that Ctrl-C is heard at once.
+    while (engine::Time::unscaledTime() < end && !ended())
+      eng.RunRealtime(std::min(0.25, end - engine::Time::unscaledTime()));
+  }
+}
+
+}  // namespace app

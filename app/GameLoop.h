@@ -1,0 +1,13 @@
+#pragma once
+// The frames of a run: so many frames, so many game seconds as fast as frames go, or paced against
+// the wall clock (for so long, or until stopped), each ending early once `ended` says so.
+#include <functional>
+
+#include "GameOptions.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+void RunFrames(engine::Engine& eng, const GameOptions& options, const std::function<bool()>& ended);
+
+}  // namespace app

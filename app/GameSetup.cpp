@@ -1,0 +1,128 @@
+#include "GameSetup.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "ExitCodes.h"
+#include "FightTargets.h"
+#include "GameBackend.h"
+#include "ScenarioTargets.h"
+#include "StopSignals.h"
+#include "Scripts/Core/Data/Local/PersistentData.h"
+#include "device/Device.h"
+#include "device/GpxTrack.h"
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "maptiles/MapData.h"
+#include "maptiles/OsmFileMapData.h"
+#include "server/Service.h"
+
+namespace app {
+
+namespace {
+
+std::optional<SetupFailure> Failure(int code, std::string message) { return SetupFailure{code, std::move(message)}; }
+
+std::optional<SetupFailure> PrepareDataFolder(GameSetup& setup) {
+  std::error_code ec;
+  std::filesystem::create_directories(setup.dataDir, ec);
+  if (ec) return Failure(exit_code::kCannotRun, "cannot create the data folder " + setup.dataDir + ": " + ec.message());
+  if (const std::string error = CheckWritable(setup.dataDir); !error.empty())
+    return Failure(exit_code::kCannotRun, error);
+  if (const std::string error = setup.lock.Take(setup.dataDir); !error.empty())
+    return Failure(exit_code::kCannotRun, error);
+  engine::Application::SetPersistentDataPath(setup.dataDir);
+  return std::nullopt;
+}
+
+std::optional<SetupFailure> PreparePhone(const GameOptions& options, GameSetup& setup) {
+  setup.phone = LoadDeviceProfile(options.deviceProfile, setup.dataDir, options.deviceOverrides, options.sessionSeed);
+  if (!setup.phone.error.empty())
+    return Failure(setup.phone.badArgument ? exit_code::kBadArguments : exit_code::kCannotRun, setup.phone.error);
+  if (!options.walk.empty()) {
+    const device::GpxResult track = device::LoadGpxFile(options.walk);
+    if (!track.track) return Failure(exit_code::kBadArguments, "--walk: " + track.error);
+    setup.phone.profile.location.walk = options.walk;
+  }
+  device::Device::Configure(setup.phone.profile);
+  return std::nullopt;
+}
+
+std::optional<SetupFailure> PrepareMapData(const GameOptions& options) {
+  if (options.mapData.empty()) return std::nullopt;
+  const auto opened = maptiles::OsmFileMapData::Open(options.mapData);
+  if (!opened.source) return Failure(exit_code::kBadArguments, "--map-data: " + opened.error);
+  maptiles::MapData::Use(opened.source);
+  return std::nullopt;
+}
+
+std::optional<SetupFailure> PrepareBackend(const GameOptions& options, GameSetup& setup) {
+  const auto connected =
+      ConnectGameBackend({options.backendUrl, setup.dataDir, engine::Assets::Root(), options.sessionSeed}, &setup.embedded);
+  if (connected.error.empty()) return std::nullopt;
+  return Failure(connected.badArgument ? exit_code::kBadArguments : exit_code::kCannotRun, connected.error);
+}
+
+void RecordStart(GameSetup& setup) {
+  std::error_code ec;
+  setup.facts.dataDir = std::filesystem::absolute(setup.dataDir, ec).string();
+  setup.tally = std::make_unique<SessionTally>();
+  setup.facts.playerBefore = game::PersistentData().PlayFabPlayerId();
+  setup.facts.playerRemembered = RememberedPlayer(setup.phone.profile);
+}
+
+std::optional<SetupFailure> PrepareScenario(const GameOptions& options, engine::Engine& eng, GameSetup& setup) {
+  if (options.noAutoplay && options.scenarioFile.empty()) return std::nullopt;
+  std::string error;
+  const bool firstStart = !setup.facts.playerBefore && !setup.facts.playerRemembered;
+  auto script = ChooseScenario(options.scenarioFile, engine::Assets::Root(), setup.phone.profile, firstStart, error);
+  if (!script) return Failure(options.scenarioFile.empty() ? exit_code::kCannotRun : exit_code::kBadArguments, error);
+  RegisterMapTargets();
+  RegisterFightTargets();
+  RegisterTutorialSetups();
+  setup.runner = std::make_unique<scenario::Runner>(eng, std::move(script->scenario), script->variables, script->meanings);
+  if (setup.runner->Failed())
+    return Failure(exit_code::kBadArguments, "the device profile cannot serve the scenario: " +
+                                                 setup.runner->Failure() +
+                                                 " (the member of \"app\" in the device profile is missing or empty)");
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ApplyProcessSettings(const GameOptions& options) {
+  const std::map<std::string, engine::LogLevel> levels = {{"debug", engine::LogLevel::Debug},
+                                                          {"info", engine::LogLevel::Info},
+                                                          {"warning", engine::LogLevel::Warning},
+                                                          {"error", engine::LogLevel::Error},
+                                                          {"off", engine::LogLevel::Off}};
+  engine::Log::SetConsoleLevel(levels.at(options.logLevel));
+  if (!options.content.empty()) engine::Assets::SetRoot(options.content);
+  ::umask(S_IRWXG | S_IRWXO);
+}
+
+engine::EngineConfig EngineConfigFor(const GameOptions& options) {
+  engine::EngineConfig config;
+  config.seed = options.seed;
+  // The phone's clock is the wall clock at start; the backend (embedded or not) keeps the same one.
+  config.utcStart = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+  return config;
+}
+
+std::optional<SetupFailure> SetUpRun(const GameOptions& options, engine::Engine& eng, GameSetup& setup) {
+  setup.dataDir = DataFolder(options.dataDir);
+  if (auto failed = PrepareDataFolder(setup)) return failed;
+  if (auto failed = PreparePhone(options, setup)) return failed;
+  if (auto failed = PrepareMapData(options)) return failed;
+  if (auto failed = PrepareBackend(options, setup)) return failed;
+  CatchStopSignals();
+  RecordStart(setup);
+  return PrepareScenario(options, eng, setup);
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "RunOutcome.h"
+
+#include <csignal>
+#include <iostream>
+
+#include "ExitCodes.h"
+#include "StopSignals.h"
+#include "Scripts/Core/Data/Local/PersistentData.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "ui/WidgetPaths.h"
+
+namespace app {
+
+namespace {
+
+std::string ActiveSceneName() {
+  const auto scene = engine::SceneManager::GetActiveScene();
+  return scene ? scene->name() : std::string{};
+}
+
+std::string PlayerName(const device::DeviceProfile& profile) {
+  const auto it = profile.app.find("name");
+  return it != profile.app.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+// The exit code, with the outcome's text in the facts (and on the error stream when it went wrong).
+int Outcome(const engine::Engine& eng, const scenario::Runner* runner, RunFacts& facts) {
+  const std::string underway = runner ? runner->Underway() : std::string{};
+  if (const int signal = StopSignal()) {
+    const bool interrupt = signal == SIGINT;
+    facts.outcome = std::string("stopped by ") + (interrupt ? "Ctrl-C (SIGINT)" : "SIGTERM") + " in " +
+                    (facts.scene.empty() ? std::string("no scene") : "scene \"" + facts.scene + "\"") +
+                    (underway.empty() ? "" : "; the scenario was at " + underway);
+    std::cerr << "orbitsnare: " << facts.outcome << "\n";
+    return interrupt ? exit_code::kStoppedByInterrupt : exit_code::kStoppedByTerminate;
+  }
+  if (runner && runner->Failed()) {
+    facts.outcome = "the scenario \"" + runner->Name() + "\" failed at " + runner->Failure();
+    std::cerr << "orbitsnare: scenario failed: " << runner->Failure() << "\n";
+    return exit_code::kScenarioFailed;
+  }
+  if (runner && !runner->Done()) {
+    facts.outcome = "the run ended (" + std::string(eng.hasQuit() ? "the game quit" : "its time was up") +
+                    ") before the scenario \"" + runner->Name() + "\" finished: it was at " + underway;
+    std::cerr << "orbitsnare: " << facts.outcome << "\n";
+    return exit_code::kUnfinished;
+  }
+  if (runner)
+    facts.outcome = "the scenario \"" + runner->Name() + "\" passed" +
+                    (runner->Ending().empty() ? "" : ": " + runner->Ending());
+  else
+    facts.outcome = "no scenario was played";
+  return exit_code::kPlayed;
+}
+
+}  // namespace
+
+int FinishRun(engine::Engine& eng, const GameOptions& options, GameSetup& setup) {
+  RunFacts& facts = setup.facts;
+  scenario::Runner* runner = setup.runner.get();
+  // A scenario that repeats its last steps until the time is up has played as asked once it played
+  // them whole at least once.
+  if (runner && !runner->Done() && !StopSignal() && !eng.hasQuit()) runner->TimeUp();
+  facts.gameSeconds = engine::Time::unscaledTime();
+  facts.scene = ActiveSceneName();
+  const int code = Outcome(eng, runner, facts);
+  facts.playerAfter = game::PersistentData().PlayFabPlayerId();
+  if (facts.playerAfter && facts.playerAfter != facts.playerRemembered)
+    if (const std::string error = RememberPlayer(setup.dataDir, *facts.playerAfter); !error.empty())
+      std::cerr << "orbitsnare: the phone could not remember its player: " << error << "\n";
+  const auto widgets = ui::ActiveWidgetPaths();
+  facts.playerName = PlayerName(setup.phone.profile);
+  facts.session = setup.tally->Counts();
+  setup.tally.reset();
+  setup.runner.reset();
+  eng.Quit();
+  if (engine::Log::ConsoleLevel() != engine::LogLevel::Off) std::cout << Summarise(facts).Text() << std::flush;
+  if (options.listWidgets) {
+    std::cout << "Widgets on the screen at the end (object paths for scenario steps):\n";
+    for (const auto& widget : widgets)
+      std::cout << "  " << widget.path << (widget.interactable ? "" : "  (not interactable)") << "\n";
+    std::cout << std::flush;
+  }
+  return code;
+}
+
+}  // namespace app
