@@ -39,44 +39,6 @@ HttpReply FramingOverLimit() {
 
 }  // namespace
 
-bool ConnectionRegistry::Admit(const std::string& address) {
-  std::lock_guard lock(_mutex);
-  auto& fromAddress = _perAddress[address];
-  if (_total >= _maxTotal || fromAddress >= _maxPerAddress) {
-    if (fromAddress == 0) _perAddress.erase(address);
-    return false;
-  }
-  ++_total;
-  ++fromAddress;
-  return true;
-}
-
-void ConnectionRegistry::Leave(const std::string& address) {
-  std::lock_guard lock(_mutex);
-  --_total;
-  if (--_perAddress[address] == 0) _perAddress.erase(address);
-}
-
-void ConnectionRegistry::Track(const std::shared_ptr<HttpConnection>& connection) {
-  std::lock_guard lock(_mutex);
-  _open[connection.get()] = connection;
-}
-
-void ConnectionRegistry::Forget(const HttpConnection* connection) {
-  std::lock_guard lock(_mutex);
-  _open.erase(connection);
-}
-
-void ConnectionRegistry::CloseAll() {
-  std::vector<std::shared_ptr<HttpConnection>> open;
-  {
-    std::lock_guard lock(_mutex);
-    for (const auto& [key, connection] : _open)
-      if (auto alive = connection.lock()) open.push_back(std::move(alive));
-  }
-  for (const auto& connection : open) connection->Close();
-}
-
 HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, std::string address, HttpRoutes& routes,
                                ConnectionRegistry& registry, const HttpServerOptions& options)
     : _stream(std::move(socket)),
@@ -86,10 +48,7 @@ HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, std::string 
       _options(options),
       _buffer(options.maxHeaderBytes + options.maxFramingBytes) {}
 
-HttpConnection::~HttpConnection() {
-  _registry.Forget(this);
-  _registry.Leave(_address);
-}
+HttpConnection::~HttpConnection() { _registry.Leave(this); }
 
 void HttpConnection::Run() {
   // Small JSON answers must not wait for the peer's delayed acknowledgement.
@@ -106,9 +65,9 @@ void HttpConnection::ReadNext() {
   _parser.emplace();
   _parser->header_limit(static_cast<std::uint32_t>(_options.maxHeaderBytes));
   _parser->body_limit(_routes.MaxBodyBytes());
-  // One deadline for the whole request, from waiting for its first byte to the end of its body: a
-  // client that sends a byte now and then is cut off all the same.
-  _stream.expires_after(_options.requestDeadline);
+  // The header must be whole soon after the connection starts waiting for it, however it trickles
+  // in: a connection that idles or drips holds its place for a few seconds at most.
+  _stream.expires_after(_options.headerDeadline);
   http::async_read_header(_stream, _buffer, *_parser,
                           [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
                             self->OnHeader(error);
@@ -142,6 +101,8 @@ void HttpConnection::OnHeader(const boost::system::error_code& error) {
 }
 
 void HttpConnection::ReadBody() {
+  // The body has a deadline of its own, from the end of the header.
+  _stream.expires_after(_options.bodyDeadline);
   _bodyPhaseBytes = 0;
   ReadBodyPart();
 }
@@ -167,6 +128,7 @@ void HttpConnection::OnBodyPart(const boost::system::error_code& error, std::siz
 void HttpConnection::OnBody(const boost::system::error_code& error) {
   if (error) return OnReadFailed(error);
   _stream.expires_never();
+  if (!_registry.Serving(this)) return Shutdown();  // closed for room meanwhile
   Request& request = _parser->get();
   const bool keepAlive = request.keep_alive();
   HttpCall call{std::string(request.method_string()), std::string(request.target()),
@@ -199,11 +161,12 @@ void HttpConnection::Write(HttpReply reply, bool keepAlive) {
   response->body() = std::move(reply.body);
   response->prepare_payload();
   _response = response;
-  _stream.expires_after(_options.requestDeadline);
+  _stream.expires_after(_options.bodyDeadline);
   http::async_write(_stream, *response,
                     [self = shared_from_this(), keepAlive](const boost::system::error_code& error, std::size_t) {
                       self->_response.reset();
                       if (error) return self->Shutdown();
+                      self->_registry.Waiting(self.get());
                       if (!keepAlive) return self->Linger();
                       self->ReadNext();
                     });

@@ -8,39 +8,17 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 
+#include "ConnectionRegistry.h"
 #include "HttpMessages.h"
 #include "server/HttpServer.h"
 
 namespace server {
 
 class HttpRoutes;
-
-// Counts the open connections, in total and per client address, and closes them all at a stop.
-class ConnectionRegistry {
- public:
-  ConnectionRegistry(std::size_t maxTotal, std::size_t maxPerAddress) : _maxTotal(maxTotal), _maxPerAddress(maxPerAddress) {}
-  // False when the connection would be over a cap.
-  bool Admit(const std::string& address);
-  void Leave(const std::string& address);
-  void Track(const std::shared_ptr<class HttpConnection>& connection);
-  void Forget(const HttpConnection* connection);
-  void CloseAll();
-
- private:
-  std::mutex _mutex;
-  std::size_t _maxTotal;
-  std::size_t _maxPerAddress;
-  std::size_t _total = 0;
-  std::map<std::string, std::size_t> _perAddress;
-  std::map<const HttpConnection*, std::weak_ptr<HttpConnection>> _open;
-};
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:

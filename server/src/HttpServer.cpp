@@ -76,10 +76,10 @@ struct HttpServer::Impl {
     const auto peer = socket.remote_endpoint(error);
     if (error) return;
     std::string address = peer.address().to_string();
-    // Over a cap the connection is closed at once: a client that holds many cannot take them all.
-    if (!registry.Admit(address)) return;
-    auto connection = std::make_shared<HttpConnection>(std::move(socket), std::move(address), routes, registry, options);
-    registry.Track(connection);
+    auto connection = std::make_shared<HttpConnection>(std::move(socket), address, routes, registry, options);
+    // At a cap the connection that has waited longest for its request makes room; when every one
+    // at the cap is serving a request, the new one is closed at once.
+    if (!registry.Admit(connection, address)) return;
     connection->Run();
   }
 
@@ -103,6 +103,10 @@ HttpServer::HttpServer(Service& service, HttpServerOptions options)
 HttpServer::~HttpServer() { Stop(); }
 
 int HttpServer::Port() const { return _impl->port; }
+HttpServerCounts HttpServer::Counts() const {
+  const ConnectionCounts counts = _impl->registry.Counts();
+  return {counts.open, counts.waiting};
+}
 const std::string& HttpServer::Host() const { return _impl->options.host; }
 
 void HttpServer::Start() {

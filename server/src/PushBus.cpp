@@ -1,5 +1,6 @@
 #include "server/PushBus.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -149,6 +150,12 @@ void PushBus::WakeAll() {
       if (mailbox.wake) wakes.push_back(std::exchange(mailbox.wake, nullptr));
   }
   CallAll(wakes);
+}
+
+std::size_t PushBus::WaitingPolls() {
+  std::lock_guard lock(_mutex);
+  return static_cast<std::size_t>(
+      std::count_if(_mailboxes.begin(), _mailboxes.end(), [](const auto& entry) { return entry.second.wake != nullptr; }));
 }
 
 void PushBus::DropIdleMailboxes(std::chrono::steady_clock::time_point now, Wakes& wakes) {

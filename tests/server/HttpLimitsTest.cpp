@@ -1,6 +1,7 @@
 // The HTTP server against hostile clients on loopback: bodies and chunk framing over the limit
 // however they are sent, compressed bodies and transfer codings, oversized headers, slow clients,
-// too many connections, long polls that hold no thread, and an address that is taken.
+// too many connections (in all and behind one address), long polls that hold no thread, and an
+// address that is taken.
 #include <string>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "server/Eventually.h"
 #include "server/HttpServer.h"
 #include "server/PushTestClient.h"
 #include "server/RawHttp.h"
@@ -35,14 +37,12 @@ class HttpLimits : public ServiceTest {
     http = std::make_unique<server::HttpServer>(*service, options);
     http->Start();
   }
-  // A normal call from its own address, and how long it took.
-  std::pair<int, std::chrono::milliseconds> TimedCall(const std::string& from = "127.0.0.1") {
-    const auto started = std::chrono::steady_clock::now();
+  // A normal call from its own address: its status.
+  int Bystander(const std::string& from = "127.0.0.1") {
     RawConnection connection(http->Port(), from.c_str());
-    connection.Send(PostRequest("/ORBDEV/api/LoginWithCustomID", R"({"CustomId": "timed", "CreateAccount": true})",
+    connection.Send(PostRequest("/ORBDEV/api/LoginWithCustomID", R"({"CustomId": "bystander", "CreateAccount": true})",
                                 "Connection: close\r\n"));
-    const int status = StatusOf(connection.Receive());
-    return {status, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)};
+    return StatusOf(connection.Receive());
   }
   std::unique_ptr<server::HttpServer> http;
 };
@@ -84,7 +84,7 @@ TEST_P(EndlessRequests, AreRefusedWhileTheyArriveWithBoundedMemory) {
   EXPECT_EQ(StatusOf(answer), c.status) << answer.substr(0, 200);
   EXPECT_NE(answer.find("\"httpCode\":" + std::to_string(c.status)), std::string::npos);
   EXPECT_EQ(answer.find("exception"), std::string::npos);
-  EXPECT_EQ(TimedCall().first, 200) << "the server still serves";
+  EXPECT_EQ(Bystander(), 200) << "the server still serves";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,71 +141,106 @@ TEST_F(HttpLimits, CompressedBodiesAreRefusedAndHeadersAreBounded) {
   EXPECT_LT(sent, 32u * 1024 * 1024);
 }
 
-TEST_F(HttpLimits, SlowClientsAreCutOffAndNeverHoldUpANormalCall) {
+TEST_F(HttpLimits, SlowClientsNeverHoldUpANormalCall) {
   server::HttpServerOptions options;
   options.threads = 2;
-  options.requestDeadline = 1500ms;
+  options.headerDeadline = 10min;  // nobody is cut off: the call is served while all of them wait
   Serve(options);
-  // 200 connections from other addresses, each sending its request a byte at a time.
+  // 200 connections from other addresses, each in the middle of its request.
   std::vector<RawConnection> slow;
   for (int i = 0; i < 200; ++i) {
     slow.emplace_back(http->Port(), ("127.0.0." + std::to_string(2 + i / 50)).c_str());
     ASSERT_TRUE(slow.back().Connected());
-    slow.back().Send("P");
+    slow.back().Send("PO");
   }
-  for (int round = 0; round < 3; ++round) {
-    for (auto& connection : slow) connection.Send("O");
-    const auto [status, took] = TimedCall();
-    EXPECT_EQ(status, 200);
-    // Held up, the call would wait for the slow requests' 1.5 s deadline; the bound stays well clear of
-    // a slow build on a busy machine (the latency itself is measured in bench/).
-    EXPECT_LT(took, 1000ms) << "round " << round;
-    std::this_thread::sleep_for(100ms);
-  }
-  // Past the deadline for the whole request, trickling bytes keeps nobody connected.
-  std::this_thread::sleep_for(1500ms);
-  slow.front().Send("S");
-  slow.front().Receive(500ms);
-  EXPECT_TRUE(slow.front().Closed());
+  ASSERT_TRUE(Eventually([&] { return http->Counts().connections == 200; }));
+  // Had the slow requests held the two threads, the call would wait for them.
+  EXPECT_EQ(Bystander(), 200);
+  ASSERT_TRUE(Eventually([&] { return http->Counts().connections == 200; })) << "the call's connection ends";
+  EXPECT_EQ(http->Counts().waiting, 200u) << "every slow request still waits";
 }
 
-TEST_F(HttpLimits, ConnectionsAreCappedPerAddressAndInTotal) {
+TEST_F(HttpLimits, TheHeaderHasAShortDeadlineAndTheBodyOneOfItsOwn) {
   server::HttpServerOptions options;
-  options.maxConnectionsPerAddress = 8;
-  options.maxConnections = 12;
+  options.headerDeadline = 2s;
+  options.bodyDeadline = 10min;
   Serve(options);
-  std::vector<RawConnection> held;
-  // Each held connection has had an answer, so the server counts it.
-  const auto hold = [&](const char* from) {
-    held.emplace_back(http->Port(), from);
-    held.back().Send(PostRequest("/ORBDEV/api/GetAccountInfo", "{}"));
-    EXPECT_EQ(StatusOf(held.back().ReceiveAnswer()), 401);
-  };
-  for (int i = 0; i < 8; ++i) hold("127.0.0.2");
-  // Closed at once, before any byte is read.
-  RawConnection ninth(http->Port(), "127.0.0.2");
-  ninth.Receive(1000ms);
-  EXPECT_TRUE(ninth.Closed());
-  EXPECT_EQ(TimedCall("127.0.0.3").first, 200);
-  for (int i = 0; i < 4; ++i) hold("127.0.0.4");
-  RawConnection overTotal(http->Port(), "127.0.0.5");
-  overTotal.Receive(1000ms);
-  EXPECT_TRUE(overTotal.Closed());
-  held.clear();
-  // The server sees the closes soon after; until then the new connection may be refused.
-  int status = 0;
-  for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
-    status = TimedCall("127.0.0.5").first;
-    if (status != 200) std::this_thread::sleep_for(20ms);
+  // A whole header, then the body later: the server says so by asking for the body.
+  const std::string body = R"({"CustomId": "late", "CreateAccount": true})";
+  RawConnection bodyLater(http->Port());
+  bodyLater.Send("POST /ORBDEV/api/LoginWithCustomID HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+                 "\r\nExpect: 100-continue\r\nConnection: close\r\n\r\n");
+  ASSERT_EQ(StatusOf(bodyLater.ReceiveAnswer()), 100);
+  // A header that trickles in, a byte at a time, is cut off however steadily it comes.
+  RawConnection trickling(http->Port());
+  for (int bytes = 0; bytes < 100'000 && trickling.Send("X"); ++bytes)
+    if (trickling.Receive(50ms); trickling.Closed()) break;
+  EXPECT_TRUE(trickling.Closed());
+  // Past the header's deadline, the body is still taken.
+  bodyLater.Send(body);
+  EXPECT_EQ(StatusOf(bodyLater.Receive()), 200);
+}
+
+TEST_F(HttpLimits, WhenFullTheConnectionWaitingLongestMakesRoom) {
+  server::HttpServerOptions options;
+  options.maxConnections = 8;
+  options.headerDeadline = 10min;
+  Serve(options);
+  // Idle and dripping connections from several addresses fill the server.
+  std::vector<RawConnection> waiting;
+  for (int i = 0; i < 8; ++i) {
+    waiting.emplace_back(http->Port(), ("127.0.0." + std::to_string(2 + i % 3)).c_str());
+    if (i % 2) waiting.back().Send("POST /ORBDEV/api/Get");
+    ASSERT_TRUE(Eventually([&] { return http->Counts().connections == waiting.size(); }));
   }
-  EXPECT_EQ(status, 200) << "the slots are given back";
+  // A client that sends its whole request is served, at the cost of the oldest waiting one.
+  EXPECT_EQ(Bystander("127.0.0.9"), 200);
+  waiting.front().Receive(10s);
+  EXPECT_TRUE(waiting.front().Closed());
+  for (std::size_t i = 1; i < waiting.size(); ++i) {
+    waiting[i].Send((i % 2 ? std::string() : "POST /ORBDEV/api/Get") + "TitleData HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}");
+    EXPECT_EQ(StatusOf(waiting[i].ReceiveAnswer()), 401) << "connection " << i << " was kept";
+  }
+}
+
+TEST_F(HttpLimits, WithinAnAddressIdleConnectionsMakeRoomAndBusyOnesAreKept) {
+  server::HttpServerOptions options;
+  options.maxConnectionsPerAddress = 4;
+  options.headerDeadline = 10min;
+  Serve(options);
+  // Players behind one address: an attacker's idle connections there make room for a player's call.
+  std::vector<RawConnection> idle;
+  for (int i = 0; i < 4; ++i) {
+    idle.emplace_back(http->Port(), "127.0.0.2");
+    ASSERT_TRUE(Eventually([&] { return http->Counts().connections == idle.size(); }));
+  }
+  EXPECT_EQ(Bystander("127.0.0.2"), 200);
+  idle.front().Receive(10s);
+  EXPECT_TRUE(idle.front().Closed());
+
+  // Connections that sent their whole request (here long polls) are never closed for room.
+  std::vector<std::string> tokens;
+  std::vector<RawConnection> polls;
+  for (int i = 0; i < 4; ++i) {
+    const std::string ticket = Register("poller" + std::to_string(i) + "@example.com");
+    PushTestClient client("127.0.0.1", http->Port(), "ORBDEV", ticket);
+    ASSERT_TRUE(client.Register());
+    ASSERT_TRUE(client.Subscribe("u09tunqu"));
+    polls.emplace_back(http->Port(), "127.0.0.3");
+    polls.back().Send("GET /ORBDEV/push?token=" + client.Token() + "&wait=25 HTTP/1.1\r\nHost: x\r\nX-Session: " + ticket + "\r\n\r\n");
+  }
+  ASSERT_TRUE(Eventually([&] { return service->Push().WaitingPolls() == 4; }));
+  RawConnection fifth(http->Port(), "127.0.0.3");
+  fifth.Receive(10s);
+  EXPECT_TRUE(fifth.Closed()) << "refused: all four are busy";
+  service->Push().Publish({"ORBDEV", "u09tunqu", {{"hubInfo", "[]"}}});
+  for (auto& poll : polls) EXPECT_EQ(StatusOf(poll.ReceiveAnswer()), 200) << "every poll was answered";
 }
 
 TEST_F(HttpLimits, LongPollsHoldNoThread) {
   server::HttpServerOptions options;
   options.threads = 2;
   Serve(options);
-  const std::string ticket = Register("ann@example.com");
   std::vector<std::thread> pollers;
   std::atomic<int> answered{0};
   std::vector<std::unique_ptr<PushTestClient>> clients;
@@ -218,10 +253,10 @@ TEST_F(HttpLimits, LongPollsHoldNoThread) {
     pollers.emplace_back([&answered, &client] {
       if (const auto messages = client->Poll(25); messages && messages->size() == 1) ++answered;
     });
-  std::this_thread::sleep_for(200ms);
-  const auto [status, took] = TimedCall();
-  EXPECT_EQ(status, 200);
-  EXPECT_LT(took, 100ms) << "16 waiting polls on 2 threads";
+  ASSERT_TRUE(Eventually([&] { return service->Push().WaitingPolls() == 16; }));
+  // 16 polls wait on 2 threads; had they held them, this call would wait for the polls' end.
+  EXPECT_EQ(Bystander(), 200);
+  EXPECT_EQ(service->Push().WaitingPolls(), 16u);
   service->Push().Publish({"ORBDEV", "u09tunqu", {{"hubInfo", "[]"}}});
   for (auto& poller : pollers) poller.join();
   EXPECT_EQ(answered, 16);

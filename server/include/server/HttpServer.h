@@ -4,8 +4,9 @@
 // on Asio): a connection holds a thread only while its call runs, never while it reads, writes or
 // waits in a long poll. Each request is bounded as it is read: its header's size and number of
 // fields, its body (chunked or not) at the service's limit, its chunk framing, no compressed bodies
-// and no transfer coding but chunked, and a deadline for the whole request; connections are capped
-// in total and per client address.
+// and no transfer coding but chunked, a short deadline for the header and another for the body.
+// Connections are capped in total and per client address; at a cap the one that has waited longest
+// for its request is closed to make room.
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -26,8 +27,17 @@ struct HttpServerOptions {
   std::size_t maxHeaderFields = 64;
   // What a request may carry besides its header and body: chunk sizes, extensions and trailers.
   std::size_t maxFramingBytes = 16 * 1024;
-  // From the first byte a connection waits for to the last of the request's body.
-  std::chrono::milliseconds requestDeadline{10'000};
+  // From the moment a connection waits for a request (its start, or its last answer) to the end of
+  // the request's header: short, so that idle and dripping connections give their place back soon.
+  std::chrono::milliseconds headerDeadline{5'000};
+  // From the end of the header to the end of the body; also the time the client has to take an answer.
+  std::chrono::milliseconds bodyDeadline{10'000};
+};
+
+// For tests and monitoring: the connections open, and those of them still waiting for a request.
+struct HttpServerCounts {
+  std::size_t connections = 0;
+  std::size_t waiting = 0;
 };
 
 class HttpServer {
@@ -41,6 +51,7 @@ class HttpServer {
 
   int Port() const;
   const std::string& Host() const;
+  HttpServerCounts Counts() const;
 
   void Start();  // serves on threads of its own; once only
   void Stop();   // ends the calls in progress, closes every connection and gives the port back

@@ -68,6 +68,8 @@ class PushBus {
   bool Notify(const std::string& token, std::function<void()> wake);
   // Calls every wake at once (a stopping server must not hang on its polls).
   void WakeAll();
+  // The mailboxes whose poll waits now (with a wake in place).
+  std::size_t WaitingPolls();
 
  private:
   struct Subscription {
