@@ -4,6 +4,7 @@
 #include "Accounts.h"
 #include "GamesAuthCodes.h"
 #include "Operations.h"
+#include "PasswordAttempt.h"
 #include "Validation.h"
 
 namespace server::ops {
@@ -17,31 +18,6 @@ ApiError WrongCredentials() {
   // One message for an unknown e-mail and a wrong password: the answer must not tell which.
   return ApiError(401, ErrorCode::InvalidCredentials, "invalid e-mail or password");
 }
-
-// A password check under the limits of failures per client address and per e-mail: refused
-// (429) while either is spent, each failure taking from both.
-class PasswordAttempt {
- public:
-  PasswordAttempt(Call& call, const std::string& email)
-      : _call(call), _address(call.clientAddress), _email(call.title.id + "/" + email) {
-    auto& limits = call.core.limits;
-    const auto now = call.core.clock->Monotonic();
-    int wait = limits.passwordFailuresPerAccount.Check(_email, now);
-    if (!_address.empty()) wait = std::max(wait, limits.passwordFailuresPerAddress.Check(_address, now));
-    if (wait) throw RateLimited("too many failed logins: try again later", wait);
-  }
-  void Failed() const {
-    auto& limits = _call.core.limits;
-    const auto now = _call.core.clock->Monotonic();
-    limits.passwordFailuresPerAccount.Take(_email, now);
-    if (!_address.empty()) limits.passwordFailuresPerAddress.Take(_address, now);
-  }
-
- private:
-  Call& _call;
-  std::string _address;
-  std::string _email;
-};
 
 // The account linked to that value, made (and linked) when there is none and the call asks for it.
 nlohmann::json LoginLinked(Call& call, LinkedIdKind kind, const std::string& value, bool createAccount,
@@ -119,7 +95,7 @@ nlohmann::json LoginWithEmailAddress(Call& call) {
   const std::string checkedEmail = CheckedEmail(email);
   // Failures are counted per e-mail, whether or not it has an account, so that the answers to
   // both stay the same.
-  const PasswordAttempt attempt(call, checkedEmail);
+  PasswordAttempt attempt(call, checkedEmail);
   std::optional<AccountRow> account;
   {
     const auto read = db.Read();
@@ -135,6 +111,7 @@ nlohmann::json LoginWithEmailAddress(Call& call) {
     attempt.Failed();
     throw WrongCredentials();
   }
+  attempt.Succeeded();
   return {{"PlayFabId", account->playerId}, {"SessionTicket", call.core.NewSession(*account, call.now)},
           {"NewlyCreated", false}};
 }

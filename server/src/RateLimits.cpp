@@ -36,20 +36,28 @@ int TokenBuckets::SecondsToToken(const Bucket& bucket) const {
   return std::max(1, static_cast<int>(std::ceil((1.0 - bucket.tokens) / _limit.perSecond)));
 }
 
-int TokenBuckets::Take(const std::string& key, std::chrono::steady_clock::time_point now) {
+int TokenBuckets::Take(const std::string& key, std::chrono::steady_clock::time_point now, bool* wasFull) {
+  if (wasFull) *wasFull = true;
   if (_limit.burst <= 0) return 0;
   std::lock_guard lock(_mutex);
   Bucket& bucket = Refilled(key, now);
+  if (wasFull) *wasFull = bucket.tokens >= _limit.burst;
   if (bucket.tokens < 1.0) return SecondsToToken(bucket);
   bucket.tokens -= 1.0;
   return 0;
 }
 
-int TokenBuckets::Check(const std::string& key, std::chrono::steady_clock::time_point now) {
-  if (_limit.burst <= 0) return 0;
+void TokenBuckets::Refund(const std::string& key) {
+  if (_limit.burst <= 0) return;
   std::lock_guard lock(_mutex);
-  const Bucket& bucket = Refilled(key, now);
-  return bucket.tokens < 1.0 ? SecondsToToken(bucket) : 0;
+  if (const auto found = _buckets.find(key); found != _buckets.end())
+    found->second.tokens = std::min(_limit.burst, found->second.tokens + 1.0);
+}
+
+void TokenBuckets::Drain(const std::string& key, std::chrono::steady_clock::time_point now) {
+  if (_limit.burst <= 0) return;
+  std::lock_guard lock(_mutex);
+  Refilled(key, now).tokens = 0;
 }
 
 }  // namespace server

@@ -17,9 +17,12 @@ class TokenBuckets {
   explicit TokenBuckets(RateLimit limit, std::size_t maxKeys = 100'000) : _limit(limit), _maxKeys(maxKeys) {}
 
   // Takes a token; when there is none, returns the whole seconds until there is (at least 1).
-  int Take(const std::string& key, std::chrono::steady_clock::time_point now);
-  // Whether a token waits, without taking it; the same seconds otherwise.
-  int Check(const std::string& key, std::chrono::steady_clock::time_point now);
+  // wasFull, when given, tells whether the bucket held all its tokens before.
+  int Take(const std::string& key, std::chrono::steady_clock::time_point now, bool* wasFull = nullptr);
+  // Gives back a token taken (a reservation that was not spent).
+  void Refund(const std::string& key);
+  // Empties the bucket.
+  void Drain(const std::string& key, std::chrono::steady_clock::time_point now);
 
  private:
   struct Bucket {

@@ -1,6 +1,10 @@
-// Rate limits and lockout: password guessing, account creation and plain call floods are refused
-// with 429 and a retry time, per client address and per account, while other players (and the
-// account's owner elsewhere) go on.
+// Rate limits without lockout: password guessing, account creation and plain call floods are
+// refused with 429 and a retry time, per client address and per account, while other players (and
+// the account's owner) go on.
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "server/HttpServer.h"
 #include "server/RawHttp.h"
 #include "server/ServiceTest.h"
@@ -44,15 +48,51 @@ TEST_F(RateLimits, AGuesserIsStoppedWhileTheOwnerStillLogsInFromElsewhere) {
   EXPECT_REFUSED(From("10.0.0.66", "LoginWithEmailAddress", Login("ann@example.com", "Guess#y")), 429, 1199);
 }
 
-TEST_F(RateLimits, GuessesFromManyAddressesLockTheEmailAndAnUnknownEmailAlike) {
+TEST_F(RateLimits, AnEmailGuessedFromManyAddressesIsTriedOnlyFromCleanOnesAndAnUnknownEmailAlike) {
   Register("ann@example.com");
   for (const char* email : {"ann@example.com", "nobody@example.com"}) {
-    std::vector<int> statuses;
-    for (int i = 0; i < 22; ++i)
-      statuses.push_back(From("10.1.0." + std::to_string(i), "LoginWithEmailAddress", Login(email, "Guess#1")).status);
-    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 401), 20) << email;
-    EXPECT_EQ(statuses.back(), 429) << email << ": the same answers whether the account exists or not";
+    const std::string prefix = email[0] == 'a' ? "10.1." : "10.2.";
+    for (int i = 0; i < 20; ++i)
+      EXPECT_REFUSED(From(prefix + "0." + std::to_string(i), "LoginWithEmailAddress", Login(email, "Guess#1")), 401, 1003);
+    // The e-mail has had its failures: an address that failed is refused now, whichever it is...
+    EXPECT_REFUSED(From(prefix + "0.3", "LoginWithEmailAddress", Login(email, "Guess#2")), 429, 1199) << email;
+    // ...and one that never did has one try, the same whether the account exists or not.
+    EXPECT_REFUSED(From(prefix + "1.1", "LoginWithEmailAddress", Login(email, "Guess#3")), 401, 1003) << email;
+    EXPECT_REFUSED(From(prefix + "1.1", "LoginWithEmailAddress", Login(email, "Guess#4")), 429, 1199) << email;
   }
+}
+
+TEST_F(RateLimits, TheOwnerLogsInThroughoutAGuessingLoop) {
+  Register("ann@example.com");
+  int ownerRefused = 0;
+  for (int round = 0; round < 15; ++round) {
+    for (const char* guesser : {"10.0.0.66", "10.0.0.67", "10.0.0.68"})
+      From(guesser, "LoginWithEmailAddress", Login("ann@example.com", "Guess#" + std::to_string(round)));
+    if (From("10.0.0.7", "LoginWithEmailAddress", Login("ann@example.com", kGoodPassword)).status != 200) ++ownerRefused;
+    clock->Advance(1s);
+  }
+  EXPECT_EQ(ownerRefused, 0) << "45 guesses spent the account's 20 failures, not its owner's logins";
+  // The guessers' addresses stay limited, even with the right password.
+  EXPECT_REFUSED(From("10.0.0.66", "LoginWithEmailAddress", Login("ann@example.com", kGoodPassword)), 429, 1199);
+}
+
+TEST_F(RateLimits, GuessesSentAtOnceAreChargedBeforeTheirHash) {
+  auto options = TestServiceOptions(clock, reports);
+  options.rateLimits = {};
+  options.rateLimits.passwordHashWait = std::chrono::minutes(10);  // every guess waits for its hash
+  Open(options);
+  Register("ann@example.com");
+  std::atomic<int> checked{0};
+  std::atomic<int> limited{0};
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < 40; ++i)
+    guessers.emplace_back([&, i] {
+      const int status = From("10.0.0.66", "LoginWithEmailAddress", Login("ann@example.com", "Guess#" + std::to_string(i))).status;
+      ++(status == 429 ? limited : checked);
+    });
+  for (auto& guesser : guessers) guesser.join();
+  EXPECT_EQ(checked, 10) << "the address's ten failures, however many guesses came at once";
+  EXPECT_EQ(limited, 30);
 }
 
 TEST_F(RateLimits, AnAddressCreatesABoundedNumberOfAccounts) {
