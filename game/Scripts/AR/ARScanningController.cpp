@@ -68,7 +68,9 @@ void ARScanningController::Init() {
   const bool usesAR = FightMode::UsesAR();
   if (usesAR) CheckCameraAccess();
   auto* tutorials = TutorialManager::Instance();
-  if (usesAR && tutorials && tutorials->TutorialsEnabled() && !tutorials->HasTutorialBeenPlayed(TutorialID::Scanning)) {
+  // A tutorial without a template can never be played: scanning then goes on as for a player who played it.
+  if (usesAR && tutorials && tutorials->TutorialsEnabled() && tutorials->HasTutorial(TutorialID::Scanning) &&
+      !tutorials->HasTutorialBeenPlayed(TutorialID::Scanning)) {
     StartCombatTutorial();
     // A tutorial that could not start would leave detection off for good.
     if (tutorials->IsTutorialPlaying(TutorialID::Scanning)) return;

@@ -77,8 +77,7 @@ void MapSceneManager::OnDisable() {
   StopGPSCheck();
   GameplayEvents::OnFightStart().Remove(this, &MapSceneManager::OnTransitionStart);
   if (ScreenManager::Exist()) ScreenManager::Instance()->OnLevelUpStart.Remove(this, &MapSceneManager::OnLevelUpStart);
-  if (TutorialManager::Exist())
-    TutorialManager::Instance()->OnTutorialEnd.Remove(this, &MapSceneManager::OnStarterPackTutorialEnd);
+  _starterPackTutorialEnd.Disconnect();
   // Deactivating the object has stopped the wait already; its handle says there was one.
   if (_nextMapUpdateRoutine)
     engine::Log::Info("[MapSceneManager] stopping _nextMapUpdateRoutine -> will check when your back again");
@@ -266,7 +265,7 @@ void MapSceneManager::TryPlayTutorials() {
   if (!tutorials->HasTutorialBeenPlayed(TutorialID::StarterPack)) {
     tutorials->InstantiateTutorial(TutorialID::StarterPack, false);
     if (!tutorials->IsTutorialPlaying(TutorialID::StarterPack)) return;
-    tutorials->OnTutorialEnd.Add(this, &MapSceneManager::OnStarterPackTutorialEnd);
+    _starterPackTutorialEnd = tutorials->OnTutorialEnd.Subscribe(this, &MapSceneManager::OnStarterPackTutorialEnd);
     _tutorialMode = true;
   } else if (!tutorials->HasTutorialBeenPlayed(TutorialID::FirstEquipScreen)) {
     tutorials->InstantiateTutorial(TutorialID::FirstEquipScreen, false);
@@ -275,7 +274,7 @@ void MapSceneManager::TryPlayTutorials() {
 }
 
 void MapSceneManager::OnStarterPackTutorialEnd(TutorialID id) {
-  TutorialManager::Instance()->OnTutorialEnd.Remove(this, &MapSceneManager::OnStarterPackTutorialEnd);
+  _starterPackTutorialEnd.Disconnect();
   if (id == TutorialID::StarterPack) StartCoroutine(PlayStarterPackTutorial());
 }
 

@@ -106,6 +106,7 @@ class MapSceneManager : public engine::Component {
   int _numTilesToLoad = 0;
   engine::RoutineHandle _nextMapUpdateRoutine;
   bool _tutorialMode = false;
+  engine::Connection _starterPackTutorialEnd;  // while the starter pack runs
   bool _enoughTilesToStart = false;
   int _updateGeneration = 0;
   double _retryInterval = 0.0;  // 0: no outage

@@ -4,6 +4,7 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/Tutorial/TutorialPlayer.h"
 
 namespace game {
 
@@ -15,31 +16,54 @@ bool TutorialManager::HasTutorialBeenPlayed(TutorialID tutorialId) const {
 }
 
 bool TutorialManager::HasTutorial(TutorialID tutorialId) const {
-  return std::any_of(_tutorials.begin(), _tutorials.end(),
+  return std::any_of(TutorialList.begin(), TutorialList.end(),
                      [tutorialId](const TutorialTemplate& entry) { return entry.Id == tutorialId; });
 }
 
 bool TutorialManager::IsTutorialPlaying(TutorialID tutorialId) const {
-  return _currentTutorial && _currentTutorialId == tutorialId;
+  return _currentTutorial && _currentTutorial->TutorialID == tutorialId;
 }
 
 void TutorialManager::InstantiateTutorial(TutorialID tutorialId, bool allowMultipleTutorialsAtOnce) {
   if (_currentTutorial && !allowMultipleTutorialsAtOnce) {
     engine::Log::Error("[TutorialManager] Trying to spawn tutorial " + EnumName(tutorialId) +
-                       ", but there is already tutorial " + EnumName(_currentTutorialId) + " playing. Returning");
+                       ", but there is already tutorial " + EnumName(_currentTutorial->TutorialID) +
+                       " playing. Returning");
     return;
   }
-  const auto found = std::find_if(_tutorials.begin(), _tutorials.end(),
+  const auto found = std::find_if(TutorialList.begin(), TutorialList.end(),
                                   [tutorialId](const TutorialTemplate& entry) { return entry.Id == tutorialId; });
-  ScreenManager* screens = ScreenManager::Instance();
-  if (found == _tutorials.end() || !screens) {
+  if (found == TutorialList.end()) {
     engine::Log::Error("[TutorialManager] Cannot spawn tutorial " + EnumName(tutorialId) + "! Check if it exists!");
     return;
   }
-  auto tutorial = engine::Instantiate(found->Template, engine::RefTo(&screens->ParentCanvas()->gameObject()));
-  if (!tutorial) return;
-  _currentTutorial = tutorial;
-  _currentTutorialId = tutorialId;
+  SpawnTutorial(*found);
+}
+
+void TutorialManager::SpawnTutorial(const TutorialTemplate& tutorial) {
+  ScreenManager* screens = ScreenManager::Instance();
+  const auto canvas = screens ? screens->ParentCanvas() : engine::Ref<ui::Canvas>{};
+  auto object = canvas ? engine::Instantiate(tutorial.Template, engine::RefTo(&canvas->gameObject()))
+                       : engine::Ref<engine::GameObject>{};
+  auto player = object ? object->GetComponent<TutorialPlayer>() : engine::Ref<TutorialPlayer>{};
+  if (!player) {
+    engine::Log::Error("[TutorialManager] Cannot instantiate tutorial " + EnumName(tutorial.Id) + "! Check if it exists!");
+    if (object) engine::Destroy(*object);
+    return;
+  }
+  engine::Log::Info("[TutorialManager] Starting tutorial " + EnumName(tutorial.Id));
+  _currentTutorial = player;
+  _currentTutorialEnd = player->OnTutorialEnd.Subscribe(this, &TutorialManager::OnCurrentTutorialEnd);
+}
+
+void TutorialManager::DestroyCurrentTutorial() {
+  _currentTutorialEnd.Disconnect();
+  if (_currentTutorial) engine::Destroy(_currentTutorial->gameObject());
+}
+
+void TutorialManager::OnCurrentTutorialEnd(TutorialID tutorialId) {
+  _currentTutorialEnd.Disconnect();
+  OnTutorialEnd.Invoke(tutorialId);
 }
 
 }  // namespace game

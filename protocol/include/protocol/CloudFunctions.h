@@ -11,7 +11,7 @@
   X(CreateTask, AtOnce, Final)                   \
   X(OnARSceneStart, AtOnce, Resent)              \
   X(OnARFightStart, AtOnce, Resent)              \
-  X(OnTutorialFinished, AtOnce, Final)           \
+  X(OnTutorialFinished, Queued, Resent)          \
   X(TutorialReset, AtOnce, Final)                \
   X(DeleteAccount, AtOnce, Final)                \
   X(ResolveTask, Queued, Final)                  \

@@ -296,8 +296,7 @@ TEST_F(FunctionAnswersTest, AFinishedTutorialReplacesThePlayedListAndFailuresAre
   Manager().NotifyTutorialFinished(game::TutorialID::Combat);
   Client().Faults().FailNext("TutorialReset", backend::ErrorCodes::Internal);
   Manager().ResetTutorial(game::TutorialID::Combat);
-  Frames(5);
-  EXPECT_TRUE(log.ContainsPart("[PlayFabMethodsWrapper] OnTutorialFinished had an error"));
+  ASSERT_TRUE(Until([&] { return log.ContainsPart("[PlayFabMethodsWrapper] OnTutorialFinished had an error"); }));
   EXPECT_TRUE(log.ContainsPart("[PlayFabMethodsWrapper] TutorialReset had an error"));
   EXPECT_EQ(Mirror().Player.TutorialsPlayed()->size(), 2u);
 }

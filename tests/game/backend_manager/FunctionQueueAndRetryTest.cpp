@@ -89,6 +89,21 @@ TEST_F(FunctionQueueAndRetryTest, TimeOutsAreSentAgainUpToThreeSendsForTheRetrie
   EXPECT_TRUE(log.Contains("[PlayfabManager] Running OnArEnd, attempt 3"));
 }
 
+// A finished tutorial is a state change like the others: queued, sent again after a time-out, and
+// its answer still replaces the played list.
+TEST_F(FunctionQueueAndRetryTest, AFinishedTutorialIsQueuedAndSentAgainAfterATimeOut) {
+  AnswerWith("OnTutorialFinished", nlohmann::json::array({0, 1}));
+  Client().Faults().FailNext("OnTutorialFinished", backend::ErrorCodes::CloudFunctionTimeout, 2,
+                             backend::FaultStage::AfterService);
+  const double start = engine::Time::time();
+  Manager().NotifyTutorialFinished(game::TutorialID::FirstEquipScreen);
+  ASSERT_TRUE(Until([&] { return Mirror().Player.TutorialsPlayed().has_value(); }));
+  EXPECT_EQ(Received("OnTutorialFinished").size(), 3u);
+  EXPECT_GT(CallsNamed("OnTutorialFinished").front().sentAt, start) << "through the queue";
+  EXPECT_EQ(*Mirror().Player.TutorialsPlayed(),
+            (std::vector<game::TutorialID>{game::TutorialID::StarterPack, game::TutorialID::FirstEquipScreen}));
+}
+
 // Calls in flight together each keep their own count: a new call neither resets another's nor lets
 // it go past three sends.
 TEST_F(FunctionQueueAndRetryTest, CallsInFlightTogetherCountTheirSendsEachOnTheirOwn) {

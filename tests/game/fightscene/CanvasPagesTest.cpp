@@ -1,3 +1,4 @@
+#include "game/tutorial/StubTutorial.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -98,7 +99,7 @@ TEST_F(CanvasPagesTest, ATimeOutOrARefusedCameraShowsItsPopUp) {
 
 TEST_F(CanvasPagesTest, WhileTheScanningTutorialPlaysTheChooseAndAlignPagesAreItsOwn) {
   auto* tutorials = game::TutorialManager::Instance();
-  tutorials->_tutorials.push_back({game::TutorialID::Scanning, engine::Template{"ScanningTutorial", [](engine::GameObject&) {}}});
+  tutorials->TutorialList.push_back(StubTutorial(game::TutorialID::Scanning, "ScanningTutorial"));
   tutorials->InstantiateTutorial(game::TutorialID::Scanning, false);
   ASSERT_TRUE(tutorials->IsTutorialPlaying(game::TutorialID::Scanning));
   scanning->OnDoneInitWait.Invoke();

@@ -151,10 +151,22 @@ TEST_F(ScanningSteps, AnInstantStartEndsTheScanningForGood) {
 
 TEST_F(ScanningSteps, AScanningTutorialThatCannotStartLeavesDetectionOn) {
   BootRun(true);
+  auto* tutorials = game::TutorialManager::Instance();
+  tutorials->SetTutorialsEnabled(true);
+  tutorials->TutorialList.push_back({game::TutorialID::Scanning, {"NoPlayer", [](engine::GameObject&) {}}});
+  BuildScene();
+  Frames(2);
+  EXPECT_TRUE(log.Contains("[TutorialManager] Cannot instantiate tutorial Scanning! Check if it exists!"));
+  EXPECT_TRUE(parts.planeManager->enabled());
+  EXPECT_TRUE(parts.scanning->IsTimeOutCounting());
+}
+
+TEST_F(ScanningSteps, WithoutAScanningTutorialScanningGoesOnAsAfterIt) {
+  BootRun(true);
   game::TutorialManager::Instance()->SetTutorialsEnabled(true);
   BuildScene();
   Frames(2);
-  EXPECT_TRUE(log.ContainsPart("Scanning"));
+  EXPECT_FALSE(log.ContainsPart("[TutorialManager]")) << "nothing is asked of a tutorial that does not exist";
   EXPECT_TRUE(parts.planeManager->enabled());
   EXPECT_TRUE(parts.scanning->IsTimeOutCounting());
 }

@@ -2,6 +2,7 @@
 // A small map for taps, range and spaceships: the avatar (player controller, range sphere,
 // invasion checker, kinematic body) at the origin, a camera looking straight down at it, a ground
 // box tagged "Tile", a ship pool, and hubs made on demand with their tap box and invasion area.
+#include "game/tutorial/StubTutorial.h"
 #include <string>
 
 #include "Scripts/Input/PlayerInputManager.h"
@@ -116,7 +117,7 @@ class MapInteractionTest : public EngineTest {
     auto* tutorials = game::TutorialManager::Instance();
     tutorials->SetTutorialsEnabled(true);
     for (const auto id : {game::TutorialID::StarterPack, game::TutorialID::FirstEquipScreen})
-      tutorials->_tutorials.push_back({id, {"Tutorial", [](engine::GameObject&) {}}});
+      tutorials->TutorialList.push_back(StubTutorial(id));
   }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) engine->Frame(0.02);

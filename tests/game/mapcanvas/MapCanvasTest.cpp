@@ -2,6 +2,7 @@
 // hub screen per tap, a ship in range the pre-fight pop-up for that ship, anything out of range
 // its notice; the pop-up's invasion line and record, its close (the ship lives on) and its start
 // (the fight start with the ship, once).
+#include "game/tutorial/StubTutorial.h"
 #include <memory>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
@@ -139,7 +140,7 @@ TEST_F(MapCanvasTest, TheStartButtonStartsTheFightWithTheShipOnceTheLoadoutPasse
 
 TEST_F(MapCanvasTest, WhileATutorialRunsTheStartAndCloseButtonsAreLeftToIt) {
   auto* tutorials = game::TutorialManager::Instance();
-  tutorials->_tutorials.push_back({game::TutorialID::OnMap, {"Tutorial", [](engine::GameObject&) {}}});
+  tutorials->TutorialList.push_back(StubTutorial(game::TutorialID::OnMap));
   tutorials->InstantiateTutorial(game::TutorialID::OnMap, false);
   ASSERT_TRUE(tutorials->CurrentTutorial());
   EquipChargeable();

@@ -1,5 +1,6 @@
 // Reward and level-up screens: shown one at a time, only while the map's canvas is active, and
 // dropped when the player they were earned by is gone.
+#include "game/tutorial/StubTutorial.h"
 #include <functional>
 
 #include "ScreenTest.h"
@@ -162,7 +163,7 @@ TEST_F(ScreenManagerRewards, ClosingTheFirstFightRewardStartsTheMapTutorialWhenD
     Restart({});
     SetUp();
     auto* tutorials = game::TutorialManager::Instance();
-    tutorials->_tutorials = {{game::TutorialID::OnMap, {"MapTutorial", [](engine::GameObject&) {}}}};
+    tutorials->TutorialList = {StubTutorial(game::TutorialID::OnMap, "MapTutorial")};
     tutorials->SetTutorialsEnabled(c.tutorialsEnabled);
     if (c.alreadyPlayed) game::LocalDataStorage::Instance()->ServerData->Player.SetTutorialsPlayed({game::TutorialID::OnMap});
     Enter(Scenes::Map);

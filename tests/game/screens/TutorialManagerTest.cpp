@@ -1,4 +1,5 @@
 // What the screen manager asks of the tutorials: played or playing, and starting one.
+#include "game/tutorial/StubTutorial.h"
 #include "ScreenTest.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Tutorial/TutorialManager.h"
@@ -13,8 +14,7 @@ class TutorialManagerTest : public ScreenTest {
     ScreenTest::SetUp();
     Enter(Scenes::Map);
     tutorials = game::TutorialManager::Instance();
-    tutorials->_tutorials = {{TutorialID::OnMap, {"MapTutorial", [](engine::GameObject&) {}}},
-                             {TutorialID::Hub, {"HubTutorial", [](engine::GameObject&) {}}}};
+    tutorials->TutorialList = {StubTutorial(TutorialID::OnMap, "MapTutorial"), StubTutorial(TutorialID::Hub, "HubTutorial")};
   }
   game::TutorialManager* tutorials = nullptr;
 };
@@ -35,11 +35,11 @@ TEST_F(TutorialManagerTest, PlayedTutorialsAreTheOnesThePlayersDataLists) {
 TEST_F(TutorialManagerTest, AStartedTutorialIsMadeUnderTheActiveCanvasAndPlaysWhileItLives) {
   tutorials->InstantiateTutorial(TutorialID::OnMap, false);
   ASSERT_TRUE(tutorials->CurrentTutorial());
-  EXPECT_EQ(CanvasOf(*tutorials->CurrentTutorial()), screens().ActiveCanvas());
+  EXPECT_EQ(CanvasOf(tutorials->CurrentTutorial()->gameObject()), screens().ActiveCanvas());
   EXPECT_TRUE(tutorials->IsTutorialPlaying(TutorialID::OnMap));
   EXPECT_FALSE(tutorials->IsTutorialPlaying(TutorialID::Hub));
 
-  engine::Destroy(*tutorials->CurrentTutorial());
+  engine::Destroy(tutorials->CurrentTutorial()->gameObject());
   Frames(1);
   EXPECT_FALSE(tutorials->IsTutorialPlaying(TutorialID::OnMap));
 }

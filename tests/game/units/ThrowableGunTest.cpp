@@ -1,6 +1,7 @@
 // The thrower: slotting a throwable when the inventory has one, the drag on the drag plane, the
 // flick that throws or puts back, the curved path with its charged shift and aim help, spending one
 // throwable per throw and the re-arm a second later (or the empty event after the last).
+#include "game/tutorial/StubTutorial.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,7 +215,7 @@ TEST_F(ThrowableGunTest, TheLastThrowableLeavesTheHandEmptyAndSaysSoASecondLater
 
 TEST_F(ThrowableGunTest, DuringTheCombatTutorialThrowsSpendNothingAndTheNextAlwaysFollows) {
   auto* tutorials = TutorialManager::Instance();
-  tutorials->_tutorials = {{TutorialID::Combat, {"CombatTutorial", [](engine::GameObject&) {}}}};
+  tutorials->TutorialList = {StubTutorial(TutorialID::Combat, "CombatTutorial")};
   tutorials->InstantiateTutorial(TutorialID::Combat, false);
   ASSERT_TRUE(tutorials->IsTutorialPlaying(TutorialID::Combat));
   Slot(1);

@@ -293,8 +293,7 @@ void UIHubScreen::ShowError(const backend::BackendError& error, float lifetime) 
 void UIHubScreen::DestroyTutorialIfPlaying() {
   if (!TutorialManager::Exist()) return;
   TutorialManager* tutorials = TutorialManager::Instance();
-  if (tutorials->IsTutorialPlaying(TutorialID::Hub) && tutorials->CurrentTutorial())
-    engine::Destroy(tutorials->CurrentTutorial());
+  if (tutorials->IsTutorialPlaying(TutorialID::Hub)) tutorials->DestroyCurrentTutorial();
 }
 
 bool UIHubScreen::InDevelopment() const {

@@ -9,6 +9,7 @@
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/Spaceship.h"
 #include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Tutorial/TutorialPlayer.h"
 
 namespace game {
 
