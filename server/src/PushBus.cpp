@@ -58,17 +58,11 @@ std::optional<std::string> PushBus::OpenMailbox(const std::string& title, std::i
     std::lock_guard lock(_mutex);
     const auto now = _clock.Monotonic();
     DropIdleMailboxes(now, wakes);
-    auto oldest = _mailboxes.end();
-    std::size_t owned = 0;
-    for (auto it = _mailboxes.begin(); it != _mailboxes.end(); ++it) {
-      if (it->second.owner != owner) continue;
-      ++owned;
-      if (oldest == _mailboxes.end() || it->second.lastTouch < oldest->second.lastTouch) oldest = it;
-    }
-    if (owned >= _limits.maxMailboxesPerOwner && oldest != _mailboxes.end()) Close(oldest, wakes);
+    if (const auto old = _byOwner.find(owner); old != _byOwner.end()) Close(_mailboxes.find(old->second), wakes);
     if (_mailboxes.size() < _limits.maxMailboxes) {
       token = RandomHex(16);
-      _mailboxes[*token] = Mailbox{title, owner, {}, {}, now, ++_touches, nullptr};
+      _mailboxes[*token] = Mailbox{title, owner, {}, {}, now, nullptr};
+      _byOwner[owner] = *token;
     }
   }
   CallAll(wakes);
@@ -117,7 +111,6 @@ std::optional<std::vector<PushMessage>> PushBus::Take(const std::string& title, 
     const auto found = _mailboxes.find(token);
     if (found != _mailboxes.end() && found->second.title == title) {
       found->second.lastSeen = _clock.Monotonic();
-      found->second.lastTouch = ++_touches;
       messages = std::exchange(found->second.queued, {});
     }
   }
@@ -168,6 +161,8 @@ void PushBus::DropIdleMailboxes(std::chrono::steady_clock::time_point now, Wakes
 
 void PushBus::Close(std::map<std::string, Mailbox, std::less<>>::iterator mailbox, Wakes& wakes) {
   if (mailbox->second.wake) wakes.push_back(std::move(mailbox->second.wake));
+  if (const auto owned = _byOwner.find(mailbox->second.owner); owned != _byOwner.end() && owned->second == mailbox->first)
+    _byOwner.erase(owned);
   _mailboxes.erase(mailbox);
 }
 

@@ -45,12 +45,14 @@ struct ServiceLimits {
         callsPerAccount(options.callsPerAccount),
         passwordFailuresPerAddress(options.passwordFailuresPerAddress),
         passwordFailuresPerAccount(options.passwordFailuresPerAccount),
-        accountsPerAddress(options.accountsPerAddress) {}
+        accountsPerAddress(options.accountsPerAddress),
+        accountsInAll(options.accountsInAll) {}
   TokenBuckets callsPerAddress;
   TokenBuckets callsPerAccount;
   TokenBuckets passwordFailuresPerAddress;
   TokenBuckets passwordFailuresPerAccount;
   TokenBuckets accountsPerAddress;
+  TokenBuckets accountsInAll;  // one key
 };
 
 }  // namespace server

@@ -132,8 +132,14 @@ AccountRow Call::SessionAccount() {
 
 void Call::TakeAccountCreation() {
   if (clientAddress.empty()) return;
-  if (const int wait = core.limits.accountsPerAddress.Take(std::string(clientAddress), core.clock->Monotonic()))
+  const std::string address(clientAddress);
+  const auto now = core.clock->Monotonic();
+  if (const int wait = core.limits.accountsPerAddress.Take(address, now))
     throw RateLimited("too many accounts were created from this address: try again later", wait);
+  if (const int wait = core.limits.accountsInAll.Take("", now)) {
+    core.limits.accountsPerAddress.Refund(address);
+    throw RateLimited("the service takes no more new accounts for a moment: try again later", wait);
+  }
 }
 
 void Call::CheckOwnPlayer(const AccountRow& row) {

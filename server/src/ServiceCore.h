@@ -70,7 +70,8 @@ struct Call {
   AccountRow SessionAccount();
   // A "PlayFabId" sent by the client may only name the session's own player.
   void CheckOwnPlayer(const AccountRow& account);
-  // Over HTTP, a client address creates a bounded number of accounts; throws RateLimited.
+  // Over HTTP, a client address, and all of them together, create a bounded number of accounts;
+  // throws RateLimited.
   void TakeAccountCreation();
 };
 

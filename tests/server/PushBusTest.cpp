@@ -17,8 +17,8 @@ PushMessage Message(const std::string& topic, const std::string& text, const std
 class Bus : public ::testing::Test {
  protected:
   ManualClock clock;
-  PushBus bus{clock, server::PushBusLimits{.maxMailboxes = 2, .maxMailboxesPerOwner = 2, .maxTopicsPerMailbox = 2,
-                                           .maxQueued = 3, .idleLifetime = std::chrono::seconds(60)}};
+  PushBus bus{clock, server::PushBusLimits{.maxMailboxes = 2, .maxTopicsPerMailbox = 2, .maxQueued = 3,
+                                           .idleLifetime = std::chrono::seconds(60)}};
 };
 
 TEST_F(Bus, ListenersHearOnlyTheirTitlesTopic) {
@@ -81,16 +81,22 @@ TEST_F(Bus, MailboxesAreLimitedAndIdleOnesAreClosed) {
   EXPECT_EQ(bus.SubscribeMailbox(*second, "a"), PushBus::TopicChange::NoMailbox);
 }
 
-TEST_F(Bus, AnAccountsNewMailboxClosesItsLeastRecentlyPolledBeyondItsLimit) {
+TEST_F(Bus, AnAccountsNewMailboxReplacesItsOldOne) {
   const auto first = *bus.OpenMailbox("ORBDEV", 7);
-  clock.Advance(std::chrono::seconds(1));
-  const auto second = *bus.OpenMailbox("ORBDEV", 7);
-  clock.Advance(std::chrono::seconds(1));
-  bus.Take("ORBDEV", first);
-  const auto third = bus.OpenMailbox("ORBDEV", 7);
-  ASSERT_TRUE(third) << "the account's own limit makes room, the bus's limit is never reached by one account";
-  EXPECT_TRUE(bus.Take("ORBDEV", first));
-  EXPECT_FALSE(bus.Take("ORBDEV", second)) << "polled least recently";
+  bus.SubscribeMailbox(first, "a");
+  int woken = 0;
+  bus.Notify(first, [&] { ++woken; });
+  const auto other = *bus.OpenMailbox("ORBDEV", 8);
+  // However often one player registers, it holds one place: the bus's limit of two is not reached.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(bus.OpenMailbox("ORBDEV", 7)) << i;
+  const auto last = *bus.OpenMailbox("ORBDEV", 7);
+  EXPECT_EQ(woken, 1) << "the old mailbox's waiting poll ends";
+  EXPECT_FALSE(bus.Take("ORBDEV", first));
+  EXPECT_EQ(bus.SubscribeMailbox(first, "a"), PushBus::TopicChange::NoMailbox);
+  EXPECT_TRUE(bus.Take("ORBDEV", last));
+  EXPECT_TRUE(bus.Take("ORBDEV", other)) << "another player's mailbox stays";
+  EXPECT_TRUE(bus.CloseMailbox(last));
+  EXPECT_TRUE(bus.OpenMailbox("ORBDEV", 7)) << "closed, it gives its place back";
 }
 
 TEST_F(Bus, ANotifiedWakeComesWithTheMessageTheCloseOrWakeAll) {

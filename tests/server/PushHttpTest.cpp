@@ -112,16 +112,15 @@ TEST_F(PushHttp, EveryPushCallNeedsASessionOfItsTitle) {
   EXPECT_EQ(anonymous.LastStatus(), 401);
 }
 
-TEST_F(PushHttp, AnAccountHoldsAFewMailboxesAndItsOldestCloses) {
-  std::vector<PushTestClient> clients;
-  for (int i = 0; i < 5; ++i) {
-    clients.push_back(Client());
-    ASSERT_TRUE(clients.back().Register());
-    ASSERT_TRUE(clients.back().Poll(0));
-  }
-  EXPECT_FALSE(clients.front().Poll(0)) << "the first was closed by the fifth";
-  EXPECT_EQ(clients.front().LastStatus(), 404);
-  for (std::size_t i = 1; i < clients.size(); ++i) EXPECT_TRUE(clients[i].Poll(0)) << i;
+TEST_F(PushHttp, APlayersNewMailboxReplacesItsOldOne) {
+  PushTestClient first = Client();
+  ASSERT_TRUE(first.Register());
+  ASSERT_TRUE(first.Poll(0));
+  PushTestClient second = Client();
+  ASSERT_TRUE(second.Register());
+  EXPECT_FALSE(first.Poll(0)) << "replaced by the player's new one";
+  EXPECT_EQ(first.LastStatus(), 404);
+  EXPECT_TRUE(second.Poll(0));
 }
 
 TEST_F(PushHttp, AServerStopsWithoutWaitingForItsPolls) {

@@ -106,6 +106,20 @@ TEST_F(RateLimits, AnAddressCreatesABoundedNumberOfAccounts) {
   EXPECT_EQ(From("10.0.0.10", "RegisterPlayFabUser", Login("new@example.com", kGoodPassword)).status, 200);
 }
 
+TEST_F(RateLimits, AllAddressesTogetherCreateABoundedNumberOfAccounts) {
+  int created = 0;
+  for (int i = 0; i < 110; ++i)
+    if (From("10.3." + std::to_string(i / 100) + "." + std::to_string(i % 100), "LoginWithCustomID",
+             {{"CustomId", "device" + std::to_string(i)}, {"CreateAccount", true}})
+            .status == 200)
+      ++created;
+  EXPECT_EQ(created, 100) << "the burst of new accounts, one from each address";
+  EXPECT_REFUSED(From("10.4.0.1", "RegisterPlayFabUser", Login("new@example.com", kGoodPassword)), 429, 1199);
+  clock->Advance(1s);
+  EXPECT_EQ(From("10.4.0.1", "RegisterPlayFabUser", Login("new@example.com", kGoodPassword)).status, 200)
+      << "ten more a second";
+}
+
 TEST_F(RateLimits, CallsAreLimitedPerAccountAndPerAddress) {
   const std::string ticket = Register("ann@example.com");
   const std::string bob = Register("bob@example.com");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace push {
 
@@ -181,6 +182,7 @@ void HttpPushTransport::Poll() {
   } forget{*this};
   auto backoff = _options.firstBackoff;
   bool troubled = false;
+  bool reopened = false;  // since the last poll that was answered
   for (;;) {
     std::string title, token, session;
     Sink sink;
@@ -199,6 +201,7 @@ void HttpPushTransport::Poll() {
     if (result && result->status == 200 && result->body.size() <= kMaxAnswerBytes) {
       if (troubled) Notice("[Push] Connected to the push service again");
       troubled = false;
+      reopened = false;
       backoff = _options.firstBackoff;
       const auto body = nlohmann::json::parse(result->body, nullptr, false);
       if (!body.is_object() || !body.contains("Messages") || !body["Messages"].is_array()) continue;
@@ -212,7 +215,10 @@ void HttpPushTransport::Poll() {
       }
       continue;
     }
-    if (result && result->status == 404) {
+    // A player holds one mailbox: one lost again straight after it was opened was replaced by
+    // another registration of the same player, so the next registration waits for a back-off.
+    const bool lost = result && result->status == 404;
+    if (lost && !std::exchange(reopened, false)) {
       // The service no longer knows the mailbox: open a new one and subscribe its topics again.
       Notice("[Push] The push service lost the registration; registering again");
       const Outcome opened = Post(http, "/" + title + "/push/token", nlohmann::json::object(), session);
@@ -227,6 +233,7 @@ void HttpPushTransport::Poll() {
           topics = _topics;
         }
         for (const auto& topic : topics) Post(http, "/" + title + "/push/subscribe", {{"Token", fresh}, {"Topic", topic}}, session);
+        reopened = true;
         continue;
       }
     }

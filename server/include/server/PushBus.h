@@ -7,8 +7,8 @@
 // Listeners run on the publishing thread, outside the bus's lock, after the publishing call has
 // committed; they must be quick and may subscribe or unsubscribe. A mailbox keeps at most
 // `maxQueued` messages (the oldest are dropped) and is closed when nobody polled it for
-// `idleLifetime`. Mailboxes belong to an account, which holds at most `maxMailboxesPerOwner`: a new
-// one closes that account's least recently polled.
+// `idleLifetime`. A mailbox belongs to a player's account, which holds one: a new one replaces the
+// account's old one (closing it), so that a player who registers again and again holds one place.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -32,10 +32,10 @@ struct PushMessage {
 
 struct PushBusLimits {
   std::size_t maxMailboxes = 4096;
-  std::size_t maxMailboxesPerOwner = 4;
   std::size_t maxTopicsPerMailbox = 256;
   std::size_t maxQueued = 256;
-  std::chrono::seconds idleLifetime{600};
+  // Well above a poll's wait and a troubled client's longest back-off, so a live client keeps its box.
+  std::chrono::seconds idleLifetime{120};
 };
 
 class PushBus {
@@ -83,7 +83,6 @@ class PushBus {
     std::set<std::string> topics;
     std::vector<PushMessage> queued;
     std::chrono::steady_clock::time_point lastSeen;
-    std::uint64_t lastTouch = 0;  // orders the mailboxes by use when their times are alike
     std::function<void()> wake;
   };
   using Wakes = std::vector<std::function<void()>>;
@@ -94,10 +93,10 @@ class PushBus {
   Clock& _clock;
   PushBusLimits _limits;
   std::mutex _mutex;
-  std::uint64_t _touches = 0;
   SubscriptionId _nextSubscription = 1;
   std::map<SubscriptionId, Subscription> _subscriptions;
   std::map<std::string, Mailbox, std::less<>> _mailboxes;
+  std::map<std::int64_t, std::string> _byOwner;  // each account's one mailbox
 };
 
 }  // namespace server

@@ -33,6 +33,9 @@ struct RateLimitOptions {
   RateLimit passwordFailuresPerAddress{10, 0.1};
   RateLimit passwordFailuresPerAccount{20, 1.0 / 30};
   RateLimit accountsPerAddress{20, 0.1};
+  // New accounts from all addresses together, so that many addresses cannot make accounts (and the
+  // push mailboxes they each hold) without bound.
+  RateLimit accountsInAll{100, 10};
   // Password hashes computed at once (64 MiB each); the others wait up to passwordHashWait, then are
   // refused with 429. 0: half the cores, at least 2.
   int concurrentPasswordHashes = 0;
@@ -42,7 +45,7 @@ struct RateLimitOptions {
   static RateLimitOptions Unlimited() {
     RateLimitOptions none;
     none.callsPerAddress = none.callsPerAccount = none.passwordFailuresPerAddress = none.passwordFailuresPerAccount =
-        none.accountsPerAddress = {};
+        none.accountsPerAddress = none.accountsInAll = {};
     return none;
   }
 };
