@@ -27,6 +27,8 @@ class Bench {
     options.databasePath = onDisk ? _file.string() : ":memory:";
     options.contentDir = kContent;
     options.passwordCost = server::PasswordCost::Minimal;
+    // One player calls far faster than any: the limit of calls per account would answer most of them.
+    options.rateLimits = server::RateLimitOptions::Unlimited();
     options.log = [](std::string_view) {};
     _service = std::make_unique<server::Service>(std::move(options));
     // Supplies of webs and a clean bag, so that long runs keep measuring the same work.
