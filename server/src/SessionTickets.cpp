@@ -94,8 +94,22 @@ void Revocations::LoadOnce(Database& db, UtcTime now) {
     auto query = db.Prepare("SELECT ticket_hash, expires_us FROM revoked_sessions WHERE expires_us > ?");
     query.Bind(1, std::int64_t{now.time_since_epoch().count()});
     std::lock_guard lock(_mutex);
-    while (query.Step()) _revoked[query.Text(0)] = query.Int(1);
+    while (query.Step()) Add(query.Text(0), query.Int(1));
   });
+}
+
+void Revocations::Add(const std::string& digest, std::int64_t expiresUs) {
+  const auto [found, added] = _revoked.try_emplace(digest, expiresUs);
+  if (!added) {
+    // The same ticket revoked again: its one entry in the order moves to the new end.
+    for (auto [at, end] = _byEnd.equal_range(found->second); at != end; ++at)
+      if (at->second == digest) {
+        _byEnd.erase(at);
+        break;
+      }
+    found->second = expiresUs;
+  }
+  _byEnd.emplace(expiresUs, digest);
 }
 
 void Revocations::Revoke(Database& db, std::string_view ticket, UtcTime expires, UtcTime now) {
@@ -111,8 +125,11 @@ void Revocations::Revoke(Database& db, std::string_view ticket, UtcTime expires,
       .Bind(2, std::int64_t{expires.time_since_epoch().count()})
       .Run();
   std::lock_guard lock(_mutex);
-  std::erase_if(_revoked, [&](const auto& entry) { return entry.second <= nowUs; });
-  _revoked[digest] = expires.time_since_epoch().count();
+  while (!_byEnd.empty() && _byEnd.begin()->first <= nowUs) {
+    _revoked.erase(_byEnd.begin()->second);
+    _byEnd.erase(_byEnd.begin());
+  }
+  Add(digest, expires.time_since_epoch().count());
 }
 
 bool Revocations::IsRevoked(Database& db, std::string_view ticket, UtcTime now) {

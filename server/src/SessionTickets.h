@@ -5,6 +5,7 @@
 // revocations, swept as their tickets end. Tickets are opaque text to the client and never logged.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,7 +37,9 @@ class SessionTickets {
 };
 
 // Tickets ended early, by digest, in the store and in memory (read from the store at the first
-// check). Use Revoke inside a transaction.
+// check). Use Revoke inside a transaction. Every authenticated call checks here under the lock, so
+// each step is cheap: a lookup by digest, and a revocation that drops only the entries that have
+// ended, oldest first (O(log n) each), never a walk over all of them.
 class Revocations {
  public:
   void Revoke(Database& db, std::string_view ticket, UtcTime expires, UtcTime now);
@@ -44,9 +47,11 @@ class Revocations {
 
  private:
   void LoadOnce(Database& db, UtcTime now);
+  void Add(const std::string& digest, std::int64_t expiresUs);  // under the lock
   std::once_flag _loaded;
   mutable std::mutex _mutex;
   std::unordered_map<std::string, std::int64_t> _revoked;  // digest -> the ticket's end (µs)
+  std::multimap<std::int64_t, std::string> _byEnd;  // the same, soonest end first
 };
 
 }  // namespace server

@@ -174,29 +174,17 @@ TEST_F(Store, AChargeableInstanceCarriesItsChargeAndTheDerivedKeyCannotBeWritten
 
 namespace {
 
-TEST_F(Store, ALoginWritesNothingAndHoldsItsRateWith100kEndedSessionsStored) {
+TEST_F(Store, ALoginWritesNothingWith100kEndedSessionsStored) {
   Open(options);
   Call("LoginWithCustomID", {{"CustomId", "phone"}, {"CreateAccount", true}});
-  // The median login, which a busy machine leaves alone better than a total.
-  const auto timeLogins = [&] {
-    std::vector<std::chrono::steady_clock::duration> times;
-    for (int i = 0; i < 200; ++i) {
-      const auto started = std::chrono::steady_clock::now();
-      EXPECT_EQ(Call("LoginWithCustomID", {{"CustomId", "phone"}}).status, 200);
-      times.push_back(std::chrono::steady_clock::now() - started);
-    }
-    std::nth_element(times.begin(), times.begin() + 100, times.end());
-    return times[100];
-  };
-  const auto before = timeLogins();
   service.reset();
-  // Sessions ended early, most of them long ago, as a busy server collects them.
+  // Sessions ended early, most of them long ago, as a busy server collects them. (How fast a login
+  // is with them is measured in bench/bench_server_sessions.)
   Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
        "INSERT INTO revoked_sessions (ticket_hash, expires_us) SELECT 'ended' || i, i FROM n");
   Open(options);
   const std::uintmax_t walBefore = std::filesystem::file_size(file.string() + "-wal");
-  const auto after = timeLogins();
-  EXPECT_LT(after, before * 3 + std::chrono::milliseconds(1));
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(Call("LoginWithCustomID", {{"CustomId", "phone"}}).status, 200);
   EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), walBefore) << "200 logins wrote nothing";
 }
 
