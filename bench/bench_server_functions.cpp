@@ -1,5 +1,5 @@
-// The service's world cloud functions per second on one thread, in-process (no transport): each
-// call parses its request, runs its rules in one SQLite transaction and writes its answer, as the
+// The service's cloud functions per second on one thread, in-process (no transport): each call
+// parses its request, runs its rules in one SQLite transaction and writes its answer, as the
 // embedded game's calls do. The store is in memory or on disk; the content is the game's own.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -62,6 +62,11 @@ class Bench {
     return body.value("FunctionResult", json());
   }
   int Failures() const { return _failures; }
+  json Call(const char* operation, const json& body) {
+    const auto answer = _service->Handle(kTitle, operation, _ticket, body.dump());
+    if (answer.status != 200) _failures++;
+    return json::parse(answer.body);
+  }
 
  private:
   std::filesystem::path _file;
@@ -130,5 +135,35 @@ void BM_Fight(benchmark::State& state, bool onDisk) {
 }
 BENCHMARK_CAPTURE(BM_Fight, InMemory, false);
 BENCHMARK_CAPTURE(BM_Fight, OnDisk, true);
+
+// The largest inventory update a client can send (tests/server_rules checks its answer): 200
+// favourites naming one gun 100 times each, and the sent inventory padded with 2,000 instances,
+// near the body limit. It holds the store's writer while it runs.
+void BM_WorstCaseInventoryUpdate(benchmark::State& state) {
+  Bench bench(true);
+  const json pack = bench.Run("GrantSpecialReward", "StarterPack");
+  int gun = 0;
+  for (const auto& item : pack["ItemRewards"][0]["ObtainedItems"])
+    if (item["Id"]["Value"] == "weapon_poisongun") gun = item["InstancesIds"][0];
+  const json data = bench.Call("GetUserReadOnlyData", json::object())["Data"];
+  json favourite = {{"Stackable", false}, {"Amount", 0}, {"Id", {{"Type", "FriendlyId"}, {"Value", "weapon_poisongun"}}},
+                    {"UniqueId", nullptr}, {"InstancesIds", json::array()}};
+  for (int i = 0; i < 100; ++i) favourite["InstancesIds"].push_back(gun);
+  const json none = json::array();
+  json update = {{"PlayerInventoryInstances", json::parse(data["InventoryItemInstances"]["Value"].get<std::string>())},
+                 {"PlayerInventorySizes", json::parse(data["InventorySizes"]["Value"].get<std::string>())},
+                 {"EquippedItems",
+                  {{"EquippedWeapons", {{"MaxAmount", 2}, {"EquippedItemData", none}}},
+                   {"EquippedItems", {{"MaxAmount", 3}, {"EquippedItemData", none}}},
+                   {"EquippedShields", {{"MaxAmount", 1}, {"EquippedItemData", none}}},
+                   {"EquippedOutfits", {{"MaxAmount", 7}, {"EquippedItemData", none}}}}},
+                 {"FavouriteItemsChanged", json(std::vector<json>(200, favourite))}};
+  for (auto& item : update["PlayerInventoryInstances"]["Items"])
+    if (item["FriendlyId"] == "weapon_poisongun")
+      for (int i = 0; i < 2000; ++i) item["Instances"].push_back({{"InstanceID", 100000 + i}, {"Favourite", true}});
+  for (auto _ : state) benchmark::DoNotOptimize(bench.Run("OnInventoryUpdated", update));
+  Report(state, bench, 1);
+}
+BENCHMARK(BM_WorstCaseInventoryUpdate)->Unit(benchmark::kMillisecond);
 
 }  // namespace

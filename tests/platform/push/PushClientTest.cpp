@@ -2,6 +2,7 @@
 // survive a dropped connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -57,7 +58,7 @@ class PushClientTest : public ::testing::TestWithParam<bool> {
     if (http) http->Stop();
   }
 
-  // Frames until the task completes; over HTTP the answers take real time.
+  // Frames until the task completes; over HTTP the answers come from other threads.
   template <class Task>
   bool Await(const std::shared_ptr<Task>& task) {
     return Until([&] { return task->IsCompleted(); });
@@ -66,12 +67,21 @@ class PushClientTest : public ::testing::TestWithParam<bool> {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done() && std::chrono::steady_clock::now() < deadline) {
       eng.Frame();
-      if (GetParam()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::yield();
     }
     return done();
   }
   void Publish(const std::string& topic, const std::string& value) {
     service->Push().Publish({kTitle, topic, {{"hubInfo", value}}});
+  }
+  // What arrived so far: sender and value.
+  std::vector<std::string> Heard() const {
+    std::vector<std::string> out;
+    for (const auto& message : received) out.push_back(message.From + " " + message.Data.at("hubInfo"));
+    return out;
+  }
+  std::size_t MarkersHeard() const {
+    return static_cast<std::size_t>(std::count_if(received.begin(), received.end(), [](const auto& m) { return m.Data.at("hubInfo") == "marker"; }));
   }
 
   engine::Engine eng;
@@ -93,23 +103,25 @@ TEST_P(PushClientTest, MessagesOfSubscribedTopicsArriveOnTheMainThreadUntilUnsub
   EXPECT_EQ(token, got->Result());
 
   Publish("u24mfp67", "[]");  // before the subscription: nobody listens
-  const auto subscribed = push::Messaging::SubscribeAsync("u24mfp67");
-  ASSERT_TRUE(Await(subscribed));
-  ASSERT_FALSE(subscribed->IsFaulted()) << subscribed->Error();
+  for (const char* topic : {"u24mfp67", "u24mark0"}) {
+    const auto subscribed = push::Messaging::SubscribeAsync(topic);
+    ASSERT_TRUE(Await(subscribed));
+    ASSERT_FALSE(subscribed->IsFaulted()) << subscribed->Error();
+  }
+  // Messages of one mailbox arrive in the order they were published: once the marker that follows
+  // them arrived, whatever else would have come has come.
   Publish("u24mfp67", "[1]");
   Publish("u24other", "[2]");
-  ASSERT_TRUE(Until([&] { return !received.empty(); }));
-  eng.RunFrames(3);
-  ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(received[0].From, "/topics/u24mfp67");
-  EXPECT_EQ(received[0].Data.at("hubInfo"), "[1]");
+  Publish("u24mark0", "marker");
+  ASSERT_TRUE(Until([&] { return MarkersHeard() == 1; }));
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"/topics/u24mfp67 [1]", "/topics/u24mark0 marker"}));
 
   const auto unsubscribed = push::Messaging::UnsubscribeAsync("u24mfp67");
   ASSERT_TRUE(Await(unsubscribed));
   Publish("u24mfp67", "[3]");
-  eng.RunFrames(5);
-  if (GetParam()) std::this_thread::sleep_for(std::chrono::milliseconds(200)), eng.RunFrames(5);
-  EXPECT_EQ(received.size(), 1u);
+  Publish("u24mark0", "marker");
+  ASSERT_TRUE(Until([&] { return MarkersHeard() == 2; }));
+  EXPECT_EQ(Heard().size(), 3u) << "nothing came from the topic left";
 }
 
 TEST_P(PushClientTest, NothingCanBeSubscribedWithoutAToken) {
@@ -149,7 +161,7 @@ TEST(HttpPushTransport, ADroppedConnectionLosesNoMessagePublishedAfterTheSubscri
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done() && std::chrono::steady_clock::now() < deadline) {
       eng.Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::yield();
     }
     return done();
   };

@@ -2,8 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "server_rules/player/PlayerRulesTest.h"
@@ -255,25 +255,25 @@ TEST_F(Inventory, AWorstCaseUpdateDoesNotHoldUpAnotherPlayer) {
   const json body = {{"FunctionName", "OnInventoryUpdated"}, {"FunctionParameter", parameter}};
   ASSERT_LT(body.dump().size(), 256u * 1024);
 
-  std::atomic<bool> done{false};
-  std::vector<std::chrono::steady_clock::duration> reads;
-  std::thread reader([&] {
-    while (!done) {
-      const auto started = std::chrono::steady_clock::now();
-      EXPECT_EQ(Call("GetUserReadOnlyData", json::object(), bystander).status, 200);
-      reads.push_back(std::chrono::steady_clock::now() - started);
-    }
-  });
-  // Each update must answer within the cloud functions' time limit (FnText checks the 200).
-  for (int i = 0; i < 4; ++i) FnText("OnInventoryUpdated", parameter);
-  done = true;
-  reader.join();
-  // A held-up read waits for a whole update, seconds; the bound sits far below that and above what a
-  // slow sanitizer build on a busy machine takes. How fast a read is belongs in bench/.
-  // The median, since a machine busy with other work delays a read now and then all by itself.
-  ASSERT_FALSE(reads.empty());
-  std::nth_element(reads.begin(), reads.begin() + static_cast<std::ptrdiff_t>(reads.size() / 2), reads.end());
-  EXPECT_LT(reads[reads.size() / 2], std::chrono::milliseconds(1000)) << "the bystander's reads while the updates ran";
+  // The update holds the store's writer until the bystander has read: a read that waited for the
+  // writer would never come. (How long an update takes is measured in bench/bench_server_functions.)
+  const auto update = service->CloudFunctions().Find("OnInventoryUpdated");
+  std::promise<void> holding;
+  std::promise<void> release;
+  auto released = release.get_future().share();
+  service->CloudFunctions().Register("HeldInventoryUpdate", {[&, update, released](server::CloudFunctionContext& context) {
+    auto result = update->run(context);
+    holding.set_value();
+    released.wait();
+    return result;
+  }});
+  std::thread updater([&] { FnText("HeldInventoryUpdate", parameter); });
+  holding.get_future().wait();
+  EXPECT_EQ(Call("GetUserReadOnlyData", json::object(), bystander).status, 200) << "read while the update held the writer";
+  release.set_value();
+  updater.join();
+  // The worst case is answered as any update is (FnText checks the 200), again and again.
+  for (int i = 0; i < 3; ++i) FnText("OnInventoryUpdated", parameter);
   Open(Options());
   std::filesystem::remove_all(folder);
 }
