@@ -8,9 +8,6 @@ namespace server {
 
 std::string CheckedEmail(std::string_view email);          // trimmed and lower-cased
 void CheckPasswordPolicy(std::string_view password);
-std::string CheckedDisplayName(std::string_view name);     // trimmed
-
-inline constexpr std::size_t kMinDisplayName = 4;
-inline constexpr std::size_t kMaxDisplayName = 25;
+std::string CheckedDisplayName(std::string_view name);     // trimmed; the rule of protocol/DisplayName.h
 
 }  // namespace server

@@ -222,7 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"zero_width_space", "Ann\xE2\x80\x8Bie", nullptr},
                       NameCase{"byte_order_mark", "\xEF\xBB\xBF" "Annie", nullptr},
                       NameCase{"bidi_isolate", "Ann\xE2\x81\xA6ie", nullptr},
-                      NameCase{"broken_utf8", "Ann\xC3ie", nullptr, true}),
+                      NameCase{"broken_utf8", "Ann\xC3ie", nullptr, true},
+                      // Nothing visible: Hangul fillers, blank Braille, an ideographic space.
+                      NameCase{"hangul_fillers", "\xE3\x85\xA4\xE3\x85\xA4\xE3\x85\xA4\xE3\x85\xA4", nullptr},
+                      NameCase{"braille_blanks", "\xE2\xA0\x80\xE2\xA0\x80\xE2\xA0\x80\xE2\xA0\x80", nullptr},
+                      NameCase{"ideographic_spaces", "\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80", nullptr},
+                      // Counted as the game counts, in UTF-16 code units: two emoji make four.
+                      NameCase{"two_emoji", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Accounts, ANewAccountHasNoDisplayName) {

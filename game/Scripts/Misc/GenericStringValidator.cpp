@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "Scripts/Misc/Utf16Length.h"
+#include "protocol/Text.h"
 
 namespace game {
 
 GenericStringValidator::StringStatus GenericStringValidator::ValidateString(std::string_view text) const {
   if (text.empty()) return StringStatus::Empty;
-  if (Utf16Length(text) < static_cast<std::size_t>(std::max(_requiredLength, 0))) return StringStatus::TooShort;
+  if (protocol::Utf16Length(text) < static_cast<std::size_t>(std::max(_requiredLength, 0))) return StringStatus::TooShort;
   return StringStatus::Valid;
 }
 

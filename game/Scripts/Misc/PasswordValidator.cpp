@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Scripts/Misc/Utf16Length.h"
+#include "protocol/Text.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ bool HasSpecialChar(std::string_view text) { return text.find_first_of(kSpecialC
 PasswordValidator::PasswordStatus PasswordValidator::ValidatePassword(std::string_view password, bool checkRetypedPass,
                                                                       std::string_view retypedPassword) const {
   if (password.empty()) return PasswordStatus::Empty;
-  if (Utf16Length(password) < static_cast<std::size_t>(std::max(_requiredLength, 0))) return PasswordStatus::TooShort;
+  if (protocol::Utf16Length(password) < static_cast<std::size_t>(std::max(_requiredLength, 0))) return PasswordStatus::TooShort;
   if (_checkForCapitalLetter && !HasCapitalLetter(password)) return PasswordStatus::NoCapitalLetter;
   if (_checkForNumber && !HasNumber(password)) return PasswordStatus::NoNumber;
   if (_checkForSpecialChar && !HasSpecialChar(password)) return PasswordStatus::NoSpecialChar;

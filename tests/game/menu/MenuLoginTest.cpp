@@ -57,6 +57,11 @@ TEST_F(MenuLoginTest, TheNameScreenWantsFourCharactersThenSavesTheName) {
   Type("MenuCanvas/NewPlayerNameScreen/NameField", "Ace");
   Press("MenuCanvas/NewPlayerNameScreen/ConfirmButton");
   EXPECT_EQ(Text(status), "Username is too short!");
+  // Four characters that show nothing are no name either: the screen applies the backend's rule.
+  Type("MenuCanvas/NewPlayerNameScreen/NameField", "\xE3\x85\xA4\xE3\x85\xA4\xE3\x85\xA4\xE3\x85\xA4");
+  Press("MenuCanvas/NewPlayerNameScreen/ConfirmButton");
+  EXPECT_EQ(Text(status), "Username should not be empty!");
+  EXPECT_TRUE(Usable("MenuCanvas/NewPlayerNameScreen/ConfirmButton")) << "nothing was sent";
 
   Type("MenuCanvas/NewPlayerNameScreen/NameField", "Aces");
   Press("MenuCanvas/NewPlayerNameScreen/ConfirmButton");

@@ -204,7 +204,7 @@ struct NameCase {
 };
 class RenameRules : public MapMenusTest, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(RenameRules, TrimAndRefuseShortLongAndControlCharacters) {
+TEST_P(RenameRules, FollowTheSharedNameRule) {
   const auto& c = GetParam();
   auto rename = Make<game::InGameMenuChangeName>(game::MapMenuTemplates::RENAME_SCREEN);
   EXPECT_EQ(rename->ValidUsername(c.typed), c.sent);
@@ -217,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"TwentyFive", std::string(25, 'x'), std::string(25, 'x')},
                       NameCase{"TwentySix", std::string(26, 'x'), std::nullopt},
                       NameCase{"TabInside", "Ab\tcd", std::nullopt}, NameCase{"Delete", "Abcd\x7f", std::nullopt},
-                      NameCase{"C1Control", "Abcd\xc2\x85", std::nullopt}, NameCase{"Accented", "Zo\xc3\xab Star", "Zo\xc3\xab Star"}),
+                      NameCase{"C1Control", "Abcd\xc2\x85", std::nullopt}, NameCase{"Accented", "Zo\xc3\xab Star", "Zo\xc3\xab Star"},
+                      NameCase{"OnlyHangulFillers", "\xe3\x85\xa4\xe3\x85\xa4\xe3\x85\xa4\xe3\x85\xa4", std::nullopt},
+                      NameCase{"FormatCharacter", "Ann\xe2\x80\xaeie", std::nullopt},
+                      NameCase{"TwoEmoji", "\xf0\x9f\x98\x80\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80\xf0\x9f\x98\x80"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MapMenusTest, ARefusedNameIsToldAndOnlyAValidOneReachesTheBackend) {

@@ -3,32 +3,14 @@
 #include <algorithm>
 
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Misc/Utf16Length.h"
-#include "protocol/Text.h"
+#include "protocol/DisplayName.h"
 
 namespace game {
 
-namespace {
-
-// C0 controls and DEL as single bytes, C1 controls (U+0080..U+009F) as their two-byte UTF-8 form.
-bool HasControlCharacter(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7F) return true;
-    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 std::optional<std::string> InGameMenuChangeName::ValidUsername(std::string_view text) const {
-  const std::string_view name = protocol::Trimmed(text);
-  const std::size_t length = Utf16Length(name);
-  if (name.empty() || length < static_cast<std::size_t>(std::max(_nameLength, 1)) || length > MAX_NAME_LENGTH ||
-      HasControlCharacter(name))
-    return std::nullopt;
-  return std::string(name);
+  const auto checked = protocol::CheckDisplayName(text, static_cast<std::size_t>(std::max(_nameLength, 1)));
+  if (checked.fault != protocol::DisplayNameFault::None) return std::nullopt;
+  return std::string(checked.name);
 }
 
 void InGameMenuChangeName::ChangeNameProcess() {

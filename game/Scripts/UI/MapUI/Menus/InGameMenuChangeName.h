@@ -1,7 +1,7 @@
 #pragma once
-// The map's rename screen. A name is trimmed and must hold between _nameLength and MAX_NAME_LENGTH
-// characters and no control character before it is sent; the backend checks the same and stays the
-// authority. The screen tells whoever opened it when it closes, also when it is simply destroyed.
+// The map's rename screen. A name must pass the display-name rule both sides share
+// (protocol/DisplayName.h), with _nameLength as its shortest, before it is sent trimmed; the backend
+// checks the same and stays the authority. The screen tells whoever opened it when it closes, also when it is simply destroyed.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +17,6 @@ class InGameMenuChangeName : public engine::Component {
   static constexpr const char* NOT_VALID_USERNAME = "Username was not valid";
   static constexpr const char* USERNAME_UPDATED = "Username updated";
   static constexpr const char* USERNAME_SET_ERROR = "Could not set username.";
-  // The longest name the backend takes, in UTF-16 code units as the player counts them.
-  static constexpr std::size_t MAX_NAME_LENGTH = 25;
 
   // Designer-set.
   engine::Ref<ui::InputField> _newNameInput;

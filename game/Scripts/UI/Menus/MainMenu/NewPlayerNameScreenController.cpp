@@ -1,8 +1,11 @@
 #include "Scripts/UI/Menus/MainMenu/NewPlayerNameScreenController.h"
 
+#include <algorithm>
+
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/UI/Menus/MainMenu/MainMenuController.h"
+#include "protocol/DisplayName.h"
 
 namespace game {
 
@@ -21,6 +24,19 @@ void NewPlayerNameScreenController::OnNameConfirmed() {
     case GenericStringValidator::StringStatus::Empty: ShowError(STATUS_TEXT_USERNAME_EMPTY); return;
     case GenericStringValidator::StringStatus::TooShort: ShowError(STATUS_TEXT_USERNAME_TOO_SHORT); return;
     case GenericStringValidator::StringStatus::Valid: break;
+  }
+  // The validator counts characters only: the name rule the backend applies is checked here too,
+  // so that a name it would refuse is never sent.
+  const auto fault = protocol::CheckDisplayName(name, static_cast<std::size_t>(std::max(_stringValidator->_requiredLength, 1))).fault;
+  switch (fault) {
+    case protocol::DisplayNameFault::None: break;
+    case protocol::DisplayNameFault::Empty:
+    case protocol::DisplayNameFault::NothingVisible: ShowError(STATUS_TEXT_USERNAME_EMPTY); return;
+    case protocol::DisplayNameFault::TooShort: ShowError(STATUS_TEXT_USERNAME_TOO_SHORT); return;
+    case protocol::DisplayNameFault::NotPrintable:
+    case protocol::DisplayNameFault::TooLong:
+      OnNameRefused(protocol::DisplayNameFaultText(fault));
+      return;
   }
   PlayFabManager* backend = PlayFabManager::Instance();
   if (!backend) return;
