@@ -107,6 +107,11 @@ std::string FightScenarioFile(const std::string& contentDir, const device::Devic
   return contentDir + "/Scenarios/" + (FightsUseAR(profile) ? "fight.json" : "fight-virtual-room.json");
 }
 
+bool PlaysTutorials(const device::DeviceProfile& profile) {
+  const auto it = profile.app.is_object() ? profile.app.find("tutorials") : profile.app.end();
+  return it == profile.app.end() || !it->is_boolean() || it->get<bool>();
+}
+
 std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std::string& contentDir,
                                      const device::DeviceProfile& profile, bool firstStart, std::string& error) {
   const std::string file = !scenarioFile.empty() ? scenarioFile
@@ -118,10 +123,11 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     return std::nullopt;
   }
   Script script{std::move(*parsed.scenario), {}, {}};
-  // A new player's built-in start goes on to play on the map, fights the ship it tapped (in the
-  // room the game fights in), comes back to the map and looks at an item's screens and the alien
-  // bag; then it fights again and again until the time is up, each round from the map to the
-  // fight's end and back.
+  // A new player's built-in start goes on to play on the map (its tutorials first, when they are
+  // on: the starter pack, the first ship and the first equip), fights the ship it tapped (in the
+  // room the game fights in), comes back to the map (with the tutorials: walks to its first hub
+  // and plays the hub's tutorial) and looks at an item's screens and the alien bag; then it fights
+  // again and again until the time is up, each round from the map to the fight's end and back.
   if (scenarioFile.empty() && firstStart) {
     const auto load = [&](const std::string& path) {
       auto more = scenario::LoadScenarioFile(path);
@@ -130,7 +136,12 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     };
     const std::string scenarios = contentDir + "/Scenarios/";
     const std::string fight = FightScenarioFile(contentDir, profile);
-    for (const std::string& part : {scenarios + "on-the-map.json", fight, scenarios + "item-screens.json"}) {
+    const std::vector<std::string> parts =
+        PlaysTutorials(profile)
+            ? std::vector<std::string>{scenarios + "map-tutorials.json", fight, scenarios + "hub-tutorial.json",
+                                       scenarios + "item-screens.json"}
+            : std::vector<std::string>{scenarios + "on-the-map.json", fight, scenarios + "item-screens.json"};
+    for (const std::string& part : parts) {
       auto more = load(part);
       if (!more) return std::nullopt;
       scenario::Append(script.scenario, std::move(*more));

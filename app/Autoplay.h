@@ -51,8 +51,12 @@ bool FightsUseAR(const device::DeviceProfile& profile);
 // virtual room without AR. A path under contentDir.
 std::string FightScenarioFile(const std::string& contentDir, const device::DeviceProfile& profile);
 
+// Whether the run plays the game's tutorials: the profile's app.tutorials, true unless set false.
+bool PlaysTutorials(const device::DeviceProfile& profile);
+
 // The scenario file given, else the built-in one for a first or a later start. The first start's
-// fight is the one FightScenarioFile chooses.
+// fight is the one FightScenarioFile chooses; with the tutorials on, the new player's session plays
+// them on the map and at the first hub.
 std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std::string& contentDir,
                                      const device::DeviceProfile& profile, bool firstStart, std::string& error);
 

@@ -2,6 +2,7 @@
 // the set-up, the frames, and the outcome.
 #include <iostream>
 
+#include "Autoplay.h"
 #include "GameLoop.h"
 #include "GameOptions.h"
 #include "GameSetup.h"
@@ -9,6 +10,7 @@
 #include "StopSignals.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "engine/Engine.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
 
   game::RegisterGameScenes();
   eng.Boot(game::SceneLoader::SceneName(game::SceneLoader::Scenes::BootScene));
+  game::TutorialManager::Instance()->SetTutorialsEnabled(app::PlaysTutorials(setup.phone.profile));
   app::RunFrames(eng, options, ended);
   return app::FinishRun(eng, options, setup);
 }

@@ -65,6 +65,8 @@ double PlaySession(const std::filesystem::path& folder) {
   Require(static_cast<bool>(first.scenario), first.error);
   game::RegisterGameScenes();
   eng.Boot("BootScene");
+  // The session measured is the fight's, as before the tutorials.
+  game::TutorialManager::Instance()->SetTutorialsEnabled(false);
   const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
                                              {{"email", "bench@example.invalid"}, {"password", "Str0ng!pass"},
                                               {"name", "BenchPilot"}, {"weight", "70"}, {"height", "175"}});
@@ -86,7 +88,6 @@ double PlaySession(const std::filesystem::path& folder) {
     }
   screen->Close();
   Until(eng, [] { return !game::InventoryUpdateSender::Instance()->IsDirty(); }, "the loadout was not saved");
-  game::TutorialManager::Instance()->SetTutorialsEnabled(false);
 
   ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});
   game::LoadSceneManager::Instance()->GoMapToAR();

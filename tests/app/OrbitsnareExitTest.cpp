@@ -277,15 +277,27 @@ TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
   FAIL() << "one run printed more lines than the other";
 }
 
+// The new player's session it names plays the map's tutorials, unless the phone's app.tutorials
+// turns them off: then it plays as before them.
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
-  const Ran ran = Run({"--seconds", "0.5", "--log-level", "warning"});
-  EXPECT_EQ(ran.code, 4);
-  EXPECT_NE(ran.err.find("before the scenario \"first start, then on the map, then a fight in the AR room, then the item "
-                         "screens and the alien bag, then more fights until the time is up\" finished: it was at step "),
-            std::string::npos)
-      << ran.err;
-  EXPECT_NE(ran.err.find(", waiting for 0."), std::string::npos) << ran.err;
-  EXPECT_NE(ran.out.find("Run summary:"), std::string::npos);
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "first start, then the map's tutorials, then a fight in the AR room, then the first hub, then the item "
+           "screens and the alien bag, then more fights until the time is up"},
+      {{"--device", "app.tutorials=false"},
+       "first start, then on the map, then a fight in the AR room, then the item screens and the alien bag, then more "
+       "fights until the time is up"}};
+  for (const auto& [more, session] : cases) {
+    SCOPED_TRACE(session);
+    fs::remove_all(data);
+    std::vector<std::string> arguments{"--seconds", "0.5", "--log-level", "warning"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    const Ran ran = Run(arguments);
+    EXPECT_EQ(ran.code, 4);
+    EXPECT_NE(ran.err.find("before the scenario \"" + session + "\" finished: it was at step "), std::string::npos)
+        << ran.err;
+    EXPECT_NE(ran.err.find(", waiting for 0."), std::string::npos) << ran.err;
+    EXPECT_NE(ran.out.find("Run summary:"), std::string::npos);
+  }
 }
 
 TEST_F(OrbitsnareExitTest, RunTimeFailuresExitOneNamingTheFileAndTheCause) {

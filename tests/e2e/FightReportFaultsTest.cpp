@@ -86,6 +86,7 @@ class HttpGame {
     game::BackendConnection::Connect(std::move(awaited));
     game::RegisterGameScenes();
     eng.Boot("BootScene");
+    game::TutorialManager::Instance()->SetTutorialsEnabled(false);  // the fight as before the tutorials
   }
   ~HttpGame() {
     ar::Simulator::ClearCameraPose();
@@ -200,7 +201,6 @@ class FightReportFaultsTest : public ::testing::Test {
       if (screen) screen->Close();
       ASSERT_TRUE(game.Until([] { return !game::InventoryUpdateSender::Instance()->IsDirty(); }, 30));
     }
-    game::TutorialManager::Instance()->SetTutorialsEnabled(false);
     xpBeforeTheScene = ReadBackend({}).totalXp;
 
     ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});

@@ -11,6 +11,7 @@
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "backend/Transport.h"
 #include "device/Device.h"
 #include "engine/All.h"
@@ -46,6 +47,8 @@ inline scenario::ParsedScenario ShippedScenario(const std::vector<std::string>& 
 struct GameStartOptions {
   engine::EngineConfig engine{};
   FrameDriver drive = RunFramesUntilDone;
+  // Off, the start plays as before the tutorials (their own tests play them).
+  bool tutorials = false;
 };
 
 // The transport is made once the start's engine runs (a backend may read its clock).
@@ -60,6 +63,7 @@ inline GameStartOutcome PlayGameStart(const std::filesystem::path& folder, scena
   game::BackendConnection::Connect(makeTransport());
   game::RegisterGameScenes();
   eng.Boot("BootScene");
+  game::TutorialManager::Instance()->SetTutorialsEnabled(options.tutorials);
   const scenario::Variables player = {{"email", "e2e-pilot@example.invalid"},
                                       {"password", "Str0ng!pass"},
                                       {"name", "E2EPilot"},

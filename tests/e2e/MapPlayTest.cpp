@@ -11,6 +11,7 @@
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Map/Spaceship.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 #include "Scripts/UI/MapUI/PreFight/AlienPreFightPopUp.h"
 #include "ScenarioTargets.h"
@@ -45,6 +46,7 @@ TEST(MapPlayTest, ANewPlayerVisitsAHubByTapAndStartsAFightFromAnIdleShipsPreFigh
     scenario::Append(*play.scenario, std::move(*map.scenario));
     game::RegisterGameScenes();
     eng.Boot("BootScene");
+    game::TutorialManager::Instance()->SetTutorialsEnabled(false);  // the session as before the tutorials
     const auto result = scenario::RunScenario(eng, *play.scenario, 300,
                                               {{"email", "visitor@example.invalid"}, {"password", "Str0ng!pass"},
                                                {"name", "Visitor"}, {"weight", "70"}, {"height", "175"}});

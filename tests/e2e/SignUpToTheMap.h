@@ -1,7 +1,7 @@
 #pragma once
 // The opening most end-to-end sessions share: a phone of its own, the backend service of the
 // folder in this process, and a new player who signs up through the shipped first start and
-// reaches the map.
+// reaches the map, with the tutorials off.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Map/MapSceneManager.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "backend/EmbeddedTransport.h"
 #include "device/Device.h"
 #include "engine/All.h"
@@ -30,6 +31,9 @@ inline std::string SignUpToTheMap(engine::Engine& eng, const std::filesystem::pa
   if (!first.scenario) return first.error;
   game::RegisterGameScenes();
   eng.Boot("BootScene");
+  // The sessions that start here play the map and the fights as before the tutorials, which have
+  // end-to-end tests of their own.
+  game::TutorialManager::Instance()->SetTutorialsEnabled(false);
   const auto reached = scenario::RunScenario(
       eng, *first.scenario, 300,
       {{"email", email}, {"password", "Str0ng!pass"}, {"name", name}, {"weight", "70"}, {"height", "175"}});

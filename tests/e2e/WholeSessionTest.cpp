@@ -1,9 +1,10 @@
 // A new player's whole first session as the main job plays it, on a phone with AR and on one
-// without: the built-in scenario the main job would choose for that phone (sign-up, the map, a hub
-// visit, a fight won in the AR room or in the virtual room, back to the map, the item screens, then
-// a round of the fights that go on until the time is up), played in-process on the embedded
-// backend. What counts is what the backend holds afterwards: each kill paid once, each fight's end
-// report accepted, the hub visit recorded, the steps uploaded.
+// without: the built-in scenario the main job would choose for that phone (sign-up, the map's
+// tutorials, a fight won in the AR room or in the virtual room, back to the map, the first hub with
+// its tutorial, the item screens, then a round of the fights that go on until the time is up),
+// played in-process on the embedded backend. What counts is what the backend holds afterwards: the
+// tutorials played, the starter pack paid once, each kill paid once, each fight's end report
+// accepted, the hub visit recorded, the steps uploaded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,7 +121,7 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
         return runner.Done() || (fightsOver == 2 && SceneLoader::GetActiveScene() == SceneLoader::Scenes::Map &&
                                  !SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene));
       },
-      300);
+      450);
   game::GameplayEvents::OnFightOver().Disconnect(over);
   ASSERT_FALSE(runner.Failed()) << runner.Failure();
   ASSERT_TRUE(secondFightBack) << runner.Underway();
@@ -150,6 +151,13 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
     EXPECT_EQ(killed, kills);
     EXPECT_EQ(caught, 0);
   }
+
+  EXPECT_EQ(BackendKey(*service, protocol::readonly_data::kTutorialsPlayed), json::array({0, 1, 5}))
+      << "the starter pack, the first equip and the hub";
+  int poisonGuns = 0;
+  for (const auto& entry : Mirror().Inventory->InventoryItems)
+    poisonGuns += entry && entry->ItemTemplate && entry->ItemTemplate->FriendlyID == "weapon_poisongun";
+  EXPECT_EQ(poisonGuns, 1) << "the starter pack is paid once";
 
   const auto& mirror = Mirror();
   const auto& visited = mirror.Game.LastHubVisited;

@@ -8,7 +8,7 @@
 #include "Scripts/Manager/FirebaseManager.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/ScreenManager.h"
-#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Tutorial/FirstTutorials.h"
 
 namespace game {
 
@@ -142,11 +142,7 @@ void HubManager::UpdateSpecificStatePNOrServer(const std::vector<MapHubUpdateRes
 }
 
 void HubManager::ApplyPushBatch(const std::vector<MapHubUpdateResult>& updatedHubs) {
-  auto* tutorials = TutorialManager::Instance();
-  if (tutorials && tutorials->TutorialsEnabled() &&
-      (!tutorials->HasTutorialBeenPlayed(TutorialID::StarterPack) ||
-       !tutorials->HasTutorialBeenPlayed(TutorialID::FirstEquipScreen)))
-    return;
+  if (FirstTutorialsPending()) return;
   auto* timers = TimerManager::Instance();
   for (const auto& entry : updatedHubs) {
     const auto hub = FindHub(entry.HubId);

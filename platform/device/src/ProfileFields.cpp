@@ -140,6 +140,15 @@ std::string SetAndroidIdSeed(DeviceProfile& profile, std::string_view key, const
   return error;
 }
 
+// The program's own switch, kept in its "app" object (which the file carries whole).
+std::string SetAppTutorials(DeviceProfile& profile, std::string_view key, const FieldValue& value) {
+  bool tutorials = true;
+  if (auto error = SetBool(tutorials, key, value); !error.empty()) return error;
+  if (!profile.app.is_object()) profile.app = nlohmann::json::object();
+  profile.app["tutorials"] = tutorials;
+  return {};
+}
+
 template <class T>
 nlohmann::json OrLeftOut(const std::optional<T>& value) {
   return value ? nlohmann::json(*value) : nlohmann::json();
@@ -185,6 +194,7 @@ std::vector<ProfileField> MakeFields() {
       {"ar.light", [](DeviceProfile& p, std::string_view k, const FieldValue& v) { return SetLights(p.ar.lightEstimates, k, v); },
        [](const DeviceProfile& p) { return LightsJson(p.ar.lightEstimates); }},
       {"ar.room", SetRoom, [](const DeviceProfile& p) { return nlohmann::json(p.ar.room); }},
+      {"app.tutorials", SetAppTutorials, [](const DeviceProfile&) { return nlohmann::json(); }},
   };
 }
 

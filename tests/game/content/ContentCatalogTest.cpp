@@ -155,9 +155,14 @@ TEST_F(ContentCatalogTest, ThePlayableSetHasEveryKindAndTheItemsTheCodeNames) {
 TEST_F(ContentCatalogTest, EveryItemAlienAndTypeHasItsIcons) {
   const CatalogHandler& catalog = BuildCatalog();
   const IconStorage& icons = *IconStorage::Instance();
-  for (const auto& definition : catalog.CatalogItems)
+  for (const auto& definition : catalog.CatalogItems) {
     for (const auto size : {SpriteSize::Default, SpriteSize::Thumbnail})
       EXPECT_TRUE(icons.GetIcon(definition->FriendlyID, definition->CatalogItemType, size)) << definition->FriendlyID;
+    // The fight's shield bar shows the equipped shield's large icon.
+    if (definition->InventoryItemType == InventoryItemType::Shield)
+      EXPECT_TRUE(icons.GetIcon(definition->FriendlyID, definition->CatalogItemType, SpriteSize::Unique))
+          << definition->FriendlyID;
+  }
   const auto aliens = FromJson<AlienTitleData>(TitleDataFile("AlienData"), "aliens");
   ASSERT_TRUE(aliens && aliens->Aliens);
   for (const auto& alien : *aliens->Aliens)

@@ -7,6 +7,7 @@
 #include "Scripts/Core/Timers/TimerManager.h"
 #include "Scripts/Map/HubManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"
+#include "game/tutorial/StubTutorial.h"
 #include "helpers/EngineTest.h"
 #include "maptiles/Feature.h"
 
@@ -113,7 +114,10 @@ TEST_F(HubStatesTest, PushNewsWaitsAFifthOfASecondAndIsDroppedDuringTheFirstTuto
   EXPECT_EQ(hub->State, HubState::UnderAttack);
 
   auto other = MakeHub("Mill", 46.0495);
-  game::TutorialManager::Instance()->SetTutorialsEnabled(true);  // the new player has played none
+  auto* tutorials = game::TutorialManager::Instance();
+  tutorials->SetTutorialsEnabled(true);  // the new player has played none
+  for (const auto id : {game::TutorialID::StarterPack, game::TutorialID::FirstEquipScreen})
+    tutorials->TutorialList.push_back(StubTutorial(id));
   Push({Entry(other, HubState::UnderAttack, In(600))});
   game::TutorialManager::Instance()->SetTutorialsEnabled(false);
   engine->RunFor(1);

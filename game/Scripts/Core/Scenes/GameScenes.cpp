@@ -10,6 +10,7 @@
 #include "Scripts/Manager/XRManager.h"
 #include "Scripts/Map/MapScene.h"
 #include "Scripts/Scriptables/DesignerAsset.h"
+#include "Scripts/Tutorial/Templates/MapTutorialTemplates.h"
 #include "Scripts/UI/Loading/LoadingScene.h"
 #include "Scripts/UI/Menus/MainMenu/MenuScene.h"
 
@@ -29,6 +30,10 @@ void BuildBootScene(engine::Scene&) {
 
   // Every touch of every scene passes through the input manager, so it is there from the start.
   engine::GameObject::Create("PlayerInputManager")->AddComponent<PlayerInputManager>();
+
+  // The tutorials are started by the moments they cover, the first of them as the map comes up.
+  auto tutorials = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+  tutorials->TutorialList = MapTutorialTemplates::ShippedMapTutorials();
 
   // Push topics are asked for as hubs appear, so the push client is set up from the start.
   engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();

@@ -150,7 +150,8 @@ engine::Template ScreenTemplate(const std::string& name, bool equip, bool transf
 using IT = InteractableUIType;
 
 engine::Template Potions() {
-  return ScreenTemplate<ItemPotionsScreen>("ItemPotionsScreen", false, true, [](ItemPotionsScreen& s, const ObjectRef& root) {
+  // Equipped into an item slot (the first equip's tutorial fills them; the fight drinks them), or used.
+  return ScreenTemplate<ItemPotionsScreen>("ItemPotionsScreen", true, true, [](ItemPotionsScreen& s, const ObjectRef& root) {
     BuildStackable(s);
     s._useButton = AddButton("UseButton", root, 390, 80, 300, 120);
     auto toggler = s._useButton->gameObject().AddComponent<UIElementToggler>();

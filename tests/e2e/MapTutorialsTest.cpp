@@ -1,0 +1,277 @@
+// A new player's tutorials on the map, played in-process on the embedded backend by the shipped
+// scenarios: the starter pack, the first ship with the first equip, and the first hub; what the
+// backend holds afterwards (the tutorials played, the starter pack paid once), a later start that
+// meets none, a run killed in the middle of a tutorial and started again, and the ways a map
+// tutorial is kept from soft-locking the player (a starter pack the backend refuses, a start the
+// pre-fight pop-up refuses, a ship that never comes).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "E2EBackend.h"
+#include "FightTargets.h"
+#include "GameStart.h"
+#include "ScenarioTargets.h"
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Playfab/BackendConnection.h"
+#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Core/Scenes/SceneLoader.h"
+#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/Map/SpaceshipSpawner.h"
+#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Tutorial/TutorialPlayer.h"
+#include "backend/EmbeddedTransport.h"
+#include "backend/BackendError.h"
+#include "device/Device.h"
+#include "engine/All.h"
+#include "protocol/DataKeys.h"
+#include "scenario/Runner.h"
+#include "ui/UiDriver.h"
+
+namespace {
+
+using nlohmann::json;
+using game::TutorialID;
+
+constexpr const char* kStartFight = "MapCanvas/InGameUI/InGameCanvas/Hud/AlienPreFightPopUp/Panel/StartFightButton";
+constexpr const char* kNarratorTap = R"({"do": "tap", "at": [540, 1500]})";
+
+game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
+
+// The steps of a shipped scenario from the first to the last one given (numbered from 1, as the log
+// numbers them), its answers kept.
+scenario::Scenario StepsOf(const std::string& name, std::size_t first, std::size_t last) {
+  auto parsed = ShippedScenario({name});
+  EXPECT_TRUE(parsed.scenario) << parsed.error;
+  scenario::Scenario script = std::move(*parsed.scenario);
+  script.steps = {script.steps.begin() + static_cast<long>(first - 1), script.steps.begin() + static_cast<long>(last)};
+  return script;
+}
+std::size_t StepCount(const std::string& name) { return ShippedScenario({name}).scenario->steps.size(); }
+
+scenario::Scenario Steps(const std::string& text) {
+  auto parsed = scenario::ParseScenario(R"({"steps": [)" + text + "]}");
+  EXPECT_TRUE(parsed.scenario) << parsed.error;
+  return std::move(*parsed.scenario);
+}
+
+// One start of the game on the test's installation: a fresh engine, the phone, the embedded backend
+// of the folder (kept across starts), the real scenes with the tutorials on, and the scripted player.
+class GameRun {
+ public:
+  GameRun(const std::filesystem::path& folder, const std::shared_ptr<server::Service>& service, scenario::Scenario script) {
+    engine::EngineConfig config;
+    config.utcStart = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    eng = std::make_unique<engine::Engine>(config);
+    log = std::make_unique<engine::LogCapture>();
+    engine::Application::SetPersistentDataPath(folder.string());
+    device::DeviceProfile phone;
+    phone.androidId = "0123456789abcd34";
+    device::Device::Configure(phone);
+    game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
+    game::RegisterGameScenes();
+    eng->Boot("BootScene");
+    runner = std::make_unique<scenario::Runner>(*eng, std::move(script),
+                                                scenario::Variables{{"email", "tutored@example.invalid"},
+                                                                    {"password", "Str0ng!pass"},
+                                                                    {"name", "Tutored"},
+                                                                    {"weight", "70"},
+                                                                    {"height", "175"}});
+  }
+  ~GameRun() {
+    if (eng) eng->Quit();
+  }
+
+  // Plays until the scenario is done (or that much game time has passed); its failure, if any.
+  std::string Play(double seconds = 300) {
+    eng->RunUntil([&] { return runner->Done(); }, seconds);
+    if (!runner->Done()) return "not done: " + runner->Underway();
+    return runner->Failed() ? runner->Failure() : std::string{};
+  }
+  bool Until(const std::function<bool()>& done, double seconds = 60) { return eng->RunUntil(done, seconds); }
+  // The process dies where it stands: no quit, no last words to the backend.
+  void Kill() {
+    runner.reset();
+    eng.reset();
+  }
+  int Logged(const std::string& line) const { return log->Count(line); }
+  bool LoggedPart(const std::string& part) const { return log->ContainsPart(part); }
+
+  std::unique_ptr<engine::Engine> eng;
+  std::unique_ptr<engine::LogCapture> log;
+  std::unique_ptr<scenario::Runner> runner;
+};
+
+class MapTutorialsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::RegisterMapTargets();
+    app::RegisterFightTargets();
+  }
+  void TearDown() override {
+    service.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  // The first start's own steps, then the parts named, each keeping its answers and timeout.
+  static scenario::Scenario FirstStartThen(std::vector<scenario::Scenario> parts) {
+    auto script = std::move(*ShippedScenario({"first-start"}).scenario);
+    for (auto& part : parts) scenario::Append(script, std::move(part));
+    return script;
+  }
+  // A later start's answers and its wait for the map, then the parts named.
+  static scenario::Scenario LaterStartThen(std::vector<scenario::Scenario> parts) {
+    auto script = StepsOf("later-start", 1, 1);
+    for (auto& part : parts) scenario::Append(script, std::move(part));
+    return script;
+  }
+
+  // One of the backend's read-only keys for the signed-in player, as the backend holds it.
+  json BackendKey(const char* key) {
+    const auto& client = game::BackendConnection::Client();
+    const auto answer = service->Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(),
+                                        json{{"Keys", {key}}}.dump());
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    if (answer.status != 200) return nullptr;
+    const json body = json::parse(answer.body);
+    const json& data = body.contains("data") ? body["data"]["Data"] : body["Data"];
+    return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
+  }
+  json PlayedOnTheBackend() { return BackendKey(protocol::readonly_data::kTutorialsPlayed); }
+  static int PoisonGuns() {
+    int guns = 0;
+    for (const auto& entry : Mirror().Inventory->InventoryItems)
+      guns += entry && entry->ItemTemplate && entry->ItemTemplate->FriendlyID == "weapon_poisongun";
+    return guns;
+  }
+
+  std::filesystem::path folder = FreshE2EFolder("orbitsnare-e2e-tutorials");
+  std::shared_ptr<server::Service> service = E2EServiceIn(folder, std::make_shared<EngineTimeClock>());
+};
+
+TEST_F(MapTutorialsTest, ANewPlayerPlaysTheMapsTutorialsOnceAndALaterStartMeetsNone) {
+  {
+    auto fight = ShippedScenario({"fight"});
+    GameRun run(folder, service,
+                FirstStartThen({StepsOf("map-tutorials", 1, StepCount("map-tutorials")), std::move(*fight.scenario),
+                                StepsOf("hub-tutorial", 1, StepCount("hub-tutorial"))}));
+    ASSERT_EQ(run.Play(600), "");
+    for (const char* id : {"StarterPack", "FirstEquipScreen", "Hub"}) {
+      EXPECT_EQ(run.Logged(std::string("[TutorialManager] Starting tutorial ") + id), 1) << id;
+      EXPECT_EQ(run.Logged(std::string("[TutorialPlayer] The ") + id + " tutorial is done"), 1) << id;
+    }
+    EXPECT_FALSE(run.LoggedPart("Cannot spawn tutorial"));
+    EXPECT_FALSE(run.LoggedPart("unrecorded"));
+    ASSERT_TRUE(run.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 5}); }, 10)) << PlayedOnTheBackend().dump();
+    EXPECT_EQ(PoisonGuns(), 1);
+    // The hub's tutorial made its two tasks, defend and offload.
+    const auto& tasks = Mirror().Player.TaskData();
+    ASSERT_TRUE(tasks && tasks->ActiveTasks);
+    std::vector<game::TaskType> kinds;
+    for (const auto& task : *tasks->ActiveTasks) kinds.push_back(task.Type);
+    EXPECT_EQ(kinds, (std::vector<game::TaskType>{game::TaskType::TutorialInvasion, game::TaskType::TutorialOffload}));
+  }
+  GameRun later(folder, service, *ShippedScenario({"later-start"}).scenario);
+  ASSERT_EQ(later.Play(), "");
+  EXPECT_FALSE(later.LoggedPart("[TutorialManager]"));
+  EXPECT_EQ(Mirror().Player.TutorialsPlayed(), (std::vector<TutorialID>{TutorialID::StarterPack, TutorialID::FirstEquipScreen, TutorialID::Hub}));
+  EXPECT_EQ(PoisonGuns(), 1);
+}
+
+// Killed after the starter pack was paid and before the tap that ends its tutorial: the next start
+// plays that tutorial from its start, the backend answers without paying again, and the tutorials
+// after it follow.
+TEST_F(MapTutorialsTest, ARunKilledInATutorialPlaysItAgainFromItsStartAndNothingIsPaidTwice) {
+  {
+    GameRun first(folder, service, FirstStartThen({StepsOf("map-tutorials", 1, 3)}));  // up to the pack's screen
+    ASSERT_EQ(first.Play(), "");
+    EXPECT_EQ(PoisonGuns(), 1);
+    first.Kill();
+  }
+  // Started again: the pack's tutorial, never recorded, from its start (no reward screen: the pack
+  // is paid), then the first ship and the first equip up to the fight.
+  auto rest = StepsOf("map-tutorials", 1, StepCount("map-tutorials"));
+  rest.steps.erase(rest.steps.begin() + 2);  // the pack's reward screen: nothing new to show
+  GameRun again(folder, service, LaterStartThen({std::move(rest)}));
+  ASSERT_EQ(again.Play(), "");
+  EXPECT_EQ(again.Logged("[TutorialManager] Starting tutorial StarterPack"), 1);
+  EXPECT_EQ(again.Logged("[TUTORIALS] Starter pack tut, obtaining special reward!!!"), 1);
+  EXPECT_EQ(PoisonGuns(), 1) << "the second grant paid nothing";
+  EXPECT_FALSE(engine::FindObjectOfType<game::RewardScreen>()) << "nothing new, no reward screen";
+  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1}); }, 10)) << PlayedOnTheBackend().dump();
+}
+
+// A starter pack the backend refuses does not leave the player under the overlay: a tap on the
+// error asks again; after the last attempt the tutorial is left, unrecorded, and the next start of
+// the map offers it again.
+TEST_F(MapTutorialsTest, AStarterPackTheBackendRefusesIsAskedForAgainAtATapAndLeftAfterTheLastTry) {
+  {
+    GameRun run(folder, service, FirstStartThen({StepsOf("map-tutorials", 1, 1)}));
+    game::BackendConnection::Client().Faults().FailNext("GrantSpecialReward", backend::ErrorCodes::Internal, 3);
+    ASSERT_EQ(run.Play(), "");
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      SCOPED_TRACE(attempt);
+      ASSERT_TRUE(run.Until([&] { return run.Logged("[TUTORIALS] Starter pack tut, error obtained starter pack!!!") == attempt; }));
+      const auto error = game::ScreenManager::Instance()->ErrorPopUp();
+      ASSERT_TRUE(error && error->gameObject().activeInHierarchy()) << "the error is shown";
+      if (attempt == 3) break;
+      run.runner = std::make_unique<scenario::Runner>(*run.eng, Steps(kNarratorTap));
+      ASSERT_EQ(run.Play(), "");
+    }
+    ASSERT_TRUE(run.Until([] { return !game::TutorialManager::Instance()->CurrentTutorial(); }, 2));
+    EXPECT_EQ(run.Logged("[TutorialPlayer] Leaving the StarterPack tutorial unrecorded at step 1 (StarterPack): the "
+                         "starter pack could not be had after 3 attempts"),
+              1);
+    EXPECT_EQ(PlayedOnTheBackend(), json::array());
+  }
+  GameRun again(folder, service, LaterStartThen({StepsOf("map-tutorials", 1, 4)}));
+  ASSERT_EQ(again.Play(), "");
+  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0}); }, 10)) << PlayedOnTheBackend().dump();
+  EXPECT_EQ(PoisonGuns(), 1);
+}
+
+// The first equip ends when the fight starts: a start the pre-fight pop-up refuses (no ammunition
+// for the poison gun) leaves the tutorial running and unrecorded, and a second press starts it.
+TEST_F(MapTutorialsTest, TheFirstEquipEndsOnlyWhenTheFightActuallyStarts) {
+  const std::size_t beforeTheStart = StepCount("map-tutorials") - 3;  // the pause, the press, the waits
+  GameRun run(folder, service, FirstStartThen({StepsOf("map-tutorials", 1, beforeTheStart)}));
+  ASSERT_EQ(run.Play(), "");
+  const auto ammo = Mirror().Inventory->GetItem("ammo_small-bore");
+  ASSERT_TRUE(ammo);
+  const int rounds = ammo->Amount;
+  ammo->Amount = 0;
+  ASSERT_TRUE(ui::UiDriver::Press(kStartFight).ok());
+  run.Until([] { return false; }, 2);
+  EXPECT_TRUE(game::TutorialManager::Instance()->IsTutorialPlaying(TutorialID::FirstEquipScreen));
+  EXPECT_FALSE(game::SceneLoader::IsSceneLoaded(game::SceneLoader::Scenes::ARScene));
+  EXPECT_EQ(run.Logged("[TutorialPlayer] The FirstEquipScreen tutorial is done"), 0);
+
+  ammo->Amount = rounds;
+  ASSERT_TRUE(ui::UiDriver::Press(kStartFight).ok()) << "the start keeps its listener";
+  ASSERT_TRUE(run.Until([] { return game::SceneLoader::IsSceneLoaded(game::SceneLoader::Scenes::ARScene); }));
+  EXPECT_EQ(run.Logged("[TutorialPlayer] The FirstEquipScreen tutorial is done"), 1);
+  ASSERT_TRUE(run.Until([&] { return PlayedOnTheBackend() == json::array({0, 1}); }, 10)) << PlayedOnTheBackend().dump();
+}
+
+// A spawner that produces no ship leaves the first ship's tutorial after its time-out, unrecorded.
+TEST_F(MapTutorialsTest, AShipThatNeverComesLeavesItsTutorialUnrecorded) {
+  GameRun run(folder, service, FirstStartThen({StepsOf("map-tutorials", 1, 3)}));
+  ASSERT_EQ(run.Play(), "");
+  engine::FindObjectOfType<game::SpaceshipSpawner>()->_shipFactory = {};
+  run.runner = std::make_unique<scenario::Runner>(*run.eng, Steps(kNarratorTap));
+  ASSERT_EQ(run.Play(), "");
+  ASSERT_TRUE(run.Until([&] { return run.LoggedPart("Leaving the FirstEquipScreen tutorial"); }, 40));
+  EXPECT_TRUE(run.LoggedPart("[Spawner] Cannot get debug spaceship!"));
+  EXPECT_EQ(run.Logged("[TutorialPlayer] Leaving the FirstEquipScreen tutorial unrecorded at step 1 (Spaceship): waited "
+                       "30 s for the tutorial's spaceship to be spawned in vain"),
+            1);
+  ASSERT_TRUE(run.Until([] { return !game::TutorialManager::Instance()->CurrentTutorial(); }, 2));
+  ASSERT_TRUE(run.Until([&] { return PlayedOnTheBackend() == json::array({0}); }, 10)) << PlayedOnTheBackend().dump();
+}
+
+}  // namespace
