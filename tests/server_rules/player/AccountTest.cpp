@@ -9,6 +9,7 @@ class Account : public PlayerRulesTest {
 };
 
 TEST_F(Account, TutorialsAreASetThatTheResetClearsFromTheGivenOneOn) {
+  Fn("GrantSpecialReward", "StarterPack");  // the starter pack's tutorial hands it out before it ends
   for (const int id : {0, 1, 1, 42, 3}) Fn("OnTutorialFinished", id);
   const auto played = Decode<std::vector<game::TutorialID>>(Fn("OnTutorialFinished", 4), "TutorialsPlayed");
   EXPECT_EQ(played, (std::vector<game::TutorialID>{game::TutorialID::StarterPack, game::TutorialID::FirstEquipScreen,
@@ -16,10 +17,25 @@ TEST_F(Account, TutorialsAreASetThatTheResetClearsFromTheGivenOneOn) {
       << "a repeat and an unknown ID change nothing";
 
   EXPECT_EQ(Fn("TutorialReset", 3), json::array({0, 1}));
-  Fn("GrantSpecialReward", "StarterPack");
   EXPECT_EQ(Fn("TutorialReset", 0), json::array());
   EXPECT_EQ(Login()["TutorialsPlayed"], json::array());
   EXPECT_TRUE(Fn("GrantSpecialReward", "StarterPack")["ItemRewards"].empty()) << "rewards stay granted";
+}
+
+// The starter pack pays once, whatever the client sends again, and only to a player whose starter
+// pack tutorial it is: one who played that tutorial without it is refused.
+TEST_F(Account, TheStarterPackPaysOnceAndOnlyWithItsTutorial) {
+  EXPECT_FALSE(Fn("GrantSpecialReward", "StarterPack")["ItemRewards"].empty());
+  EXPECT_TRUE(Fn("GrantSpecialReward", "StarterPack")["ItemRewards"].empty()) << "a second call pays nothing";
+  Fn("OnTutorialFinished", 0);
+  EXPECT_TRUE(Fn("GrantSpecialReward", "StarterPack")["ItemRewards"].empty()) << "paid before: answered, not refused";
+
+  ticket = Register("bob@example.com");
+  Login();
+  Fn("OnTutorialFinished", 0);
+  EXPECT_RULE_REFUSED(Fn("GrantSpecialReward", "StarterPack"), 409, 1006);
+  Fn("TutorialReset", 0);
+  EXPECT_FALSE(Fn("GrantSpecialReward", "StarterPack")["ItemRewards"].empty()) << "its tutorial to play again";
 }
 
 TEST_F(Account, TheLevellingToolRaisesLevelsWithTheirRewards) {

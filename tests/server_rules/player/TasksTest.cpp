@@ -86,6 +86,25 @@ TEST_F(Tasks, GivingUpDropsTheTaskWithoutReward) {
   EXPECT_FALSE(answer.ItemRewards.has_value());
 }
 
+// A hub tutorial played again from its start (its run was killed) asks for its tasks again: each is
+// made once, and a second request answers with the tasks as they are, paid or not.
+TEST_F(Tasks, TheHubTutorialsTasksAreMadeOnceEach) {
+  const auto first = Create(8);
+  ASSERT_TRUE(first.NewTask);
+  EXPECT_EQ(first.NewTask->Type, game::TaskType::TutorialInvasion);
+  const auto again = Create(8);
+  EXPECT_FALSE(again.NewTask);
+  ASSERT_TRUE(again.ActiveTasks && again.ActiveTasks->ActiveTasks);
+  EXPECT_EQ(again.ActiveTasks->ActiveTasks->size(), 1u);
+  EXPECT_TRUE(again.SaveTime.has_value());
+
+  const auto offload = Create(9);
+  ASSERT_TRUE(offload.NewTask);
+  Resolve(offload.NewTask->Id, true);
+  EXPECT_FALSE(Create(9).NewTask) << "given up, not made again";
+  EXPECT_TRUE(Create(0).NewTask) << "other kinds as many as the limit lets";
+}
+
 TEST_F(Tasks, LimitsHoldOnTheServer) {
   for (int i = 0; i < 5; ++i) Create(0);
   EXPECT_RULE_REFUSED(Fn("CreateTask", 0), 409, 1006) << "fewer than 5 tasks";

@@ -1,10 +1,13 @@
 // "GrantSpecialReward": the rewards the tutorials hand out, each once per account (a replayed
-// tutorial or a re-sent call gets an answer without items).
+// tutorial or a re-sent call gets an answer without items). The starter pack is the starter pack
+// tutorial's: a player who played that tutorial without ever being given it is not eligible and is
+// refused.
 //   "StarterPack": what the first-equip and combat tutorials need: the poison gun with its
 //     ammunition and a second weapon (both weapon slots), a shield (the shield slot), webs and large
 //     potions (more than one item slot).
 //   "FirstFightReward": the heat gun, which the map tutorial looks for after its reward screen.
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "rules/common/Params.h"
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
+#include "rules/common/Tutorials.h"
 #include "rules/player/PlayerFunctions.h"
 #include "protocol/CloudFunctions.h"
 
@@ -21,26 +25,35 @@ namespace {
 
 using Contents = std::vector<std::pair<const char*, int>>;  // friendly ID, amount
 
-const Contents* ContentsOf(const std::string& rewardId) {
-  static const Contents starterPack = {{"weapon_poisongun", 1}, {"ammo_small-bore", 120}, {"weapon_shock_baton", 1},
-                                       {"shield_basic", 1},     {"weapon_web_normal", 5}, {"item_large_potion", 3}};
-  static const Contents firstFightReward = {{"weapon_heatgun", 1}};
+struct SpecialReward {
+  Contents contents;
+  std::optional<Tutorial> tutorial;  // the one it belongs to: not given once that is played
+};
+
+const SpecialReward* SpecialRewardNamed(const std::string& rewardId) {
+  static const SpecialReward starterPack{{{"weapon_poisongun", 1}, {"ammo_small-bore", 120}, {"weapon_shock_baton", 1},
+                                          {"shield_basic", 1}, {"weapon_web_normal", 5}, {"item_large_potion", 3}},
+                                         Tutorial::StarterPack};
+  static const SpecialReward firstFightReward{{{"weapon_heatgun", 1}}, std::nullopt};
   if (rewardId == "StarterPack") return &starterPack;
   if (rewardId == "FirstFightReward") return &firstFightReward;
   return nullptr;
 }
 
+
 json GrantSpecialReward(CloudFunctionContext& context) {
   const std::string rewardId = ReadText(context.Parameter(), "the parameter (a reward ID)", 64);
-  const Contents* contents = ContentsOf(rewardId);
-  if (!contents) throw NotFound("there is no special reward " + rewardId);
+  const SpecialReward* reward = SpecialRewardNamed(rewardId);
+  if (!reward) throw NotFound("there is no special reward " + rewardId);
 
   auto& player = context.Player();
   json granted = ReadState(player, keys::kSpecialRewards, json::array());
   json rewards = json::array();
   if (std::find(granted.begin(), granted.end(), json(rewardId)) == granted.end()) {
+    if (reward->tutorial && TutorialPlayed(player, *reward->tutorial))
+      throw NotNow("the special reward " + rewardId + " belongs to a tutorial the player has played");
     json obtained = json::array();
-    for (const auto& [friendlyId, amount] : *contents)
+    for (const auto& [friendlyId, amount] : reward->contents)
       if (auto item = GrantItem(context, friendlyId, amount)) obtained.push_back(std::move(*item));
     if (!obtained.empty()) rewards.push_back(RewardOf(obtained));
     granted.push_back(rewardId);

@@ -9,7 +9,7 @@
 #include "rules/world/Drops.h"
 #include "rules/world/PlayerHubs.h"
 #include "rules/world/PlayerPosition.h"
-#include "rules/world/Tutorials.h"
+#include "rules/common/Tutorials.h"
 #include "rules/world/WorldFunctions.h"
 #include "rules/world/WorldParams.h"
 

@@ -16,7 +16,7 @@
 #include "rules/world/PlayerInvasions.h"
 #include "rules/world/PlayerPosition.h"
 #include "rules/world/Random.h"
-#include "rules/world/Tutorials.h"
+#include "rules/common/Tutorials.h"
 #include "rules/world/WorldFunctions.h"
 #include "rules/world/WorldParams.h"
 

@@ -1,8 +1,8 @@
-#include "rules/world/Tutorials.h"
+#include "rules/common/Tutorials.h"
 
 #include "rules/common/PlayerKeys.h"
 
-namespace server::rules::world {
+namespace server::rules {
 
 bool TutorialPlayed(const PlayerStore& player, Tutorial tutorial) {
   for (const auto& played : ReadKey(player, keys::kTutorialsPlayed))
@@ -10,4 +10,4 @@ bool TutorialPlayed(const PlayerStore& player, Tutorial tutorial) {
   return false;
 }
 
-}  // namespace server::rules::world
+}  // namespace server::rules
