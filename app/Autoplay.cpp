@@ -1,6 +1,9 @@
 #include "Autoplay.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <variant>
 
 #include "Scripts/Core/Data/Local/PersistentData.h"
 #include "Scripts/Core/Utils/PlayerPrefWrapper.h"
@@ -123,23 +126,51 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
     return std::nullopt;
   }
   Script script{std::move(*parsed.scenario), {}, {}};
+  const auto load = [&](const std::string& path) {
+    auto more = scenario::LoadScenarioFile(path);
+    if (!more.scenario) error = more.error;
+    return more.scenario;
+  };
+  const std::string scenarios = contentDir + "/Scenarios/";
+  const std::string fight = FightScenarioFile(contentDir, profile);
+  // A later start whose first session ended in the map's tutorials finishes them first, once the
+  // map's HUD is there: the tutorial it ended in plays again from its start.
+  if (scenarioFile.empty() && !firstStart && PlaysTutorials(profile)) {
+    auto catchUp = load(scenarios + "unfinished-tutorials.json");
+    auto firstEquip = load(scenarios + "first-equip-tutorial.json");
+    auto itsFight = load(fight);
+    if (!catchUp || !firstEquip || !itsFight) return std::nullopt;
+    scenario::Append(*firstEquip, std::move(*itsFight));
+    scenario::Scenario guard;
+    guard.steps.push_back({scenario::SkipUnless{"tutorial_playing", "FirstEquipScreen",
+                                                static_cast<int>(firstEquip->steps.size())},
+                           std::nullopt, false});
+    scenario::Append(*catchUp, std::move(guard));
+    scenario::Append(*catchUp, std::move(*firstEquip));
+    auto& steps = script.scenario.steps;
+    const auto hud = std::find_if(steps.begin(), steps.end(), [](const scenario::Step& step) {
+      return std::holds_alternative<scenario::WaitWidget>(step.action);
+    });
+    const std::size_t at = hud == steps.end() ? steps.size() : static_cast<std::size_t>(hud - steps.begin()) + 1;
+    scenario::Scenario rest;
+    rest.timeout = script.scenario.timeout;
+    rest.steps.assign(std::make_move_iterator(steps.begin() + static_cast<long>(at)), std::make_move_iterator(steps.end()));
+    steps.resize(at);
+    const std::string name = script.scenario.name;
+    scenario::Append(script.scenario, std::move(*catchUp));
+    scenario::Append(script.scenario, std::move(rest));
+    script.scenario.name = name;
+  }
   // A new player's built-in start goes on to play on the map (its tutorials first, when they are
   // on: the starter pack, the first ship and the first equip), fights the ship it tapped (in the
   // room the game fights in), comes back to the map (with the tutorials: walks to its first hub
   // and plays the hub's tutorial) and looks at an item's screens and the alien bag; then it fights
   // again and again until the time is up, each round from the map to the fight's end and back.
   if (scenarioFile.empty() && firstStart) {
-    const auto load = [&](const std::string& path) {
-      auto more = scenario::LoadScenarioFile(path);
-      if (!more.scenario) error = more.error;
-      return more.scenario;
-    };
-    const std::string scenarios = contentDir + "/Scenarios/";
-    const std::string fight = FightScenarioFile(contentDir, profile);
     const std::vector<std::string> parts =
         PlaysTutorials(profile)
-            ? std::vector<std::string>{scenarios + "map-tutorials.json", fight, scenarios + "hub-tutorial.json",
-                                       scenarios + "item-screens.json"}
+            ? std::vector<std::string>{scenarios + "starter-pack-tutorial.json", scenarios + "first-equip-tutorial.json",
+                                       fight, scenarios + "hub-tutorial.json", scenarios + "item-screens.json"}
             : std::vector<std::string>{scenarios + "on-the-map.json", fight, scenarios + "item-screens.json"};
     for (const std::string& part : parts) {
       auto more = load(part);

@@ -9,6 +9,8 @@
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/InRangeChecker.h"
 #include "Scripts/Map/Spaceship.h"
+#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Tutorial/TutorialPlayer.h"
 #include "Scripts/UI/MapUI/Hud/HudData.h"
 #include "engine/All.h"
 #include "maptiles/Map.h"
@@ -154,6 +156,17 @@ TargetPoint HubWhenWounded(const std::string&) {
   return point;
 }
 
+// The running tutorial of that name, at the screen's middle (for skip_unless: a later start finishing
+// the tutorials its first session left).
+TargetPoint TutorialPlaying(const std::string& name) {
+  const auto id = game::EnumFromName<game::TutorialID>(name);
+  if (!id) return {std::nullopt, "there is no tutorial " + name, true, std::nullopt, std::nullopt};
+  const auto* tutorials = game::TutorialManager::Exist() ? game::TutorialManager::Instance() : nullptr;
+  if (!tutorials || !tutorials->IsTutorialPlaying(*id)) return Missing("the " + name + " tutorial is not playing");
+  return {glm::vec2(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f), {}, false, std::nullopt,
+          std::nullopt};
+}
+
 // The starter-pack step of the first tutorial: the backend's special reward, answered once.
 scenario::SetupProgress StarterPack(bool first) {
   using State = scenario::SetupProgress::State;
@@ -189,6 +202,7 @@ void RegisterMapTargets() {
   scenario::RegisterTarget("hub", NamedHub);
   scenario::RegisterTarget("hub_in_range", HubInRange);
   scenario::RegisterTarget("hub_when_wounded", HubWhenWounded);
+  scenario::RegisterTarget("tutorial_playing", TutorialPlaying);
 }
 
 }  // namespace app

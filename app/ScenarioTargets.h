@@ -4,7 +4,8 @@
 //   "idle_ship_in_range"   the nearest spaceship in the player's reach that can be tapped
 //   "hub"                  the hub of that "name" (its map feature's name)
 //   "hub_in_range"         the nearest hub in the player's reach, or the one of that "name"
-// and the set-ups that the first tutorials would do, while this build has none:
+//   "tutorial_playing"     the running tutorial of that "name" (a TutorialID), for skip_unless
+// and the set-up that the first tutorial does, for a session with the tutorials off:
 //   "starter_pack"         the starter pack handed to the player (once per account, as the tutorial's)
 namespace app {
 

@@ -281,8 +281,8 @@ TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
 // turns them off: then it plays as before them.
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{}, "first start, then the map's tutorials, then a fight in the AR room, then the first hub, then the item "
-           "screens and the alien bag, then more fights until the time is up"},
+      {{}, "first start, then the starter pack, then the first ship and the first equip, then a fight in the AR room, "
+           "then the first hub, then the item screens and the alien bag, then more fights until the time is up"},
       {{"--device", "app.tutorials=false"},
        "first start, then on the map, then a fight in the AR room, then the item screens and the alien bag, then more "
        "fights until the time is up"}};

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Autoplay.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "GameStart.h"
@@ -64,7 +65,11 @@ scenario::Scenario Steps(const std::string& text) {
 // of the folder (kept across starts), the real scenes with the tutorials on, and the scripted player.
 class GameRun {
  public:
-  GameRun(const std::filesystem::path& folder, const std::shared_ptr<server::Service>& service, scenario::Scenario script) {
+  GameRun(const std::filesystem::path& folder, const std::shared_ptr<server::Service>& service, scenario::Scenario script)
+      : GameRun(folder, service, [&script] { return std::move(script); }) {}
+  // A script that reads the installation (the built-in one) is made once the run's engine is there.
+  GameRun(const std::filesystem::path& folder, const std::shared_ptr<server::Service>& service,
+          const std::function<scenario::Scenario()>& makeScript) {
     engine::EngineConfig config;
     config.utcStart = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
     eng = std::make_unique<engine::Engine>(config);
@@ -76,7 +81,7 @@ class GameRun {
     game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
     game::RegisterGameScenes();
     eng->Boot("BootScene");
-    runner = std::make_unique<scenario::Runner>(*eng, std::move(script),
+    runner = std::make_unique<scenario::Runner>(*eng, makeScript(),
                                                 scenario::Variables{{"email", "tutored@example.invalid"},
                                                                     {"password", "Str0ng!pass"},
                                                                     {"name", "Tutored"},
@@ -94,6 +99,11 @@ class GameRun {
     return runner->Failed() ? runner->Failure() : std::string{};
   }
   bool Until(const std::function<bool()>& done, double seconds = 60) { return eng->RunUntil(done, seconds); }
+  void Quit() {
+    runner.reset();
+    eng->Quit();
+    eng.reset();
+  }
   // The process dies where it stands: no quit, no last words to the backend.
   void Kill() {
     runner.reset();
@@ -124,11 +134,12 @@ class MapTutorialsTest : public ::testing::Test {
     for (auto& part : parts) scenario::Append(script, std::move(part));
     return script;
   }
-  // A later start's answers and its wait for the map, then the parts named.
-  static scenario::Scenario LaterStartThen(std::vector<scenario::Scenario> parts) {
-    auto script = StepsOf("later-start", 1, 1);
-    for (auto& part : parts) scenario::Append(script, std::move(part));
-    return script;
+  // The built-in later start, as the main job chooses it for this phone.
+  static scenario::Scenario BuiltInLaterStart() {
+    std::string error;
+    auto script = app::ChooseScenario("", engine::Assets::Root(), device::DeviceProfile{}, false, error);
+    EXPECT_TRUE(script) << error;
+    return std::move(script->scenario);
   }
 
   // One of the backend's read-only keys for the signed-in player, as the backend holds it.
@@ -158,8 +169,9 @@ TEST_F(MapTutorialsTest, ANewPlayerPlaysTheMapsTutorialsOnceAndALaterStartMeetsN
   {
     auto fight = ShippedScenario({"fight"});
     GameRun run(folder, service,
-                FirstStartThen({StepsOf("map-tutorials", 1, StepCount("map-tutorials")), std::move(*fight.scenario),
-                                StepsOf("hub-tutorial", 1, StepCount("hub-tutorial"))}));
+                FirstStartThen({std::move(*ShippedScenario({"starter-pack-tutorial"}).scenario),
+                                std::move(*ShippedScenario({"first-equip-tutorial"}).scenario), std::move(*fight.scenario),
+                                std::move(*ShippedScenario({"hub-tutorial"}).scenario)}));
     ASSERT_EQ(run.Play(600), "");
     for (const char* id : {"StarterPack", "FirstEquipScreen", "Hub"}) {
       EXPECT_EQ(run.Logged(std::string("[TutorialManager] Starting tutorial ") + id), 1) << id;
@@ -183,27 +195,29 @@ TEST_F(MapTutorialsTest, ANewPlayerPlaysTheMapsTutorialsOnceAndALaterStartMeetsN
   EXPECT_EQ(PoisonGuns(), 1);
 }
 
-// Killed after the starter pack was paid and before the tap that ends its tutorial: the next start
-// plays that tutorial from its start, the backend answers without paying again, and the tutorials
-// after it follow.
+// Killed after the starter pack was paid and before the tap that ends its tutorial: the built-in
+// later start plays that tutorial from its start, the backend answers without paying again, and the
+// first ship and the first equip follow, with their fight, before the later start's own steps.
 TEST_F(MapTutorialsTest, ARunKilledInATutorialPlaysItAgainFromItsStartAndNothingIsPaidTwice) {
   {
-    GameRun first(folder, service, FirstStartThen({StepsOf("map-tutorials", 1, 3)}));  // up to the pack's screen
+    GameRun first(folder, service, FirstStartThen({StepsOf("starter-pack-tutorial", 1, 3)}));  // the pack's screen
     ASSERT_EQ(first.Play(), "");
     EXPECT_EQ(PoisonGuns(), 1);
     first.Kill();
   }
-  // Started again: the pack's tutorial, never recorded, from its start (no reward screen: the pack
-  // is paid), then the first ship and the first equip up to the fight.
-  auto rest = StepsOf("map-tutorials", 1, StepCount("map-tutorials"));
-  rest.steps.erase(rest.steps.begin() + 2);  // the pack's reward screen: nothing new to show
-  GameRun again(folder, service, LaterStartThen({std::move(rest)}));
+  GameRun again(folder, service, BuiltInLaterStart);
   ASSERT_EQ(again.Play(), "");
-  EXPECT_EQ(again.Logged("[TutorialManager] Starting tutorial StarterPack"), 1);
+  EXPECT_EQ(again.Logged("[TutorialManager] Starting tutorial StarterPack"), 1) << "never recorded: played again";
   EXPECT_EQ(again.Logged("[TUTORIALS] Starter pack tut, obtaining special reward!!!"), 1);
+  EXPECT_EQ(again.Logged("[TutorialPlayer] The FirstEquipScreen tutorial is done"), 1);
   EXPECT_EQ(PoisonGuns(), 1) << "the second grant paid nothing";
-  EXPECT_FALSE(engine::FindObjectOfType<game::RewardScreen>()) << "nothing new, no reward screen";
   ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1}); }, 10)) << PlayedOnTheBackend().dump();
+
+  // The next start has nothing left to finish.
+  again.Quit();
+  GameRun later(folder, service, BuiltInLaterStart);
+  ASSERT_EQ(later.Play(), "");
+  EXPECT_FALSE(later.LoggedPart("[TutorialManager]"));
 }
 
 // A starter pack the backend refuses does not leave the player under the overlay: a tap on the
@@ -211,7 +225,7 @@ TEST_F(MapTutorialsTest, ARunKilledInATutorialPlaysItAgainFromItsStartAndNothing
 // the map offers it again.
 TEST_F(MapTutorialsTest, AStarterPackTheBackendRefusesIsAskedForAgainAtATapAndLeftAfterTheLastTry) {
   {
-    GameRun run(folder, service, FirstStartThen({StepsOf("map-tutorials", 1, 1)}));
+    GameRun run(folder, service, FirstStartThen({StepsOf("starter-pack-tutorial", 1, 1)}));
     game::BackendConnection::Client().Faults().FailNext("GrantSpecialReward", backend::ErrorCodes::Internal, 3);
     ASSERT_EQ(run.Play(), "");
     for (int attempt = 1; attempt <= 3; ++attempt) {
@@ -229,17 +243,20 @@ TEST_F(MapTutorialsTest, AStarterPackTheBackendRefusesIsAskedForAgainAtATapAndLe
               1);
     EXPECT_EQ(PlayedOnTheBackend(), json::array());
   }
-  GameRun again(folder, service, LaterStartThen({StepsOf("map-tutorials", 1, 4)}));
+  GameRun again(folder, service, BuiltInLaterStart);
   ASSERT_EQ(again.Play(), "");
-  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0}); }, 10)) << PlayedOnTheBackend().dump();
+  EXPECT_EQ(again.Logged("[TutorialPlayer] The StarterPack tutorial is done"), 1);
+  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1}); }, 10)) << PlayedOnTheBackend().dump();
   EXPECT_EQ(PoisonGuns(), 1);
 }
 
 // The first equip ends when the fight starts: a start the pre-fight pop-up refuses (no ammunition
 // for the poison gun) leaves the tutorial running and unrecorded, and a second press starts it.
 TEST_F(MapTutorialsTest, TheFirstEquipEndsOnlyWhenTheFightActuallyStarts) {
-  const std::size_t beforeTheStart = StepCount("map-tutorials") - 3;  // the pause, the press, the waits
-  GameRun run(folder, service, FirstStartThen({StepsOf("map-tutorials", 1, beforeTheStart)}));
+  const std::size_t beforeTheStart = StepCount("first-equip-tutorial") - 3;  // up to the pause before the press
+  GameRun run(folder, service,
+              FirstStartThen({std::move(*ShippedScenario({"starter-pack-tutorial"}).scenario),
+                              StepsOf("first-equip-tutorial", 1, beforeTheStart)}));
   ASSERT_EQ(run.Play(), "");
   const auto ammo = Mirror().Inventory->GetItem("ammo_small-bore");
   ASSERT_TRUE(ammo);
@@ -260,7 +277,7 @@ TEST_F(MapTutorialsTest, TheFirstEquipEndsOnlyWhenTheFightActuallyStarts) {
 
 // A spawner that produces no ship leaves the first ship's tutorial after its time-out, unrecorded.
 TEST_F(MapTutorialsTest, AShipThatNeverComesLeavesItsTutorialUnrecorded) {
-  GameRun run(folder, service, FirstStartThen({StepsOf("map-tutorials", 1, 3)}));
+  GameRun run(folder, service, FirstStartThen({StepsOf("starter-pack-tutorial", 1, 3)}));
   ASSERT_EQ(run.Play(), "");
   engine::FindObjectOfType<game::SpaceshipSpawner>()->_shipFactory = {};
   run.runner = std::make_unique<scenario::Runner>(*run.eng, Steps(kNarratorTap));
