@@ -131,6 +131,7 @@ void ARFightController::SpawnAlien(glm::vec3 spawnPoint) {
   }
   const auto choice = ChooseAlien(tutorial);
   if (!choice || !InstantiateAlien(*choice, spawnPoint)) return;
+  _tutorialFight = tutorial;
   if (tutorial && TutorialManager::Exist()) TutorialManager::Instance()->InstantiateTutorial(TutorialID::Combat, false);
   if (!_fightHasStarted) GivePlayerWeapons();
   StartFight();
@@ -500,8 +501,8 @@ void ARFightController::AlienCaught() {
     return;
   }
   // The combat tutorial reports its own fight once its reward arrived.
-  if (!CombatTutorialPlaying())
-    NotifyServerAboutFightEnd(ARFightResult::ALIEN_CAUGHT, _alien->AlienInstance());
+  if (CombatTutorialPlaying()) StartCoroutine(ReportCatchTheTutorialLeaves());
+  else ReportCatchOnce();
   InvasionStep();
 }
 
@@ -545,7 +546,7 @@ void ARFightController::NotifyServerAboutFightStart() {
 void ARFightController::NotifyServerAboutFightEnd(ARFightResult::AlienFightResult result, AlienInstance alien) {
   const auto self = Self<ARFightController>();
   _reports.NotifyServerAboutFightEnd(
-      CombatTutorialPlaying(), result, std::move(alien),
+      _tutorialFight, result, std::move(alien),
       _gameStateTracker ? _gameStateTracker->PlayerStateRecord : PlayerStateRecord{},
       [self] {
         if (self && self->_uiController) self->_uiController->ToggleEndScreenButton(true);
@@ -555,8 +556,20 @@ void ARFightController::NotifyServerAboutFightEnd(ARFightResult::AlienFightResul
       });
 }
 
-void ARFightController::NotifyServerAboutTutorialFightEnd() {
+void ARFightController::NotifyServerAboutTutorialFightEnd() { ReportCatchOnce(); }
+
+// The catch is reported by the tutorial or by the fight, never by both.
+void ARFightController::ReportCatchOnce() {
+  if (_catchReported) return;
+  _catchReported = true;
   NotifyServerAboutFightEnd(ARFightResult::ALIEN_CAUGHT, _alien ? _alien->AlienInstance() : AlienInstance{});
+}
+
+// A combat tutorial that goes without reporting the catch (it stopped early, or the catch came
+// before its last step) leaves the report to the fight, so that the end button comes on.
+engine::Routine ARFightController::ReportCatchTheTutorialLeaves() {
+  while (CombatTutorialPlaying()) co_await engine::NextFrame{};
+  ReportCatchOnce();
 }
 
 void ARFightController::ShowErrorPopup(const backend::BackendError& error) {

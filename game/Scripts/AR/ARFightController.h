@@ -76,6 +76,7 @@ class ARFightController : public engine::Component {
   void Player(engine::Ref<PlayerEntity> value) { _player = std::move(value); }
   bool FightHasEnded() const { return _fightHasEnded; }
   bool FightHasStarted() const { return _fightHasStarted; }
+  bool IsTutorialFight() const { return _tutorialFight; }
   // Whether the scene-start report was answered, so that the backend's alien is known.
   bool SceneStartAnswered() const { return _reports.SceneStartAnswered(); }
 
@@ -100,6 +101,7 @@ class ARFightController : public engine::Component {
   void ThrowableCancelHold();
   void ActiveShield();
   void DeactivateShild();
+  // The end report of a catch, once (the combat tutorial sends it after its reward).
   void NotifyServerAboutTutorialFightEnd();
   void LoadBackToMap();
 
@@ -149,6 +151,8 @@ class ARFightController : public engine::Component {
   void DisplayAlienCombatDamage(float amount);
   engine::Routine WebGate();
   engine::Routine InvasionTimerCheck(std::string hubId);
+  void ReportCatchOnce();
+  engine::Routine ReportCatchTheTutorialLeaves();
 
   void NotifyServerAboutSceneStart();
   void NotifyServerAboutFightStart();
@@ -165,6 +169,10 @@ class ARFightController : public engine::Component {
   bool _fightHasEnded = false;
   bool _fightHasStarted = false;
   bool _playerCanThrowWeb = false;
+  // The fight is against the combat tutorial's alien: its end is a tutorial fight's, whether or not
+  // the tutorial still plays (one that stopped early leaves an ordinary fight against that alien).
+  bool _tutorialFight = false;
+  bool _catchReported = false;
   std::optional<glm::vec3> _pendingSpawn;  // a spawn asked for before the backend named the alien
   ARFightReports _reports{*this};
 };

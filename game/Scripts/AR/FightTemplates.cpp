@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/FightLayers.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/TypeName.h"
@@ -121,8 +122,11 @@ engine::Template AlienTemplate(const AlienProperties& kind) {
             gunParent->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
             alien->_gunParent = &gunParent->transform();
             AddAlienBody(root, *alien, kind.SecondaryType ? kind.SecondaryType->size() : 0);
-            AddAlienBrain(root, *alien, kind.AlienTier,
-                          physics::LayerBit(FightLayers::PLANES) | FightLayers::ENVIRONMENT_MASK);
+            if (kind.FriendlyId == ARFightController::TUTORIAL_ALIEN_FRIENLY_ID)
+              AddTutorialAlienBrain(root, *alien);
+            else
+              AddAlienBrain(root, *alien, kind.AlienTier,
+                            physics::LayerBit(FightLayers::PLANES) | FightLayers::ENVIRONMENT_MASK);
             if (!kind.AbilityIds) return;
             for (const auto& abilityId : *kind.AbilityIds) {
               const auto ability = std::dynamic_pointer_cast<const WeaponItem>(Definition(abilityId));

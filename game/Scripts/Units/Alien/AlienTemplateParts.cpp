@@ -6,6 +6,7 @@
 #include "Scripts/Units/Alien/States/AttackGroups.h"
 #include "Scripts/Units/Alien/States/EnterState.h"
 #include "Scripts/Units/Alien/States/FinalStates.h"
+#include "Scripts/Units/Alien/States/IdleRotationState.h"
 #include "Scripts/Units/Alien/States/StunnedState.h"
 #include "Scripts/Units/Alien/States/TierOneMoveState.h"
 #include "Scripts/Units/Alien/States/TierThreeMoveState.h"
@@ -17,6 +18,7 @@
 #include "anim/Animator.h"
 #include "anim/Material.h"
 #include "anim/Renderer.h"
+#include "audio/FeedbackPlayer.h"
 #include "ui/Image.h"
 
 namespace game {
@@ -85,6 +87,23 @@ void AddAlienBrain(engine::GameObject& root, Alien& alien, int tier, physics::La
   brain->_fsmController = controller;
   brain->_allValidStates = {root.AddComponent<EnterState>(), AddMove(root, tier, environment),
                             AddAttack(root, tier),           root.AddComponent<StunnedState>(),
+                            root.AddComponent<TryCatchState>(), root.AddComponent<CaughtState>(),
+                            root.AddComponent<DeathState>()};
+  brain->_initState = 0;
+  alien.AlienBrain = brain;
+}
+
+void AddTutorialAlienBrain(engine::GameObject& root, Alien& alien) {
+  auto controller = root.AddComponent<FSMController>();
+  auto brain = root.AddComponent<FSMBrain>();
+  brain->_fsmController = controller;
+  // It turns on the spot between attacks, and attacks only when the tutorial lets it: the state
+  // stands where the other aliens move.
+  auto idle = root.AddComponent<IdleRotationState>();
+  idle->StateType = FSMStateType::Move;
+  idle->_dummyBeforeAttackFB = audio::FeedbackPlayer::Create(audio::Clip{"Fx/Alien/AttackWarning", 1.0}, audio::Track::Sfx);
+  brain->_allValidStates = {root.AddComponent<EnterState>(),      idle,
+                            AddAttack(root, 1),                   root.AddComponent<StunnedState>(),
                             root.AddComponent<TryCatchState>(), root.AddComponent<CaughtState>(),
                             root.AddComponent<DeathState>()};
   brain->_initState = 0;

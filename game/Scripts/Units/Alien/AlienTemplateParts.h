@@ -16,5 +16,8 @@ void AddAlienBody(engine::GameObject& root, Alien& alien, std::size_t typeImages
 // Tier 1 strafes, tier 2 turns, moves and closes in (environment: what blocks its moves), tier 3
 // stands; the attack group is the tier's too.
 void AddAlienBrain(engine::GameObject& root, Alien& alien, int tier, physics::LayerMask environment);
+// The combat tutorial's alien: it stands and turns to face the player (IdleRotationState), whose
+// attacks and warnings the tutorial's steps allow, and attacks as a tier 1 alien does.
+void AddTutorialAlienBrain(engine::GameObject& root, Alien& alien);
 
 }  // namespace game
