@@ -1,9 +1,9 @@
 #pragma once
-// Multicast events with C#-like semantics: adding a handler twice calls it twice, removing takes one
-// occurrence off (the last added), raising calls a snapshot taken at the raise, and raising with no
-// listener does nothing. A handler whose owner object is gone is never called, and a throwing
-// handler is logged without stopping the ones after it. `Subscribe` hands out a scoped connection
-// that takes its handler off when it goes.
+// Multicast events: a list of handlers, called in the order they were added. Adding a handler twice
+// calls it twice, removing takes one occurrence off (the last added), raising calls the list as it
+// was at the raise, and raising with no listener does nothing. A handler whose owner object is gone
+// is never called, and a throwing handler is logged without stopping the ones after it. `Subscribe`
+// hands out a scoped connection that takes its handler off when it goes.
 #include <array>
 #include <cstdint>
 #include <cstring>
