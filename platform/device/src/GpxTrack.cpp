@@ -22,13 +22,16 @@ std::optional<double> ParseIsoUtc(const std::string& text) {
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
                   &tm.tm_min, &tm.tm_sec, &consumed) != 6)
     return std::nullopt;
+  if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour < 0 || tm.tm_hour > 23 ||
+      tm.tm_min < 0 || tm.tm_min > 59 || tm.tm_sec < 0 || tm.tm_sec > 60 || tm.tm_year < 0)
+    return std::nullopt;
+  // The fraction digit by digit: past a nanosecond they change nothing, however many there are.
   double fraction = 0.0;
   std::size_t at = static_cast<std::size_t>(consumed);
   if (at < text.size() && text[at] == '.') {
-    std::size_t end = at + 1;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-    fraction = std::stod("0" + text.substr(at, end - at));
-    at = end;
+    double unit = 0.1;
+    for (++at; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at, unit /= 10)
+      if (unit >= 1e-9) fraction += (text[at] - '0') * unit;
   }
   if (at + 1 != text.size() || text[at] != 'Z') return std::nullopt;
   tm.tm_year -= 1900;
@@ -70,6 +73,8 @@ GpxResult ParseGpx(const std::string& text, const std::string& origin) {
         if (!lat || !lon || !(std::abs(p.latitude) <= 90.0) || !(std::abs(p.longitude) <= 180.0))
           return Failure(origin, "track point " + std::to_string(index) + " lacks a valid lat and lon");
         p.altitude = point.child("ele").text().as_double(0.0);
+        if (!std::isfinite(p.altitude))
+          return Failure(origin, "track point " + std::to_string(index) + " has an elevation that is not a finite number");
         if (const pugi::xml_node time = point.child("time")) {
           p.time = ParseIsoUtc(time.text().as_string());
           if (!p.time) return Failure(origin, "track point " + std::to_string(index) + " has a time that is not ISO 8601 UTC");

@@ -133,8 +133,30 @@ INSTANTIATE_TEST_SUITE_P(
                       GpxCase{"BadTime",
                               "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>yesterday</time></trkpt>"
                               "<trkpt lat=\"1\" lon=\"3\"/></trkseg></trk></gpx>",
-                              "track point 0 has a time that is not ISO 8601 UTC"}),
+                              "track point 0 has a time that is not ISO 8601 UTC"},
+                      GpxCase{"MonthThirteen",
+                              "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2027-13-01T09:00:00Z</time></trkpt>"
+                              "<trkpt lat=\"1\" lon=\"3\"/></trkseg></trk></gpx>",
+                              "track point 0 has a time that is not ISO 8601 UTC"},
+                      GpxCase{"ElevationPastEveryNumber",
+                              "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>1e999</ele></trkpt>"
+                              "<trkpt lat=\"1\" lon=\"3\"/></trkseg></trk></gpx>",
+                              "track point 0 has an elevation that is not a finite number"}),
     [](const auto& info) { return info.param.name; });
+
+// A fraction of a second longer than any clock keeps is read to the nanosecond, whatever follows.
+TEST(GpxTimes, AFractionOfHundredsOfDigitsIsReadNotThrown) {
+  const auto walk = [](const std::string& fraction) {
+    return "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2027-01-01T09:00:00." + fraction +
+           "Z</time></trkpt><trkpt lat=\"1\" lon=\"3\"><time>2027-01-01T09:00:01Z</time></trkpt></trkseg></trk></gpx>";
+  };
+  const auto tiny = device::ParseGpx(walk(std::string(400, '0') + "1"), "walk.gpx");
+  ASSERT_TRUE(tiny.track) << tiny.error;
+  EXPECT_EQ(*tiny.track->points[1].time - *tiny.track->points[0].time, 1.0);
+  const auto half = device::ParseGpx(walk("5" + std::string(600, '9')), "walk.gpx");
+  ASSERT_TRUE(half.track) << half.error;
+  EXPECT_NEAR(*half.track->points[1].time - *half.track->points[0].time, 0.4, 1e-6);
+}
 
 TEST_F(WalkTest, AWalkGivenAsASettingMustBeAReadableTrack) {
   device::DeviceProfile profile;
