@@ -44,6 +44,10 @@ std::string WaitName(const WaitWidget& w, bool secret, const Meanings& meanings)
       return "is active";
     case WidgetWait::Interactable:
       return "is interactable";
+    case WidgetWait::Pressable:
+      return "can be pressed";
+    case WidgetWait::Inactive:
+      return "is gone";
     case WidgetWait::Text:
       return secret ? "reads a secret text" : "reads " + Readable(w.text, meanings);
   }
@@ -123,6 +127,10 @@ std::string Describe(const Step& step, const Meanings& meanings) {
             return "swipe " + std::string(DirectionName(s.direction)) + " from " + PointText(s.at) + " over " +
                    Number(s.distance) + " points";
           },
+          [](const Drag& d) {
+            return "drag from " + PointText(d.from) + " to " + PointText(d.to) + " in " + Seconds(d.seconds) +
+                   (d.hold > 0 ? ", held " + Seconds(d.hold) + " first" : "");
+          },
           [](const MoveCamera& m) {
             if (m.target.empty())
               return "sweep the camera over " + std::to_string(m.sweep.size()) +
@@ -142,7 +150,8 @@ std::string Describe(const Step& step, const Meanings& meanings) {
           [](const Walk& w) {
             return "walk " + Quoted(w.track) + (w.speed ? " at " + Number(*w.speed) + " m/s" : "");
           },
-          [](const EndIfMissing& e) { return "end the run if " + Quoted(e.path) + " is not shown: " + e.why; },
+          // The reason is said only when the step ends the run: said every round, it reads as if each did.
+          [](const EndIfMissing& e) { return "end the run if " + Quoted(e.path) + " is not shown"; },
           [](const SkipUnless& s) {
             return "skip " + std::to_string(s.steps) + (s.steps == 1 ? " step" : " steps") + " unless " +
                    Quoted(s.target) + (s.name.empty() ? "" : " named " + Quoted(s.name)) + " names an object";

@@ -317,6 +317,9 @@ TEST_F(AnswerRunTest, AnAnswerForASpriteWaitsForItAndAnEndStepEndsTheRunAsPassed
   EXPECT_EQ(Screen().presses, 1);
   EXPECT_TRUE(runner->Done());
   EXPECT_TRUE(runner->Ending().empty()) << runner->Ending();
+  // A step that lets the run go on does not say the reason it would have ended it for.
+  EXPECT_TRUE(log.Contains("[Scenario] Step 1 of 2: end the run if \"Canvas/Panel/Label\" is not shown"));
+  EXPECT_FALSE(log.ContainsPart("no label")) << "the reason is for the end alone";
 }
 
 TEST_F(AnswerRunTest, OnlyWaitsGiveWayToAnswersAndAnAnsweredRunStillEndsWithItsSteps) {
