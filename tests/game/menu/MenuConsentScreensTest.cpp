@@ -157,6 +157,61 @@ TEST_F(MenuConsentTest, BelowAndroidTenTheBodySensorsPermissionIsAskedOnAgreeing
   EXPECT_EQ(device::Permissions::Requests()[0].permission, permission::kBodySensors);
 }
 
+// One press of agree is enough on every Android version, however the phone's user answers on the
+// way, as long as the permission is granted in the end: an agree that had to ask goes on once it is.
+struct AgreeOnce {
+  const char* name;
+  int sdk;
+  bool grantedBefore;
+  std::vector<PermissionAnswer> answers;  // to the dialogs, in order
+};
+void PrintTo(const AgreeOnce& c, std::ostream* out) { *out << c.name; }
+
+class AgreeOnceTest : public MenuConsentTest, public ::testing::WithParamInterface<AgreeOnce> {};
+
+TEST_P(AgreeOnceTest, ReachesTheMapWithTheMeasuresKept) {
+  const AgreeOnce& c = GetParam();
+  device::DeviceProfile phone = Phone();
+  phone.sdk = c.sdk;
+  phone.permissions[permission::kFineLocation].granted = true;
+  const char* needed = c.sdk < 29 ? permission::kBodySensors : permission::kActivityRecognition;
+  phone.permissions[needed].granted = c.grantedBefore;
+  for (const auto answer : c.answers) phone.permissions[needed].answers.push_back(answer);
+  LogInToTheFitnessScreen(phone);
+  engine->RunFor(1.0);
+
+  Agree("72", "181");
+  ASSERT_TRUE(Until(MapLoaded)) << Text(kFitnessStatus);
+  EXPECT_TRUE(Settings().FitnessEnabled());
+  EXPECT_EQ(nlohmann::json::parse(StoredUserData("PlayerFitnessInfo").value()),
+            (nlohmann::json{{"Weight", 72}, {"Height", 181}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SdkAndAnswers, AgreeOnceTest,
+    ::testing::Values(AgreeOnce{"Sdk28GrantedWhenAsked", 28, false, {PermissionAnswer::Granted}},
+                      AgreeOnce{"Sdk28GrantedBefore", 28, true, {}},
+                      AgreeOnce{"Sdk1GrantedWhenAsked", 1, false, {PermissionAnswer::Granted}},
+                      AgreeOnce{"Sdk29DeniedOnOpeningThenGranted", 29, false,
+                                {PermissionAnswer::Denied, PermissionAnswer::Granted}},
+                      AgreeOnce{"Sdk33GrantedWhenAsked", 33, false, {PermissionAnswer::Granted}},
+                      AgreeOnce{"Sdk99GrantedBefore", 99, true, {}}),
+    [](const ::testing::TestParamInfo<AgreeOnce>& info) { return std::string(info.param.name); });
+
+// A player who types at once, as the screen shows, keeps what was typed: the stored measures fill
+// the fields before anyone can type, never over what was typed.
+TEST_F(MenuConsentTest, MeasuresTypedAsTheScreenOpensAreKept) {
+  LogInToTheFitnessScreen(ReadyPhone());
+  Type("MenuCanvas/FitnessScreen/WeightField", "70");
+  Type("MenuCanvas/FitnessScreen/HeightField", "175");
+  engine->RunFrames(3);
+  EXPECT_EQ(Text("MenuCanvas/FitnessScreen/WeightField"), "70");
+  Press("MenuCanvas/FitnessScreen/AgreeButton");
+  ASSERT_TRUE(Until(MapLoaded));
+  EXPECT_EQ(nlohmann::json::parse(StoredUserData("PlayerFitnessInfo").value()),
+            (nlohmann::json{{"Weight", 70}, {"Height", 175}}));
+}
+
 TEST_F(MenuConsentTest, AFailedUploadOfTheMeasuresCanBeSentAgain) {
   LogInToTheFitnessScreen(ReadyPhone());
   Faults().FailNext("UpdateUserData", backend::ErrorCodes::Internal);

@@ -40,6 +40,10 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
 
 void FitnessDataScreenController::OnEnable() {
   AndroidPermisionChecker::onPermissionResult().Add(this, &FitnessDataScreenController::OnPermissionStatusChanged);
+  // Filled as the screen shows, before anyone can type: filled later, the stored values would
+  // overwrite what the player typed in the meantime.
+  FillMeasures();
+  _agreeAwaitsPermission = false;
   if (IsAndroidApiBelowTen()) return;
   if (!AndroidPermisionChecker::IsPermissionAuthorized(device::permission::kActivityRecognition)) {
     AndroidPermisionChecker::AskForPermission(device::permission::kActivityRecognition);
@@ -52,7 +56,7 @@ void FitnessDataScreenController::OnDisable() {
   AndroidPermisionChecker::onPermissionResult().Remove(this, &FitnessDataScreenController::OnPermissionStatusChanged);
 }
 
-void FitnessDataScreenController::Start() {
+void FitnessDataScreenController::FillMeasures() {
   const LocalDataStorage* storage = LocalDataStorage::Instance();
   if (!storage || !storage->ServerData || !storage->ServerData->Player.PlayerFitnessInfo) return;
   const PlayerFitnessInfo& info = *storage->ServerData->Player.PlayerFitnessInfo;
@@ -63,13 +67,19 @@ void FitnessDataScreenController::Start() {
 void FitnessDataScreenController::OnPermissionStatusChanged(const std::string& permission,
                                                             AndroidPermisionChecker::PermissionStatus status) {
   if (!IsFitnessPermission(permission)) return;
-  LocalDataStorage::Instance()->PersistentData.SetFitnessEnabled(status ==
-                                                                  AndroidPermisionChecker::PermissionStatus::Enabled);
+  const bool granted = status == AndroidPermisionChecker::PermissionStatus::Enabled;
+  LocalDataStorage::Instance()->PersistentData.SetFitnessEnabled(granted);
+  // An agree that had to ask first goes on once the player allowed it, instead of waiting for a
+  // second press that nothing on the screen asks for.
+  if (!_agreeAwaitsPermission || permission != RequiredFitnessPermission()) return;
+  _agreeAwaitsPermission = false;
+  if (granted) OnAgreeClicked();
 }
 
 bool FitnessDataScreenController::HasFitnessPermission() {
   const char* permission = RequiredFitnessPermission();
   if (AndroidPermisionChecker::IsPermissionAuthorized(permission)) return true;
+  _agreeAwaitsPermission = true;
   AndroidPermisionChecker::AskForPermission(permission);
   ShowError(STATUS_TEXT_NO_PERMISSIONS);
   engine::Log::Error(IsAndroidApiBelowTen()

@@ -42,16 +42,19 @@ class FitnessDataScreenController : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void Start() override;
   void OnDisable() override;
 
  private:
+  // The weight and height the player's data holds, into the fields.
+  void FillMeasures();
   // Asks for the step sensor's permission when it is missing; false then, with the player told.
   bool HasFitnessPermission();
   void SetButtons(bool interactable);
   void ShowError(const std::string& text);
   void OnUploadFailed(const backend::BackendError& error);
   void Proceed();
+
+  bool _agreeAwaitsPermission = false;  // an agree asked for the permission and waits for its answer
 };
 
 }  // namespace game
