@@ -1,7 +1,10 @@
 #include "maptiles/GeneratedMapData.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
+#include <vector>
 
 namespace maptiles {
 
@@ -18,6 +21,28 @@ constexpr int kMinPois = 4;
 constexpr int kMaxPois = 7;
 constexpr double kClusterMetres = 3.0;  // a second point this close to another one
 constexpr double kMetresPerDegree = 111195.0;
+// The map names a hub by the geohash of precision 8 of its point: a cell of a grid of 2^20 by 2^20
+// over the globe (about 38 m by 19 m at the equator). Apart from a close pair, no two points share a
+// cell, and a point's cell lies wholly inside its tile, so that no two tiles share one either.
+constexpr double kCellLatitude = 180.0 / (1 << 20);
+constexpr double kCellLongitude = 360.0 / (1 << 20);
+constexpr int kPlacingTries = 500;
+
+struct Cell {
+  long long x = 0, y = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+Cell CellOf(const Coordinates& c) {
+  return {static_cast<long long>(std::floor((c.longitude + 180.0) / kCellLongitude)),
+          static_cast<long long>(std::floor((c.latitude + 90.0) / kCellLatitude))};
+}
+
+bool Inside(const Cell& cell, const GeoBox& box) {
+  const double west = cell.x * kCellLongitude - 180.0, south = cell.y * kCellLatitude - 90.0;
+  return west >= box.minLongitude && west + kCellLongitude <= box.maxLongitude && south >= box.minLatitude &&
+         south + kCellLatitude <= box.maxLatitude;
+}
 
 struct Draw {
   std::mt19937_64 rng;
@@ -34,10 +59,25 @@ TileLoad GeneratedMapData::Load(const TileKey& key) const {
   // Keep points off the edges by a tenth of the tile, so every point is well inside its own tile.
   const double latMargin = (box.maxLatitude - box.minLatitude) * 0.1;
   const double lonMargin = (box.maxLongitude - box.minLongitude) * 0.1;
-  const auto somewhere = [&] {
+  const auto within = [&](Draw& from) {
     Coordinates c;
-    c.latitude = draw.Uniform(box.minLatitude + latMargin, box.maxLatitude - latMargin);
-    c.longitude = draw.Uniform(box.minLongitude + lonMargin, box.maxLongitude - lonMargin);
+    c.latitude = from.Uniform(box.minLatitude + latMargin, box.maxLatitude - latMargin);
+    c.longitude = from.Uniform(box.minLongitude + lonMargin, box.maxLongitude - lonMargin);
+    return c;
+  };
+  std::vector<Cell> taken;
+  const auto free = [&](const Coordinates& c) {
+    const Cell cell = CellOf(c);
+    return Inside(cell, box) && std::find(taken.begin(), taken.end(), cell) == taken.end();
+  };
+  // A point too near an earlier one is drawn again from a stream of its own, so that the tile's
+  // other draws (names, kinds, buildings) stay what they were.
+  Draw again{std::mt19937_64(key.Seed() ^ 0x9e3779b97f4a7c15ull)};
+  const auto somewhere = [&] { return within(draw); };
+  const auto somewhereApart = [&] {
+    Coordinates c = within(draw);
+    for (int tries = 0; !free(c) && tries < kPlacingTries; ++tries) c = within(again);
+    taken.push_back(CellOf(c));
     return c;
   };
   const auto name = [&] {
@@ -47,16 +87,17 @@ TileLoad GeneratedMapData::Load(const TileKey& key) const {
 
   TileData data;
   const int count = draw.Int(kMinPois, kMaxPois);
-  for (int i = 0; i < count; ++i) data.pois.push_back({name(), somewhere(), kind()});
+  for (int i = 0; i < count; ++i) data.pois.push_back({name(), somewhereApart(), kind()});
   // The oddities of real data, each in some tiles only.
   if (draw.Chance(0.5)) {
     PoiData near = data.pois[draw.Int(0, count - 1)];
     near.name = name();
     near.coordinates.latitude += kClusterMetres / kMetresPerDegree;
+    taken.push_back(CellOf(near.coordinates));
     data.pois.push_back(near);
   }
-  if (draw.Chance(0.4)) data.pois.push_back({data.pois[draw.Int(0, count - 1)].name, somewhere(), kind()});
-  if (draw.Chance(0.3)) data.pois.push_back({"", somewhere(), kind()});
+  if (draw.Chance(0.4)) data.pois.push_back({data.pois[draw.Int(0, count - 1)].name, somewhereApart(), kind()});
+  if (draw.Chance(0.3)) data.pois.push_back({"", somewhereApart(), kind()});
 
   const int buildings = draw.Int(3, 6);
   for (int i = 0; i < buildings; ++i) {

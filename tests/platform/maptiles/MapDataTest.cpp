@@ -3,12 +3,15 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "maptiles/GeneratedMapData.h"
 #include "maptiles/OsmFileMapData.h"
+#include "protocol/Geohash.h"
 
 namespace {
 
@@ -40,6 +43,38 @@ TEST(GeneratedMapData, IsTheSameForTheSameTileAndHasTheOdditiesOfRealData) {
     }
   EXPECT_GT(unnamed, 0);
   EXPECT_GT(repeatedNames, 0);
+}
+
+// The map makes a hub of each point, named by the geohash of precision 8: no two hubs may share one,
+// within a tile or across neighbouring tiles. A point a few metres from an earlier one of its tile (a
+// close pair) is dropped by the map's distance filter (5 m at least) and makes no hub.
+TEST(GeneratedMapData, NoTwoPointsShareAHubId) {
+  const maptiles::GeneratedMapData source;
+  const auto metres = [](const maptiles::Coordinates& a, const maptiles::Coordinates& b) {
+    return protocol::GreatCircleMetres({a.latitude, a.longitude}, {b.latitude, b.longitude});
+  };
+  for (const double latitude : {0.0, 46.05, 60.0, 75.0}) {
+    SCOPED_TRACE(latitude);
+    const auto centre = maptiles::TileKey::Of(latitude, 14.505, 17);
+    std::set<std::string> ids;
+    int hubs = 0;
+    for (int dx = -10; dx <= 10; ++dx)
+      for (int dy = -10; dy <= 10; ++dy) {
+        const auto tile = source.Load(centre.Offset(dx, dy));
+        const auto& pois = tile.data->pois;
+        for (std::size_t i = 0; i < pois.size(); ++i) {
+          const bool dropped = std::any_of(pois.begin(), pois.begin() + static_cast<std::ptrdiff_t>(i),
+                                           [&](const auto& earlier) { return metres(earlier.coordinates, pois[i].coordinates) < 5.0; });
+          if (dropped) continue;
+          ++hubs;
+          const auto id = protocol::EncodeGeohash({pois[i].coordinates.latitude, pois[i].coordinates.longitude},
+                                                  protocol::kHubIdPrecision);
+          ASSERT_TRUE(id);
+          EXPECT_TRUE(ids.insert(*id).second) << *id << " is the ID of two hubs";
+        }
+      }
+    EXPECT_GT(hubs, 441 * 4);
+  }
 }
 
 TEST(OsmFileMapData, ReadsNamedPlacesAndBuildingsOfTheFixture) {
