@@ -25,6 +25,7 @@
 #include "Scripts/Misc/Helper/Billboard.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasLayout.h"
+#include "Scripts/Map/LocationGateLayout.h"
 #include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
 #include "Scripts/UI/MapUI/Hub/HubBillboard.h"
 #include "Scripts/Units/Feedback/HubFeedbackController.h"
@@ -255,7 +256,7 @@ void BuildMapScene(engine::Scene&) {
   player->SetTag("Player");
   auto mapObject = engine::GameObject::Create("Map");
   auto location = mapObject->AddComponent<maptiles::LocationManager>();
-  mapObject->AddComponent<LocationRequester>();
+  BuildLocationGate(canvas, mapObject->AddComponent<LocationRequester>());
   auto map = mapObject->AddComponent<maptiles::Map>();
   map->locationManager = location;
   map->poiTemplate = HubPoiTemplate();
