@@ -6,6 +6,8 @@
 #include "Scripts/Misc/Helper/Billboard.h"
 #include "Scripts/UI/Extentions/Widgets/AlienItemSlot.h"
 #include "Scripts/UI/Extentions/Widgets/RewardItemSlot.h"
+#include "Scripts/UI/Inventory/Grid/SlidingText.h"
+#include "Scripts/UI/Screens/RewardScreens/RewardScreenTemplates.h"
 #include "helpers/EngineTest.h"
 #include "ui/UiObject.h"
 
@@ -25,6 +27,33 @@ class ItemSlotsTest : public EngineTest {
     return slot;
   }
 };
+
+// The reward screen's slot scrolls a name too long for it, as the inventory's cells do, along the
+// line the designer put the name on; a short name rests there.
+TEST_F(ItemSlotsTest, ALongRewardNameSlidesAndAShortOneRestsWhereItWasPut) {
+  const auto slotOf = [] {
+    auto object = engine::Instantiate(game::RewardScreenTemplates::RewardItemSlot(), {});
+    return object->GetComponent<game::RewardItemSlot>();
+  };
+  const auto at = [](const engine::Ref<game::RewardItemSlot>& slot) {
+    return slot->_name->GetComponent<ui::RectTransform>()->anchoredPosition();
+  };
+  auto longName = slotOf();
+  ASSERT_TRUE(longName->_slidingText);
+  const glm::vec2 rest = at(longName);
+  longName->InitSlot(std::make_shared<game::ItemBase>(), std::nullopt, "Interstellar plasma rifle", "1");
+  EXPECT_TRUE(longName->_slidingText->IsScrolling());
+  EXPECT_FLOAT_EQ(at(longName).x, rest.x + longName->_slidingText->Width()) << "enters from the right";
+  Frames(20);
+  EXPECT_LT(at(longName).x, rest.x + longName->_slidingText->Width()) << "and runs left";
+  EXPECT_EQ(at(longName).y, rest.y);
+
+  auto shortName = slotOf();
+  shortName->InitSlot(std::make_shared<game::ItemBase>(), std::nullopt, "Axe", "1");
+  Frames(20);
+  EXPECT_FALSE(shortName->_slidingText->IsScrolling());
+  EXPECT_EQ(at(shortName), rest);
+}
 
 TEST_F(ItemSlotsTest, RewardAndAlienSlotsKeepWhatTheyShow) {
   auto reward = Make<game::RewardItemSlot>();

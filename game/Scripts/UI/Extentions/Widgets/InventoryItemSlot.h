@@ -2,6 +2,7 @@
 // An item slot with a border in the colour of the item's rarity.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
 #include "Scripts/UI/Extentions/Widgets/MenuItemSlot.h"
@@ -25,6 +26,11 @@ class InventoryItemSlot : public MenuItemSlot {
 
  private:
   InventoryItemRarity _rarity = InventoryItemRarity::Common;
+};
+
+// The slots of one row of a grid of items.
+struct InventoryItemRow {
+  std::vector<engine::Ref<InventoryItemSlot>> InventorySlots;
 };
 
 }  // namespace game

@@ -20,6 +20,8 @@ int CharacterCount(const std::string& text) {
 void SlidingText::Awake() {
   if (!_text) _text = GetComponent<ui::Text>();
   if (_text) _textRT = _text->GetComponent<ui::RectTransform>();
+  // Where the designer put the text is where it rests and the line it scrolls along.
+  if (_textRT) _startPos = _textRT->anchoredPosition();
   _inventoryGridAdapter = gameObject().GetComponentInParent<InventoryGridAdapter>();
 }
 
@@ -37,11 +39,10 @@ void SlidingText::ChangeName(ui::Text& text) {
   if (!_textRT) return;
   if (&text == _text.Get() && IsScrolling()) {
     _width = static_cast<float>(CharacterCount(text.text())) * static_cast<float>(text.fontSize()) * AVERAGE_GLYPH_WIDTH;
-    _startPos = _textRT->anchoredPosition();
-    _textRT->SetAnchoredPosition({_width, _startPos.y});
+    _textRT->SetAnchoredPosition({_startPos.x + _width, _startPos.y});
     return;
   }
-  _textRT->SetAnchoredPosition({0, 0});
+  _textRT->SetAnchoredPosition(_startPos);
 }
 
 void SlidingText::Update() {
@@ -49,7 +50,7 @@ void SlidingText::Update() {
   auto position = _textRT->anchoredPosition();
   position.x -= _scrollSpeed * static_cast<float>(engine::Time::deltaTime());
   position.y = _startPos.y;
-  if (position.x <= -_width) position.x = _width;
+  if (position.x <= _startPos.x - _width) position.x = _startPos.x + _width;
   _textRT->SetAnchoredPosition(position);
 }
 

@@ -3,6 +3,7 @@
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/UI/Extentions/Widgets/GridLayoutGroupUpdated.h"
 #include "Scripts/UI/Extentions/Widgets/RewardItemSlot.h"
+#include "Scripts/UI/Inventory/Grid/SlidingText.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardScreen.h"
 #include "ui/UiObject.h"
 
@@ -54,6 +55,7 @@ engine::Template RewardItemSlot() {
             icon->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0.0f, 30.0f});
             slot->_sprite = icon->AddComponent<ui::Image>();
             slot->_name = uibuild::AddText(root, "Name", "", 28, {0.0f, -80.0f}, {200.0f, 50.0f});
+            slot->_slidingText = slot->_name->gameObject().AddComponent<game::SlidingText>();
             slot->_amount = uibuild::AddText(root, "Amount", "", 32, {60.0f, 80.0f}, {80.0f, 50.0f});
           }};
 }
