@@ -15,8 +15,8 @@ namespace scenario::detail {
 namespace {
 
 constexpr const char* kKinds =
-    "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, turn_phone, "
-    "tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
+    "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, drag, camera, "
+    "turn_phone, tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
 
 // More rounds than a run could ever play are a typing error.
 constexpr double kMaxRounds = 1000000;
@@ -43,7 +43,9 @@ WaitWidget ReadWaitWidget(const MemberReader& r) {
     wait.until = r.Choice<WidgetWait>("state",
                                       {{"exists", WidgetWait::Exists},
                                        {"active", WidgetWait::Active},
-                                       {"interactable", WidgetWait::Interactable}},
+                                       {"interactable", WidgetWait::Interactable},
+                                       {"pressable", WidgetWait::Pressable},
+                                       {"inactive", WidgetWait::Inactive}},
                                       WidgetWait::Active);
   }
   return wait;
@@ -134,6 +136,19 @@ Swipe ReadSwipe(const MemberReader& r) {
   swipe.distance = static_cast<float>(
       r.Number("distance", 50.0, 2000.0, "a number of screen points from 50 to 2000").value_or(swipe.distance));
   return swipe;
+}
+
+Drag ReadDrag(const MemberReader& r) {
+  Drag drag;
+  const auto from = r.Point("from");
+  if (!from) r.Fail("from", "is missing");
+  const auto to = r.Point("to");
+  if (!to) r.Fail("to", "is missing");
+  drag.from = {static_cast<float>(from->first), static_cast<float>(from->second)};
+  drag.to = {static_cast<float>(to->first), static_cast<float>(to->second)};
+  drag.seconds = r.Seconds("seconds", false).value_or(drag.seconds);
+  drag.hold = r.Seconds("hold", true).value_or(drag.hold);
+  return drag;
 }
 
 // [x, y, z]: a position in metres, or a turn in degrees about x, y and z as the room files write it.
@@ -284,6 +299,10 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
   if (kind == "swipe") {
     r.AllowOnly({"do", "note", "at", "direction", "distance"}, what);
     return ReadSwipe(r);
+  }
+  if (kind == "drag") {
+    r.AllowOnly({"do", "note", "from", "to", "seconds", "hold"}, what);
+    return ReadDrag(r);
   }
   if (kind == "camera") {
     r.AllowOnly({"do", "note", "sweep", "seconds", "target", "name", "distance", "follow", "timeout"}, what);

@@ -63,6 +63,15 @@ Progress TryWidget(const WaitWidget& wait, const std::string& text, bool secret)
       if (!usable.ok()) return Progress::Waiting(usable.error());
       return usable.value() ? Progress::Done() : Progress::Waiting(Quoted(wait.path) + " is not interactable");
     }
+    case WidgetWait::Pressable: {
+      const ui::Outcome pressable = UiDriver::CanPress(wait.path);
+      return pressable ? Progress::Done() : Progress::Waiting(pressable.message());
+    }
+    case WidgetWait::Inactive: {
+      const auto active = UiDriver::IsActive(wait.path);
+      if (!active.ok() || !active.value()) return Progress::Done();
+      return Progress::Waiting(Quoted(wait.path) + " is still active");
+    }
     case WidgetWait::Text: {
       const auto shown = UiDriver::ReadPlainText(wait.path);
       if (!shown.ok()) return Progress::Waiting(shown.error());
@@ -230,6 +239,29 @@ Progress TrySwipe(const Swipe& swipe, StepState& state) {
     input::Devices::TouchMove(kTapFinger, end);
     state.swiped = true;
     return Progress::Waiting("the finger slides to " + PointText(end));
+  }
+  input::Devices::TouchUp(kTapFinger);
+  state.fingerDown = false;
+  return Progress::Done();
+}
+
+// Down at the start, held there for `hold`, then a move each frame along the line by the step's
+// time, and up at the end once the finger got there.
+Progress TryDrag(const Drag& drag, double elapsed, StepState& state) {
+  if (!state.fingerDown) {
+    if (!OnScreen(drag.from)) return Progress::Failed(PointText(drag.from) + " is off the screen");
+    if (!OnScreen(drag.to)) return Progress::Failed("the drag would end off the screen, at " + PointText(drag.to));
+    input::Devices::TouchDown(kTapFinger, drag.from);
+    state.fingerDown = true;
+    return Progress::Waiting("the finger is down at " + PointText(drag.from));
+  }
+  if (elapsed + 1e-9 < drag.hold) return Progress::Waiting("the finger is held down at " + PointText(drag.from));
+  if (!state.swiped) {
+    const double share = std::clamp((elapsed - drag.hold) / drag.seconds, 0.0, 1.0);
+    const glm::vec2 at = drag.from + (drag.to - drag.from) * static_cast<float>(share);
+    input::Devices::TouchMove(kTapFinger, at);
+    state.swiped = share >= 1.0;
+    return Progress::Waiting("the finger moves to " + PointText(at));
   }
   input::Devices::TouchUp(kTapFinger);
   state.fingerDown = false;
@@ -430,6 +462,7 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const Tap& t) { return TryTap(t, elapsed, state); },
           [&](const Hold& h) { return TryHold(h, elapsed, state); },
           [&](const Swipe& s) { return TrySwipe(s, state); },
+          [&](const Drag& d) { return TryDrag(d, elapsed, state); },
           [&](const MoveCamera& m) { return m.target.empty() ? SweepCamera(m, elapsed) : AimCamera(m); },
           [](const TurnPhone& t) { return TurnPhoneTo(t); },
           [&](const TiltPhone& t) { return TryTilt(t, elapsed); },
@@ -452,7 +485,7 @@ bool IsAction(const Action& action) {
   return std::holds_alternative<Press>(action) || std::holds_alternative<TypeText>(action) ||
          std::holds_alternative<AnswerPermission>(action) || std::holds_alternative<Tap>(action) ||
          std::holds_alternative<Walk>(action) || std::holds_alternative<WalkTo>(action) ||
-         std::holds_alternative<Hold>(action) ||
+         std::holds_alternative<Hold>(action) || std::holds_alternative<Drag>(action) ||
          std::holds_alternative<Swipe>(action) || std::holds_alternative<MoveCamera>(action) ||
          std::holds_alternative<TurnPhone>(action) || std::holds_alternative<TiltPhone>(action);
 }

@@ -1,6 +1,10 @@
 #include "scenario/Targets.h"
 
 #include <map>
+#include <variant>
+
+#include "Overloaded.h"
+#include "scenario/Scenario.h"
 
 namespace scenario {
 
@@ -14,6 +18,50 @@ std::map<std::string, TargetFinder>& Finders() {
 std::map<std::string, Setup>& Setups() {
   static std::map<std::string, Setup> setups;
   return setups;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const auto& name : names) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+  return list.empty() ? "none" : list;
+}
+
+std::string UnknownRole(const std::string& role) {
+  if (role.empty() || Finders().contains(role)) return {};
+  return "no world object has the role \"" + role + "\" (known: " + Listed(TargetRoles()) + ")";
+}
+
+// What the step names that nobody offers; empty when nothing.
+std::string UnknownIn(const Step& step) {
+  return std::visit(detail::Overloaded{
+                        [](const Tap& t) { return UnknownRole(t.target); },
+                        [](const MoveCamera& m) { return UnknownRole(m.target); },
+                        [](const TurnPhone& t) { return UnknownRole(t.target); },
+                        [](const SkipUnless& s) { return UnknownRole(s.target); },
+                        [](const WalkTo& w) {
+                          const std::string to = UnknownRole(w.target);
+                          return to.empty() ? UnknownRole(w.until) : to;
+                        },
+                        [](const RunSetup& r) {
+                          return Setups().contains(r.name) ? std::string{}
+                                                           : "the game offers no set-up \"" + r.name +
+                                                                 "\" (it offers " + Listed(SetupNames()) + ")";
+                        },
+                        [](const auto&) { return std::string{}; },
+                    },
+                    step.action);
+}
+
+std::string UnknownInSteps(const std::vector<Step>& steps, const std::string& prefix) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const std::string where = prefix + "step " + std::to_string(i + 1);
+    if (const auto* repeat = std::get_if<Repeat>(&steps[i].action)) {
+      if (std::string unknown = UnknownInSteps(repeat->steps, where + ", "); !unknown.empty()) return unknown;
+      continue;
+    }
+    if (std::string unknown = UnknownIn(steps[i]); !unknown.empty()) return where + ": " + unknown;
+  }
+  return {};
 }
 
 }  // namespace
@@ -42,6 +90,15 @@ std::vector<std::string> TargetRoles() {
   std::vector<std::string> roles;
   for (const auto& [role, finder] : Finders()) roles.push_back(role);
   return roles;
+}
+
+std::string UnknownNames(const Scenario& scenario) {
+  if (std::string unknown = UnknownInSteps(scenario.steps, ""); !unknown.empty()) return unknown;
+  for (std::size_t i = 0; i < scenario.answers.size(); ++i)
+    if (std::string unknown = UnknownInSteps(scenario.answers[i].steps, "answer " + std::to_string(i + 1) + " ");
+        !unknown.empty())
+      return unknown;
+  return {};
 }
 
 }  // namespace scenario

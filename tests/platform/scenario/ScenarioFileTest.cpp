@@ -78,8 +78,8 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   // Steps wrapped into a scenario: {"steps": [ ... ]}.
   const auto steps = [](const std::string& list) { return R"({"steps": [)" + list + "]}"; };
   const std::string kinds =
-      "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, camera, turn_phone, "
-      "tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
+      "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, drag, camera, "
+      "turn_phone, tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 10"},
       {"[]", "a scenario must be an object with \"steps\""},
@@ -108,7 +108,7 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
       {steps(R"({"do": "wait_widget", "path": "A", "state": "active", "text": "x"})"),
        "step 1: \"state\" and \"text\" cannot both be given"},
       {steps(R"({"do": "wait_widget", "path": "A", "state": "on"})"),
-       "step 1: \"state\" must be \"exists\", \"active\" or \"interactable\""},
+       "step 1: \"state\" must be \"exists\", \"active\", \"interactable\", \"pressable\" or \"inactive\""},
       {steps(R"({"do": "wait_widget", "path": "A", "timeout": -1})"),
        "step 1: \"timeout\" must be a number of seconds above 0"},
       {steps(R"({"do": "type", "path": "A"})"), "step 1: \"text\" is missing"},
@@ -145,6 +145,10 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
        "step 1: \"direction\" must be \"left\", \"right\", \"up\" or \"down\""},
       {steps(R"({"do": "swipe", "at": [1, 2], "direction": "left", "distance": 10})"),
        "step 1: \"distance\" must be a number of screen points from 50 to 2000"},
+      {steps(R"({"do": "drag", "to": [1, 2]})"), "step 1: \"from\" is missing"},
+      {steps(R"({"do": "drag", "from": [1, 2], "to": [3, 4], "seconds": 0})"),
+       "step 1: \"seconds\" must be a number of seconds above 0"},
+      {steps(R"({"do": "drag", "from": [1, 2], "to": [3, 4], "at": [5, 6]})"), "step 1: \"at\" is no member of a drag step"},
       {steps(R"({"do": "camera"})"), "step 1: exactly one of \"sweep\" and \"target\" is needed"},
       {steps(R"({"do": "camera", "sweep": [], "seconds": 2})"), "step 1: \"sweep\" must be a list of camera poses, not empty"},
       {steps(R"({"do": "camera", "sweep": [{"position": [0, 1]}], "seconds": 2})"),

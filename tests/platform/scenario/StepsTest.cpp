@@ -56,6 +56,9 @@ TEST_F(StepsTest, WaitsPassOnceTheirConditionHolds) {
       {"an inactive widget exists", R"([{"do": "wait_widget", "path": "Canvas/Panel", "state": "exists"}])", ""},
       {"an active widget", R"([{"do": "wait_widget", "path": "Canvas/Screen/Go"}])", ""},
       {"an interactable widget", R"([{"do": "wait_widget", "path": "Canvas/Screen/Go", "state": "interactable"}])", ""},
+      {"a widget that can be pressed", R"([{"do": "wait_widget", "path": "Canvas/Screen/Go", "state": "pressable"}])", ""},
+      {"an inactive widget is gone", R"([{"do": "wait_widget", "path": "Canvas/Panel", "state": "inactive"}])", ""},
+      {"an absent widget is gone", R"([{"do": "wait_widget", "path": "Canvas/Nothing", "state": "inactive"}])", ""},
       {"a text as shown, without tags", R"([{"do": "wait_widget", "path": "Canvas/Screen/Status", "text": "Ready"}])",
        ""},
       {"a pause", R"([{"do": "pause", "seconds": 0.2}])", ""},
@@ -87,7 +90,29 @@ TEST_F(StepsTest, WaitsThatNeverHoldTimeOutSayingWhatTheyFound) {
        "reads \"Ready\""},
       {"a later step", R"([{"do": "wait_scene", "scene": "Menu"}, {"do": "wait_widget", "path": "Canvas/Panel"}])",
        "step 2 (wait until \"Canvas/Panel\" is active): timed out after 0.5 s: \"Canvas/Panel\" is inactive"},
+      {"a locked button cannot be pressed", R"([{"do": "wait_widget", "path": "Canvas/Screen/Locked", "state": "pressable"}])",
+       "step 1 (wait until \"Canvas/Screen/Locked\" can be pressed): timed out after 0.5 s: \"Canvas/Screen/Locked\" "
+       "is not interactable"},
+      {"a shown widget does not go", R"([{"do": "wait_widget", "path": "Canvas/Screen/Go", "state": "inactive"}])",
+       "step 1 (wait until \"Canvas/Screen/Go\" is gone): timed out after 0.5 s: \"Canvas/Screen/Go\" is still active"},
   });
+}
+
+// A button under a pop-up is active and interactable, yet no finger reaches it: a wait for it to be
+// pressable waits until the pop-up goes.
+TEST_F(StepsTest, AWaitForAPressableWidgetWaitsUntilNothingCoversIt) {
+  auto cover = UiTest::MakeImage("Cover", ui::UiDriver::Find("Canvas").value(), {0, 0, 1080, 1920});
+  const std::string failure = Play(R"([{"do": "wait_widget", "path": "Canvas/Screen/Go", "state": "pressable"}])");
+  EXPECT_NE(failure.find("\"Canvas/Screen/Go\" is covered by \"Canvas/Cover\""), std::string::npos) << failure;
+  engine->RunFor(0.2);
+  auto runner = std::make_unique<scenario::Runner>(
+      *engine, Parse(R"({"steps": [{"do": "wait_widget", "path": "Canvas/Screen/Go", "state": "pressable"}]})"));
+  engine->RunFor(1.0);
+  EXPECT_FALSE(runner->Done());
+  cover->SetActive(false);
+  Frames(2);
+  EXPECT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
 }
 
 TEST_F(StepsTest, ActionsWorkTheWidgetsOrSayWhyTheyCannot) {

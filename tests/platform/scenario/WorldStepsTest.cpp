@@ -1,6 +1,7 @@
 // The steps that reach past the widgets: taps by screen point or by a role the game names, holds,
 // swipes, the AR camera's moves, the game's set-ups, and walks; each failure names the step and what
 // it found.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -303,6 +304,64 @@ TEST_F(WorldStepsTest, ASwipeSlidesTheFingerItsWayAndIsNoTap) {
   EXPECT_NE(Play(R"([{"do": "swipe", "at": [100, 960], "direction": "left"}])")
                 .find("the swipe would end off the screen, at (-200, 960)"),
             std::string::npos);
+}
+
+// A drag puts the finger down, holds it if asked, moves it a little every frame to its end and lifts
+// it there: a throw's flick as the game hears a held finger move, never a tap.
+TEST_F(WorldStepsTest, ADragMovesTheFingerOverSeveralFramesAndLiftsItAtItsEnd) {
+  std::vector<glm::vec2> seen;
+  double downAt = -1.0, upAt = -1.0;
+  glm::vec2 upWhere{0.0f};
+  input::Touch::OnFingerDown().Connect([&](const input::Finger&) { downAt = engine::Time::unscaledTime(); });
+  input::Touch::OnFingerUp().Connect([&](const input::Finger& f) {
+    upAt = engine::Time::unscaledTime();
+    upWhere = f.screenPosition;
+  });
+  input::Touch::OnGesture().Connect([&](const std::vector<input::Finger>& fingers) {
+    for (const auto& f : fingers) seen.push_back(f.screenPosition);
+  });
+  EXPECT_EQ(Play(R"([{"do": "drag", "from": [540, 400], "to": [540, 1000], "seconds": 0.3, "hold": 0.5}])"), "");
+  Frames(2);
+  ASSERT_GE(downAt, 0.0);
+  EXPECT_NEAR(upAt - downAt, 0.8, 0.05) << "held, then moved";
+  EXPECT_EQ(upWhere, glm::vec2(540, 1000));
+  std::vector<float> heights;
+  for (const auto& p : seen)
+    if (heights.empty() || heights.back() != p.y) heights.push_back(p.y);
+  EXPECT_GE(heights.size(), 5u) << "the finger moved in many small steps";
+  EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end()));
+  EXPECT_TRUE(taps.empty());
+  EXPECT_TRUE(log.ContainsPart("[Scenario] Step 1 of 1: drag from (540, 400) to (540, 1000) in 0.3 s, held 0.5 s first"));
+  EXPECT_NE(Play(R"([{"do": "drag", "from": [540, 400], "to": [540, 2000]}])")
+                .find("the drag would end off the screen, at (540, 2000)"),
+            std::string::npos);
+}
+
+// A misspelt role or set-up is refused before the run, naming the step, in a repeat or an answer too.
+TEST_F(WorldStepsTest, UnknownRolesAndSetUpsAreNamedBeforeTheRun) {
+  scenario::RegisterSetup("kit", [](bool) { return SetupProgress{}; });
+  struct Case {
+    const char* steps;
+    const char* answers;
+    std::string said;
+  };
+  const Case cases[] = {
+      {R"([{"do": "tap", "target": "late_spot"}, {"do": "setup", "name": "kit"}])", "[]", ""},
+      {R"([{"do": "pause", "seconds": 1}, {"do": "tap", "target": "lat_spot"}])", "[]",
+       "step 2: no world object has the role \"lat_spot\" (known: "},
+      {R"([{"do": "repeat", "steps": [{"do": "pause", "seconds": 1},
+                                      {"do": "walk", "to": "late_spot", "until": "nobody"}]}])",
+       "[]", "step 1, step 2: no world object has the role \"nobody\""},
+      {R"([{"do": "pause", "seconds": 1}])", R"([{"when": "Canvas/Screen/Go", "steps": [{"do": "setup", "name": "kits"}]}])",
+       "answer 1 step 1: the game offers no set-up \"kits\" (it offers "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    const std::string unknown =
+        scenario::UnknownNames(Parse(std::string(R"({"steps": )") + c.steps + R"(, "answers": )" + c.answers + "}"));
+    if (c.said.empty()) EXPECT_EQ(unknown, "");
+    else EXPECT_EQ(unknown.rfind(c.said, 0), 0u) << unknown;
+  }
 }
 
 TEST_F(WorldStepsTest, ARepeatedTapTapsUntilItsWidgetShowsOrItsTimeIsUp) {

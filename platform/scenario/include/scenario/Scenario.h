@@ -17,7 +17,9 @@ namespace scenario {
 
 enum class SceneState { Loaded, Active };
 enum class LogMatch { Exact, Contains };
-enum class WidgetWait { Exists, Active, Interactable, Text };
+// Pressable: as a press would find it (active, usable, taking the touch: uncovered); Inactive: not
+// active in the hierarchy, or gone.
+enum class WidgetWait { Exists, Active, Interactable, Pressable, Inactive, Text };
 enum class WidgetCheck { Active, Inactive, Interactable, NotInteractable, On, Off, Text, Sprite };
 
 struct WaitScene {
@@ -92,6 +94,15 @@ struct Swipe {
   glm::vec2 at{0.0f};
   Direction direction = Direction::Right;
   float distance = 300.0f;  // screen points
+};
+
+// A finger put down at a point, held there a while if asked, moved evenly to another point over
+// some seconds (a move every frame), and lifted there: a drag, or a throw's flick.
+struct Drag {
+  glm::vec2 from{0.0f};
+  glm::vec2 to{0.0f};
+  double seconds = 0.3;  // of moving
+  double hold = 0.0;     // held still at `from` before moving
 };
 
 // The AR simulator's camera, held where the step puts it until a later camera step moves it: along
@@ -173,7 +184,8 @@ struct Repeat {
 };
 
 using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
-                            Tap, Walk, WalkTo, EndIfMissing, SkipUnless, RunSetup, Hold, Swipe, MoveCamera, TurnPhone, TiltPhone, Repeat>;
+                            Tap, Walk, WalkTo, EndIfMissing, SkipUnless, RunSetup, Hold, Swipe, Drag, MoveCamera, TurnPhone,
+                            TiltPhone, Repeat>;
 
 struct Step {
   Action action;

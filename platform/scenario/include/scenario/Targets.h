@@ -51,4 +51,10 @@ void RegisterSetup(const std::string& name, Setup setup);
 const Setup* FindSetup(const std::string& name);
 std::vector<std::string> SetupNames();
 
+struct Scenario;
+// The first step (of the scenario, a repeat or an answer) that names a role or a set-up nobody
+// registered, as "step 9, step 2: no world object has the role \"idle_shipp\" (known: ...)": a
+// misspelt name refused before the run rather than when the step is reached. Empty when all are known.
+std::string UnknownNames(const Scenario& scenario);
+
 }  // namespace scenario
