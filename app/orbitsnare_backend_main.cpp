@@ -9,6 +9,7 @@
 
 #include "server/HttpServer.h"
 #include "server/Service.h"
+#include "server/SessionKeyFile.h"
 #include "server/StoreFile.h"
 #include "server/TitleIds.h"
 
@@ -85,9 +86,18 @@ int main(int argc, char** argv) {
     options.developmentTitleId = titles.development;
     options.productionTitleId = titles.production;
     options.developerAccount = DeveloperFromEnvironment();
-    // The key of the session tickets, like the developer's password, only from the environment;
-    // without it, sessions end when the server stops.
-    if (const char* key = std::getenv("ORBITSNARE_SESSION_KEY"); key && *key) options.sessionKey = key;
+    // The key of the session tickets: the environment's, else the one kept beside the store, so that
+    // the players' sessions outlive a restart; a store in memory keeps none, nor its sessions.
+    if (const char* key = std::getenv("ORBITSNARE_SESSION_KEY"); key && *key) {
+      options.sessionKey = key;
+    } else if (database != ":memory:") {
+      const server::SessionKeySource kept = server::LoadOrCreateSessionKey(database);
+      if (!kept.error.empty()) {
+        std::cerr << "orbitsnare-backend: " << kept.error << "\n";
+        return kCannotStart;
+      }
+      options.sessionKey = kept.keyHex;
+    }
     if (const char* key = std::getenv("ORBITSNARE_GAMES_SERVICE_KEY"); key && *key) options.gamesServiceKey = key;
     options.latestReleasedVersion = releasedVersion;
     if (unlimited) options.rateLimits = server::RateLimitOptions::Unlimited();

@@ -1,6 +1,11 @@
 // The real orbitsnare-backend: started on a free loopback port, called through the client's HTTP
 // transport, stopped with Ctrl-C.
+#include <httplib.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "BackendClientTest.h"
 #include "BackendProcess.h"
@@ -9,6 +14,13 @@
 namespace {
 
 using namespace backend;
+
+std::string ReadAll(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 class BackendExecutable : public BackendClientTest {};
 
@@ -44,6 +56,60 @@ TEST_F(BackendExecutable, ServesTheClientOnAFreeLoopbackPortAndStopsOnCtrlC) {
   EXPECT_EQ(process.Interrupt(), 0);
   EXPECT_EQ(process.ReadLine(), "stopping");
   EXPECT_TRUE(std::filesystem::exists(database)) << "the store is the file named";
+}
+
+// The players' sessions outlive a restart: the key of their tickets is kept beside the store, made
+// owner-only on the first start. The environment's key wins and leaves no file; a key file that
+// holds no key stops the start, naming it, and is never replaced.
+TEST_F(BackendExecutable, SessionsOutliveARestartThroughTheKeyKeptBesideTheStore) {
+  TempContent folder;
+  const std::string database = folder.Path() + "/backend.sqlite";
+  const std::string keyFile = database + ".session-key";
+  const auto portOf = [](BackendProcess& process) {
+    const std::string listening = process.ReadLine();
+    return listening.empty() ? 0 : std::stoi(listening.substr(listening.rfind(':') + 1));
+  };
+  const auto accountInfo = [](int port, const std::string& ticket) {
+    httplib::Client http("127.0.0.1", port);
+    const auto answer = http.Post("/ORBDEV/api/GetAccountInfo", {{"X-Session", ticket}}, "{}", "application/json");
+    return answer ? answer->status : 0;
+  };
+  std::string ticket;
+  {
+    BackendProcess process({"--port", "0", "--db", database, "--content", kFixtures});
+    ConnectHttp(portOf(process));
+    RegisterAndLogIn("ann@example.com");
+    ticket = client->SessionTicket();
+    client.reset();
+    EXPECT_EQ(process.Interrupt(), 0);
+  }
+  ASSERT_TRUE(std::filesystem::exists(keyFile));
+  EXPECT_EQ(std::filesystem::status(keyFile).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::string key = ReadAll(keyFile);
+  {
+    BackendProcess again({"--port", "0", "--db", database, "--content", kFixtures});
+    EXPECT_EQ(accountInfo(portOf(again), ticket), 200) << "the session of the first start holds";
+    EXPECT_EQ(again.Interrupt(), 0);
+  }
+  EXPECT_EQ(ReadAll(keyFile), key);
+
+  ::setenv("ORBITSNARE_SESSION_KEY", std::string(64, 'c').c_str(), 1);
+  {
+    BackendProcess keyed({"--port", "0", "--db", folder.Path() + "/other.sqlite", "--content", kFixtures});
+    EXPECT_EQ(accountInfo(portOf(keyed), ticket), 401) << "another key, another store";
+    EXPECT_EQ(keyed.Interrupt(), 0);
+  }
+  ::unsetenv("ORBITSNARE_SESSION_KEY");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/other.sqlite.session-key"));
+
+  std::ofstream(keyFile, std::ios::trunc) << "not a key\n";
+  BackendProcess refused({"--port", "0", "--db", database, "--content", kFixtures}, true);
+  const std::string said = refused.ReadLine();
+  EXPECT_NE(said.find("the session key file " + keyFile + " holds no key"), std::string::npos) << said;
+  EXPECT_NE(said.find("mv '" + keyFile + "'"), std::string::npos) << said;
+  EXPECT_EQ(refused.Wait(), 1);
+  EXPECT_EQ(ReadAll(keyFile), "not a key\n") << "never replaced";
 }
 
 TEST_F(BackendExecutable, BadArgumentsExitWithCode2) {
