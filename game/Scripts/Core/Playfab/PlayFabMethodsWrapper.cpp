@@ -11,7 +11,7 @@ backend::Client& PlayFabMethodsWrapper::Client() { return BackendConnection::Cli
 void PlayFabMethodsWrapper::ExecuteAzureFunctionWithText(const std::string& functionName,
                                                          const std::string& parameterText,
                                                          Success<backend::ExecuteFunctionResult> onSuccess,
-                                                         ErrorCallback onError) {
+                                                         ErrorCallback onError, bool resent) {
   backend::ExecuteFunctionRequest request;
   request.FunctionName = functionName;
   request.FunctionParameter = parameterText;
@@ -29,7 +29,11 @@ void PlayFabMethodsWrapper::ExecuteAzureFunctionWithText(const std::string& func
     }
     if (onSuccess) onSuccess(answer);
   };
-  auto whenFailed = [functionName, onError](const backend::BackendError& error) {
+  auto whenFailed = [functionName, parameterText, onSuccess, onError, resent](const backend::BackendError& error) {
+    if (!resent && SessionRenewal::IsExpiredSession(error))
+      return SessionRenewal::Renew(
+          [=] { ExecuteAzureFunctionWithText(functionName, parameterText, onSuccess, onError, true); },
+          [=] { GenericErrorHandler(functionName, error, onError); });
     GenericErrorHandler(functionName, error, onError);
   };
   Client().ExecuteFunction(request, std::move(whenAnswered), std::move(whenFailed));

@@ -10,6 +10,7 @@
 #include "Scripts/Core/Data/Inventory/InventoryItemReward.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Events/DataEvents.h"
+#include "Scripts/Core/Playfab/SessionRenewal.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "backend/Client.h"
 
@@ -41,16 +42,20 @@ class PlayFabMethodsWrapper {
   using Success = std::function<void(const Result&)>;
 
   // Any operation of the contract (protocol/Operations.h): the result goes on unchanged, a
-  // failure through the one error handler under the label.
+  // failure through the one error handler under the label. A call of the session that the backend
+  // refused for its session is sent again once the game logged in again (SessionRenewal).
   template <class Operation>
   static void Call(const char* label, const typename Operation::Request& request,
-                   Success<typename Operation::Result> onSuccess, ErrorCallback onError) {
+                   Success<typename Operation::Result> onSuccess, ErrorCallback onError, bool resent = false) {
     Client().Call<Operation>(
         request,
-        [onSuccess = std::move(onSuccess)](const typename Operation::Result& result) {
+        [onSuccess](const typename Operation::Result& result) {
           if (onSuccess) onSuccess(result);
         },
-        [label, onError = std::move(onError)](const backend::BackendError& error) {
+        [label, request, onSuccess, onError, resent](const backend::BackendError& error) {
+          if (Operation::kSession == protocol::SessionUse::Needs && !resent && SessionRenewal::IsExpiredSession(error))
+            return SessionRenewal::Renew([=] { Call<Operation>(label, request, onSuccess, onError, true); },
+                                         [=] { GenericErrorHandler(label, error, onError); });
           GenericErrorHandler(label, error, onError);
         });
   }
@@ -91,7 +96,8 @@ class PlayFabMethodsWrapper {
     ExecuteAzureFunctionWithText(functionName, ToJsonText(parameter), std::move(onSuccess), std::move(onError));
   }
   static void ExecuteAzureFunctionWithText(const std::string& functionName, const std::string& parameterText,
-                                           Success<backend::ExecuteFunctionResult> onSuccess, ErrorCallback onError);
+                                           Success<backend::ExecuteFunctionResult> onSuccess, ErrorCallback onError,
+                                           bool resent = false);
 
   static void GenericErrorHandler(const std::string& methodName, const backend::BackendError& error,
                                   const ErrorCallback& onError);
