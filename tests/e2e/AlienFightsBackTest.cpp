@@ -10,6 +10,7 @@
 
 #include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/ARScanningController.h"
+#include "Scripts/AR/FightLog.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
@@ -39,6 +40,7 @@ TEST(AlienFightsBackTest, TheBackendsAlienAttacksAtItsClipsShotFramesUntilThePla
     ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcdfd", "Target", "target@example.invalid"), "");
     game::TutorialManager::Instance()->SetTutorialsEnabled(false);
 
+    engine::LogCapture log;
     ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});
     game::LoadSceneManager::Instance()->GoMapToAR();
     engine::Ref<game::ARFightController> fight;
@@ -83,6 +85,13 @@ TEST(AlienFightsBackTest, TheBackendsAlienAttacksAtItsClipsShotFramesUntilThePla
     const std::size_t atRunAway = usedDuring.size();
     eng.RunFor(10.0);
     EXPECT_EQ(usedDuring.size(), atRunAway) << "running away turns the brain off";
+    // The log tells each hit the player took with the health it left, and how the fight ended.
+    const auto& record = game::FightLog::Fights().back();
+    EXPECT_GT(record.hitsTaken, 0);
+    EXPECT_TRUE(log.ContainsPart("[Fight] " + record.alien + " hits the player for ")) << record.alien;
+    EXPECT_TRUE(log.ContainsPart(" health left)"));
+    EXPECT_EQ(record.outcome, "fled: the player ran away");
+    EXPECT_TRUE(log.ContainsPart(", fled: the player ran away (the player dealt 0 in 0 hits and took "));
     ar::Simulator::ClearCameraPose();
     eng.Quit();
   }

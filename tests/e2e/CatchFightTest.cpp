@@ -11,6 +11,7 @@
 #include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/ARGameCanvasController.h"
 #include "Scripts/AR/ARScanningController.h"
+#include "Scripts/AR/FightLog.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
@@ -95,6 +96,7 @@ TEST(CatchFightTest, TheBeamWeakensTheAlienAndAThrownWebCatchesItIntoTheBagOnce)
 
     ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});
     game::LoadSceneManager::Instance()->GoMapToAR();
+    engine::LogCapture log;
     engine::Ref<ARFightController> fight;
     ASSERT_TRUE(eng.RunUntil(
         [&] {
@@ -168,6 +170,24 @@ TEST(CatchFightTest, TheBeamWeakensTheAlienAndAThrownWebCatchesItIntoTheBagOnce)
     EXPECT_TRUE(alien->IsCaught());
     EXPECT_EQ(status, "Alien Caught!");
     EXPECT_EQ(game::LocalDataStorage::Instance()->ServerData->Inventory->GetInventoryItemCount(kWeb), websBefore - 1);
+
+    // The log tells the fight as the player lived it; the beam's hits come a second at a time.
+    const auto& record = game::FightLog::Fights().back();
+    const std::string alienName = record.alien;
+    EXPECT_TRUE(log.ContainsPart("[Fight] Fight 1 begins: " + alienName + " (tier ")) << alienName;
+    EXPECT_TRUE(log.ContainsPart(alienName + " is weakened ("));
+    EXPECT_TRUE(log.Contains("[Fight] The player throws a web at " + alienName));
+    EXPECT_TRUE(log.Contains("[Fight] The web caught " + alienName));
+    EXPECT_TRUE(log.ContainsPart("[Fight] Fight 1 ends after "));
+    EXPECT_TRUE(log.ContainsPart(", won: " + alienName + " was caught (the player dealt "));
+    int hitLines = 0;
+    for (const auto& entry : log.Entries())
+      if (entry.text.rfind("[Fight] The player hits " + alienName + " for ", 0) == 0) ++hitLines;
+    EXPECT_GT(hitLines, 0);
+    EXPECT_LE(hitLines, record.seconds + 2) << "a beam's hits a second at a time, not a line a frame";
+    EXPECT_GT(record.hitsDealt, hitLines);
+    EXPECT_EQ(record.throws, 1);
+    EXPECT_EQ(record.outcome, "won: " + alienName + " was caught");
 
     auto canvas = engine::FindObjectOfType<game::ARGameCanvasController>();
     ASSERT_TRUE(eng.RunUntil([&] { return canvas && canvas->EndPageButtonEnabled(); }, 30)) << "the report was answered";

@@ -1,6 +1,7 @@
 #include "Scripts/AR/FightScene.h"
 
 #include "Scripts/AR/ARFightController.h"
+#include "Scripts/AR/FightLog.h"
 #include "Scripts/AR/ARGameCanvasController.h"
 #include "Scripts/AR/FightLayers.h"
 #include "Scripts/AR/ARPlaneFinder.h"
@@ -109,6 +110,7 @@ void AddFightControl(const FightTemplateNames& templates, const engine::Ref<engi
   controller->_allSpawnableAliens = templates.aliens;
   controller->_tutorialAlien = ARFightController::TUTORIAL_ALIEN_FRIENLY_ID;
   scanning.canvas->_arFightController = controller;
+  controller->gameObject().AddComponent<FightLog>()->_fightController = controller;
   if (const auto runAway = scanning.canvas->RunAwayRequestPage())
     if (const auto confirm = runAway->gameObject().Find("Panel/ConfirmButton"))
       confirm->GetComponent<ui::Button>()->onClick.Add(controller.Get(), &ARFightController::PlayerRunAway);
