@@ -345,6 +345,10 @@ TEST_F(OrbitsnareExitTest, TheLogNamesWhatIsTypedAndKeepsUnchangedVolumesQuiet) 
   EXPECT_NE(ran.out.find("type the e-mail address into \"MenuCanvas/SignUpScreen/EmailField\""), std::string::npos);
   EXPECT_EQ(ran.out.find("${"), std::string::npos) << "no text reads like an unfilled variable";
   EXPECT_EQ(ran.out.find("track volume 1"), std::string::npos) << "volumes set to what they were are debug lines";
+  // Lines a timer repeats every second are debug lines too; a delay names its unit.
+  for (const char* repeated : {"Doing location check", "[BRC] _buildings has", "GALLERY! ItemButton clicked"})
+    EXPECT_EQ(ran.out.find(repeated), std::string::npos) << repeated;
+  EXPECT_TRUE(std::regex_search(ran.out, std::regex(R"(next map update will be in \d+ s at )"))) << ran.out;
 }
 
 TEST_F(OrbitsnareExitTest, AProfileFileNamingAFewSettingsKeepsTheOthersAndOneThatCannotServeIsRefused) {

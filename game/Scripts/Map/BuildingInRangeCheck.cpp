@@ -48,10 +48,10 @@ void BuildingInRangeCheck::ChangeShaderValue() {
   // Buildings destroyed with their tile leave without an exit of their own.
   std::erase_if(_buildings, [](const auto& entry) { return !entry.second.MeshRenderer; });
   if (_buildings.empty()) {
-    engine::Log::Info("[BRC] _buildings has no elements");
+    engine::Log::Debug("[BRC] _buildings has no elements");
     return;
   }
-  engine::Log::Info("[BRC] _buildings has " + std::to_string(_buildings.size()) + " elements");
+  engine::Log::Debug("[BRC] _buildings has " + std::to_string(_buildings.size()) + " elements");
   const glm::vec3 p = player ? player->transform().position() : transform().position();
   for (auto& [object, building] : _buildings) {
     const auto& outline = building.MeshRenderer->outline();
@@ -64,7 +64,7 @@ void BuildingInRangeCheck::ChangeShaderValue() {
     const glm::dvec2 mid = (lo + hi) * 0.5;
     const glm::vec3 centre(static_cast<float>(mid.x), object->transform().position().y, static_cast<float>(mid.y));
     building.SetLocation(centre);
-    // No line per building: the logger has no debug level, and they would tell the player's whereabouts.
+    // No line per building: they would tell the player's whereabouts, every second.
     building.MeshRenderer->SetFloat(_shaderAttribute, ValueAt(glm::length(p - centre)));
   }
 }

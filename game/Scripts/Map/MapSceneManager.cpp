@@ -242,7 +242,7 @@ engine::Routine MapSceneManager::ScheduleNextMapUpdateCall(engine::UtcTime nextU
   const float seconds = TimeUtils::GetTimeRemaining(nextUpdateTime);
   const auto [clock, date] = LongTimeAndDate(nextUpdateTime);
   engine::Log::Info("[MapSceneManager] next map update will be in " + std::to_string(static_cast<int>(std::lround(seconds))) +
-                    " at " + clock + ", " + date);
+                    " s at " + clock + ", " + date);
   if (seconds > 0) co_await engine::WaitForSeconds{seconds};
   else co_await engine::NextFrame{};
   _nextMapUpdateRoutine = {};
@@ -318,7 +318,7 @@ engine::Routine MapSceneManager::LocationEnabledCheck() {
     co_await engine::WaitForSecondsRealtime{_locationEnableCheckInterval};
     if (!_locationProvider) continue;
     auto status = _locationProvider->status();
-    engine::Log::Info(std::string("[Map manager] Doing location check! Current status: ") +
+    engine::Log::Debug(std::string("[Map manager] Doing location check! Current status: ") +
                       maptiles::LocationServiceStatusName(status) +
                       ",  previous status: " + maptiles::LocationServiceStatusName(_lastLocationCheckStatus));
     if (status == maptiles::LocationServiceStatus::Stopped) {

@@ -64,6 +64,6 @@ void UIItemButton::OnDisable() {
   if (auto button = GetComponent<ui::Button>()) button->onClick.Remove(this, &UIItemButton::OnButttonClick);
 }
 
-void UIItemButton::OnButttonClick() { engine::Log::Info("GALLERY! ItemButton clicked: " + gameObject().name()); }
+void UIItemButton::OnButttonClick() { engine::Log::Debug("GALLERY! ItemButton clicked: " + gameObject().name()); }
 
 }  // namespace game
