@@ -348,7 +348,10 @@ TEST_F(OrbitsnareExitTest, TheLogNamesWhatIsTypedAndKeepsUnchangedVolumesQuiet) 
   // Lines a timer repeats every second are debug lines too; a delay names its unit.
   for (const char* repeated : {"Doing location check", "[BRC] _buildings has", "GALLERY! ItemButton clicked"})
     EXPECT_EQ(ran.out.find(repeated), std::string::npos) << repeated;
-  EXPECT_TRUE(std::regex_search(ran.out, std::regex(R"(next map update will be in \d+ s at )"))) << ran.out;
+  // A returning player's map asks the backend for the hubs' states and says when it asks again.
+  const Ran later = Run({"--seconds", "100"});
+  ASSERT_EQ(later.code, 0) << later.err;
+  EXPECT_TRUE(std::regex_search(later.out, std::regex(R"(next map update will be in \d+ s at )"))) << later.out;
 }
 
 TEST_F(OrbitsnareExitTest, AProfileFileNamingAFewSettingsKeepsTheOthersAndOneThatCannotServeIsRefused) {

@@ -2,7 +2,7 @@
 // again on the same store, while the built-in first session walks: after the first fitness upload
 // and before the hub visit. Whether the new process kept the session key (the key file beside the
 // store) or came up with another one (the game must then log in again by itself and send again
-// what was refused), the backend holds every step the walk counted and the hub visit.
+// what was refused), the backend holds every step the walks counted and the hub visit.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,7 +15,7 @@
 #include "FightTargets.h"
 #include "ScenarioTargets.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
-#include "Scripts/Core/Events/GameplayEvents.h"
+#include "Scripts/Core/Data/Player/FitnessData.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
@@ -72,10 +72,9 @@ class BackendRestartTest : public ::testing::TestWithParam<RestartCase> {
     }
     return std::make_shared<server::Service>(options);
   }
+  // One of the backend's read-only keys for the game's player, as the backend holds it.
   json BackendKey(const char* key) {
-    const auto& client = game::BackendConnection::Client();
-    const auto answer = service->Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(),
-                                        json{{"Keys", {key}}}.dump());
+    const auto answer = service->Handle(title, "GetUserReadOnlyData", ticket, json{{"Keys", {key}}}.dump());
     EXPECT_EQ(answer.status, 200) << answer.body;
     if (answer.status != 200) return nullptr;
     const json body = json::parse(answer.body);
@@ -85,6 +84,7 @@ class BackendRestartTest : public ::testing::TestWithParam<RestartCase> {
 
   std::filesystem::path folder = FreshE2EFolder("orbitsnare-e2e-backend-restart");
   std::shared_ptr<server::Service> service;
+  std::string title, ticket;  // the game's session, kept past its end
 };
 
 TEST_P(BackendRestartTest, TheBackendHoldsEveryStepAndTheHubVisit) {
@@ -119,30 +119,29 @@ TEST_P(BackendRestartTest, TheBackendHoldsEveryStepAndTheHubVisit) {
   service.reset();
   service = Start(GetParam().keyKept);
 
-  // Played to the end of the first fight, back on the map: the fight's start uploads the walk.
-  int fightsOver = 0;
-  const auto over = game::GameplayEvents::OnFightOver().Subscribe([&](bool) { ++fightsOver; });
-  const bool back = eng.RunUntil(
-      [&] {
-        return runner.Done() || (fightsOver == 1 && SceneLoader::GetActiveScene() == SceneLoader::Scenes::Map &&
-                                 !SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene));
-      },
+  // Played on until the hub was visited and the next fight began; then the game quits, sending what
+  // waits at once, the counts of the walks among it.
+  const bool fighting = eng.RunUntil(
+      [&] { return runner.Done() || (mirror.Game.LastHubVisited && SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene)); },
       300);
   ASSERT_FALSE(runner.Failed()) << runner.Failure();
-  ASSERT_TRUE(back) << runner.Underway();
+  ASSERT_TRUE(fighting) << runner.Underway();
   EXPECT_EQ(log.ContainsPart("[Session] The backend ended the session: logging in again"), !GetParam().keyKept);
-
-  const auto& visited = mirror.Game.LastHubVisited;
-  ASSERT_TRUE(visited) << "the hub visit was answered";
-  const json hubs = BackendKey(protocol::readonly_data::kVisitedHubs);
-  EXPECT_NE(std::find(hubs.begin(), hubs.end(), json(visited->UniqueId)), hubs.end()) << hubs.dump();
-  const json fitness = BackendKey(protocol::readonly_data::kFitnessData);
-  const auto& counted = mirror.Player.FitnessData();
-  ASSERT_TRUE(counted);
-  EXPECT_GT(counted->StepsTotal, 100);
-  EXPECT_EQ(fitness.value("StepsTotal", 0), counted->StepsTotal) << fitness.dump();
-  EXPECT_EQ(fitness.value("DistanceTotal", 0), counted->DistanceTotal) << fitness.dump();
+  const std::string visited = mirror.Game.LastHubVisited->UniqueId;
+  ASSERT_TRUE(mirror.Player.FitnessData());
+  const game::FitnessData counted = *mirror.Player.FitnessData();
+  EXPECT_GT(counted.StepsTotal, 100);
+  const auto& client = game::BackendConnection::Client();
+  title = client.TitleId();
+  ticket = client.SessionTicket();
   eng.Quit();
+
+  const json hubs = BackendKey(protocol::readonly_data::kVisitedHubs);
+  EXPECT_NE(std::find(hubs.begin(), hubs.end(), json(visited)), hubs.end()) << hubs.dump();
+  const json fitness = BackendKey(protocol::readonly_data::kFitnessData);
+  ASSERT_TRUE(fitness.is_object()) << fitness.dump();
+  EXPECT_EQ(fitness.value("StepsTotal", 0), counted.StepsTotal) << fitness.dump();
+  EXPECT_EQ(fitness.value("DistanceTotal", 0), counted.DistanceTotal) << fitness.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BackendRestartTest,
