@@ -43,12 +43,16 @@ struct ARFightResult {
         PlayerStateRecord(std::move(playerStateRecord)) {}
 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<ARFightResult::AlienFightResult> {
+struct protocol::EnumInfo<game::ARFightResult::AlienFightResult> {
   static constexpr std::string_view TypeName = "ARFightResult.AlienFightResult";
   static constexpr std::array<std::string_view, 4> Names{"ALIEN_CAUGHT", "ALIEN_KILLED", "PLAYER_KILLED",
                                                          "PLAYER_RUNAWAY"};
 };
+
+namespace game {
 
 void Members(auto& visit, RecordOf<ARFightResult> auto& r) {
   visit("TutorialFight", r.TutorialFight);

@@ -6,10 +6,11 @@ namespace game {
 
 enum class RotationDir { None = 0, Left = 1, Right = 2 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<RotationDir> {
+struct protocol::EnumInfo<game::RotationDir> {
   static constexpr std::string_view TypeName = "RotationDir";
   static constexpr std::array<std::string_view, 3> Names{"None", "Left", "Right"};
 };
 
-}  // namespace game

@@ -14,11 +14,15 @@ struct OrbitsnareSettings {
   std::string ProductionID;
 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<OrbitsnareSettings::Environment> {
+struct protocol::EnumInfo<game::OrbitsnareSettings::Environment> {
   static constexpr std::string_view TypeName = "Environment";
   static constexpr std::array<std::string_view, 2> Names{"Development", "Production"};
 };
+
+namespace game {
 
 void Members(auto& visit, RecordOf<OrbitsnareSettings> auto& r) {
   visit("CurrentEnvironment", r.CurrentEnvironment);

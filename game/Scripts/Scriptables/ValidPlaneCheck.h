@@ -19,12 +19,16 @@ struct ValidPlaneCheck {
   }
 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<ar::PlaneAlignment> {
+struct protocol::EnumInfo<ar::PlaneAlignment> {
   static constexpr std::string_view TypeName = "PlaneAlignment";
   static constexpr std::array<std::string_view, 5> Names{"None", "HorizontalUp", "HorizontalDown", "Vertical",
                                                          "NotAxisAligned"};
 };
+
+namespace game {
 
 void Members(auto& visit, RecordOf<ValidPlaneCheck> auto& r) {
   visit("MinPlaneSize", r.MinPlaneSize);

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <variant>
 
-#include "Wire.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "protocol/JsonCodec.h"
 
 namespace backend {
 
@@ -34,6 +34,15 @@ BackendError Unreachable(const std::string& failure) {
 
 BackendError Unreadable(const std::string& operation, const std::string& why) {
   return {200, ErrorCodes::Internal, "the backend's answer to " + operation + " could not be read: " + why};
+}
+
+// The service's error object, with the HTTP status as the fallback of what it lacks.
+BackendError ErrorFromAnswer(const std::optional<nlohmann::json>& answer, int status) {
+  protocol::ErrorAnswer error{status, ErrorCodes::Internal, "the backend answered HTTP " + std::to_string(status)};
+  protocol::ErrorAnswer sent = error;
+  protocol::JsonReadError unreadable;
+  if (answer && JsonRead(*answer, sent, unreadable)) error = sent;
+  return {error.httpCode, error.errorCode, error.errorMessage};
 }
 
 // Runs a game callback; one that throws must not take the frame down with it.
@@ -93,21 +102,14 @@ void Client::Call(const typename Operation::Request& request, ResultCallback<typ
     const WireAnswer& answer = std::get<WireAnswer>(outcome);
     if (!answer.failure.empty()) return fail(Unreachable(answer.failure));
     const engine::JsonParseResult parsed = engine::ParseJson(answer.body);
-    if (answer.status != 200) {
-      return fail(wire::ErrorFromJson(parsed.value.value_or(nlohmann::json()), answer.status));
-    }
+    if (answer.status != 200) return fail(ErrorFromAnswer(parsed.value, answer.status));
     if (!parsed.value || !parsed.value->is_object())
       return fail(Unreadable(name, parsed.value ? "it is not a JSON object" : parsed.error));
     Result result;
-    try {
-      wire::FromJson(*parsed.value, result);
-      if constexpr (Operation::kSession == SessionUse::Opens) {
-        const std::string ticket = parsed.value->at("SessionTicket").template get<std::string>();
-        if (session->generation == generation) session->ticket = ticket;
-      }
-    } catch (const nlohmann::json::exception& e) {
-      return fail(Unreadable(name, e.what()));
-    }
+    protocol::JsonReadError error;
+    if (!JsonRead(*parsed.value, result, error)) return fail(Unreadable(name, error.Text()));
+    if constexpr (Operation::kSession == SessionUse::Opens)
+      if (session->generation == generation) session->ticket = result.SessionTicket;
     if (onSuccess) Guarded(name, [&] { onSuccess(result); });
   };
 
@@ -115,7 +117,8 @@ void Client::Call(const typename Operation::Request& request, ResultCallback<typ
     if (!fault.drop) engine->Post([deliver, error = *fault.error] { deliver(error); }, delay);
     return;
   }
-  WireRequest wireRequest{_titleId, name, _session->ticket, wire::ToJson(request).dump()};
+  // The members in the order of their names, as the service's own answers are written.
+  WireRequest wireRequest{_titleId, name, _session->ticket, nlohmann::json(JsonWrite(request)).dump()};
   // The answer may come on a worker thread. The game's callbacks inside deliver are moved, never
   // copied or destroyed there: even a dropped answer hands them back to the main thread.
   _transport->Send(std::move(wireRequest), [engine, delay, fault,

@@ -1,5 +1,8 @@
 #pragma once
-// The enumerations that client and service both read; each travels as its integer.
+// The enumerations that client and service both read; each travels as its integer, and its names
+// (EnumInfo) say which integers are defined.
+#include "protocol/EnumInfo.h"
+
 namespace protocol {
 
 // The kind of a catalog item, taken from its tags (the first of these names found, in this order).
@@ -23,5 +26,29 @@ enum class TutorialID : int { StarterPack = 0, FirstEquipScreen = 1, Scanning = 
 enum class HubState : int { Normal = 0, UnderAttack = 1, Invasion = 2, Destroyed = 3 };
 
 enum class TaskStatus : int { InProgress = 0, Success = 1, Fail = 2, Rewarded = 3 };
+
+template <>
+struct EnumInfo<InventoryItemType> {
+  static constexpr std::string_view TypeName = "InventoryItemType";
+  static constexpr std::array<std::string_view, 11> Names{"None",   "Projectile", "Chargeable", "Melee",
+                                                          "Throwable", "Shield", "Potion",     "Outfit",
+                                                          "Resource", "Ammo",   "AreaOfEffect"};
+};
+template <>
+struct EnumInfo<TutorialID> {
+  static constexpr std::string_view TypeName = "TutorialID";
+  static constexpr std::array<std::string_view, 6> Names{"StarterPack", "FirstEquipScreen", "Scanning",
+                                                         "Combat",      "OnMap",            "Hub"};
+};
+template <>
+struct EnumInfo<HubState> {
+  static constexpr std::string_view TypeName = "HubState";
+  static constexpr std::array<std::string_view, 4> Names{"Normal", "UnderAttack", "Invasion", "Destroyed"};
+};
+template <>
+struct EnumInfo<TaskStatus> {
+  static constexpr std::string_view TypeName = "TaskStatus";
+  static constexpr std::array<std::string_view, 4> Names{"InProgress", "Success", "Fail", "Rewarded"};
+};
 
 }  // namespace protocol

@@ -1,6 +1,10 @@
 #pragma once
 // The numeric error codes of a failed call, as the service sends them in its error object
 // {"httpCode", "errorCode", "errorMessage"} and the client hands them to its error callbacks.
+#include <string>
+
+#include "protocol/JsonRecord.h"
+
 // X(name, code)
 #define ORBITSNARE_ERROR_CODES(X)                                                     \
   X(Internal, 1000)                                                                   \
@@ -30,5 +34,19 @@ namespace ErrorCodes {
 ORBITSNARE_ERROR_CODES(ORBITSNARE_ERROR_CODE)
 #undef ORBITSNARE_ERROR_CODE
 }  // namespace ErrorCodes
+
+// The service's answer to a call that failed, with the HTTP status it answers with.
+struct ErrorAnswer {
+  int httpCode = 0;
+  int errorCode = ErrorCodes::Internal;
+  std::string errorMessage;
+};
+
+void Members(auto& visit, RecordOf<ErrorAnswer> auto& r) {
+  visit("httpCode", r.httpCode);
+  visit("errorCode", r.errorCode);
+  visit("errorMessage", r.errorMessage);
+}
+ORBITSNARE_JSON_RECORD(ErrorAnswer)
 
 }  // namespace protocol

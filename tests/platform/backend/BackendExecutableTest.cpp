@@ -45,7 +45,7 @@ TEST_F(BackendExecutable, ServesTheClientOnAFreeLoopbackPortAndStopsOnCtrlC) {
   client->ExecuteFunction({"OnAfterLogin", "\"1.0.0\""}, login.OnSuccess(), login.OnError());
   ASSERT_TRUE(Await(login));
   ASSERT_TRUE(login.result) << "the rules answer the game's cloud functions";
-  EXPECT_TRUE(login.result->FunctionResult.value_or(nlohmann::json()).contains("ReadOnlyData"));
+  EXPECT_TRUE(login.result->FunctionResult.value_or(protocol::RawJson()).Value().contains("ReadOnlyData"));
   Outcome<ExecuteFunctionResult> unknown;
   client->ExecuteFunction({"NoSuchFunction", "null"}, unknown.OnSuccess(), unknown.OnError());
   ASSERT_TRUE(Await(unknown));

@@ -49,7 +49,7 @@ TEST_P(ClientCloudFunctions, ResultsOfEveryShapeArriveAsJson) {
     ASSERT_TRUE(outcome.result) << answer;
     EXPECT_EQ(outcome.result->FunctionName, "Echo");
     ASSERT_TRUE(outcome.result->FunctionResult) << answer;
-    EXPECT_EQ(*outcome.result->FunctionResult, answer);
+    EXPECT_EQ(outcome.result->FunctionResult->Value(), answer);
   }
   const auto nothing = Execute("none");
   ASSERT_TRUE(nothing.result);
@@ -84,7 +84,7 @@ TEST_P(ClientTimeouts, ANamedCallTimesOutNTimesThenSucceeds) {
     // Only the named call is hit; other calls pass meanwhile.
     const auto succeeded = Execute(json("ok"));
     ASSERT_TRUE(succeeded.result);
-    EXPECT_EQ(*succeeded.result->FunctionResult, "ok");
+    EXPECT_EQ(succeeded.result->FunctionResult->Value(), "ok");
     const int ran = runs - runsBefore;
     EXPECT_EQ(ran, fault.stage == FaultStage::BeforeService ? 1 : fault.times + 1)
         << "before the service the call never runs; after it, it runs and commits";

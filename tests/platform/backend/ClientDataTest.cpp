@@ -83,7 +83,7 @@ TEST_P(ClientData, CatalogAndInventoryPagesChainByTheirTokens) {
   ASSERT_EQ(catalog[0].AlternateIds.size(), 1u);
   EXPECT_EQ(catalog[0].AlternateIds[0].Value, "weapon_heatgun");
   EXPECT_EQ(catalog[0].Title.at("NEUTRAL"), "Heat Gun");
-  EXPECT_EQ(catalog[0].DisplayProperties["RechargeRate"], 2.5);
+  EXPECT_EQ(catalog[0].DisplayProperties.Value()["RechargeRate"], 2.5);
   EXPECT_EQ(catalog[2].Id, "cat-ammo-small");
 
   service->CloudFunctions().Register("Grant", {[](server::CloudFunctionContext& context) {

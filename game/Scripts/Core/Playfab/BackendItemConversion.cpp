@@ -19,7 +19,7 @@ CatalogItem ToGameCatalogItem(const backend::CatalogItem& item) {
   out.Title = ToTexts(item.Title);
   out.Description = ToTexts(item.Description);
   out.Tags = item.Tags;
-  out.DisplayProperties = item.DisplayProperties;
+  out.DisplayProperties = item.DisplayProperties.Value();
   return out;
 }
 

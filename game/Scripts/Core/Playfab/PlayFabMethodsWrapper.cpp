@@ -23,7 +23,7 @@ void PlayFabMethodsWrapper::ExecuteAzureFunctionWithText(const std::string& func
     if (IsResultError(answer)) {
       engine::Log::Error("[PlayFabMethodsWrapper] Error calling " + functionName);
       backend::BackendError error;
-      if (auto decoded = FromJson<backend::BackendError>(*answer.FunctionResult, functionName + " error")) error = *decoded;
+      if (auto decoded = FromJson<backend::BackendError>(answer.FunctionResult->Value(), functionName + " error")) error = *decoded;
       if (onError) onError(error);
       return;
     }
@@ -58,7 +58,7 @@ void PlayFabMethodsWrapper::CheckForTimeout(const ErrorCallback& onError, const 
 
 std::string PlayFabMethodsWrapper::ResultText(const backend::ExecuteFunctionResult& answer) {
   if (!answer.FunctionResult) return {};
-  const auto& value = *answer.FunctionResult;
+  const auto& value = answer.FunctionResult->Value();
   if (value.is_string()) return value.get<std::string>();
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -68,7 +68,7 @@ bool PlayFabMethodsWrapper::IsResultError(const backend::ExecuteFunctionResult& 
     engine::Log::Error("CloudScript API returned null FunctionResult response:" + answer.FunctionName);
     return false;
   }
-  const auto& value = *answer.FunctionResult;
+  const auto& value = answer.FunctionResult->Value();
   return value.is_object() && value.contains(ERROR_RESPONSE_PROPERTY_NAME);
 }
 

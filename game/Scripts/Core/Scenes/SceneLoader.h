@@ -45,11 +45,12 @@ class SceneLoader {
   static Scenes SceneFromName(const std::string& name);
 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<SceneLoader::Scenes> {
+struct protocol::EnumInfo<game::SceneLoader::Scenes> {
   static constexpr std::string_view TypeName = "Scenes";
   static constexpr std::array<std::string_view, 8> Names{"BootScene", "Menu",      "Map",        "ARScene",
                                                          "Loading",   "TestScene", "DesignView", "NonARScene"};
 };
 
-}  // namespace game

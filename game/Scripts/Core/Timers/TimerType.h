@@ -6,10 +6,11 @@ namespace game {
 
 enum class TimerType { None = 0, Task = 1, Charge = 2, Hub = 3 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<TimerType> {
+struct protocol::EnumInfo<game::TimerType> {
   static constexpr std::string_view TypeName = "TimerType";
   static constexpr std::array<std::string_view, 4> Names{"None", "Task", "Charge", "Hub"};
 };
 
-}  // namespace game

@@ -6,10 +6,11 @@ namespace game {
 
 enum class ScalingType { Brawler = 0, Assassin = 1, Mind = 2, Speed = 3 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<ScalingType> {
+struct protocol::EnumInfo<game::ScalingType> {
   static constexpr std::string_view TypeName = "ScalingType";
   static constexpr std::array<std::string_view, 4> Names{"Brawler", "Assassin", "Mind", "Speed"};
 };
 
-}  // namespace game

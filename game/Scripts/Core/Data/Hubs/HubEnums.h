@@ -9,15 +9,11 @@ using HubState = protocol::HubState;
 
 enum class HubType { None = 0, Hub = 1, Shelter = 2 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<HubState> {
-  static constexpr std::string_view TypeName = "HubState";
-  static constexpr std::array<std::string_view, 4> Names{"Normal", "UnderAttack", "Invasion", "Destroyed"};
-};
-template <>
-struct EnumInfo<HubType> {
+struct protocol::EnumInfo<game::HubType> {
   static constexpr std::string_view TypeName = "HubType";
   static constexpr std::array<std::string_view, 3> Names{"None", "Hub", "Shelter"};
 };
 
-}  // namespace game

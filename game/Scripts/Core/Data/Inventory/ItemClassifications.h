@@ -55,56 +55,57 @@ enum class OutfitType { None = 0, Shoes = 1, Legs = 2, BodyFirst = 3, BodySecond
 
 enum class ThrowableType { Web = 0, Explosive = 1 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<CatalogItemType> {
+struct protocol::EnumInfo<game::CatalogItemType> {
   static constexpr std::string_view TypeName = "CatalogItemType";
   static constexpr std::array<std::string_view, 7> Names{"None", "Shield", "Weapon", "Item", "Bundle", "Ammo", "Alien"};
 };
+
 template <>
-struct EnumInfo<InventoryItemType> {
-  static constexpr std::string_view TypeName = "InventoryItemType";
-  static constexpr std::array<std::string_view, 11> Names{"None",   "Projectile", "Chargeable", "Melee",
-                                                          "Throwable", "Shield", "Potion",     "Outfit",
-                                                          "Resource", "Ammo",   "AreaOfEffect"};
-};
-template <>
-struct EnumInfo<InventoryItemRarity> {
+struct protocol::EnumInfo<game::InventoryItemRarity> {
   static constexpr std::string_view TypeName = "InventoryItemRarity";
   static constexpr std::array<std::string_view, 5> Names{"Common", "Uncommon", "Rare", "Legendary", "Mythical"};
 };
+
 template <>
-struct EnumInfo<AmmoType> {
+struct protocol::EnumInfo<game::AmmoType> {
   static constexpr std::string_view TypeName = "AmmoType";
   static constexpr std::array<std::string_view, 5> Names{"None", "Small_bore", "Large_bore", "Special", "Tank"};
 };
+
 template <>
-struct EnumInfo<DamageType> {
+struct protocol::EnumInfo<game::DamageType> {
   static constexpr std::string_view TypeName = "DamageType";
   static constexpr std::array<std::string_view, 12> Names{"None",  "Light", "Dark",     "Fire",  "Water", "Plant",
                                                           "Steel", "Air",   "Electric", "Toxic", "Mind",  "NoType"};
 };
+
 template <>
-struct EnumInfo<BasicDamageType> {
+struct protocol::EnumInfo<game::BasicDamageType> {
   static constexpr std::string_view TypeName = "BasicDamageType";
   static constexpr std::array<std::string_view, 3> Names{"None", "Physical", "Energy"};
 };
+
 template <>
-struct EnumInfo<StatusEffectType> {
+struct protocol::EnumInfo<game::StatusEffectType> {
   static constexpr std::string_view TypeName = "StatusEffectType";
   static constexpr std::array<std::string_view, 16> Names{
       "None",    "Burn",      "Dry",           "Drown",     "Wet",  "Frozen", "Leak",  "Confusion",
       "Paralyze", "Restart", "Poison", "Hallucination", "Infection", "Fear", "Sleep",  "Rust"};
 };
+
 template <>
-struct EnumInfo<OutfitType> {
+struct protocol::EnumInfo<game::OutfitType> {
   static constexpr std::string_view TypeName = "OutfitType";
   static constexpr std::array<std::string_view, 8> Names{"None",       "Shoes",         "Legs", "BodyFirst",
                                                          "BodySecond", "BodyEquipment", "Head", "Accessories"};
 };
+
 template <>
-struct EnumInfo<ThrowableType> {
+struct protocol::EnumInfo<game::ThrowableType> {
   static constexpr std::string_view TypeName = "ThrowableType";
   static constexpr std::array<std::string_view, 2> Names{"Web", "Explosive"};
 };
 
-}  // namespace game

@@ -6,10 +6,11 @@ namespace game {
 
 enum class SpriteSize { Default = 0, Thumbnail = 1, Unique = 2 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<SpriteSize> {
+struct protocol::EnumInfo<game::SpriteSize> {
   static constexpr std::string_view TypeName = "SpriteSize";
   static constexpr std::array<std::string_view, 3> Names{"Default", "Thumbnail", "Unique"};
 };
 
-}  // namespace game

@@ -45,9 +45,6 @@ JsonOut ToJson(const T& record) {
 
 // Compact text; a text member that is not valid UTF-8 is written with replacement characters
 // instead of failing the whole record.
-template <class T>
-std::string ToJsonText(const T& record) {
-  return ToJson(record).dump(-1, ' ', false, JsonOut::error_handler_t::replace);
-}
+using protocol::ToJsonText;
 
 }  // namespace game

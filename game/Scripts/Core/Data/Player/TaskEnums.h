@@ -27,27 +27,25 @@ enum class TaskRewardType { Variable = 0, Surprising = 1, Fixed = 2 };
 // Categories of a variable reward, matched by name against the reward entry's text.
 enum class RewardOptions { None = 0, DropItem = 1, Weapon = 2, AlienT1 = 3, AlienT2 = 4 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<TaskType> {
+struct protocol::EnumInfo<game::TaskType> {
   static constexpr std::string_view TypeName = "TaskType";
   static constexpr std::array<std::string_view, 10> Names{"None",     "CatchLow", "CatchHigh", "CatchT1",
                                                           "CatchT2",  "Defeat",   "DefeatT1",  "DefeatT2",
                                                           "TutorialInvasion", "TutorialOffload"};
 };
+
 template <>
-struct EnumInfo<TaskStatus> {
-  static constexpr std::string_view TypeName = "TaskStatus";
-  static constexpr std::array<std::string_view, 4> Names{"InProgress", "Success", "Fail", "Rewarded"};
-};
-template <>
-struct EnumInfo<TaskRewardType> {
+struct protocol::EnumInfo<game::TaskRewardType> {
   static constexpr std::string_view TypeName = "TaskRewardType";
   static constexpr std::array<std::string_view, 3> Names{"Variable", "Surprising", "Fixed"};
 };
+
 template <>
-struct EnumInfo<RewardOptions> {
+struct protocol::EnumInfo<game::RewardOptions> {
   static constexpr std::string_view TypeName = "RewardOptions";
   static constexpr std::array<std::string_view, 5> Names{"None", "DropItem", "Weapon", "AlienT1", "AlienT2"};
 };
 
-}  // namespace game

@@ -1,6 +1,6 @@
-#include "Scripts/Core/Data/Json/JsonRecordRegistry.h"
+#include "protocol/JsonRecordRegistry.h"
 
-namespace game {
+namespace protocol {
 
 namespace {
 std::vector<JsonRecordEntry>& Entries() {
@@ -16,4 +16,4 @@ bool AddJsonRecord(JsonRecordEntry entry) {
   return true;
 }
 
-}  // namespace game
+}  // namespace protocol

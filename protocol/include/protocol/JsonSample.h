@@ -1,21 +1,26 @@
 #pragma once
 // A record with every member set to a value other than its default, for the round-trip table:
-// numbers count up so that no two members hold the same one, lists and maps hold one entry, an
-// optional holds a value, an enumeration its last value. Members of a kind it does not know (an
-// adapter, a record with a hand-written reader) keep their defaults.
+// numbers count up so that no two members hold the same one (kept within a member's range), lists
+// and maps hold one entry, an optional holds a value, an enumeration its last value, a raw JSON
+// member a small object. Members of a kind it does not know (an adapter, a record with a
+// hand-written reader) keep their defaults.
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include "Scripts/Core/Data/Json/EnumInfo.h"
-#include "engine/Time.h"
+#include "protocol/DateTime.h"
+#include "protocol/EnumInfo.h"
+#include "protocol/JsonRecord.h"
+#include "protocol/RawJson.h"
 
-namespace game {
+namespace protocol {
 
 namespace json_detail {
 template <class T>
@@ -38,12 +43,13 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 class JsonSampleFiller {
  public:
-  template <class T>
-  void operator()(std::string_view, T& field) {
+  template <class T, class... Rules>
+  void operator()(std::string_view, T& field, const Rules&... rules) {
     Fill(field);
+    (KeepWithin(field, rules), ...);
   }
-  template <class T>
-  void operator()(std::string_view, T&&) {}  // an adapter: its record's member keeps its default
+  template <class T, class... Rules>
+  void operator()(std::string_view, T&&, const Rules&...) {}  // an adapter: its record's member keeps its default
 
   template <class T>
   void Fill(T& value) {
@@ -57,8 +63,10 @@ class JsonSampleFiller {
       value = static_cast<T>(_next++) + static_cast<T>(0.5);
     } else if constexpr (std::is_same_v<T, std::string>) {
       value = "text " + std::to_string(_next++);
-    } else if constexpr (std::is_same_v<T, engine::UtcTime>) {
-      value = engine::UtcTime{} + std::chrono::hours(24 * 365 * 56) + std::chrono::microseconds(_next++ * 1'000'123);
+    } else if constexpr (std::is_same_v<T, UtcTime>) {
+      value = UtcTime{} + std::chrono::hours(24 * 365 * 56) + std::chrono::microseconds(_next++ * 1'000'123);
+    } else if constexpr (std::is_same_v<T, RawJson>) {
+      value = nlohmann::json{{"sample", _next++}};
     } else if constexpr (json_detail::IsOptional<T>::value) {
       if (!Deeper()) return;
       value.emplace();
@@ -85,6 +93,12 @@ class JsonSampleFiller {
   }
 
  private:
+  template <class T, class Rule>
+  static void KeepWithin(T& value, const Rule& rule) {
+    if constexpr (std::is_same_v<Rule, Range> && std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+      value = static_cast<T>(std::clamp(static_cast<double>(value), rule.min, rule.max));
+  }
+
   static constexpr int kMaxDepth = 6;  // a record that holds itself stops here
   bool Deeper() { return ++_depth <= kMaxDepth || (--_depth, false); }
   int _next = 1;
@@ -98,4 +112,4 @@ T JsonSample() {
   return record;
 }
 
-}  // namespace game
+}  // namespace protocol

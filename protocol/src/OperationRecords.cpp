@@ -1,0 +1,58 @@
+// The readers and writers of the requests, the results and the error answer, made from their member
+// lists.
+#include "protocol/ErrorCodes.h"
+#include "protocol/JsonRecordCodec.h"
+#include "protocol/Requests.h"
+#include "protocol/Results.h"
+
+namespace protocol {
+
+ORBITSNARE_JSON_RECORD_CODEC(RegisterPlayFabUserRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LoginWithEmailAddressRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LoginWithAndroidDeviceIDRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LoginWithIOSDeviceIDRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LoginWithCustomIDRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LoginWithGoogleAccountRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LinkAndroidDeviceIDRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LinkIOSDeviceIDRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LinkCustomIDRequest)
+ORBITSNARE_JSON_RECORD_CODEC(GetAccountInfoRequest)
+ORBITSNARE_JSON_RECORD_CODEC(GetPlayerProfileRequest)
+ORBITSNARE_JSON_RECORD_CODEC(GetTitleDataRequest)
+ORBITSNARE_JSON_RECORD_CODEC(GetUserDataRequest)
+ORBITSNARE_JSON_RECORD_CODEC(UpdateUserDataRequest)
+ORBITSNARE_JSON_RECORD_CODEC(UpdateUserTitleDisplayNameRequest)
+ORBITSNARE_JSON_RECORD_CODEC(SendAccountRecoveryEmailRequest)
+ORBITSNARE_JSON_RECORD_CODEC(SearchItemsRequest)
+ORBITSNARE_JSON_RECORD_CODEC(GetInventoryItemsRequest)
+ORBITSNARE_JSON_RECORD_CODEC(ExecuteFunctionRequest)
+ORBITSNARE_JSON_RECORD_CODEC(LogoutRequest)
+ORBITSNARE_JSON_RECORD_CODEC(RegisterPlayFabUserResult)
+ORBITSNARE_JSON_RECORD_CODEC(LoginResult)
+ORBITSNARE_JSON_RECORD_CODEC(LinkAndroidDeviceIDResult)
+ORBITSNARE_JSON_RECORD_CODEC(LinkIOSDeviceIDResult)
+ORBITSNARE_JSON_RECORD_CODEC(LinkCustomIDResult)
+ORBITSNARE_JSON_RECORD_CODEC(UserAndroidDeviceInfo)
+ORBITSNARE_JSON_RECORD_CODEC(UserIosDeviceInfo)
+ORBITSNARE_JSON_RECORD_CODEC(UserCustomIdInfo)
+ORBITSNARE_JSON_RECORD_CODEC(UserGoogleInfo)
+ORBITSNARE_JSON_RECORD_CODEC(UserAccountInfo)
+ORBITSNARE_JSON_RECORD_CODEC(GetAccountInfoResult)
+ORBITSNARE_JSON_RECORD_CODEC(PlayerProfileModel)
+ORBITSNARE_JSON_RECORD_CODEC(GetPlayerProfileResult)
+ORBITSNARE_JSON_RECORD_CODEC(GetTitleDataResult)
+ORBITSNARE_JSON_RECORD_CODEC(UserDataRecord)
+ORBITSNARE_JSON_RECORD_CODEC(GetUserDataResult)
+ORBITSNARE_JSON_RECORD_CODEC(UpdateUserDataResult)
+ORBITSNARE_JSON_RECORD_CODEC(UpdateUserTitleDisplayNameResult)
+ORBITSNARE_JSON_RECORD_CODEC(SendAccountRecoveryEmailResult)
+ORBITSNARE_JSON_RECORD_CODEC(CatalogAlternateId)
+ORBITSNARE_JSON_RECORD_CODEC(CatalogItem)
+ORBITSNARE_JSON_RECORD_CODEC(SearchItemsResponse)
+ORBITSNARE_JSON_RECORD_CODEC(InventoryItem)
+ORBITSNARE_JSON_RECORD_CODEC(GetInventoryItemsResponse)
+ORBITSNARE_JSON_RECORD_CODEC(ExecuteFunctionResult)
+ORBITSNARE_JSON_RECORD_CODEC(LogoutResult)
+ORBITSNARE_JSON_RECORD_CODEC(ErrorAnswer)
+
+}  // namespace protocol
