@@ -175,13 +175,13 @@ void FitnessDataCounter::OnPlayfabError(const backend::BackendError& error) {
 
 void FitnessDataCounter::BindLocation() {
   if (!_locationProvider || _locationEventBinded) return;
-  _locationProvider->onLocationFix.Add(this, &FitnessDataCounter::OnLocationUpdate);
+  _locationFix = _locationProvider->onLocationFix.Subscribe(this, &FitnessDataCounter::OnLocationUpdate);
   _locationEventBinded = true;
 }
 
 void FitnessDataCounter::UnbindLocation() {
   if (!_locationEventBinded) return;
-  if (_locationProvider) _locationProvider->onLocationFix.Remove(this, &FitnessDataCounter::OnLocationUpdate);
+  _locationFix.Disconnect();
   _locationEventBinded = false;
 }
 

@@ -54,6 +54,7 @@ class FitnessDataCounter : public engine::Component {
 
   int _previousCheckStepsValue = 0;
   bool _locationEventBinded = false;
+  engine::Connection _locationFix;
   bool _fitnessCountingEnabled = false;
   float _dataUpdateTime = 0.0f;
   float _dataPlayfabUploadTime = 0.0f;

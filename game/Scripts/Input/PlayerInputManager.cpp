@@ -16,20 +16,15 @@ void PlayerInputManager::Init() { _touchControls = std::make_unique<PlayerInput:
 
 void PlayerInputManager::OnEnable() {
   if (_touchControls) _touchControls->Enable();
-  Touch::OnFingerTap().Add(this, &PlayerInputManager::HandleFingerTap);
-  Touch::OnFingerDown().Add(this, &PlayerInputManager::HandleFingerDown);
-  Touch::OnFingerUp().Add(this, &PlayerInputManager::HandleFingerUp);
-  Touch::OnFingerSwipe().Add(this, &PlayerInputManager::HandleFingerSwipe);
-  Touch::OnGesture().Add(this, &PlayerInputManager::HandleGesture);
+  ListenWhileEnabled(Touch::OnFingerTap().Subscribe(this, &PlayerInputManager::HandleFingerTap));
+  ListenWhileEnabled(Touch::OnFingerDown().Subscribe(this, &PlayerInputManager::HandleFingerDown));
+  ListenWhileEnabled(Touch::OnFingerUp().Subscribe(this, &PlayerInputManager::HandleFingerUp));
+  ListenWhileEnabled(Touch::OnFingerSwipe().Subscribe(this, &PlayerInputManager::HandleFingerSwipe));
+  ListenWhileEnabled(Touch::OnGesture().Subscribe(this, &PlayerInputManager::HandleGesture));
 }
 
 void PlayerInputManager::OnDisable() {
   if (_touchControls) _touchControls->Disable();
-  Touch::OnFingerTap().Remove(this, &PlayerInputManager::HandleFingerTap);
-  Touch::OnFingerDown().Remove(this, &PlayerInputManager::HandleFingerDown);
-  Touch::OnFingerUp().Remove(this, &PlayerInputManager::HandleFingerUp);
-  Touch::OnFingerSwipe().Remove(this, &PlayerInputManager::HandleFingerSwipe);
-  Touch::OnGesture().Remove(this, &PlayerInputManager::HandleGesture);
 }
 
 glm::vec2 PlayerInputManager::AverageCursorDelta() const { return CustomClassExtensions::Average(_cursorDeltaHistory); }

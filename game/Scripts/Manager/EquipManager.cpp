@@ -33,13 +33,8 @@ EquippedItemTypes* Equipment() {
 }  // namespace
 
 void EquipManager::OnEnable() {
-  GameplayEvents::OnItemEquipped().Add(this, &EquipManager::EquipItem);
-  GameplayEvents::OnInventoryOpened().Add(this, &EquipManager::MarkEquippedItems);
-}
-
-void EquipManager::OnDisable() {
-  GameplayEvents::OnItemEquipped().Remove(this, &EquipManager::EquipItem);
-  GameplayEvents::OnInventoryOpened().Remove(this, &EquipManager::MarkEquippedItems);
+  ListenWhileEnabled(GameplayEvents::OnItemEquipped().Subscribe(this, &EquipManager::EquipItem));
+  ListenWhileEnabled(GameplayEvents::OnInventoryOpened().Subscribe(this, &EquipManager::MarkEquippedItems));
 }
 
 EquippedItemType* EquipManager::SelectRelevantItemList(const InventoryItemInstance& item) {

@@ -31,7 +31,6 @@ class EquipManager : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   int _lastEquippedSlot = 0;

@@ -21,12 +21,6 @@ void FirebaseManager::Init() {
   StartCoroutine(CheckDependencies());
 }
 
-void FirebaseManager::OnDestroy() {
-  push::Messaging::TokenReceived().Remove(this, &FirebaseManager::OnTokenReceived);
-  push::Messaging::MessageReceived().Remove(this, &FirebaseManager::OnMessageReceived);
-  MonoSingleton::OnDestroy();
-}
-
 engine::Routine FirebaseManager::CheckDependencies() {
   const auto check = push::Messaging::CheckAndFixDependenciesAsync();
   co_await engine::WaitUntil{[check] { return check->IsCompleted(); }};
@@ -41,8 +35,8 @@ engine::Routine FirebaseManager::CheckDependencies() {
 
 void FirebaseManager::InitializeFirebase() {
   _appReference = push::Messaging::DefaultInstance();
-  push::Messaging::TokenReceived().Add(this, &FirebaseManager::OnTokenReceived);
-  push::Messaging::MessageReceived().Add(this, &FirebaseManager::OnMessageReceived);
+  _messaging += push::Messaging::TokenReceived().Subscribe(this, &FirebaseManager::OnTokenReceived);
+  _messaging += push::Messaging::MessageReceived().Subscribe(this, &FirebaseManager::OnMessageReceived);
   StartCoroutine(RefreshToken());
 }
 

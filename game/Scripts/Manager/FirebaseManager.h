@@ -31,7 +31,6 @@ class FirebaseManager : public MonoSingleton<FirebaseManager> {
 
  protected:
   void Init() override;
-  void OnDestroy() override;
 
  private:
   engine::Routine CheckDependencies();
@@ -51,6 +50,7 @@ class FirebaseManager : public MonoSingleton<FirebaseManager> {
   std::vector<std::string> _topicsToUnsubscribe;
   engine::RoutineHandle _subscriptionCR;
   engine::RoutineHandle _unsubscriptionCR;
+  engine::Connections _messaging;  // tokens and messages, from the set-up on
 };
 
 }  // namespace game

@@ -80,11 +80,11 @@ void InventoryUpdateSender::SendRequest(const ServerResultData::InventoryUpdateR
 
 void InventoryUpdateSender::ListenForLogin(bool listen) {
   if (listen == _listening || !PlayFabManager::Exist()) return;
-  auto* backend = PlayFabManager::Instance();
   if (listen)
-    backend->OnAllDataInitialized.Add(this, &InventoryUpdateSender::OnDataInitialized);
+    _loginListener =
+        PlayFabManager::Instance()->OnAllDataInitialized.Subscribe(this, &InventoryUpdateSender::OnDataInitialized);
   else
-    backend->OnAllDataInitialized.Remove(this, &InventoryUpdateSender::OnDataInitialized);
+    _loginListener.Disconnect();
   _listening = listen;
 }
 

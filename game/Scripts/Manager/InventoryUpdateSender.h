@@ -38,6 +38,7 @@ class InventoryUpdateSender : public MonoSingleton<InventoryUpdateSender> {
 
   bool _dirty = false;
   bool _listening = false;
+  engine::Connection _loginListener;
   int _latest = 0;  // the number of the last update sent
   std::vector<ItemInfo> _pendingFavourites;
   std::optional<ServerResultData::InventoryUpdateRequest> _pending;

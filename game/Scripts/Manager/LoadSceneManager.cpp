@@ -15,24 +15,32 @@ bool LoadSceneManager::UseAR() { return LocalDataStorage::Instance()->Persistent
 
 void LoadSceneManager::PlayMusic(const char* music) { SoundManager::Instance()->PlayMusic(music); }
 
+void LoadSceneManager::Await(engine::Event<Scenes>& sceneDone, StageHandler handler) {
+  _awaiting.emplace_back(handler, sceneDone.Subscribe(this, handler));
+}
+
+void LoadSceneManager::StopAwaiting(StageHandler handler) {
+  std::erase_if(_awaiting, [handler](const auto& waiting) { return waiting.first == handler; });
+}
+
 // ---- start to menu ----
 
 void LoadSceneManager::GoBootToMenu() {
-  SceneLoader::OnSceneLoadDone().Add(this, &LoadSceneManager::OnBootToMenuLoaded);
+  Await(SceneLoader::OnSceneLoadDone(), &LoadSceneManager::OnBootToMenuLoaded);
   SceneLoader::LoadScene(Scenes::Menu, true, true);
 }
 
 void LoadSceneManager::OnBootToMenuLoaded(Scenes scene) {
   if (scene != Scenes::Menu) return;
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnBootToMenuLoaded);
+  StopAwaiting(&LoadSceneManager::OnBootToMenuLoaded);
   PlayMusic("login");
 }
 
 // ---- menu to map, behind the loading scene, with a time-out ----
 
 void LoadSceneManager::GoMenuToMap() {
-  SceneLoader::OnSceneLoadDone().Add(this, &LoadSceneManager::OnMenuToLoadingLoaded);
-  OnLoadingTimeout.Add(this, &LoadSceneManager::OnLoadingTimedOut);
+  Await(SceneLoader::OnSceneLoadDone(), &LoadSceneManager::OnMenuToLoadingLoaded);
+  _timeoutHeard += OnLoadingTimeout.Subscribe(this, &LoadSceneManager::OnLoadingTimedOut);
   _sceneAfterLoading = Scenes::Map;
   StopCoroutine(_timeoutRoutine);
   _timeoutRoutine = StartCoroutine(LoadingTimeout());
@@ -41,7 +49,7 @@ void LoadSceneManager::GoMenuToMap() {
 
 void LoadSceneManager::OnMenuToLoadingLoaded(Scenes scene) {
   if (scene != Scenes::Loading) return;
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnMenuToLoadingLoaded);
+  StopAwaiting(&LoadSceneManager::OnMenuToLoadingLoaded);
   SceneLoader::LoadScene(_sceneAfterLoading, true, true);
 }
 
@@ -60,9 +68,9 @@ engine::Routine LoadSceneManager::LoadingTimeout() {
 }
 
 void LoadSceneManager::OnLoadingTimedOut() {
-  OnLoadingTimeout.Remove(this, &LoadSceneManager::OnLoadingTimedOut);
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnMenuToLoadingLoaded);
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnBootToMenuLoaded);
+  _timeoutHeard.DisconnectAll();
+  StopAwaiting(&LoadSceneManager::OnMenuToLoadingLoaded);
+  StopAwaiting(&LoadSceneManager::OnBootToMenuLoaded);
   PlayFabManager::Instance()->ResetPlayfabManagerProperties();
   StartCoroutine(ReturnToMenuAfterTimeout());
 }
@@ -78,7 +86,7 @@ engine::Routine LoadSceneManager::ReturnToMenuAfterTimeout() {
 std::shared_ptr<engine::AsyncOperation> LoadSceneManager::UnloadLoadingScene(bool loadingCompleted) {
   if (_timeoutRoutine && loadingCompleted) {
     StopCoroutine(_timeoutRoutine);
-    OnLoadingTimeout.Remove(this, &LoadSceneManager::OnLoadingTimedOut);
+    _timeoutHeard.DisconnectAll();
     _timeoutRoutine = {};
   }
   return SceneLoader::UnloadScene(Scenes::Loading);
@@ -106,22 +114,22 @@ void LoadSceneManager::GoMapToAR() {
 }
 
 void LoadSceneManager::ContinueToFight() {
-  SceneLoader::OnSceneLoadDone().Add(this, &LoadSceneManager::OnMapToLoadingLoaded);
+  Await(SceneLoader::OnSceneLoadDone(), &LoadSceneManager::OnMapToLoadingLoaded);
   SceneLoader::LoadScene(Scenes::Loading, true, false);
 }
 
 void LoadSceneManager::OnMapToLoadingLoaded(Scenes scene) {
   if (scene != Scenes::Loading) return;
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnMapToLoadingLoaded);
-  SceneLoader::OnSceneLoadDone().Add(this, &LoadSceneManager::OnFightSceneLoaded);
+  StopAwaiting(&LoadSceneManager::OnMapToLoadingLoaded);
+  Await(SceneLoader::OnSceneLoadDone(), &LoadSceneManager::OnFightSceneLoaded);
   SceneLoader::LoadScene(Scenes::ARScene, true, true);
 }
 
 void LoadSceneManager::OnFightSceneLoaded(Scenes scene) {
   if (scene != Scenes::ARScene) return;
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnFightSceneLoaded);
+  StopAwaiting(&LoadSceneManager::OnFightSceneLoaded);
   if (!_fightUsesAR) {
-    SceneLoader::OnSceneLoadDone().Add(this, &LoadSceneManager::OnNonARSceneLoaded);
+    Await(SceneLoader::OnSceneLoadDone(), &LoadSceneManager::OnNonARSceneLoaded);
     SceneLoader::LoadScene(Scenes::NonARScene, true, false);
     return;
   }
@@ -133,7 +141,7 @@ void LoadSceneManager::OnFightSceneLoaded(Scenes scene) {
 
 void LoadSceneManager::OnNonARSceneLoaded(Scenes scene) {
   if (scene != Scenes::NonARScene) return;
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnNonARSceneLoaded);
+  StopAwaiting(&LoadSceneManager::OnNonARSceneLoaded);
   PlayMusic("fight");
   StartCoroutine(WaitForFightSceneReady());
 }
@@ -157,31 +165,31 @@ void LoadSceneManager::GoARToMap() {
 }
 
 void LoadSceneManager::ContinueToMap() {
-  SceneLoader::OnSceneLoadDone().Add(this, &LoadSceneManager::OnFightToLoadingLoaded);
+  Await(SceneLoader::OnSceneLoadDone(), &LoadSceneManager::OnFightToLoadingLoaded);
   SceneLoader::LoadScene(Scenes::Loading, true, false);
 }
 
 void LoadSceneManager::OnFightToLoadingLoaded(Scenes scene) {
   if (scene != Scenes::Loading) return;
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnFightToLoadingLoaded);
-  SceneLoader::OnSceneUnloadDone().Add(this, &LoadSceneManager::OnFightSceneUnloaded);
+  StopAwaiting(&LoadSceneManager::OnFightToLoadingLoaded);
+  Await(SceneLoader::OnSceneUnloadDone(), &LoadSceneManager::OnFightSceneUnloaded);
   SceneLoader::UnloadScene(Scenes::ARScene);
 }
 
 void LoadSceneManager::OnFightSceneUnloaded(Scenes scene) {
   if (scene != Scenes::ARScene) return;
-  SceneLoader::OnSceneUnloadDone().Remove(this, &LoadSceneManager::OnFightSceneUnloaded);
+  StopAwaiting(&LoadSceneManager::OnFightSceneUnloaded);
   if (_fightUsesAR) {
     FinishReturnToMap();
     return;
   }
-  SceneLoader::OnSceneUnloadDone().Add(this, &LoadSceneManager::OnNonARSceneUnloaded);
+  Await(SceneLoader::OnSceneUnloadDone(), &LoadSceneManager::OnNonARSceneUnloaded);
   SceneLoader::UnloadScene(Scenes::NonARScene);
 }
 
 void LoadSceneManager::OnNonARSceneUnloaded(Scenes scene) {
   if (scene != Scenes::NonARScene) return;
-  SceneLoader::OnSceneUnloadDone().Remove(this, &LoadSceneManager::OnNonARSceneUnloaded);
+  StopAwaiting(&LoadSceneManager::OnNonARSceneUnloaded);
   FinishReturnToMap();
 }
 
@@ -196,13 +204,13 @@ void LoadSceneManager::FinishReturnToMap() {
 
 void LoadSceneManager::GoMapToMenu() {
   if (SceneLoader::IsSceneLoaded(Scenes::TestScene)) SceneLoader::UnloadScene(Scenes::TestScene);
-  SceneLoader::OnSceneLoadDone().Add(this, &LoadSceneManager::OnMapToMenuLoaded);
+  Await(SceneLoader::OnSceneLoadDone(), &LoadSceneManager::OnMapToMenuLoaded);
   SceneLoader::LoadScene(Scenes::Menu, true, true, Scenes::Map);
 }
 
 void LoadSceneManager::OnMapToMenuLoaded(Scenes scene) {
   if (scene != Scenes::Menu) return;
-  SceneLoader::OnSceneLoadDone().Remove(this, &LoadSceneManager::OnMapToMenuLoaded);
+  StopAwaiting(&LoadSceneManager::OnMapToMenuLoaded);
   PlayMusic("login");
 }
 

@@ -3,6 +3,8 @@
 // added, activated and removed. Every stage is a chain of handlers, each subscribed just before the
 // load or unload that triggers it; a handler answers only the scene it waits for.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Scripts/Core/MonoSingleton.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
@@ -36,6 +38,11 @@ class LoadSceneManager : public MonoSingleton<LoadSceneManager> {
   static bool UseAR();
   static void PlayMusic(const char* music);
 
+  // Each stage waits for its scene with a handler that stops waiting once its scene is done.
+  using StageHandler = void (LoadSceneManager::*)(SceneLoader::Scenes);
+  void Await(engine::Event<SceneLoader::Scenes>& sceneDone, StageHandler handler);
+  void StopAwaiting(StageHandler handler);
+
   void OnBootToMenuLoaded(SceneLoader::Scenes scene);
   void OnMenuToLoadingLoaded(SceneLoader::Scenes scene);
   engine::Routine LoadingTimeout();
@@ -59,6 +66,8 @@ class LoadSceneManager : public MonoSingleton<LoadSceneManager> {
   engine::RoutineHandle _timeoutRoutine;
   engine::Ref<ar::ARCameraManager> _arCameraManager;
   bool _fightUsesAR = false;
+  std::vector<std::pair<StageHandler, engine::Connection>> _awaiting;
+  engine::Connections _timeoutHeard;
 };
 
 }  // namespace game

@@ -30,15 +30,9 @@ void MoveOnTop(engine::GameObject& object, const engine::Ref<ui::Canvas>& canvas
 }  // namespace
 
 void ScreenManager::Init() {
-  DataEvents::OnLevelChanged().Add(this, &ScreenManager::ShowLevelUpScreen);
-  DataEvents::OnRewardedItemsObtained().Add(this, &ScreenManager::ShowRewardScreen);
+  _dataNews += DataEvents::OnLevelChanged().Subscribe(this, &ScreenManager::ShowLevelUpScreen);
+  _dataNews += DataEvents::OnRewardedItemsObtained().Subscribe(this, &ScreenManager::ShowRewardScreen);
   _queueResolver = std::make_unique<QueueActionsResolver>(*this);
-}
-
-void ScreenManager::OnDestroy() {
-  MonoSingleton::OnDestroy();
-  DataEvents::OnLevelChanged().Remove(this, &ScreenManager::ShowLevelUpScreen);
-  DataEvents::OnRewardedItemsObtained().Remove(this, &ScreenManager::ShowRewardScreen);
 }
 
 void ScreenManager::OpenPopUp(PopUpType popUp, const std::optional<std::string>& popUpText, bool autoHide,
@@ -187,7 +181,7 @@ void ScreenManager::CreateLevelUpScreen(const LevelUpData& levelUpData) {
   }
   _levelUpScreenInstantiated = screen;
   screen->Init(levelUpData, levelUpData.ShownItems, RewardLabel::None);
-  screen->OnScreenClosed.Add(this, &ScreenManager::OnLevelUpScreenClosed);
+  _levelUpScreenClosed += screen->OnScreenClosed.Subscribe(this, &ScreenManager::OnLevelUpScreenClosed);
 }
 
 void ScreenManager::CreateRewardScreen(const std::vector<ItemInfo>& obtainedItems, RewardLabel rewardLabel) {
@@ -198,20 +192,18 @@ void ScreenManager::CreateRewardScreen(const std::vector<ItemInfo>& obtainedItem
   }
   _rewardScreenInstantiated = screen;
   screen->Init(std::nullopt, obtainedItems, rewardLabel);
-  screen->OnScreenClosed.Add(this, &ScreenManager::OnRewardScreenClosed);
+  _rewardScreenClosed += screen->OnScreenClosed.Subscribe(this, &ScreenManager::OnRewardScreenClosed);
 }
 
 void ScreenManager::OnLevelUpScreenClosed() {
-  if (_levelUpScreenInstantiated)
-    _levelUpScreenInstantiated->OnScreenClosed.Remove(this, &ScreenManager::OnLevelUpScreenClosed);
+  _levelUpScreenClosed.DisconnectAll();
   _rewardScreenShown = false;
 }
 
 void ScreenManager::OnRewardScreenClosed() {
-  if (_rewardScreenInstantiated) {
-    _rewardScreenInstantiated->OnScreenClosed.Remove(this, &ScreenManager::OnRewardScreenClosed);
-    if (_rewardScreenInstantiated->RewardLabel() == RewardLabel::TutorialFightReward) StartMapTutorialIfDue();
-  }
+  _rewardScreenClosed.DisconnectAll();
+  if (_rewardScreenInstantiated && _rewardScreenInstantiated->RewardLabel() == RewardLabel::TutorialFightReward)
+    StartMapTutorialIfDue();
   _rewardScreenShown = false;
 }
 
@@ -224,14 +216,14 @@ void ScreenManager::StartMapTutorialIfDue() {
 
 void ScreenManager::ClearPendingScreens() {
   ++_screensSession;
-  CloseWithoutNews(_rewardScreenInstantiated, &ScreenManager::OnRewardScreenClosed);
-  CloseWithoutNews(_levelUpScreenInstantiated, &ScreenManager::OnLevelUpScreenClosed);
+  CloseWithoutNews(_rewardScreenInstantiated, _rewardScreenClosed);
+  CloseWithoutNews(_levelUpScreenInstantiated, _levelUpScreenClosed);
   _rewardScreenShown = false;
 }
 
-void ScreenManager::CloseWithoutNews(engine::Ref<RewardScreen>& screen, void (ScreenManager::*handler)()) {
+void ScreenManager::CloseWithoutNews(engine::Ref<RewardScreen>& screen, engine::Connections& closed) {
   if (!IsAlive(screen)) return;
-  screen->OnScreenClosed.Remove(this, handler);
+  closed.DisconnectAll();
   screen->Close();
   screen.Reset();
 }

@@ -78,7 +78,6 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
 
  protected:
   void Init() override;
-  void OnDestroy() override;
 
  private:
   void OpenSharedPopup(engine::Ref<SimplePopup>& instance, const engine::Template& popupTemplate,
@@ -97,7 +96,7 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   void OnLevelUpScreenClosed();
   void OnRewardScreenClosed();
   void StartMapTutorialIfDue();
-  void CloseWithoutNews(engine::Ref<RewardScreen>& screen, void (ScreenManager::*handler)());
+  void CloseWithoutNews(engine::Ref<RewardScreen>& screen, engine::Connections& closed);
 
   engine::Ref<Question_PopUp> _geoLocationNotEnabledInstantiated;
   engine::Ref<SimplePopup> _newVersionAvailableInstantiated;
@@ -105,6 +104,9 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   engine::Ref<SimplePopup> _loadingPopupInstantiated;
   engine::Ref<RewardScreen> _levelUpScreenInstantiated;
   engine::Ref<RewardScreen> _rewardScreenInstantiated;
+  engine::Connections _levelUpScreenClosed;
+  engine::Connections _rewardScreenClosed;
+  engine::Connections _dataNews;  // level changes and rewards, for the manager's life
   // A reward or level-up screen is shown, or queued to be.
   bool _rewardScreenShown = false;
   engine::Ref<ui::Canvas> _activeCanvas;

@@ -5,11 +5,8 @@
 namespace game {
 
 void ScreenManagerCanvasSubscriber::Awake() {
-  SceneLoader::OnSceneMadeActive().Add(this, &ScreenManagerCanvasSubscriber::OnSceneMadeActive);
-}
-
-void ScreenManagerCanvasSubscriber::OnDestroy() {
-  SceneLoader::OnSceneMadeActive().Remove(this, &ScreenManagerCanvasSubscriber::OnSceneMadeActive);
+  _sceneMadeActive =
+      SceneLoader::OnSceneMadeActive().Subscribe(this, &ScreenManagerCanvasSubscriber::OnSceneMadeActive);
 }
 
 void ScreenManagerCanvasSubscriber::OnSceneMadeActive(SceneLoader::Scenes scene) {

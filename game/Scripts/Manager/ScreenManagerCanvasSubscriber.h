@@ -15,10 +15,11 @@ class ScreenManagerCanvasSubscriber : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnSceneMadeActive(SceneLoader::Scenes scene);
+
+  engine::Connection _sceneMadeActive;
 };
 
 }  // namespace game

@@ -181,7 +181,7 @@ void XRManager::SetARCamera(const engine::Ref<ar::ARCameraManager>& camera) {
   // Observing a camera twice would count each of its frames twice.
   StopObservingCamera();
   _arCameraManager = camera;
-  _arCameraManager->frameReceived.Add(this, &XRManager::OnCameraFrame);
+  _cameraFrames = _arCameraManager->frameReceived.Subscribe(this, &XRManager::OnCameraFrame);
 }
 
 void XRManager::OnDisable() {
@@ -195,7 +195,7 @@ void XRManager::OnDisable() {
 }
 
 void XRManager::StopObservingCamera() {
-  if (_arCameraManager) _arCameraManager->frameReceived.Remove(this, &XRManager::OnCameraFrame);
+  _cameraFrames.Disconnect();
   _arCameraManager.Reset();
 }
 

@@ -78,6 +78,7 @@ class XRManager : public MonoSingleton<XRManager> {
   ARCompatibility _compatibility = ARCompatibility::Unknown;
   engine::RoutineHandle _compatibilityCheck;
   engine::Ref<ar::ARCameraManager> _arCameraManager;
+  engine::Connection _cameraFrames;
   bool _isLowLight = false;
   bool _isProcessing = false;
   engine::RoutineHandle _startingXR;

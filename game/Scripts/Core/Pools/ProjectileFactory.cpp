@@ -26,7 +26,7 @@ engine::Ref<Bullet> ProjectileFactory::Create(PoolableBulletType type) {
     return {};
   }
   bullet->SetType(PoolKey::Of(type));
-  bullet->onPoolReturn.Add(this, &ProjectileFactory::Return);
+  _returns += bullet->onPoolReturn.Subscribe(this, &ProjectileFactory::Return);
   return bullet;
 }
 

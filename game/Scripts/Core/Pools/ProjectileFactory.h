@@ -38,6 +38,7 @@ class ProjectileFactory : public engine::Component {
   void Return(IPoolable& pooled);
 
   std::map<PoolableBulletType, std::vector<engine::Ref<Bullet>>> _stored;
+  engine::Connections _returns;  // the returns of every bullet made here
 };
 
 }  // namespace game

@@ -17,14 +17,15 @@ void BootLoader::GoToFirstScene(const BootSettings& settings) {
 }
 
 void BootLoader::DebugLogin() {
-  PlayFabManager::Instance()->OnAllDataInitialized.Add(this, &BootLoader::OnDebugDataInitialized);
+  _debugDataInitialized +=
+      PlayFabManager::Instance()->OnAllDataInitialized.Subscribe(this, &BootLoader::OnDebugDataInitialized);
   PlayFabManager::Instance()->DebugLogin({}, [](const backend::BackendError& error) {
     engine::Log::Error("[DEBUG Login] Playfab login had an error! Message: " + error.ErrorMessage);
   });
 }
 
 void BootLoader::OnDebugDataInitialized() {
-  if (PlayFabManager::Exist()) PlayFabManager::Instance()->OnAllDataInitialized.Remove(this, &BootLoader::OnDebugDataInitialized);
+  _debugDataInitialized.DisconnectAll();
   GoToFirstScene(_editorBootSettings);
 }
 

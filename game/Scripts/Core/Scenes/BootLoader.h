@@ -19,6 +19,8 @@ class BootLoader : public engine::Component {
  private:
   static void GoToFirstScene(const BootSettings& settings);
   void OnDebugDataInitialized();
+
+  engine::Connections _debugDataInitialized;
 };
 
 }  // namespace game

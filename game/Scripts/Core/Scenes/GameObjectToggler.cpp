@@ -4,10 +4,8 @@
 
 namespace game {
 
-void GameObjectToggler::OnEnable() { GameManager::Instance()->ToggleObjectsEvent.Add(this, &GameObjectToggler::ToggleObjects); }
-
-void GameObjectToggler::OnDisable() {
-  if (GameManager::Exist()) GameManager::Instance()->ToggleObjectsEvent.Remove(this, &GameObjectToggler::ToggleObjects);
+void GameObjectToggler::OnEnable() {
+  ListenWhileEnabled(GameManager::Instance()->ToggleObjectsEvent.Subscribe(this, &GameObjectToggler::ToggleObjects));
 }
 
 void GameObjectToggler::ToggleObjects(SceneLoader::Scenes sceneToToggleIn, bool value) {

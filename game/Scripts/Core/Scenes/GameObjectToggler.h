@@ -17,7 +17,6 @@ class GameObjectToggler : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "Scripts/Core/Scenes/SceneLoader.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "Scripts/Core/Scenes/SceneLoaderRunner.h"
 
@@ -40,9 +42,17 @@ engine::Routine RaiseNextFrame(engine::Event<Scenes>& event, Scenes scene) {
   event.Invoke(scene);
 }
 
-void OnLoadCompleted(engine::AsyncOperation& op) {
+// Calls `then` once, when the operation completes.
+void WhenCompleted(engine::AsyncOperation& op, std::function<void(engine::AsyncOperation&)> then) {
+  auto connection = std::make_shared<engine::Connection>();
+  *connection = op.completed.Subscribe([connection, then = std::move(then)](engine::AsyncOperation& done) {
+    connection->Disconnect();
+    then(done);
+  });
+}
+
+void OnLoadCompleted(engine::AsyncOperation&) {
   auto& s = State();
-  op.completed.Remove(&OnLoadCompleted);
   if (s._activateAfterLoad) SceneLoader::SetSceneAsActive(s._sceneToLoad);
   Runner().StartCoroutine(RaiseNextFrame(s.OnSceneLoadDone, s._sceneToLoad));
 }
@@ -51,7 +61,7 @@ engine::Routine LoadRoutine(Scenes scene, engine::LoadSceneMode mode) {
   auto& s = State();
   s._asyncOp = engine::SceneManager::LoadSceneAsync(SceneLoader::SceneName(scene), mode);
   if (!s._asyncOp) co_return;
-  s._asyncOp->completed.Add(&OnLoadCompleted);
+  WhenCompleted(*s._asyncOp, &OnLoadCompleted);
   while (s._asyncOp->progress() < SceneLoader::MAX_LOAD_PROGRESS) {
     s.OnSceneLoadProgress.Invoke(static_cast<float>(s._asyncOp->progress()));
     co_await engine::NextFrame{};
@@ -93,9 +103,7 @@ std::shared_ptr<engine::AsyncOperation> SceneLoader::UnloadScene(Scenes scene) {
   if (!op) return engine::AsyncOperation::AlreadyDone();
   // A second request for an unload already under way shares its operation and its one report.
   if (op->completed.HasListeners()) return op;
-  auto connection = std::make_shared<std::uint64_t>(0);
-  *connection = op->completed.Connect([scene, connection](engine::AsyncOperation& done) {
-    done.completed.Disconnect(*connection);
+  WhenCompleted(*op, [scene](engine::AsyncOperation&) {
     Runner().StartCoroutine(RaiseNextFrame(State().OnSceneUnloadDone, scene));
   });
   return op;

@@ -3,6 +3,7 @@
 // of hub timers to the map's news.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Core/Data/Hubs/MapHubUpdateResult.h"
@@ -34,6 +35,9 @@ class TimerManager : public MonoSingleton<TimerManager> {
   static auto* ListOf(Self& self, TimerType timerType);
   void Forget(Timer& timer);
   void OnTimerEnd(TimerType timerType, const std::string& instanceId);
+
+  // Each timer's end, heard until the timer is forgotten or this manager disabled.
+  std::vector<std::pair<engine::Ref<Timer>, engine::Connection>> _timerEnds;
 };
 
 }  // namespace game

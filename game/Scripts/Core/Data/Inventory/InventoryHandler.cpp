@@ -49,9 +49,9 @@ bool IsNew(const InventoryItemInstance& entry, const PlayerData& player) {
 
 }  // namespace
 
-void InventoryHandler::OnEnable() { DataEvents::OnItemDestroyed().Add(this, &InventoryHandler::RemoveItems); }
-
-void InventoryHandler::OnDisable() { DataEvents::OnItemDestroyed().Remove(this, &InventoryHandler::RemoveItems); }
+void InventoryHandler::OnEnable() {
+  ListenWhileEnabled(DataEvents::OnItemDestroyed().Subscribe(this, &InventoryHandler::RemoveItems));
+}
 
 void InventoryHandler::ClearInventory() {
   InventoryItems.clear();

@@ -65,7 +65,6 @@ class InventoryHandler : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void AddStack(const std::shared_ptr<ItemBase>& definition, int amount);

@@ -68,7 +68,7 @@ class MonoObjectFactory : public engine::Component {
       if (object) engine::Destroy(object);
       return {};
     }
-    copy->onPoolReturn.Add(this, &MonoObjectFactory::HandleReturn);
+    _returns += copy->onPoolReturn.Subscribe(this, &MonoObjectFactory::HandleReturn);
     object->SetActive(false);
     return copy;
   }
@@ -170,6 +170,7 @@ class MonoObjectFactory : public engine::Component {
   std::optional<std::map<PoolKey, std::vector<engine::Ref<T>>>> _poolsDict;
   std::map<PoolKey, std::size_t> _definitionOf;  // key → its definition, learnt from the copies made at set-up
   bool _isInitialized = false;
+  engine::Connections _returns;  // the returns of every copy made here
 };
 
 }  // namespace game
