@@ -13,11 +13,9 @@ namespace game {
 
 void CameraMovement::Awake() {
   _camera = GetComponent<engine::OrbitCameraRig>();
-  GameplayEvents::OnLoadedToMap().Add(this, &CameraMovement::OnLoadedToMap);
+  _loadedToMap = GameplayEvents::OnLoadedToMap().Subscribe(this, &CameraMovement::OnLoadedToMap);
   _inEditor = false;
 }
-
-void CameraMovement::OnDestroy() { GameplayEvents::OnLoadedToMap().Remove(this, &CameraMovement::OnLoadedToMap); }
 
 void CameraMovement::Start() {
   _isGyroSupported = device::Sensors::gyroSupported();
@@ -32,17 +30,9 @@ void CameraMovement::Start() {
 void CameraMovement::OnEnable() {
   if (!PlayerInputManager::Exist()) return;
   auto* input = PlayerInputManager::Instance();
-  input->OnPointerDown.Add(this, &CameraMovement::OnPointerDown);
-  input->OnPointerUp.Add(this, &CameraMovement::OnPointerUp);
-  input->OnGesture.Add(this, &CameraMovement::OnGesture);
-}
-
-void CameraMovement::OnDisable() {
-  if (!PlayerInputManager::Exist()) return;
-  auto* input = PlayerInputManager::Instance();
-  input->OnPointerDown.Remove(this, &CameraMovement::OnPointerDown);
-  input->OnPointerUp.Remove(this, &CameraMovement::OnPointerUp);
-  input->OnGesture.Remove(this, &CameraMovement::OnGesture);
+  ListenWhileEnabled(input->OnPointerDown.Subscribe(this, &CameraMovement::OnPointerDown));
+  ListenWhileEnabled(input->OnPointerUp.Subscribe(this, &CameraMovement::OnPointerUp));
+  ListenWhileEnabled(input->OnGesture.Subscribe(this, &CameraMovement::OnGesture));
 }
 
 void CameraMovement::StartAutomovement(bool usingAccelerometer) {

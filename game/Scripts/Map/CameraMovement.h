@@ -54,8 +54,6 @@ class CameraMovement : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:
@@ -65,6 +63,8 @@ class CameraMovement : public engine::Component {
   void OnLoadedToMap();
   void AverageCompass();
   void AutomaticTurn();
+
+  engine::Connection _loadedToMap;
 };
 
 }  // namespace game

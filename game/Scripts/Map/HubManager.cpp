@@ -21,19 +21,10 @@ bool InactiveInScene(const Hub& hub) { return !hub.gameObject().activeInHierarch
 }  // namespace
 
 void HubManager::Start() {
-  MapEvents::OnHubAppeared().Add(this, &HubManager::OnHubAppeared);
-  MapEvents::OnHubDisappeared().Add(this, &HubManager::OnHubDisappeared);
-  MapEvents::OnHubTimerEnded().Add(this, &HubManager::OnHubTimerEnded);
-  MapEvents::OnHubServerUpdated().Add(this, &HubManager::UpdateSpecificStatePNOrServer);
-  _subscribed = true;
-}
-
-void HubManager::OnDestroy() {
-  if (!_subscribed) return;
-  MapEvents::OnHubAppeared().Remove(this, &HubManager::OnHubAppeared);
-  MapEvents::OnHubDisappeared().Remove(this, &HubManager::OnHubDisappeared);
-  MapEvents::OnHubTimerEnded().Remove(this, &HubManager::OnHubTimerEnded);
-  MapEvents::OnHubServerUpdated().Remove(this, &HubManager::UpdateSpecificStatePNOrServer);
+  _mapNews += MapEvents::OnHubAppeared().Subscribe(this, &HubManager::OnHubAppeared);
+  _mapNews += MapEvents::OnHubDisappeared().Subscribe(this, &HubManager::OnHubDisappeared);
+  _mapNews += MapEvents::OnHubTimerEnded().Subscribe(this, &HubManager::OnHubTimerEnded);
+  _mapNews += MapEvents::OnHubServerUpdated().Subscribe(this, &HubManager::UpdateSpecificStatePNOrServer);
 }
 
 bool HubManager::PushManagerReady() { return FirebaseManager::Exist() && FirebaseManager::Instance()->IsInitialized(); }

@@ -36,7 +36,6 @@ class HubManager : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnHubAppeared(Hub& hub);
@@ -48,7 +47,7 @@ class HubManager : public engine::Component {
 
   std::map<std::string, engine::UtcTime> _lastSaveTimes;  // by hub ID
   int _nextBatch = 0;
-  bool _subscribed = false;
+  engine::Connections _mapNews;  // hubs appearing, going, their timers and updates, from the start on
 };
 
 }  // namespace game

@@ -43,10 +43,10 @@ void InRangeChecker::AlienTriggerAction(bool enter, physics::Collider& collider)
   if ((it != NearbySpaceships.end()) == enter) return;
   ship->SetHighlightFeedBack(enter);
   if (enter) {
-    ship->onPoolReturn.Add(this, &InRangeChecker::RemoveSpaceship);
+    _shipReturns.Keep(ship, ship->onPoolReturn.Subscribe(this, &InRangeChecker::RemoveSpaceship));
     NearbySpaceships.push_back(ship);
   } else {
-    ship->onPoolReturn.Remove(this, &InRangeChecker::RemoveSpaceship);
+    _shipReturns.Drop(*ship);
     NearbySpaceships.erase(it);
   }
 }
@@ -54,7 +54,7 @@ void InRangeChecker::AlienTriggerAction(bool enter, physics::Collider& collider)
 void InRangeChecker::RemoveSpaceship(IPoolable& poolable) {
   auto* ship = dynamic_cast<Spaceship*>(&poolable);
   if (!ship) return;
-  ship->onPoolReturn.Remove(this, &InRangeChecker::RemoveSpaceship);
+  _shipReturns.Drop(*ship);
   std::erase(NearbySpaceships, engine::RefTo(ship));
 }
 

@@ -3,6 +3,7 @@
 // and switches their range looks. Destroyed hubs leave the list at the next one-second pruning.
 #include <vector>
 
+#include "Scripts/Core/ConnectionsTo.h"
 #include "Scripts/Core/Pooling/Poolable/IPoolable.h"
 #include "engine/All.h"
 #include "physics/SphereCollider.h"
@@ -35,6 +36,8 @@ class InRangeChecker : public engine::Component, public physics::TriggerListener
  private:
   void HubTriggerAction(bool enter, physics::Collider& collider);
   void AlienTriggerAction(bool enter, physics::Collider& collider);
+
+  ConnectionsTo<Spaceship> _shipReturns;  // the nearby ships' returns to their pool
 };
 
 }  // namespace game

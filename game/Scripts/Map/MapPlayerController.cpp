@@ -9,12 +9,9 @@ void MapPlayerController::Awake() {
 
 void MapPlayerController::OnEnable() {
   _starting = true;
-  if (_moveAvatar) _moveAvatar->OnAnimationStateChanged.Add(this, &MapPlayerController::OnPlayerAvatarAnimationStateChange);
-}
-
-void MapPlayerController::OnDisable() {
   if (_moveAvatar)
-    _moveAvatar->OnAnimationStateChanged.Remove(this, &MapPlayerController::OnPlayerAvatarAnimationStateChange);
+    ListenWhileEnabled(
+        _moveAvatar->OnAnimationStateChanged.Subscribe(this, &MapPlayerController::OnPlayerAvatarAnimationStateChange));
 }
 
 void MapPlayerController::OnPlayerAvatarAnimationStateChange(AvatarAnimationState state) {

@@ -20,7 +20,6 @@ class MapPlayerController : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnPlayerAvatarAnimationStateChange(AvatarAnimationState state);

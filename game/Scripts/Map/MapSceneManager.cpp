@@ -51,8 +51,8 @@ void MapSceneManager::Awake() {
 }
 
 void MapSceneManager::Start() {
-  OnMapLoadComplete.Add(this, &MapSceneManager::OnMapStatusChanged);
-  if (_map) _map->OnTileLoad.Add(this, &MapSceneManager::OnTileLoad);
+  _mapLoading += OnMapLoadComplete.Subscribe(this, &MapSceneManager::OnMapStatusChanged);
+  if (_map) _mapLoading += _map->OnTileLoad.Subscribe(this, &MapSceneManager::OnTileLoad);
   if (_locationProvider) {
     _lastLocationCheckStatus = _locationProvider->status();
     _initializingSince = engine::Time::realtimeSinceStartup();
@@ -62,8 +62,8 @@ void MapSceneManager::Start() {
 
 void MapSceneManager::OnEnable() {
   StartGPSCheck();
-  GameplayEvents::OnFightStart().Add(this, &MapSceneManager::OnTransitionStart);
-  ScreenManager::Instance()->OnLevelUpStart.Add(this, &MapSceneManager::OnLevelUpStart);
+  ListenWhileEnabled(GameplayEvents::OnFightStart().Subscribe(this, &MapSceneManager::OnTransitionStart));
+  ListenWhileEnabled(ScreenManager::Instance()->OnLevelUpStart.Subscribe(this, &MapSceneManager::OnLevelUpStart));
   if (_mapInitialized) {
     TryPlayTutorials();
     if (!_tutorialMode) {
@@ -75,8 +75,6 @@ void MapSceneManager::OnEnable() {
 
 void MapSceneManager::OnDisable() {
   StopGPSCheck();
-  GameplayEvents::OnFightStart().Remove(this, &MapSceneManager::OnTransitionStart);
-  if (ScreenManager::Exist()) ScreenManager::Instance()->OnLevelUpStart.Remove(this, &MapSceneManager::OnLevelUpStart);
   _starterPackTutorialEnd.Disconnect();
   // Deactivating the object has stopped the wait already; its handle says there was one.
   if (_nextMapUpdateRoutine)

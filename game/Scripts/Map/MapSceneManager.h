@@ -110,6 +110,7 @@ class MapSceneManager : public engine::Component {
   bool _enoughTilesToStart = false;
   int _updateGeneration = 0;
   double _retryInterval = 0.0;  // 0: no outage
+  engine::Connections _mapLoading;  // the map's tiles and load status, from the start on
 };
 
 }  // namespace game

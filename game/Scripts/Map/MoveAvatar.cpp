@@ -17,19 +17,18 @@ constexpr float kStepWalkSeconds = 1.0f;
 
 void MoveAvatar::Start() {
   if (!_goMap) return;
-  _goMap->OnOriginSet.Add(this, &MoveAvatar::OnOriginSet);
-  _goMap->OnLocationChanged.Add(this, &MoveAvatar::OnLocationChanged);
-  if (_goMap->useElevation) _goMap->OnTileLoad.Add(this, &MoveAvatar::OnTileLoad);
+  _mapNews += _goMap->OnOriginSet.Subscribe(this, &MoveAvatar::OnOriginSet);
+  _mapNews += _goMap->OnLocationChanged.Subscribe(this, &MoveAvatar::OnLocationChanged);
+  if (_goMap->useElevation) _mapNews += _goMap->OnTileLoad.Subscribe(this, &MoveAvatar::OnTileLoad);
   // The map may have had its first fix before this start.
   if (_goMap->HasOrigin() && _avatarFigure && _goMap->locationManager)
     _avatarFigure->transform().SetPosition(WorldPoint(_goMap->locationManager->currentLocation()));
 }
 
 void MoveAvatar::OnEnable() {
-  DataEvents::OnFitnessDataChanged().Add(this, &MoveAvatar::OnStepsChanged);
+  ListenWhileEnabled(DataEvents::OnFitnessDataChanged().Subscribe(this, &MoveAvatar::OnStepsChanged));
   if (std::exchange(_moveWaiting, false)) Move(_nextPosition);
 }
-void MoveAvatar::OnDisable() { DataEvents::OnFitnessDataChanged().Remove(this, &MoveAvatar::OnStepsChanged); }
 
 glm::vec3 MoveAvatar::WorldPoint(const maptiles::Coordinates& coordinates) const {
   return glm::vec3(_goMap->LiftToTerrain(_goMap->ToWorld(coordinates)));

@@ -33,7 +33,6 @@ class MoveAvatar : public engine::Component {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnStepsChanged(const FitnessData& fitnessData);
@@ -49,6 +48,7 @@ class MoveAvatar : public engine::Component {
   glm::vec3 _nextPosition{0.0f};
   bool _moveWaiting = false;  // a move came while the avatar was hidden
   float _moveTimeRemaining = 0.0f;
+  engine::Connections _mapNews;  // the map's origin, location and tiles, from the start on
 };
 
 }  // namespace game

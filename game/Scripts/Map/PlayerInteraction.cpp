@@ -12,11 +12,8 @@
 namespace game {
 
 void PlayerInteraction::OnEnable() {
-  if (PlayerInputManager::Exist()) PlayerInputManager::Instance()->OnSingleTap.Add(this, &PlayerInteraction::FireRay);
-}
-
-void PlayerInteraction::OnDisable() {
-  if (PlayerInputManager::Exist()) PlayerInputManager::Instance()->OnSingleTap.Remove(this, &PlayerInteraction::FireRay);
+  if (PlayerInputManager::Exist())
+    ListenWhileEnabled(PlayerInputManager::Instance()->OnSingleTap.Subscribe(this, &PlayerInteraction::FireRay));
 }
 
 float PlayerInteraction::PlayerScaledInteractionRange() const {

@@ -33,7 +33,6 @@ class PlayerInteraction : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void HubTap(engine::GameObject& hit);

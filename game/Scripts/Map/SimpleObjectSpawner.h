@@ -14,10 +14,8 @@ class SimpleObjectSpawner : public engine::Component {
 
  protected:
   void OnEnable() override {
-    if (_interactionScript) _interactionScript->OnGroundClicked.Add(this, &SimpleObjectSpawner::OnGroundClicked);
-  }
-  void OnDisable() override {
-    if (_interactionScript) _interactionScript->OnGroundClicked.Remove(this, &SimpleObjectSpawner::OnGroundClicked);
+    if (_interactionScript)
+      ListenWhileEnabled(_interactionScript->OnGroundClicked.Subscribe(this, &SimpleObjectSpawner::OnGroundClicked));
   }
 };
 

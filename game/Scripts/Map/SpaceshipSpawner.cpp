@@ -29,8 +29,10 @@ void SpaceshipSpawner::Awake() {
 
 void SpaceshipSpawner::OnEnable() {
   if (_player) {
-    _player->OnInvasionAreaInteraction.Add(this, &SpaceshipSpawner::OnPlayerInvasionAreaInteraction);
-    _player->OnFirstDestinationArrival.Add(this, &SpaceshipSpawner::OnFirstDestinationArrival);
+    ListenWhileEnabled(
+        _player->OnInvasionAreaInteraction.Subscribe(this, &SpaceshipSpawner::OnPlayerInvasionAreaInteraction));
+    ListenWhileEnabled(
+        _player->OnFirstDestinationArrival.Subscribe(this, &SpaceshipSpawner::OnFirstDestinationArrival));
   }
   for (const auto& ship : _spawnedSpaceships)
     if (ship) ship->StartLifeTimeCoroutine(false);
@@ -38,10 +40,6 @@ void SpaceshipSpawner::OnEnable() {
 }
 
 void SpaceshipSpawner::OnDisable() {
-  if (_player) {
-    _player->OnInvasionAreaInteraction.Remove(this, &SpaceshipSpawner::OnPlayerInvasionAreaInteraction);
-    _player->OnFirstDestinationArrival.Remove(this, &SpaceshipSpawner::OnFirstDestinationArrival);
-  }
   CancelInvoke();
   _wasDisabledAlready = true;
   _invokesRunning = false;
@@ -127,7 +125,7 @@ void SpaceshipSpawner::InstantiateSpaceship(const glm::vec3& point, const glm::q
   auto ship = _shipFactory->SpawnShip(_entityType, point, rotation);
   if (!ship) return;
   _spawnedSpaceships.push_back(ship);
-  ship->onPoolReturn.Add(this, &SpaceshipSpawner::RemoveSpaceShipFromArray);
+  _shipReturns.Keep(ship, ship->onPoolReturn.Subscribe(this, &SpaceshipSpawner::RemoveSpaceShipFromArray));
 }
 
 void SpaceshipSpawner::RemoveSpaceShipFromArray(IPoolable& poolable) {
@@ -138,7 +136,7 @@ void SpaceshipSpawner::RemoveSpaceShipFromArray(IPoolable& poolable) {
                        std::to_string(ship ? ship->gameObject().InstanceId() : 0) + " from spaceships array!");
     return;
   }
-  ship->onPoolReturn.Remove(this, &SpaceshipSpawner::RemoveSpaceShipFromArray);
+  _shipReturns.Drop(*ship);
   _spawnedSpaceships.erase(it);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "Scripts/Core/ConnectionsTo.h"
 #include "Scripts/Core/Pooling/Poolable/PoolKeys.h"
 #include "Scripts/Map/MapLayers.h"
 #include "Scripts/Map/ShipFactory.h"
@@ -39,6 +40,7 @@ class SpaceshipSpawner : public engine::Component {
   engine::Ref<MapPlayerController> _player;
   engine::Ref<engine::GameObject> _spawnCenter;
   std::vector<engine::Ref<Spaceship>> _spawnedSpaceships;
+  ConnectionsTo<Spaceship> _shipReturns;  // the spawned ships' returns to their pool
   int maxIteration = 100;
   float _currentSpawnInterval = 45;
   bool _invokesRunning = false;

@@ -21,7 +21,7 @@ auto* TimerManager::ListOf(Self& self, TimerType timerType) {
 engine::Ref<Timer> TimerManager::CreateTimer(const std::string& timerID, engine::UtcTime timeEnd, TimerType timerType) {
   auto timer = gameObject().AddComponent<Timer>();
   timer->Init(timerID, timeEnd, timerType);
-  _timerEnds.emplace_back(timer, timer->OnTimerEnd.Subscribe(this, &TimerManager::OnTimerEnd));
+  _timerEnds.Keep(timer, timer->OnTimerEnd.Subscribe(this, &TimerManager::OnTimerEnd));
   if (timerType == TimerType::Hub) HubTimers.push_back(timer);
   else if (timerType == TimerType::Charge) ChargeableTimers.push_back(timer);
   return timer;
@@ -30,7 +30,7 @@ engine::Ref<Timer> TimerManager::CreateTimer(const std::string& timerID, engine:
 // Removal is deferred to the end of the frame, so an end handler may remove the very timer that is
 // raising its end.
 void TimerManager::Forget(Timer& timer) {
-  std::erase_if(_timerEnds, [&timer](const auto& entry) { return entry.first.Get() == &timer; });
+  _timerEnds.Drop(timer);
   engine::Destroy(timer);
 }
 
@@ -89,6 +89,6 @@ void TimerManager::OnTimerEnd(TimerType timerType, const std::string& instanceId
   if (timerType == TimerType::Hub) MapEvents::OnHubTimerEndedInvoke(instanceId);
 }
 
-void TimerManager::OnDisable() { _timerEnds.clear(); }
+void TimerManager::OnDisable() { _timerEnds.DropAll(); }
 
 }  // namespace game

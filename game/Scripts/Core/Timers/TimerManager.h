@@ -3,9 +3,9 @@
 // of hub timers to the map's news.
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "Scripts/Core/ConnectionsTo.h"
 #include "Scripts/Core/Data/Hubs/MapHubUpdateResult.h"
 #include "Scripts/Core/Data/Inventory/ItemInstanceProperty.h"
 #include "Scripts/Core/MonoSingleton.h"
@@ -37,7 +37,7 @@ class TimerManager : public MonoSingleton<TimerManager> {
   void OnTimerEnd(TimerType timerType, const std::string& instanceId);
 
   // Each timer's end, heard until the timer is forgotten or this manager disabled.
-  std::vector<std::pair<engine::Ref<Timer>, engine::Connection>> _timerEnds;
+  ConnectionsTo<Timer> _timerEnds;
 };
 
 }  // namespace game
