@@ -73,26 +73,19 @@ void ARFightController::Awake() {
 void ARFightController::OnEnable() {
   if (PlayerInputManager::Exist()) {
     auto* input = PlayerInputManager::Instance();
-    input->OnSwipe.Add(this, &ARFightController::OnSwipe);
-    input->OnSingleTap.Add(this, &ARFightController::OnSingleTap);
-    input->OnHold.Add(this, &ARFightController::OnHold);
+    ListenWhileEnabled(input->OnSwipe.Subscribe(this, &ARFightController::OnSwipe));
+    ListenWhileEnabled(input->OnSingleTap.Subscribe(this, &ARFightController::OnSingleTap));
+    ListenWhileEnabled(input->OnHold.Subscribe(this, &ARFightController::OnHold));
   }
-  if (_arScanningController) _arScanningController->OnStartFight.Add(this, &ARFightController::SpawnAlien);
+  if (_arScanningController)
+    ListenWhileEnabled(_arScanningController->OnStartFight.Subscribe(this, &ARFightController::SpawnAlien));
   if (RuntimeSharedVariables::LastInvasionInfo()) {
-    MapEvents::OnHubServerUpdated().Add(this, &ARFightController::OnHubStateUpdates);
+    ListenWhileEnabled(MapEvents::OnHubServerUpdated().Subscribe(this, &ARFightController::OnHubStateUpdates));
     MapEvents::OnHubTimerEnded().Add(this, &ARFightController::OnInvasionTimerEnd);
   }
 }
 
 void ARFightController::OnDisable() {
-  if (PlayerInputManager::Exist()) {
-    auto* input = PlayerInputManager::Instance();
-    input->OnSwipe.Remove(this, &ARFightController::OnSwipe);
-    input->OnSingleTap.Remove(this, &ARFightController::OnSingleTap);
-    input->OnHold.Remove(this, &ARFightController::OnHold);
-  }
-  if (_arScanningController) _arScanningController->OnStartFight.Remove(this, &ARFightController::SpawnAlien);
-  MapEvents::OnHubServerUpdated().Remove(this, &ARFightController::OnHubStateUpdates);
   MapEvents::OnHubTimerEnded().Remove(this, &ARFightController::OnInvasionTimerEnd);
   if (_player) {
     _player->OnEntityDeath.Remove(this, &ARFightController::PlayerDeath);

@@ -9,24 +9,13 @@ namespace game {
 
 void ARGroundBaseGroundPlane::OnEnable() {
   if (FightMode::UsesAR()) {
-    if (_planeFinder) {
-      _planeFinder->OnPlaneAdded.Add(this, &ARGroundBaseGroundPlane::OnPlanesAdded);
-      _listenedFinder = _planeFinder;
-    }
+    if (_planeFinder)
+      ListenWhileEnabled(_planeFinder->OnPlaneAdded.Subscribe(this, &ARGroundBaseGroundPlane::OnPlanesAdded));
   } else {
     _floorHeight = 0.0f;
   }
-  if (_scanningController) {
-    _scanningController->OnStartFight.Add(this, &ARGroundBaseGroundPlane::OnStartFight);
-    _listenedController = _scanningController;
-  }
-}
-
-void ARGroundBaseGroundPlane::OnDisable() {
-  if (_listenedFinder) _listenedFinder->OnPlaneAdded.Remove(this, &ARGroundBaseGroundPlane::OnPlanesAdded);
-  if (_listenedController) _listenedController->OnStartFight.Remove(this, &ARGroundBaseGroundPlane::OnStartFight);
-  _listenedFinder = {};
-  _listenedController = {};
+  if (_scanningController)
+    ListenWhileEnabled(_scanningController->OnStartFight.Subscribe(this, &ARGroundBaseGroundPlane::OnStartFight));
 }
 
 void ARGroundBaseGroundPlane::OnPlanesAdded(const ARPlaneFinder::PlaneList& planes) { LowerFloorTo(_floorHeight, planes); }

@@ -23,7 +23,6 @@ class ARGroundBaseGroundPlane : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnPlanesAdded(const ARPlaneFinder::PlaneList& planes);
@@ -31,8 +30,6 @@ class ARGroundBaseGroundPlane : public engine::Component {
 
   std::optional<float> _floorHeight;
   engine::Ref<engine::GameObject> _groundPlane;
-  engine::Ref<ARPlaneFinder> _listenedFinder;
-  engine::Ref<ARScanningController> _listenedController;
 };
 
 }  // namespace game

@@ -22,15 +22,7 @@ void ARPlaneFinder::TakeManagersFromObject() {
 
 void ARPlaneFinder::OnEnable() {
   TakeManagersFromObject();
-  if (_planeManager) {
-    _planeManager->planesChanged.Add(this, &ARPlaneFinder::OnPlanesChanged);
-    _listenedManager = _planeManager;
-  }
-}
-
-void ARPlaneFinder::OnDisable() {
-  if (_listenedManager) _listenedManager->planesChanged.Remove(this, &ARPlaneFinder::OnPlanesChanged);
-  _listenedManager = {};
+  if (_planeManager) ListenWhileEnabled(_planeManager->planesChanged.Subscribe(this, &ARPlaneFinder::OnPlanesChanged));
 }
 
 void ARPlaneFinder::Start() {

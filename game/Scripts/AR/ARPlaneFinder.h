@@ -48,7 +48,6 @@ class ARPlaneFinder : public engine::Component {
   void OnEnable() override;
   void Start() override;
   void Update() override;
-  void OnDisable() override;
 
  private:
   void AddSeenPlanes(const std::vector<ARHitResult>& results);
@@ -65,7 +64,6 @@ class ARPlaneFinder : public engine::Component {
   int _cameraHeight = 0;
   int _cameraWidth = 0;
   glm::vec2 _cameraMidPoint{0.0f};
-  engine::Ref<ar::ARPlaneManager> _listenedManager;
   std::vector<ar::ARRaycastHit> _hits;
 };
 

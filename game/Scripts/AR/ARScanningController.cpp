@@ -25,30 +25,18 @@ constexpr float FULL_BAR_TOLERANCE = 0.001f;
 }
 
 void ARScanningController::OnEnable() {
-  if (_spawnPlacer) {
-    _spawnPlacer->OnSpawnedBeacon.Add(this, &ARScanningController::OnBeaconSpawned);
-    _listenedPlacer = _spawnPlacer;
-  }
+  if (_spawnPlacer)
+    ListenWhileEnabled(_spawnPlacer->OnSpawnedBeacon.Subscribe(this, &ARScanningController::OnBeaconSpawned));
   if (_canvasController) {
-    if (auto bar = _canvasController->ScannerProgressBarBar()) {
-      bar->OnChangeComplete.Add(this, &ARScanningController::OnScannerBarChanged);
-      _listenedBar = bar;
-    }
-    if (auto page = _canvasController->RunAwayRequestPage()) {
-      page->OnPopupOpened.Add(this, &ARScanningController::OnRunAwayPageOpened);
-      _listenedRunAwayPage = page;
-    }
+    if (auto bar = _canvasController->ScannerProgressBarBar())
+      ListenWhileEnabled(bar->OnChangeComplete.Subscribe(this, &ARScanningController::OnScannerBarChanged));
+    if (auto page = _canvasController->RunAwayRequestPage())
+      ListenWhileEnabled(page->OnPopupOpened.Subscribe(this, &ARScanningController::OnRunAwayPageOpened));
   }
   if (!_chosenSpawnPoint) ListenToTaps(true);
 }
 
 void ARScanningController::OnDisable() {
-  if (_listenedPlacer) _listenedPlacer->OnSpawnedBeacon.Remove(this, &ARScanningController::OnBeaconSpawned);
-  if (_listenedBar) _listenedBar->OnChangeComplete.Remove(this, &ARScanningController::OnScannerBarChanged);
-  if (_listenedRunAwayPage) _listenedRunAwayPage->OnPopupOpened.Remove(this, &ARScanningController::OnRunAwayPageOpened);
-  _listenedPlacer = {};
-  _listenedBar = {};
-  _listenedRunAwayPage = {};
   ListenToTaps(false);
   StopAllCoroutines();
 }

@@ -89,10 +89,6 @@ class ARScanningController : public engine::Component {
   bool _finishedAll = false;
   bool _listeningToTaps = false;
   engine::Ref<ARSpawnPoint> _chosenSpawnPoint;
-  // What OnEnable subscribed to, so that OnDisable leaves exactly those.
-  engine::Ref<ARSpawnPlacer> _listenedPlacer;
-  engine::Ref<UISmoothProgressBar> _listenedBar;
-  engine::Ref<Popup> _listenedRunAwayPage;
 };
 
 }  // namespace game

@@ -44,18 +44,14 @@ void PlayerMovement::OnEnable() {
   if (_listening) return;
   auto* input = PlayerInputManager::Instance();
   if (!input) return;
-  input->OnHold.Add(this, &PlayerMovement::OnHold);
-  input->OnUIPressed.Add(this, &PlayerMovement::OnUIPressed);
-  input->OnPhoneTiltEvent.Add(this, &PlayerMovement::OnPhoneTilt);
+  ListenWhileEnabled(input->OnHold.Subscribe(this, &PlayerMovement::OnHold));
+  ListenWhileEnabled(input->OnUIPressed.Subscribe(this, &PlayerMovement::OnUIPressed));
+  ListenWhileEnabled(input->OnPhoneTiltEvent.Subscribe(this, &PlayerMovement::OnPhoneTilt));
   _listening = true;
 }
 
 void PlayerMovement::OnDisable() {
   if (!_listening || !PlayerInputManager::Exist()) return;
-  auto* input = PlayerInputManager::Instance();
-  input->OnHold.Remove(this, &PlayerMovement::OnHold);
-  input->OnUIPressed.Remove(this, &PlayerMovement::OnUIPressed);
-  input->OnPhoneTiltEvent.Remove(this, &PlayerMovement::OnPhoneTilt);
   _listening = false;
 }
 

@@ -115,15 +115,10 @@ void Alien::OnEnable() {
   // One check at a time, however often the alien is enabled.
   CancelInvoke(kContactCheck);
   InvokeRepeating(kContactCheck, 0.0, CheckPeriod(), [this] { CheckPlayerOverLap(); });
-  _listenedAnim = _alienAnim;
-  if (_listenedAnim) _listenedAnim->OnBreakWebStartFall.Add(this, &Alien::DropVisual);
+  if (_alienAnim) ListenWhileEnabled(_alienAnim->OnBreakWebStartFall.Subscribe(this, &Alien::DropVisual));
 }
 
-void Alien::OnDisable() {
-  CancelInvoke(kContactCheck);
-  if (_listenedAnim) _listenedAnim->OnBreakWebStartFall.Remove(this, &Alien::DropVisual);
-  _listenedAnim = {};
-}
+void Alien::OnDisable() { CancelInvoke(kContactCheck); }
 
 void Alien::CheckPlayerOverLap() {
   if (!_playerOverLapCenter || ShouldStopActions() || _isInWeb || IsStunned()) return;

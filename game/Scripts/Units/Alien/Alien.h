@@ -153,7 +153,6 @@ class Alien : public Entity {
   engine::Ref<Entity> _target;
   std::vector<DamageType> _allDamageTypes;
   engine::Ref<BaseWeapon> _listenedGun;
-  engine::Ref<EnemyAnimation> _listenedAnim;
 };
 
 }  // namespace game

@@ -21,30 +21,16 @@ anim::Animator* EnemyAnimation::Anim() {
 }
 
 void EnemyAnimation::OnEnable() {
-  _listened = _alien;
-  if (!_listened) return;
-  _listened->OnEntityDeath.Add(this, &EnemyAnimation::PlayDeathAnimation);
-  _listened->OnShoot.Add(this, &EnemyAnimation::PlayFire);
-  _listened->OnTryWeb.Add(this, &EnemyAnimation::PlayCatchAnimation);
-  _listened->OnBreakWeb.Add(this, &EnemyAnimation::PlayBreakAnimation);
-  _listened->OnStun.Add(this, &EnemyAnimation::PlayStunnedAnimation);
-  _listened->OnStunOver.Add(this, &EnemyAnimation::FinishStunAnimation);
-  _listened->OnUpdateBlendTree.Add(this, &EnemyAnimation::SetMovementValues);
-  _listened->OnUpdateRotationDirection.Add(this, &EnemyAnimation::SetTurningValues);
+  if (!_alien) return;
+  ListenWhileEnabled(_alien->OnEntityDeath.Subscribe(this, &EnemyAnimation::PlayDeathAnimation));
+  ListenWhileEnabled(_alien->OnShoot.Subscribe(this, &EnemyAnimation::PlayFire));
+  ListenWhileEnabled(_alien->OnTryWeb.Subscribe(this, &EnemyAnimation::PlayCatchAnimation));
+  ListenWhileEnabled(_alien->OnBreakWeb.Subscribe(this, &EnemyAnimation::PlayBreakAnimation));
+  ListenWhileEnabled(_alien->OnStun.Subscribe(this, &EnemyAnimation::PlayStunnedAnimation));
+  ListenWhileEnabled(_alien->OnStunOver.Subscribe(this, &EnemyAnimation::FinishStunAnimation));
+  ListenWhileEnabled(_alien->OnUpdateBlendTree.Subscribe(this, &EnemyAnimation::SetMovementValues));
+  ListenWhileEnabled(_alien->OnUpdateRotationDirection.Subscribe(this, &EnemyAnimation::SetTurningValues));
   SetTransition(0.0f);
-}
-
-void EnemyAnimation::OnDisable() {
-  if (!_listened) return;
-  _listened->OnEntityDeath.Remove(this, &EnemyAnimation::PlayDeathAnimation);
-  _listened->OnShoot.Remove(this, &EnemyAnimation::PlayFire);
-  _listened->OnTryWeb.Remove(this, &EnemyAnimation::PlayCatchAnimation);
-  _listened->OnBreakWeb.Remove(this, &EnemyAnimation::PlayBreakAnimation);
-  _listened->OnStun.Remove(this, &EnemyAnimation::PlayStunnedAnimation);
-  _listened->OnStunOver.Remove(this, &EnemyAnimation::FinishStunAnimation);
-  _listened->OnUpdateBlendTree.Remove(this, &EnemyAnimation::SetMovementValues);
-  _listened->OnUpdateRotationDirection.Remove(this, &EnemyAnimation::SetTurningValues);
-  _listened = {};
 }
 
 void EnemyAnimation::SetTrigger(const char* name) {

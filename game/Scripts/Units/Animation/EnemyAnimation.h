@@ -58,7 +58,6 @@ class EnemyAnimation : public engine::Component, public anim::ClipEventReceiver 
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
   // After the animators' step: an attack clip that ended without its shot fires now.
   void LateUpdate() override;
 
@@ -78,7 +77,6 @@ class EnemyAnimation : public engine::Component, public anim::ClipEventReceiver 
   void SetTurningValues(RotationDir dir);
 
   std::function<void()> _onBreakWebFinishedCallback;
-  engine::Ref<Alien> _listened;
   std::string _pendingAttackTrigger;  // the trigger of the attack whose shot is pending
   std::string _attackStateName;       // the state it started; empty until the trigger is used
   tween::Tween _scaryFaceOn;

@@ -3,11 +3,9 @@
 namespace game {
 
 void PlayerAnimation::OnEnable() {
-  if (_playerMovement) _playerMovement->OnAnimationStateChanged.Add(this, &PlayerAnimation::SetToMovingAnimation);
-}
-
-void PlayerAnimation::OnDisable() {
-  if (_playerMovement) _playerMovement->OnAnimationStateChanged.Remove(this, &PlayerAnimation::SetToMovingAnimation);
+  if (_playerMovement)
+    ListenWhileEnabled(
+        _playerMovement->OnAnimationStateChanged.Subscribe(this, &PlayerAnimation::SetToMovingAnimation));
 }
 
 void PlayerAnimation::SetToMovingAnimation(AvatarAnimationState state) {

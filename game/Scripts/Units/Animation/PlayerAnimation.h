@@ -17,7 +17,6 @@ class PlayerAnimation : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void SetToMovingAnimation(AvatarAnimationState state);

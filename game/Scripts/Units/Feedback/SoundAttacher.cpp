@@ -7,11 +7,7 @@ namespace game {
 void SoundAttacher::Awake() { _assignedButton = GetComponent<ui::Button>(); }
 
 void SoundAttacher::OnEnable() {
-  if (_assignedButton) _assignedButton->onClick.Add(this, &SoundAttacher::PlaySound);
-}
-
-void SoundAttacher::OnDisable() {
-  if (_assignedButton) _assignedButton->onClick.Remove(this, &SoundAttacher::PlaySound);
+  if (_assignedButton) ListenWhileEnabled(_assignedButton->onClick.Subscribe(this, &SoundAttacher::PlaySound));
 }
 
 void SoundAttacher::PlaySound() { SoundManager::Instance()->PlayOneShotSFX(_friendlyID); }

@@ -19,7 +19,6 @@ class SoundAttacher : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace game
