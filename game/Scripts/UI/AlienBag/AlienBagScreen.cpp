@@ -35,12 +35,8 @@ void AlienBagScreen::ShowAliens() {
 void AlienBagScreen::OnEnable() {
   GameScreen::OnEnable();
   GameplayEvents::OnAlienBagOpenedInvoke(*this);
-  if (_alienScrollview) _alienScrollview->OnSlotClicked.Add(this, &AlienBagScreen::ShowAlienInfoScreen);
-}
-
-void AlienBagScreen::OnDisable() {
-  if (_alienScrollview) _alienScrollview->OnSlotClicked.Remove(this, &AlienBagScreen::ShowAlienInfoScreen);
-  GameScreen::OnDisable();
+  if (_alienScrollview)
+    ListenWhileEnabled(_alienScrollview->OnSlotClicked.Subscribe(this, &AlienBagScreen::ShowAlienInfoScreen));
 }
 
 void AlienBagScreen::ShowAlienInfoScreen(const AlienProperties& alien) {

@@ -41,7 +41,6 @@ class AlienBagScreen : public GameScreen {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 };
 

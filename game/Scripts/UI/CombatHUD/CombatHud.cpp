@@ -60,19 +60,19 @@ void CombatHud::OnEnable() {
   _player = engine::FindObjectOfType<PlayerEntity>();
   _fightController = engine::FindObjectOfType<ARFightController>();
   if (_player) {
-    _player->OnShieldInstantiated.Add(this, &CombatHud::PlayerShieldInstantiated);
-    _player->OnWeaponsInstantiated.Add(this, &CombatHud::PlayerWeaponsInstantiated);
-    _player->onWeaponRemoved.Add(this, &CombatHud::PlayerWeaponRemoved);
-    _player->OnDamageTaken.Add(this, &CombatHud::UpdateHealthBarDamage);
-    _player->OnHeal.Add(this, &CombatHud::UpdateHealthBarHeal);
-    _player->OnSwapWeapon.Add(this, &CombatHud::PlayerSwappedWeapons);
+    ListenWhileEnabled(_player->OnShieldInstantiated.Subscribe(this, &CombatHud::PlayerShieldInstantiated));
+    ListenWhileEnabled(_player->OnWeaponsInstantiated.Subscribe(this, &CombatHud::PlayerWeaponsInstantiated));
+    ListenWhileEnabled(_player->onWeaponRemoved.Subscribe(this, &CombatHud::PlayerWeaponRemoved));
+    ListenWhileEnabled(_player->OnDamageTaken.Subscribe(this, &CombatHud::UpdateHealthBarDamage));
+    ListenWhileEnabled(_player->OnHeal.Subscribe(this, &CombatHud::UpdateHealthBarHeal));
+    ListenWhileEnabled(_player->OnSwapWeapon.Subscribe(this, &CombatHud::PlayerSwappedWeapons));
     if (PlayerhealthBar)
       PlayerhealthBar->UpdateBar(_player->MaxHealth() > 0.0f ? _player->CurrentHealth() / _player->MaxHealth() : 0.0f);
   }
-  if (_fightController) _fightController->OnHeal.Add(this, &CombatHud::ChangeItemAmountUI);
+  if (_fightController) ListenWhileEnabled(_fightController->OnHeal.Subscribe(this, &CombatHud::ChangeItemAmountUI));
   if (_dynamicGallery) {
-    _dynamicGallery->OnItemsSpawned.Add(this, &CombatHud::InitGalleryButtons);
-    _dynamicGallery->OnButtonClicked.Add(this, &CombatHud::UseItem);
+    ListenWhileEnabled(_dynamicGallery->OnItemsSpawned.Subscribe(this, &CombatHud::InitGalleryButtons));
+    ListenWhileEnabled(_dynamicGallery->OnButtonClicked.Subscribe(this, &CombatHud::UseItem));
     const auto* storage = LocalDataStorage::Instance();
     const auto& equipped = storage->ServerData ? storage->ServerData->Player.EquippedItems() : std::nullopt;
     _dynamicGallery->Init(equipped && equipped->EquippedItems ? *equipped->EquippedItems : EquippedItemType{});
@@ -82,19 +82,6 @@ void CombatHud::OnEnable() {
 void CombatHud::Start() { SetGunUI(_player ? _player->ActiveGun() : engine::Ref<BaseWeapon>{}); }
 
 void CombatHud::OnDisable() {
-  if (_player) {
-    _player->OnShieldInstantiated.Remove(this, &CombatHud::PlayerShieldInstantiated);
-    _player->OnWeaponsInstantiated.Remove(this, &CombatHud::PlayerWeaponsInstantiated);
-    _player->onWeaponRemoved.Remove(this, &CombatHud::PlayerWeaponRemoved);
-    _player->OnDamageTaken.Remove(this, &CombatHud::UpdateHealthBarDamage);
-    _player->OnHeal.Remove(this, &CombatHud::UpdateHealthBarHeal);
-    _player->OnSwapWeapon.Remove(this, &CombatHud::PlayerSwappedWeapons);
-  }
-  if (_fightController) _fightController->OnHeal.Remove(this, &CombatHud::ChangeItemAmountUI);
-  if (_dynamicGallery) {
-    _dynamicGallery->OnItemsSpawned.Remove(this, &CombatHud::InitGalleryButtons);
-    _dynamicGallery->OnButtonClicked.Remove(this, &CombatHud::UseItem);
-  }
   DropShieldListeners();
   RemoveGunListeners();
   for (std::size_t i = 0; i < _swapWeaponButtons.size() && i < _weaponClickConnections.size(); ++i)

@@ -3,11 +3,7 @@
 namespace game {
 
 void EntityProgressBinder::OnEnable() {
-  if (_entity) _entity->OnDamageTaken.Add(this, &EntityProgressBinder::UpdateBar);
-}
-
-void EntityProgressBinder::OnDisable() {
-  if (_entity) _entity->OnDamageTaken.Remove(this, &EntityProgressBinder::UpdateBar);
+  if (_entity) ListenWhileEnabled(_entity->OnDamageTaken.Subscribe(this, &EntityProgressBinder::UpdateBar));
 }
 
 void EntityProgressBinder::UpdateBar(float fraction, float) {

@@ -13,7 +13,6 @@ class EntityProgressBinder : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void UpdateBar(float fraction, float amount);

@@ -14,14 +14,8 @@ void UICrosshair::Start() {
 
 void UICrosshair::OnEnable() {
   if (!_playerEntity) return;
-  _playerEntity->OnSwapWeapon.Add(this, &UICrosshair::OnWeaponSwapped);
-  _playerEntity->OnTargetAlien.Add(this, &UICrosshair::OnTargetAlien);
-}
-
-void UICrosshair::OnDisable() {
-  if (!_playerEntity) return;
-  _playerEntity->OnSwapWeapon.Remove(this, &UICrosshair::OnWeaponSwapped);
-  _playerEntity->OnTargetAlien.Remove(this, &UICrosshair::OnTargetAlien);
+  ListenWhileEnabled(_playerEntity->OnSwapWeapon.Subscribe(this, &UICrosshair::OnWeaponSwapped));
+  ListenWhileEnabled(_playerEntity->OnTargetAlien.Subscribe(this, &UICrosshair::OnTargetAlien));
 }
 
 void UICrosshair::OnWeaponSwapped(const engine::Ref<BaseWeapon>& weapon, bool) {

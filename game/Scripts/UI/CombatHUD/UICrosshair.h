@@ -19,7 +19,6 @@ class UICrosshair : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnWeaponSwapped(const engine::Ref<BaseWeapon>& weapon, bool);

@@ -38,7 +38,8 @@ void CompareScreen::Init(const Item& item, const std::vector<engine::Ref<engine:
 }
 
 void CompareScreen::OnEnable() {
-  if (_chooseTypeScreen) _chooseTypeScreen->OnWeaponSelected.Add(this, &CompareScreen::ChooseButton);
+  if (_chooseTypeScreen)
+    ListenWhileEnabled(_chooseTypeScreen->OnWeaponSelected.Subscribe(this, &CompareScreen::ChooseButton));
   if (_closeButton) _closeButton->onClick.Connect([this] { Close(); }, this);
   const std::pair<engine::Ref<InventoryButtonMain>, T> kinds[] = {
       {_chargeableButton, T::Chargeable}, {_projectileButton, T::Projectile}, {_meleeButton, T::Melee}};
@@ -51,7 +52,6 @@ void CompareScreen::OnEnable() {
 }
 
 void CompareScreen::OnDisable() {
-  if (_chooseTypeScreen) _chooseTypeScreen->OnWeaponSelected.Remove(this, &CompareScreen::ChooseButton);
   if (_closeButton) _closeButton->onClick.Clear();
   for (const auto& button : {_chargeableButton, _projectileButton, _meleeButton})
     if (button && button->Button) button->Button->onClick.Clear();

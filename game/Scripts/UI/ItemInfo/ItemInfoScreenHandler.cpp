@@ -17,11 +17,11 @@ void ItemInfoScreenHandler::Init(game::InventoryScreen& inventory, const engine:
 }
 
 void ItemInfoScreenHandler::OnEnable() {
-  InventoryEvents::OnActiveButtonScriptChanged().Add(this, &ItemInfoScreenHandler::OnActiveButtonScriptChanged);
+  ListenWhileEnabled(InventoryEvents::OnActiveButtonScriptChanged().Subscribe(
+      this, &ItemInfoScreenHandler::OnActiveButtonScriptChanged));
 }
 
 void ItemInfoScreenHandler::OnDisable() {
-  InventoryEvents::OnActiveButtonScriptChanged().Remove(this, &ItemInfoScreenHandler::OnActiveButtonScriptChanged);
   if (ActiveItemInfoScreen) ActiveItemInfoScreen->OnCompareListInit.Remove(this, &ItemInfoScreenHandler::OnCompareListInit);
 }
 

@@ -14,16 +14,10 @@ void TaskNotificationHandler::Awake() { _inGameCanvasController = engine::FindOb
 
 void TaskNotificationHandler::OnEnable() {
   TaskManager* tasks = TaskManager::Instance();
-  tasks->OnTaskSuccess.Add(this, &TaskNotificationHandler::UpdateElements);
-  tasks->OnTaskFail.Add(this, &TaskNotificationHandler::UpdateElements);
+  ListenWhileEnabled(tasks->OnTaskSuccess.Subscribe(this, &TaskNotificationHandler::UpdateElements));
+  ListenWhileEnabled(tasks->OnTaskFail.Subscribe(this, &TaskNotificationHandler::UpdateElements));
   // Successes and failures already in the player's list are told at once.
   tasks->ParseTasks(LocalDataStorage::Instance()->ServerData->Player.TaskData());
-}
-
-void TaskNotificationHandler::OnDisable() {
-  if (!TaskManager::Exist()) return;
-  TaskManager::Instance()->OnTaskSuccess.Remove(this, &TaskNotificationHandler::UpdateElements);
-  TaskManager::Instance()->OnTaskFail.Remove(this, &TaskNotificationHandler::UpdateElements);
 }
 
 bool TaskNotificationHandler::IsQueuedOrShown(int taskId) const {

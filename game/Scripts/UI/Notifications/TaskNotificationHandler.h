@@ -34,7 +34,6 @@ class TaskNotificationHandler : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   bool IsQueuedOrShown(int taskId) const;

@@ -23,14 +23,13 @@ void TaskStatusPopup::OnPointerDown() {
 
 void TaskStatusPopup::OnEnable() {
   Popup::OnEnable();
-  if (_closeButtonTask) _closeButtonTask->onClick.Add(this, &TaskStatusPopup::OnTaskListPressedInvoke);
-  if (PlayerInputManager::Exist()) PlayerInputManager::Instance()->OnPointerDown.Add(this, &TaskStatusPopup::OnPointerDown);
+  if (_closeButtonTask)
+    ListenWhileEnabled(_closeButtonTask->onClick.Subscribe(this, &TaskStatusPopup::OnTaskListPressedInvoke));
+  if (PlayerInputManager::Exist())
+    ListenWhileEnabled(PlayerInputManager::Instance()->OnPointerDown.Subscribe(this, &TaskStatusPopup::OnPointerDown));
 }
 
 void TaskStatusPopup::OnDisable() {
-  if (_closeButtonTask) _closeButtonTask->onClick.Remove(this, &TaskStatusPopup::OnTaskListPressedInvoke);
-  if (PlayerInputManager::Exist())
-    PlayerInputManager::Instance()->OnPointerDown.Remove(this, &TaskStatusPopup::OnPointerDown);
   engine::Destroy(gameObject());
   Popup::OnDisable();
 }

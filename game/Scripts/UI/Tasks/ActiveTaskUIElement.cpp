@@ -56,13 +56,9 @@ void ActiveTaskUIElement::ShowDetail() { OnTaskDetailClicked.Invoke(_activeTaskD
 void ActiveTaskUIElement::ClaimTask(const ActiveTaskData& task) { OnTaskRewardClicked.Invoke(task); }
 
 void ActiveTaskUIElement::OnEnable() {
-  if (_rewardClaim) _rewardClaim->OnTaskRewardClicked.Add(this, &ActiveTaskUIElement::ClaimTask);
-  if (_detailButton) _detailButton->onClick.Add(this, &ActiveTaskUIElement::ShowDetail);
-}
-
-void ActiveTaskUIElement::OnDisable() {
-  if (_rewardClaim) _rewardClaim->OnTaskRewardClicked.Remove(this, &ActiveTaskUIElement::ClaimTask);
-  if (_detailButton) _detailButton->onClick.Remove(this, &ActiveTaskUIElement::ShowDetail);
+  if (_rewardClaim)
+    ListenWhileEnabled(_rewardClaim->OnTaskRewardClicked.Subscribe(this, &ActiveTaskUIElement::ClaimTask));
+  if (_detailButton) ListenWhileEnabled(_detailButton->onClick.Subscribe(this, &ActiveTaskUIElement::ShowDetail));
 }
 
 }  // namespace game

@@ -52,7 +52,6 @@ class ActiveTaskUIElement : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   TaskLook Look() const;

@@ -21,17 +21,12 @@ void TaskButtonOptions::Init(const ActiveTaskData& task, const engine::Ref<ui::B
 }
 
 void TaskButtonOptions::OnEnable() {
-  if (_giveUpButton) _giveUpButton->onClick.Add(this, &TaskButtonOptions::GiveUp);
-  if (_confirmGiveUpButton) _confirmGiveUpButton->onClick.Add(this, &TaskButtonOptions::ConfirmGiveUp);
-  if (_cancelGiveUpButton) _cancelGiveUpButton->onClick.Add(this, &TaskButtonOptions::CancelGiveUp);
+  if (_giveUpButton) ListenWhileEnabled(_giveUpButton->onClick.Subscribe(this, &TaskButtonOptions::GiveUp));
+  if (_confirmGiveUpButton)
+    ListenWhileEnabled(_confirmGiveUpButton->onClick.Subscribe(this, &TaskButtonOptions::ConfirmGiveUp));
+  if (_cancelGiveUpButton)
+    ListenWhileEnabled(_cancelGiveUpButton->onClick.Subscribe(this, &TaskButtonOptions::CancelGiveUp));
   Popup::OnEnable();
-}
-
-void TaskButtonOptions::OnDisable() {
-  if (_giveUpButton) _giveUpButton->onClick.Remove(this, &TaskButtonOptions::GiveUp);
-  if (_confirmGiveUpButton) _confirmGiveUpButton->onClick.Remove(this, &TaskButtonOptions::ConfirmGiveUp);
-  if (_cancelGiveUpButton) _cancelGiveUpButton->onClick.Remove(this, &TaskButtonOptions::CancelGiveUp);
-  Popup::OnDisable();
 }
 
 void TaskButtonOptions::GiveUp() {

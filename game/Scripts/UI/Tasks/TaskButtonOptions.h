@@ -29,7 +29,6 @@ class TaskButtonOptions : public Popup {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnSuccess();

@@ -13,11 +13,7 @@ void TaskRewardClaimUIElement::Init(const ActiveTaskData& task) {
 void TaskRewardClaimUIElement::Resolve() { OnTaskRewardClicked.Invoke(_taskData); }
 
 void TaskRewardClaimUIElement::OnEnable() {
-  if (_claimButton) _claimButton->onClick.Add(this, &TaskRewardClaimUIElement::Resolve);
-}
-
-void TaskRewardClaimUIElement::OnDisable() {
-  if (_claimButton) _claimButton->onClick.Remove(this, &TaskRewardClaimUIElement::Resolve);
+  if (_claimButton) ListenWhileEnabled(_claimButton->onClick.Subscribe(this, &TaskRewardClaimUIElement::Resolve));
 }
 
 }  // namespace game

@@ -23,7 +23,6 @@ class TaskRewardClaimUIElement : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   ActiveTaskData _taskData;

@@ -21,14 +21,8 @@ void TasksScreen::Start() {
 
 void TasksScreen::OnEnable() {
   GameScreen::OnEnable();
-  DataEvents::OnPlayerTaskDataChanged().Add(this, &TasksScreen::ShowActiveTasks);
-  if (_closeButton) _closeButton->onClick.Add<GameScreen>(this, &GameScreen::Close);
-}
-
-void TasksScreen::OnDisable() {
-  GameScreen::OnDisable();
-  DataEvents::OnPlayerTaskDataChanged().Remove(this, &TasksScreen::ShowActiveTasks);
-  if (_closeButton) _closeButton->onClick.Remove<GameScreen>(this, &GameScreen::Close);
+  ListenWhileEnabled(DataEvents::OnPlayerTaskDataChanged().Subscribe(this, &TasksScreen::ShowActiveTasks));
+  if (_closeButton) ListenWhileEnabled(_closeButton->onClick.Subscribe<GameScreen>(this, &GameScreen::Close));
 }
 
 void TasksScreen::ShowActiveTasks(const TaskPlayerData& taskData) {

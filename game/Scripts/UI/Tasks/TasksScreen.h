@@ -44,7 +44,6 @@ class TasksScreen : public GameScreen {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnResolveTaskSuccess();

@@ -4,13 +4,8 @@ namespace game {
 
 void TestScreen::OnEnable() {
   GameScreen::OnEnable();
-  SceneLoader::OnSceneMadeActive().Add(this, &TestScreen::OnSceneMadeActive);
+  ListenWhileEnabled(SceneLoader::OnSceneMadeActive().Subscribe(this, &TestScreen::OnSceneMadeActive));
   OnSceneMadeActive(SceneLoader::GetActiveScene());
-}
-
-void TestScreen::OnDisable() {
-  GameScreen::OnDisable();
-  SceneLoader::OnSceneMadeActive().Remove(this, &TestScreen::OnSceneMadeActive);
 }
 
 void TestScreen::OnSceneMadeActive(SceneLoader::Scenes scene) {

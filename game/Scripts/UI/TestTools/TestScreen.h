@@ -14,7 +14,6 @@ class TestScreen : public GameScreen {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnSceneMadeActive(SceneLoader::Scenes scene);

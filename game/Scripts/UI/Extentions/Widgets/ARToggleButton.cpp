@@ -11,10 +11,8 @@ void ARToggleButton::Awake() {
 
 void ARToggleButton::OnEnable() {
   ToggleState(LocalDataStorage::Instance()->PersistentData.UseAR());
-  onClickAction.Add(this, &ARToggleButton::OnPressed);
+  ListenWhileEnabled(onClickAction.Subscribe(this, &ARToggleButton::OnPressed));
 }
-
-void ARToggleButton::OnDisable() { onClickAction.Remove(this, &ARToggleButton::OnPressed); }
 
 void ARToggleButton::OnPressed(bool /*isOn*/) {
   PersistentData& settings = LocalDataStorage::Instance()->PersistentData;

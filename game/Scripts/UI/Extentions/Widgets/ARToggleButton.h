@@ -12,7 +12,6 @@ class ARToggleButton : public ToggleButton {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace game

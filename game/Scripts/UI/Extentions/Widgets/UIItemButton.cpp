@@ -57,11 +57,8 @@ void UIItemButton::ToggleButton(bool selected) {
 }
 
 void UIItemButton::OnEnable() {
-  if (auto button = GetComponent<ui::Button>()) button->onClick.Add(this, &UIItemButton::OnButttonClick);
-}
-
-void UIItemButton::OnDisable() {
-  if (auto button = GetComponent<ui::Button>()) button->onClick.Remove(this, &UIItemButton::OnButttonClick);
+  if (auto button = GetComponent<ui::Button>())
+    ListenWhileEnabled(button->onClick.Subscribe(this, &UIItemButton::OnButttonClick));
 }
 
 void UIItemButton::OnButttonClick() { engine::Log::Debug("GALLERY! ItemButton clicked: " + gameObject().name()); }

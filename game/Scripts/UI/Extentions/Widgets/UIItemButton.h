@@ -39,7 +39,6 @@ class UIItemButton : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   bool _isSupereffective = false;

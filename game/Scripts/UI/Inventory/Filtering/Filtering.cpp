@@ -22,9 +22,9 @@ bool AnyOf(const std::vector<InventoryItemType>& types, const std::vector<Invent
 }  // namespace
 
 void Filtering::OnEnable() {
-  if (_filterElements) _filterElements->OnOptionPicked.Add(this, &Filtering::SelectType);
+  if (_filterElements) ListenWhileEnabled(_filterElements->OnOptionPicked.Subscribe(this, &Filtering::SelectType));
   if (_sortByElements) {
-    _sortByElements->OnSortingArrowsChanged.Add(this, &Filtering::Sort);
+    ListenWhileEnabled(_sortByElements->OnSortingArrowsChanged.Subscribe(this, &Filtering::Sort));
     _sortByElements->OnSortingDamageTypeChanged.Add(this, static_cast<void (Filtering::*)(DamageType)>(&Filtering::Filter));
     _sortByElements->OnSortingBasicDamageTypeChanged.Add(this, static_cast<void (Filtering::*)(BasicDamageType)>(&Filtering::Filter));
     _sortByElements->OnSortingOutfitTypeChanged.Add(this, static_cast<void (Filtering::*)(OutfitType)>(&Filtering::Filter));
@@ -32,9 +32,7 @@ void Filtering::OnEnable() {
 }
 
 void Filtering::OnDisable() {
-  if (_filterElements) _filterElements->OnOptionPicked.Remove(this, &Filtering::SelectType);
   if (_sortByElements) {
-    _sortByElements->OnSortingArrowsChanged.Remove(this, &Filtering::Sort);
     _sortByElements->OnSortingDamageTypeChanged.Remove(this, static_cast<void (Filtering::*)(DamageType)>(&Filtering::Filter));
     _sortByElements->OnSortingBasicDamageTypeChanged.Remove(this, static_cast<void (Filtering::*)(BasicDamageType)>(&Filtering::Filter));
     _sortByElements->OnSortingOutfitTypeChanged.Remove(this, static_cast<void (Filtering::*)(OutfitType)>(&Filtering::Filter));

@@ -26,11 +26,8 @@ void SlidingText::Awake() {
 }
 
 void SlidingText::OnEnable() {
-  if (_inventoryGridAdapter) _inventoryGridAdapter->OnNameChanged.Add(this, &SlidingText::ChangeName);
-}
-
-void SlidingText::OnDisable() {
-  if (_inventoryGridAdapter) _inventoryGridAdapter->OnNameChanged.Remove(this, &SlidingText::ChangeName);
+  if (_inventoryGridAdapter)
+    ListenWhileEnabled(_inventoryGridAdapter->OnNameChanged.Subscribe(this, &SlidingText::ChangeName));
 }
 
 bool SlidingText::IsScrolling() const { return _text && CharacterCount(_text->text()) > _maxNameLength; }

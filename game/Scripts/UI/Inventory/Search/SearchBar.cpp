@@ -23,13 +23,12 @@ char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 void SearchBar::OnEnable() {
   if (SearchField) SearchField->onValueChanged.Connect([this](const std::string&) { Search(); }, this);
   if (_clearTextButton) _clearTextButton->onClick.Connect([this] { ClearText(true); }, this);
-  InventoryEvents::OnItemListChanged().Add(this, &SearchBar::ChangeItemList);
+  ListenWhileEnabled(InventoryEvents::OnItemListChanged().Subscribe(this, &SearchBar::ChangeItemList));
 }
 
 void SearchBar::OnDisable() {
   if (SearchField) SearchField->onValueChanged.Clear();
   if (_clearTextButton) _clearTextButton->onClick.Clear();
-  InventoryEvents::OnItemListChanged().Remove(this, &SearchBar::ChangeItemList);
 }
 
 void SearchBar::ShowClearButton() {

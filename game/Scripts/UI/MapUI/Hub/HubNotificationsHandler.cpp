@@ -25,13 +25,9 @@ void PlaySound(const char* friendlyId) {
 }  // namespace
 
 void HubNotificationsHandler::OnEnable() {
-  MapEvents::OnHubStateUpdated().Add(this, &HubNotificationsHandler::OnHubStateChanged);
-  if (_currentPopup) _currentPopup->OnPopupClosed.Add(this, &HubNotificationsHandler::OnPopupClosed);
-}
-
-void HubNotificationsHandler::OnDisable() {
-  MapEvents::OnHubStateUpdated().Remove(this, &HubNotificationsHandler::OnHubStateChanged);
-  if (_currentPopup) _currentPopup->OnPopupClosed.Remove(this, &HubNotificationsHandler::OnPopupClosed);
+  ListenWhileEnabled(MapEvents::OnHubStateUpdated().Subscribe(this, &HubNotificationsHandler::OnHubStateChanged));
+  if (_currentPopup)
+    ListenWhileEnabled(_currentPopup->OnPopupClosed.Subscribe(this, &HubNotificationsHandler::OnPopupClosed));
 }
 
 void HubNotificationsHandler::OnHubStateChanged(bool newStateSet, Hub& hub, HubState state) {

@@ -30,7 +30,6 @@ class HubNotificationsHandler : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   engine::Routine DoThePopupShow();

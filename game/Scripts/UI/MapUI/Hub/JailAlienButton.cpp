@@ -5,11 +5,7 @@
 namespace game {
 
 void JailAlienButton::OnEnable() {
-  if (_actionButton) _actionButton->onClick.Add(this, &JailAlienButton::ToggleSelected);
-}
-
-void JailAlienButton::OnDisable() {
-  if (_actionButton) _actionButton->onClick.Remove(this, &JailAlienButton::ToggleSelected);
+  if (_actionButton) ListenWhileEnabled(_actionButton->onClick.Subscribe(this, &JailAlienButton::ToggleSelected));
 }
 
 void JailAlienButton::Init(const AlienInstance& alien, bool interactable, const engine::Ref<UIJailHubRoom>& jailRoom) {

@@ -27,7 +27,6 @@ class JailAlienButton : public TieredAlienSlot {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   bool _isSelected = false;

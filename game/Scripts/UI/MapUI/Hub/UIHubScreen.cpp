@@ -77,14 +77,13 @@ void UIHubScreen::UpdateHubInfo() {
 
 void UIHubScreen::OnEnable() {
   SetObjectActive(_startAttackButton, InDevelopment());
-  MapEvents::OnHubStateUpdated().Add(this, &UIHubScreen::SetHubUI);
+  ListenWhileEnabled(MapEvents::OnHubStateUpdated().Subscribe(this, &UIHubScreen::SetHubUI));
   if (_startInvasionButton) _startInvasionButton->onClick.Add(this, &UIHubScreen::OpenStartInvasionPopup);
   if (_openHealRoomButton) _openHealRoomButton->onClick.Add(this, &UIHubScreen::OpenHealRoom);
   GameScreen::OnEnable();
 }
 
 void UIHubScreen::OnDisable() {
-  MapEvents::OnHubStateUpdated().Remove(this, &UIHubScreen::SetHubUI);
   if (_startInvasionButton) _startInvasionButton->onClick.Clear();
   RemoveListeners();
   GameScreen::OnDisable();

@@ -23,14 +23,13 @@ const std::optional<TaskPlayerData>& PlayerTasks() {
 void UITaskRoom::OnEnable() {
   Popup::OnEnable();
   UpdateTasks(PlayerTasks().value_or(TaskPlayerData{}));
-  DataEvents::OnPlayerTaskDataChanged().Add(this, &UITaskRoom::UpdateTasks);
+  ListenWhileEnabled(DataEvents::OnPlayerTaskDataChanged().Subscribe(this, &UITaskRoom::UpdateTasks));
   if (_createTaskButton) _createTaskButton->onClick.Add(this, &UITaskRoom::CreateAnyTask);
   if (_closeButton) _closeButton->onClick.Add(static_cast<Popup*>(this), &Popup::Hide);
 }
 
 void UITaskRoom::OnDisable() {
   Popup::OnDisable();
-  DataEvents::OnPlayerTaskDataChanged().Remove(this, &UITaskRoom::UpdateTasks);
   if (_createTaskButton) _createTaskButton->onClick.Clear();
   if (_closeButton) _closeButton->onClick.Clear();
 }

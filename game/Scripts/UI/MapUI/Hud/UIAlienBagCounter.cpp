@@ -15,11 +15,7 @@ void UIAlienBagCounter::OnEnable() {
   ServerData* mirror = hud::Mirror();
   SetCaughtAliensCount(mirror && mirror->Player.CaughtAliens() ? *mirror->Player.CaughtAliens()
                                                                : std::vector<AlienInstance>{});
-  DataEvents::OnCaughtAliensListChanged().Add(this, &UIAlienBagCounter::SetCaughtAliensCount);
-}
-
-void UIAlienBagCounter::OnDisable() {
-  DataEvents::OnCaughtAliensListChanged().Remove(this, &UIAlienBagCounter::SetCaughtAliensCount);
+  ListenWhileEnabled(DataEvents::OnCaughtAliensListChanged().Subscribe(this, &UIAlienBagCounter::SetCaughtAliensCount));
 }
 
 }  // namespace game

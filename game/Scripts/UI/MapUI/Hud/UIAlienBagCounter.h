@@ -17,7 +17,6 @@ class UIAlienBagCounter : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace game

@@ -21,12 +21,10 @@ void UIExperienceBar::SetBarProgress(const PlayerStats& stats) {
 
 void UIExperienceBar::OnEnable() {
   ShowStoredStats();
-  DataEvents::OnPlayerStatsChanged().Add(this, &UIExperienceBar::SetBarProgress);
+  ListenWhileEnabled(DataEvents::OnPlayerStatsChanged().Subscribe(this, &UIExperienceBar::SetBarProgress));
 }
 
 void UIExperienceBar::Start() { StartCoroutine(ShowOnceLoggedIn()); }
-
-void UIExperienceBar::OnDisable() { DataEvents::OnPlayerStatsChanged().Remove(this, &UIExperienceBar::SetBarProgress); }
 
 engine::Routine UIExperienceBar::ShowOnceLoggedIn() {
   co_await engine::WaitUntil{[] { return hud::PlayerLoggedIn(); }};

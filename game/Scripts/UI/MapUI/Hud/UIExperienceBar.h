@@ -21,7 +21,6 @@ class UIExperienceBar : public engine::Component {
  protected:
   void OnEnable() override;
   void Start() override;
-  void OnDisable() override;
 
  private:
   engine::Routine ShowOnceLoggedIn();

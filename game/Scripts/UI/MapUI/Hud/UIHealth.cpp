@@ -26,9 +26,7 @@ void UIHealth::ChangeProgressBar(float amount) {
 void UIHealth::OnEnable() {
   ServerData* mirror = hud::Mirror();
   if (mirror && mirror->Player.PlayerStats()) UpdateHealthBarFromServer(*mirror->Player.PlayerStats());
-  DataEvents::OnPlayerStatsChanged().Add(this, &UIHealth::UpdateHealthBarFromServer);
+  ListenWhileEnabled(DataEvents::OnPlayerStatsChanged().Subscribe(this, &UIHealth::UpdateHealthBarFromServer));
 }
-
-void UIHealth::OnDisable() { DataEvents::OnPlayerStatsChanged().Remove(this, &UIHealth::UpdateHealthBarFromServer); }
 
 }  // namespace game

@@ -29,7 +29,6 @@ class UIHealth : public UIMultipleGradientsBar {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace game

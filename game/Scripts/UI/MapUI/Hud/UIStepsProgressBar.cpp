@@ -23,14 +23,10 @@ void UIStepsProgressBar::SetBarProgress(const FitnessData& fitness) {
 
 void UIStepsProgressBar::OnEnable() {
   ShowStoredFitness();
-  DataEvents::OnFitnessDataChanged().Add(this, &UIStepsProgressBar::SetBarProgress);
+  ListenWhileEnabled(DataEvents::OnFitnessDataChanged().Subscribe(this, &UIStepsProgressBar::SetBarProgress));
 }
 
 void UIStepsProgressBar::Start() { StartCoroutine(ShowOnceLoggedIn()); }
-
-void UIStepsProgressBar::OnDisable() {
-  DataEvents::OnFitnessDataChanged().Remove(this, &UIStepsProgressBar::SetBarProgress);
-}
 
 engine::Routine UIStepsProgressBar::ShowOnceLoggedIn() {
   co_await engine::WaitUntil{[] { return hud::PlayerLoggedIn(); }};

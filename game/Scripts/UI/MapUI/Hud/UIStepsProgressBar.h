@@ -18,7 +18,6 @@ class UIStepsProgressBar : public UIProgressBar {
  protected:
   void OnEnable() override;
   void Start() override;
-  void OnDisable() override;
 
  private:
   engine::Routine ShowOnceLoggedIn();

@@ -26,8 +26,10 @@ void MenuSelectionScreen::OnEnable() {
   }
   CheckNotifications();
   if (InventoryHandler* inventory = Inventory())
-    inventory->OnItemsAdded.Add(this, &MenuSelectionScreen::CheckInventoryNotificationImage);
-  if (PlayerInputManager::Exist()) PlayerInputManager::Instance()->OnPointerDown.Add(this, &MenuSelectionScreen::OnPointerDown);
+    ListenWhileEnabled(inventory->OnItemsAdded.Subscribe(this, &MenuSelectionScreen::CheckInventoryNotificationImage));
+  if (PlayerInputManager::Exist())
+    ListenWhileEnabled(
+        PlayerInputManager::Instance()->OnPointerDown.Subscribe(this, &MenuSelectionScreen::OnPointerDown));
   if (_uiController) {
     if (_bagOfAliensButton) _bagOfAliensButton->onClick.Add(this, &MenuSelectionScreen::OpenAlienBag);
     if (_playerProfileButton)
@@ -40,10 +42,6 @@ void MenuSelectionScreen::OnEnable() {
 }
 
 void MenuSelectionScreen::OnDisable() {
-  if (InventoryHandler* inventory = Inventory())
-    inventory->OnItemsAdded.Remove(this, &MenuSelectionScreen::CheckInventoryNotificationImage);
-  if (PlayerInputManager::Exist())
-    PlayerInputManager::Instance()->OnPointerDown.Remove(this, &MenuSelectionScreen::OnPointerDown);
   for (const auto& button : {_TurnOnRadialLayoutButton, _TurnOffRadialLayoutButton, _bagOfAliensButton,
                              _playerProfileButton, _inventoryButton, _taskListButton})
     if (button) button->onClick.Clear();

@@ -33,7 +33,7 @@ void UIPlayerDataScreen::AutoInit() {
 
 void UIPlayerDataScreen::OnEnable() {
   GameScreen::OnEnable();
-  DataEvents::OnPlayerStatsChanged().Add(this, &UIPlayerDataScreen::UpdateLevellingData);
+  ListenWhileEnabled(DataEvents::OnPlayerStatsChanged().Subscribe(this, &UIPlayerDataScreen::UpdateLevellingData));
   if (const auto& stats = Mirror().Player.PlayerStats()) UpdateLevellingData(*stats);
   InvokeRepeating(kFitnessRefresh, _dataUpdateRate, _dataUpdateRate, [this] { UpdateFitnessDataGraphics(); });
   UpdateFitnessDataGraphics();
@@ -41,7 +41,6 @@ void UIPlayerDataScreen::OnEnable() {
 
 void UIPlayerDataScreen::OnDisable() {
   GameScreen::OnDisable();
-  DataEvents::OnPlayerStatsChanged().Remove(this, &UIPlayerDataScreen::UpdateLevellingData);
   CancelInvoke(kFitnessRefresh);
 }
 

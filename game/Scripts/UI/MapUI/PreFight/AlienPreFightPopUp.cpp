@@ -56,7 +56,7 @@ void AlienPreFightPopUp::OnEnable() {
       if (self) self->Hide();
     });
   }
-  MapEvents::OnHubStateUpdated().Add(this, &AlienPreFightPopUp::OnHubStateUpdated);
+  ListenWhileEnabled(MapEvents::OnHubStateUpdated().Subscribe(this, &AlienPreFightPopUp::OnHubStateUpdated));
   SimplePopup::OnEnable();
 }
 
@@ -65,7 +65,6 @@ void AlienPreFightPopUp::OnDisable() {
     if (button) button->onClick.Clear();
   if (_startFightButton && StartAndCloseAreOurs()) _startFightButton->onClick.Clear();
   if (_closeButton) _closeButton->onClick.Clear();
-  MapEvents::OnHubStateUpdated().Remove(this, &AlienPreFightPopUp::OnHubStateUpdated);
   SimplePopup::OnDisable();
 }
 

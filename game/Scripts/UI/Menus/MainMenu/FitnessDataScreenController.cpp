@@ -39,7 +39,8 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
 }  // namespace
 
 void FitnessDataScreenController::OnEnable() {
-  AndroidPermisionChecker::onPermissionResult().Add(this, &FitnessDataScreenController::OnPermissionStatusChanged);
+  ListenWhileEnabled(AndroidPermisionChecker::onPermissionResult().Subscribe(
+      this, &FitnessDataScreenController::OnPermissionStatusChanged));
   // Filled as the screen shows, before anyone can type: filled later, the stored values would
   // overwrite what the player typed in the meantime.
   FillMeasures();
@@ -50,10 +51,6 @@ void FitnessDataScreenController::OnEnable() {
   } else if (!AndroidPermisionChecker::IsPermissionAuthorized(device::permission::kBodySensors)) {
     AndroidPermisionChecker::AskForPermission(device::permission::kBodySensors);
   }
-}
-
-void FitnessDataScreenController::OnDisable() {
-  AndroidPermisionChecker::onPermissionResult().Remove(this, &FitnessDataScreenController::OnPermissionStatusChanged);
 }
 
 void FitnessDataScreenController::FillMeasures() {

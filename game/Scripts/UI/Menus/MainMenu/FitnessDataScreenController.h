@@ -42,7 +42,6 @@ class FitnessDataScreenController : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   // The weight and height the player's data holds, into the fields.

@@ -30,12 +30,7 @@ void SetScreenActive(const engine::Ref<Screen>& screen, bool active) {
 
 void MainMenuController::OnEnable() {
   if (PlayFabManager* backend = PlayFabManager::Instance())
-    backend->OnAllDataInitialized.Add(this, &MainMenuController::OnAllPlayfabDataInitialized);
-}
-
-void MainMenuController::OnDisable() {
-  if (PlayFabManager::Exist())
-    PlayFabManager::Instance()->OnAllDataInitialized.Remove(this, &MainMenuController::OnAllPlayfabDataInitialized);
+    ListenWhileEnabled(backend->OnAllDataInitialized.Subscribe(this, &MainMenuController::OnAllPlayfabDataInitialized));
 }
 
 void MainMenuController::Start() {

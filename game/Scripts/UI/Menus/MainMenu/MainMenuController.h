@@ -78,7 +78,6 @@ class MainMenuController : public engine::Component {
  protected:
   void OnEnable() override;
   void Start() override;
-  void OnDisable() override;
 
  private:
   bool IsCurrentLogin(int attempt) const { return _loginInProgress && attempt == _loginAttempt; }

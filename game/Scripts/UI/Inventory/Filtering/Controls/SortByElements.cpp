@@ -26,21 +26,15 @@ void Hide(const engine::Ref<Control>& control) {
 }  // namespace
 
 void SortByElements::OnEnable() {
-  if (_sortingArrows) _sortingArrows->OnArrowSelected.Add(this, &SortByElements::OnArrowSelected);
+  if (_sortingArrows)
+    ListenWhileEnabled(_sortingArrows->OnArrowSelected.Subscribe(this, &SortByElements::OnArrowSelected));
   if (_sortingDamageType) {
-    _sortingDamageType->OnDamageTypeSelected.Add(this, &SortByElements::OnDamageTypeSelected);
-    _sortingDamageType->OnBasicDamageTypeSelected.Add(this, &SortByElements::OnBasicDamageTypeSelected);
+    ListenWhileEnabled(_sortingDamageType->OnDamageTypeSelected.Subscribe(this, &SortByElements::OnDamageTypeSelected));
+    ListenWhileEnabled(
+        _sortingDamageType->OnBasicDamageTypeSelected.Subscribe(this, &SortByElements::OnBasicDamageTypeSelected));
   }
-  if (_sortingOutfitType) _sortingOutfitType->OnOutfitTypeSelected.Add(this, &SortByElements::OnOutfitTypeSelected);
-}
-
-void SortByElements::OnDisable() {
-  if (_sortingArrows) _sortingArrows->OnArrowSelected.Remove(this, &SortByElements::OnArrowSelected);
-  if (_sortingDamageType) {
-    _sortingDamageType->OnDamageTypeSelected.Remove(this, &SortByElements::OnDamageTypeSelected);
-    _sortingDamageType->OnBasicDamageTypeSelected.Remove(this, &SortByElements::OnBasicDamageTypeSelected);
-  }
-  if (_sortingOutfitType) _sortingOutfitType->OnOutfitTypeSelected.Remove(this, &SortByElements::OnOutfitTypeSelected);
+  if (_sortingOutfitType)
+    ListenWhileEnabled(_sortingOutfitType->OnOutfitTypeSelected.Subscribe(this, &SortByElements::OnOutfitTypeSelected));
 }
 
 void SortByElements::SortBy(SortType type) {

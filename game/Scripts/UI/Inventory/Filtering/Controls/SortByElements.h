@@ -31,7 +31,6 @@ class SortByElements : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnArrowSelected(bool descending) { OnSortingArrowsChanged.Invoke(descending); }
