@@ -38,10 +38,7 @@ void TaskNotificationHandler::UpdateElements(const std::vector<ActiveTaskData>& 
 }
 
 void TaskNotificationHandler::ForgetCurrentPopup() {
-  if (_currentPopup) {
-    _currentPopup->OnTaskListPressed.Remove(this, &TaskNotificationHandler::TaskListPressed);
-    _currentPopup->OnPopupClosed.Remove(this, &TaskNotificationHandler::CheckForNextTask);
-  }
+  _popupNews.DisconnectAll();
   _currentPopup = {};
 }
 
@@ -56,8 +53,8 @@ void TaskNotificationHandler::CheckForNextTask() {
   if (!_currentPopup) return;
   _currentPopup->Init(task, TaskManager::Instance()->GetTaskDataFromTitleData(task));
   SoundManager::Instance()->PlayOneShotSFX(task.TaskStatus == TaskStatus::Success ? "sfx_reward" : "sfx_lose");
-  _currentPopup->OnTaskListPressed.Add(this, &TaskNotificationHandler::TaskListPressed);
-  _currentPopup->OnPopupClosed.Add(this, &TaskNotificationHandler::CheckForNextTask);
+  _popupNews += _currentPopup->OnTaskListPressed.Subscribe(this, &TaskNotificationHandler::TaskListPressed);
+  _popupNews += _currentPopup->OnPopupClosed.Subscribe(this, &TaskNotificationHandler::CheckForNextTask);
 }
 
 void TaskNotificationHandler::TaskListPressed() {

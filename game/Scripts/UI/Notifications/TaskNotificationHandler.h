@@ -42,6 +42,7 @@ class TaskNotificationHandler : public engine::Component {
   engine::Ref<InGameCanvasController> _inGameCanvasController;
   std::deque<ActiveTaskData> _updatedTasksList;
   engine::Ref<TaskStatusPopup> _currentPopup;
+  engine::Connections _popupNews;  // the shown pop-up's, until it is forgotten
 };
 
 }  // namespace game

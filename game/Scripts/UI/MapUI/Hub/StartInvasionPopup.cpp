@@ -3,8 +3,8 @@
 namespace game {
 
 void StartInvasionPopup::OnEnable() {
-  if (_acceptButton) _acceptButton->onClick.Add(this, &StartInvasionPopup::StartInvasion);
-  if (_cancelButton) _cancelButton->onClick.Add(this, &StartInvasionPopup::Cancel);
+  if (_acceptButton) ListenWhileEnabled(_acceptButton->onClick.Subscribe(this, &StartInvasionPopup::StartInvasion));
+  if (_cancelButton) ListenWhileEnabled(_cancelButton->onClick.Subscribe(this, &StartInvasionPopup::Cancel));
   Popup::OnEnable();
 }
 

@@ -41,12 +41,7 @@ void UIHealRoom::SwapInvasionUI(HubState state) {
 
 void UIHealRoom::Start() {
   UIBaseHubRoom::Start();
-  if (_healButton) _healButton->onClick.Add(this, &UIHealRoom::OnHealButtonPressed);
-}
-
-void UIHealRoom::OnDestroy() {
-  if (_healButton) _healButton->onClick.Remove(this, &UIHealRoom::OnHealButtonPressed);
-  UIBaseHubRoom::OnDestroy();
+  if (_healButton) _healClicks = _healButton->onClick.Subscribe(this, &UIHealRoom::OnHealButtonPressed);
 }
 
 void UIHealRoom::OnHealButtonPressed() {

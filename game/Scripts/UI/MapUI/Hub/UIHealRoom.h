@@ -44,11 +44,12 @@ class UIHealRoom : public UIBaseHubRoom {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnRefillHealthSuccess();
   void OnRefillHealthError(const backend::BackendError& error);
+
+  engine::Connection _healClicks;
 };
 
 }  // namespace game

@@ -46,14 +46,14 @@ UIJailHubRoom& UIJailHubRoom::Init(const HubData& hubData) {
 
 void UIJailHubRoom::OnEnable() {
   UIBaseHubRoom::OnEnable();
-  if (_confirmDropOffButton) _confirmDropOffButton->onClick.Add(this, &UIJailHubRoom::ConfirmToServer);
+  if (_confirmDropOffButton)
+    ListenWhileEnabled(_confirmDropOffButton->onClick.Subscribe(this, &UIJailHubRoom::ConfirmToServer));
 }
 
 void UIJailHubRoom::OnDestroy() {
   CancelInvoke(kUpdateTimerKey);
   OnRefreshHubData.Clear();
   ClearAll();
-  if (_confirmDropOffButton) _confirmDropOffButton->onClick.Remove(this, &UIJailHubRoom::ConfirmToServer);
   UIBaseHubRoom::OnDestroy();
 }
 

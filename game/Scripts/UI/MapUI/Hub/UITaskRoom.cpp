@@ -24,8 +24,8 @@ void UITaskRoom::OnEnable() {
   Popup::OnEnable();
   UpdateTasks(PlayerTasks().value_or(TaskPlayerData{}));
   ListenWhileEnabled(DataEvents::OnPlayerTaskDataChanged().Subscribe(this, &UITaskRoom::UpdateTasks));
-  if (_createTaskButton) _createTaskButton->onClick.Add(this, &UITaskRoom::CreateAnyTask);
-  if (_closeButton) _closeButton->onClick.Add(static_cast<Popup*>(this), &Popup::Hide);
+  if (_createTaskButton) ListenWhileEnabled(_createTaskButton->onClick.Subscribe(this, &UITaskRoom::CreateAnyTask));
+  if (_closeButton) ListenWhileEnabled(_closeButton->onClick.Subscribe<Popup>(this, &Popup::Hide));
 }
 
 void UITaskRoom::OnDisable() {

@@ -31,14 +31,21 @@ void MenuSelectionScreen::OnEnable() {
     ListenWhileEnabled(
         PlayerInputManager::Instance()->OnPointerDown.Subscribe(this, &MenuSelectionScreen::OnPointerDown));
   if (_uiController) {
-    if (_bagOfAliensButton) _bagOfAliensButton->onClick.Add(this, &MenuSelectionScreen::OpenAlienBag);
+    if (_bagOfAliensButton)
+      ListenWhileEnabled(_bagOfAliensButton->onClick.Subscribe(this, &MenuSelectionScreen::OpenAlienBag));
     if (_playerProfileButton)
-      _playerProfileButton->onClick.Add(_uiController.Get(), &InGameCanvasController::ShowPlayerDataScreen);
-    if (_inventoryButton) _inventoryButton->onClick.Add(this, &MenuSelectionScreen::OpenInventory);
-    if (_taskListButton) _taskListButton->onClick.Add(_uiController.Get(), &InGameCanvasController::ShowTaskList);
+      ListenWhileEnabled(
+          _playerProfileButton->onClick.Subscribe(_uiController.Get(), &InGameCanvasController::ShowPlayerDataScreen));
+    if (_inventoryButton)
+      ListenWhileEnabled(_inventoryButton->onClick.Subscribe(this, &MenuSelectionScreen::OpenInventory));
+    if (_taskListButton)
+      ListenWhileEnabled(
+          _taskListButton->onClick.Subscribe(_uiController.Get(), &InGameCanvasController::ShowTaskList));
   }
-  if (_TurnOnRadialLayoutButton) _TurnOnRadialLayoutButton->onClick.Add(this, &MenuSelectionScreen::OpenScreen);
-  if (_TurnOffRadialLayoutButton) _TurnOffRadialLayoutButton->onClick.Add(this, &MenuSelectionScreen::CloseScreen);
+  if (_TurnOnRadialLayoutButton)
+    ListenWhileEnabled(_TurnOnRadialLayoutButton->onClick.Subscribe(this, &MenuSelectionScreen::OpenScreen));
+  if (_TurnOffRadialLayoutButton)
+    ListenWhileEnabled(_TurnOffRadialLayoutButton->onClick.Subscribe(this, &MenuSelectionScreen::CloseScreen));
 }
 
 void MenuSelectionScreen::OnDisable() {
