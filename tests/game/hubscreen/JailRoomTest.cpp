@@ -142,6 +142,23 @@ TEST_F(JailRoomTest, AnOffloadGoesToTheRoomsOwnHubThanksAndClosesFiveSecondsLate
   EXPECT_FALSE(room);
 }
 
+// The confirm button is heard while the room is enabled: a room shown again sends one offload a press.
+TEST_F(JailRoomTest, ARoomEnabledAgainSendsOneOffloadAPress) {
+  AnswerWith("OnHubAlienOffload", json{{"XpGained", 40}, {"SaveTime", NextSaveTime()}});
+  MakeRoom(Record(0, 0, 0, 0));
+  auto confirm = ui::CreateUiObject("ConfirmDropOffButton", room->_confirmParent);
+  confirm->AddComponent<ui::Image>();
+  room->_confirmDropOffButton = confirm->AddComponent<ui::Button>();
+  for (int shown = 0; shown < 2; ++shown) {
+    room->gameObject().SetActive(false);
+    room->gameObject().SetActive(true);
+  }
+  room->AddAlien(Alien(1, 1));
+  room->_confirmDropOffButton->onClick.Invoke();
+  engine->RunFor(3.0);
+  EXPECT_EQ(Received("OnHubAlienOffload").size(), 1u);
+}
+
 TEST_F(JailRoomTest, AFailedOffloadSaysSoAndKeepsThePicks) {
   AnswerWith("OnHubAlienOffload", std::nullopt);
   MakeRoom(Record(0, 0, 0, 0));
