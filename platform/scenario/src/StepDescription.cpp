@@ -105,6 +105,8 @@ std::string Describe(const Step& step, const Meanings& meanings) {
           },
           [&](const WaitWidget& w) { return "wait until " + Quoted(w.path) + " " + WaitName(w, secret, meanings); },
           [](const Press& p) { return "press " + Quoted(p.path); },
+          [](const ChooseOption& c) { return "choose " + Quoted(c.option) + " in " + Quoted(c.path); },
+          [](const SetToggle& t) { return "switch " + Quoted(t.path) + (t.on ? " on" : " off"); },
           [&](const TypeText& t) {
             return (secret ? std::string("type a secret text") : "type " + Readable(t.text, meanings)) + " into " + Quoted(t.path);
           },

@@ -15,8 +15,8 @@ namespace scenario::detail {
 namespace {
 
 constexpr const char* kKinds =
-    "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, drag, camera, "
-    "turn_phone, tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
+    "wait_scene, wait_log, wait_widget, press, type, choose, toggle, permission, assert, pause, tap, hold, swipe, "
+    "drag, camera, turn_phone, tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
 
 // More rounds than a run could ever play are a typing error.
 constexpr double kMaxRounds = 1000000;
@@ -275,6 +275,15 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
   if (kind == "type") {
     r.AllowOnly({"do", "note", "path", "text", "secret"}, what);
     return TypeText{*r.Text("path", true), *r.Template("text", true, true)};
+  }
+  if (kind == "choose") {
+    r.AllowOnly({"do", "note", "path", "option"}, what);
+    return ChooseOption{*r.Text("path", true), *r.Text("option", true, true)};
+  }
+  if (kind == "toggle") {
+    r.AllowOnly({"do", "note", "path", "state"}, what);
+    if (!r.Has("state")) r.Fail("state", "is missing");
+    return SetToggle{*r.Text("path", true), r.Choice<bool>("state", {{"on", true}, {"off", false}}, true)};
   }
   if (kind == "permission") {
     r.AllowOnly({"do", "note", "permission", "answer", "queue", "timeout"}, what);

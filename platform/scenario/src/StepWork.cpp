@@ -455,6 +455,8 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
             return p.optional && !pressed ? Progress::Done() : FromOutcome(pressed);
           },
           [&](const TypeText& t) { return FromOutcome(UiDriver::Type(t.path, text)); },
+          [](const ChooseOption& c) { return FromOutcome(UiDriver::Choose(c.path, c.option)); },
+          [](const SetToggle& t) { return FromOutcome(UiDriver::SetToggle(t.path, t.on)); },
           [](const AnswerPermission& a) { return TryPermission(a); },
           [&](const CheckWidget& c) { return TryCheck(c, text, step.secret); },
           // A hair of slack: frame times add up to the pause only within rounding.
@@ -483,6 +485,7 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
 
 bool IsAction(const Action& action) {
   return std::holds_alternative<Press>(action) || std::holds_alternative<TypeText>(action) ||
+         std::holds_alternative<ChooseOption>(action) || std::holds_alternative<SetToggle>(action) ||
          std::holds_alternative<AnswerPermission>(action) || std::holds_alternative<Tap>(action) ||
          std::holds_alternative<Walk>(action) || std::holds_alternative<WalkTo>(action) ||
          std::holds_alternative<Hold>(action) || std::holds_alternative<Drag>(action) ||

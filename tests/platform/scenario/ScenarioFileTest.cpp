@@ -78,9 +78,12 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
   // Steps wrapped into a scenario: {"steps": [ ... ]}.
   const auto steps = [](const std::string& list) { return R"({"steps": [)" + list + "]}"; };
   const std::string kinds =
-      "wait_scene, wait_log, wait_widget, press, type, permission, assert, pause, tap, hold, swipe, drag, camera, "
-      "turn_phone, tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
+      "wait_scene, wait_log, wait_widget, press, type, choose, toggle, permission, assert, pause, tap, hold, swipe, "
+      "drag, camera, turn_phone, tilt_phone, walk, end_if_missing, skip_unless, setup or repeat";
   const std::vector<std::pair<std::string, std::string>> cases = {
+      {steps(R"({"do": "choose", "path": "A"})"), "step 1: \"option\" is missing"},
+      {steps(R"({"do": "toggle", "path": "A"})"), "step 1: \"state\" is missing"},
+      {steps(R"({"do": "toggle", "path": "A", "state": "up"})"), "step 1: \"state\" must be \"on\" or \"off\""},
       {R"({"steps": [{"do": "press", "path": [[[[[[[["deep"]]]]]]]]}]})", "not valid JSON: nesting deeper than 10"},
       {"[]", "a scenario must be an object with \"steps\""},
       {"{}", "\"steps\" is missing"},

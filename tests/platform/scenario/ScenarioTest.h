@@ -3,6 +3,7 @@
 //   Canvas/Screen: Go (a button that counts presses into Status and the log), Field, Password,
 //                  Status ("Ready"), Remember (a toggle, off), Locked (a button not interactable),
 //                  MapButton (loads the "Map" scene and makes it the active one)
+//   Canvas/Choice: a drop-down of "Small" (chosen) and "Large"
 //   Canvas/Panel:  inactive, with a Label "Hello"
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "scenario/Runner.h"
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
+#include "ui/Dropdown.h"
 #include "ui/InputField.h"
 #include "ui/Toggle.h"
 #include "ui/UiDriver.h"
@@ -61,6 +63,8 @@ inline void BuildMenu(engine::Scene&) {
   UiTest::MakeButton("Locked", screenObject, {140, 800, 400, 100})->SetInteractable(false);
   UiTest::MakeButton("MapButton", screenObject, {140, 650, 400, 100}, "Map")
       ->onClick.Add(screen.Get(), &MenuScreen::OnOpenMap);
+  UiTest::MakeImage("Choice", canvas, {600, 950, 400, 100})->AddComponent<ui::Dropdown>()->AddOptions(
+      std::vector<std::string>{"Small", "Large"});
   auto panel = UiTest::MakeRect("Panel", canvas, {0, 0, 1080, 400});
   ui::CreateUiObject("Label", panel)->AddComponent<ui::Text>()->SetText("Hello");
   panel->SetActive(false);

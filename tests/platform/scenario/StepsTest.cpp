@@ -133,6 +133,18 @@ TEST_F(StepsTest, ActionsWorkTheWidgetsOrSayWhyTheyCannot) {
        "step 1 (press \"Canvas/Panel/Label\"): \"Canvas/Panel/Label\" is inactive (\"Canvas/Panel\" is switched off)"},
       {"type into a button", R"([{"do": "type", "path": "Canvas/Screen/Go", "text": "x"}])",
        "step 1 (type \"x\" into \"Canvas/Screen/Go\"): \"Canvas/Screen/Go\" has no InputField"},
+      {"choose", R"([{"do": "choose", "path": "Canvas/Choice", "option": "Large"},
+                     {"do": "assert", "path": "Canvas/Choice", "text": "Large"}])",
+       ""},
+      {"choose what is not offered", R"([{"do": "choose", "path": "Canvas/Choice", "option": "Huge"}])",
+       "step 1 (choose \"Huge\" in \"Canvas/Choice\"): \"Canvas/Choice\" has no option \"Huge\" (options: \"Small\", "
+       "\"Large\")"},
+      {"switch a toggle on, and again", R"([{"do": "toggle", "path": "Canvas/Screen/Remember", "state": "on"},
+                                           {"do": "toggle", "path": "Canvas/Screen/Remember", "state": "on"},
+                                           {"do": "assert", "path": "Canvas/Screen/Remember", "state": "on"}])",
+       ""},
+      {"switch what is no toggle", R"([{"do": "toggle", "path": "Canvas/Screen/Go", "state": "off"}])",
+       "step 1 (switch \"Canvas/Screen/Go\" off): \"Canvas/Screen/Go\" has no Toggle"},
   });
 }
 

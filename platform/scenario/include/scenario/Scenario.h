@@ -50,6 +50,18 @@ struct TypeText {
   std::string text;  // replaces the field's text; empty clears it
 };
 
+// A drop-down opened by a tap and its option of that text chosen.
+struct ChooseOption {
+  std::string path;
+  std::string option;
+};
+
+// A toggle tapped when it is not in that state already.
+struct SetToggle {
+  std::string path;
+  bool on = true;
+};
+
 // Either answers the permission's dialog once one is open, or queues the answer for its next one.
 struct AnswerPermission {
   std::string permission;  // the Android name
@@ -183,9 +195,9 @@ struct Repeat {
   std::optional<int> times;
 };
 
-using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, AnswerPermission, CheckWidget, Pause,
-                            Tap, Walk, WalkTo, EndIfMissing, SkipUnless, RunSetup, Hold, Swipe, Drag, MoveCamera, TurnPhone,
-                            TiltPhone, Repeat>;
+using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, ChooseOption, SetToggle, AnswerPermission,
+                            CheckWidget, Pause, Tap, Walk, WalkTo, EndIfMissing, SkipUnless, RunSetup, Hold, Swipe, Drag,
+                            MoveCamera, TurnPhone, TiltPhone, Repeat>;
 
 struct Step {
   Action action;
