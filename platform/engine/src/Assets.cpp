@@ -25,14 +25,50 @@ std::string& RootRef() {
   static std::string root = DefaultRoot();
   return root;
 }
+
+struct Replacement {
+  std::uint64_t id;
+  std::string path;
+  nlohmann::json value;
+};
+std::vector<Replacement>& Replacements() {
+  static std::vector<Replacement> replacements;
+  return replacements;
+}
+const Replacement* ReplacementOf(const std::string& path) {
+  const auto& all = Replacements();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (it->path == path) return &*it;
+  return nullptr;
+}
 }  // namespace
+
+AssetOverride& AssetOverride::operator=(AssetOverride&& other) noexcept {
+  if (this != &other) {
+    AssetOverride gone(std::exchange(_id, std::exchange(other._id, 0)));
+  }
+  return *this;
+}
+
+AssetOverride::~AssetOverride() {
+  if (_id) std::erase_if(Replacements(), [this](const Replacement& r) { return r.id == _id; });
+}
+
+AssetOverride Assets::Override(const std::string& path, nlohmann::json value) {
+  static std::uint64_t next = 0;
+  Replacements().push_back({++next, path, std::move(value)});
+  return AssetOverride(next);
+}
 
 void Assets::SetRoot(const std::string& folder) { RootRef() = folder; }
 const std::string& Assets::Root() { return RootRef(); }
 
-bool Assets::Exists(const std::string& path) { return fs::is_regular_file(fs::path(Root()) / (path + ".json")); }
+bool Assets::Exists(const std::string& path) {
+  return ReplacementOf(path) || fs::is_regular_file(fs::path(Root()) / (path + ".json"));
+}
 
 std::optional<nlohmann::json> Assets::LoadJson(const std::string& path) {
+  if (const Replacement* replaced = ReplacementOf(path)) return replaced->value;
   const fs::path file = fs::path(Root()) / (path + ".json");
   std::ifstream in(file, std::ios::binary);
   if (!in) {

@@ -70,6 +70,12 @@ TEST_F(LocalDataStorageTest, AllPastNotificationsLeaveAnEmptyListAndNoneLeaveNot
   EXPECT_EQ(PlayerPrefWrapper::GetString(PersistentData::PREFKEY_RECORDED_HUBS), "[]");
 }
 
+TEST_F(LocalDataStorageTest, StartDeletesTheTestingMarkAnOlderVersionStored) {
+  PlayerPrefWrapper::SetBool(PersistentData::HAS_TESTING_UI_OPEN, true);
+  EXPECT_FALSE(LocalDataStorage::Instance()->PersistentData.IsTesting());
+  EXPECT_FALSE(PlayerPrefWrapper::HasKey(PersistentData::HAS_TESTING_UI_OPEN));
+}
+
 TEST_F(LocalDataStorageTest, WithoutAnArManagerTheArChoiceIsUnknownAndLeftAlone) {
   PlayerPrefWrapper::SetBool(PersistentData::USE_AR_SCENE, true);
   EXPECT_FALSE(LocalDataStorage::Instance()->PersistentData.UseAR());

@@ -32,7 +32,7 @@ TEST_F(PersistentDataTest, AFirstStartReadsTheFallbacksAndWritesOnlyWhereItShoul
   EXPECT_TRUE(data.UseAR());
   EXPECT_EQ(PlayerPrefWrapper::GetInt("useARScene"), 1);
   EXPECT_FALSE(data.IsTesting());
-  EXPECT_TRUE(PlayerPrefWrapper::HasKey("hasTestingUIOpen"));
+  EXPECT_FALSE(PlayerPrefWrapper::HasKey("hasTestingUIOpen")) << "the testing mark is never stored";
   EXPECT_FALSE(data.FitnessEnabled());
   EXPECT_FALSE(PlayerPrefWrapper::HasKey("Fitness_enabled"));
   EXPECT_EQ(data.PlayFabPlayerId(), std::nullopt);
@@ -44,6 +44,22 @@ TEST_F(PersistentDataTest, TheTestingFlagFollowsTheTestSceneWhenAbsent) {
   engine::SceneManager::LoadSceneAsync("TestScene", engine::LoadSceneMode::Additive);
   Frames(3);
   EXPECT_TRUE(With(true).IsTesting());
+}
+
+// A run killed while testing must not leave later fights, in production above all, without their
+// end reports: the mark lives in memory only, and one an older version stored is ignored and deleted
+// at start.
+TEST_F(PersistentDataTest, TheTestingMarkLivesInMemoryAndAStoredOneIsForgotten) {
+  PlayerPrefWrapper::SetBool(PersistentData::HAS_TESTING_UI_OPEN, true);
+  PersistentData data = With(true);
+  EXPECT_FALSE(data.IsTesting()) << "a stored mark is not read";
+  data.SetIsTesting(true);
+  EXPECT_TRUE(data.IsTesting());
+  EXPECT_TRUE(PlayerPrefWrapper::GetBool(PersistentData::HAS_TESTING_UI_OPEN)) << "nor written";
+  PersistentData::ForgetStoredTestingMark();
+  EXPECT_FALSE(PlayerPrefWrapper::HasKey(PersistentData::HAS_TESTING_UI_OPEN));
+  data.SetIsTesting(false);
+  EXPECT_FALSE(With(true).IsTesting()) << "every reader sees the one mark of the run";
 }
 
 TEST_F(PersistentDataTest, TheArChoiceFollowsTheDevice) {

@@ -22,6 +22,7 @@ std::optional<bool> DeviceArCompatibility() {
 
 void LocalDataStorage::Init() {
   PersistentData = game::PersistentData(DeviceArCompatibility);
+  game::PersistentData::ForgetStoredTestingMark();
   CheckRelevantHubRecords();
   if (!ServerData) CreateServerData();
 }

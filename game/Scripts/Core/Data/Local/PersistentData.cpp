@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Core/Utils/PlayerPrefWrapper.h"
+#include "engine/RunState.h"
 
 namespace game {
 
@@ -36,12 +37,24 @@ void PersistentData::SetSfxVolume(float value) { PlayerPrefWrapper::SetFloat(MUS
 float PersistentData::UiVolume() const { return Volume(MUSIC_UI_TRACK, UI_TRACK_DEFAULT_VOLUMN); }
 void PersistentData::SetUiVolume(float value) { PlayerPrefWrapper::SetFloat(MUSIC_UI_TRACK, value); }
 
+namespace {
+// The testing mark of this run; none until the test tools set it.
+struct TestingMark {
+  std::optional<bool> value;
+};
+}  // namespace
+
+// Never stored: a run killed while testing would otherwise leave every later fight without its
+// end reports.
 bool PersistentData::IsTesting() const {
-  if (!PlayerPrefWrapper::HasKey(HAS_TESTING_UI_OPEN))
-    PlayerPrefWrapper::SetBool(HAS_TESTING_UI_OPEN, SceneLoader::IsSceneLoaded(SceneLoader::Scenes::TestScene));
-  return PlayerPrefWrapper::GetBool(HAS_TESTING_UI_OPEN);
+  const auto& mark = engine::RunState<TestingMark>().value;
+  return mark ? *mark : SceneLoader::IsSceneLoaded(SceneLoader::Scenes::TestScene);
 }
-void PersistentData::SetIsTesting(bool value) { PlayerPrefWrapper::SetBool(HAS_TESTING_UI_OPEN, value); }
+void PersistentData::SetIsTesting(bool value) { engine::RunState<TestingMark>().value = value; }
+
+void PersistentData::ForgetStoredTestingMark() {
+  if (PlayerPrefWrapper::HasKey(HAS_TESTING_UI_OPEN)) PlayerPrefWrapper::DeleteKey(HAS_TESTING_UI_OPEN);
+}
 
 // While compatibility is unknown the stored choice is neither trusted as true nor overwritten, so that
 // a capable device never loses the player's choice to an unfinished check.

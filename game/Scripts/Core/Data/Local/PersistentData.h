@@ -20,7 +20,7 @@ class PersistentData {
   static constexpr const char* MUSIC_MUSIC_TRACK = "music_music_valume";
   static constexpr const char* MUSIC_SFX_TRACK = "music_sfx_valume";
   static constexpr const char* MUSIC_UI_TRACK = "music_ui_valume";
-  static constexpr const char* HAS_TESTING_UI_OPEN = "hasTestingUIOpen";
+  static constexpr const char* HAS_TESTING_UI_OPEN = "hasTestingUIOpen";  // older stores only
   static constexpr const char* USE_AR_SCENE = "useARScene";
   static constexpr const char* PREFKEY_RECORDED_HUBS = "Recorded_Hubs";
   static constexpr const char* LAST_LEVEL_SEEN = "Last_level_seen";
@@ -52,8 +52,11 @@ class PersistentData {
   float UiVolume() const;
   void SetUiVolume(float value);
 
+  // Kept in memory for the run only; while unset, whether the test scene is loaded.
   bool IsTesting() const;
   void SetIsTesting(bool value);
+  // Deletes the testing mark that older versions stored under HAS_TESTING_UI_OPEN, which nothing reads.
+  static void ForgetStoredTestingMark();
   bool UseAR() const;
   void SetUseAR(bool value);
 
