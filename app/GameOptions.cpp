@@ -69,6 +69,14 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
   cli.add_option("--walk", options.walk,
                  "The phone walks this GPX track once its location service runs (pace and looping: "
                  "--device location.walk_speed=M/S, --device location.walk_loops=true)");
+  cli.add_option("--environment", options.environment,
+                 "Run in this environment instead of the one the game settings name (Settings/OrbitsnareSettings: "
+                 "development by default): development or production, which has no developer test tools and "
+                 "plays on the production title")
+      ->check(CLI::IsMember({"development", "production"}));
+  cli.add_flag("--design-view", options.designView,
+               "Start the design view on its own instead of the game: the scene designers place models in "
+               "(no scenario is played unless --scenario names one)");
   cli.add_flag("--list-widgets", options.listWidgets,
                "At the end of the run, list the object paths of the widgets on the screen (for scenario steps)");
   try {

@@ -26,6 +26,8 @@ struct GameOptions {
   bool listWidgets = false;
   std::string mapData;
   std::string walk;
+  std::string environment;  // "development" or "production"; empty: the game settings' own
+  bool designView = false;  // the design view on its own instead of the game
 };
 
 // Reads the command line into options; an exit code when the run ends here (the help was shown, or

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "ExitCodes.h"
@@ -27,6 +28,19 @@ namespace app {
 namespace {
 
 std::optional<SetupFailure> Failure(int code, std::string message) { return SetupFailure{code, std::move(message)}; }
+
+constexpr const char* kGameSettings = "Settings/OrbitsnareSettings";
+
+// The game settings' environment replaced for the run, before anything reads them.
+std::optional<SetupFailure> PrepareEnvironment(const GameOptions& options, GameSetup& setup) {
+  if (options.environment.empty()) return std::nullopt;
+  auto settings = engine::Assets::LoadJson(kGameSettings);
+  if (!settings || !settings->is_object())
+    return Failure(exit_code::kCannotRun, std::string("cannot read the game settings ") + kGameSettings);
+  (*settings)["CurrentEnvironment"] = options.environment == "production" ? 1 : 0;
+  setup.environmentSettings = engine::Assets::Override(kGameSettings, std::move(*settings));
+  return std::nullopt;
+}
 
 std::optional<SetupFailure> PrepareDataFolder(GameSetup& setup) {
   std::error_code ec;
@@ -77,7 +91,7 @@ void RecordStart(GameSetup& setup) {
 }
 
 std::optional<SetupFailure> PrepareScenario(const GameOptions& options, engine::Engine& eng, GameSetup& setup) {
-  if (options.noAutoplay && options.scenarioFile.empty()) return std::nullopt;
+  if ((options.noAutoplay || options.designView) && options.scenarioFile.empty()) return std::nullopt;
   std::string error;
   const bool firstStart = !setup.facts.playerBefore && !setup.facts.playerRemembered;
   auto script = ChooseScenario(options.scenarioFile, engine::Assets::Root(), setup.phone.profile, firstStart, error);
@@ -115,6 +129,7 @@ engine::EngineConfig EngineConfigFor(const GameOptions& options) {
 }
 
 std::optional<SetupFailure> SetUpRun(const GameOptions& options, engine::Engine& eng, GameSetup& setup) {
+  if (auto failed = PrepareEnvironment(options, setup)) return failed;
   setup.dataDir = DataFolder(options.dataDir);
   if (auto failed = PrepareDataFolder(setup)) return failed;
   if (auto failed = PreparePhone(options, setup)) return failed;

@@ -11,6 +11,7 @@
 #include "GameOptions.h"
 #include "RunSummary.h"
 #include "SessionTally.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "scenario/Runner.h"
 
@@ -28,6 +29,7 @@ engine::EngineConfig EngineConfigFor(const GameOptions& options);
 struct GameSetup {
   std::string dataDir;
   DataFolderLock lock;
+  engine::AssetOverride environmentSettings;  // the game settings of --environment, for the run
   DeviceSetup phone;
   std::shared_ptr<server::Service> embedded;  // the backend in this process, unless --backend names one
   RunFacts facts;                             // the start's facts; the end adds its own
@@ -41,7 +43,7 @@ struct SetupFailure {
   std::string message;
 };
 
-// Sets up the run on the current engine, in that order: data folder, phone, map data, backend,
+// Sets up the run on the current engine, in that order: environment, data folder, phone, map data, backend,
 // stop signals, the start's facts and tally, the scenario.
 std::optional<SetupFailure> SetUpRun(const GameOptions& options, engine::Engine& eng, GameSetup& setup);
 

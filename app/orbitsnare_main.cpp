@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
   const auto ended = [&] { return eng.hasQuit() || app::StopSignal() || (setup.runner && setup.runner->Done()); };
 
   game::RegisterGameScenes();
-  eng.Boot(game::SceneLoader::SceneName(game::SceneLoader::Scenes::BootScene));
-  game::TutorialManager::Instance()->SetTutorialsEnabled(app::PlaysTutorials(setup.phone.profile));
+  using Scenes = game::SceneLoader::Scenes;
+  eng.Boot(game::SceneLoader::SceneName(options.designView ? Scenes::DesignView : Scenes::BootScene));
+  if (!options.designView) game::TutorialManager::Instance()->SetTutorialsEnabled(app::PlaysTutorials(setup.phone.profile));
   app::RunFrames(eng, options, ended);
   return app::FinishRun(eng, options, setup);
 }

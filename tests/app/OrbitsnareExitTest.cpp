@@ -72,6 +72,7 @@ TEST_F(OrbitsnareExitTest, BadArgumentsExitWithTwoAndSayWhy) {
       {{"--log-level", "loud"}, "--log-level"},
       {{"--device", "sdk=abc"}, "sdk: expected a whole number"},
       {{"--backend", "ftp://127.0.0.1:1"}, "--backend wants http://HOST:PORT"},
+      {{"--environment", "staging"}, "--environment"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.said);
@@ -249,6 +250,22 @@ TEST_F(OrbitsnareExitTest, TheScenarioDocumentsExamplePlaysOnAFreshDataFolder) {
   const Ran ran = Run({"--scenario", example.string(), "--seconds", "60", "--log-level", "warning"});
   EXPECT_EQ(ran.code, 0) << ran.out << ran.err;
   EXPECT_NE(ran.out.find("the scenario \"a look at the log-in screen\" passed"), std::string::npos) << ran.out;
+}
+
+// The design view starts on its own, without the game, and a scenario plays in it: a model placed on
+// the floor of the default AR room.
+TEST_F(OrbitsnareExitTest, TheDesignViewStartsOnItsOwnAndPlacesAModel) {
+  const fs::path placing = Write("design-view.json", R"({"name": "a model on the floor", "steps": [
+    {"do": "wait_widget", "path": "DesignViewCanvas/SpawnButton", "state": "interactable"},
+    {"do": "camera", "sweep": [{"position": [0, 1.4, 0], "rotation": [24, 0, 0]}], "seconds": 3},
+    {"do": "press", "path": "DesignViewCanvas/SpawnButton"},
+    {"do": "wait_widget", "path": "DesignViewCanvas/StatusText", "text": "Spawned Selected Model"},
+    {"do": "press", "path": "DesignViewCanvas/LightButton"},
+    {"do": "wait_widget", "path": "DesignViewCanvas/StatusText", "text": "Light has changed to Night"}]})");
+  const Ran ran = Run({"--design-view", "--scenario", placing.string(), "--seconds", "30", "--log-level", "warning"});
+  EXPECT_EQ(ran.code, 0) << ran.out << ran.err;
+  EXPECT_NE(ran.out.find("the scenario \"a model on the floor\" passed"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("reached: scene \"DesignView\""), std::string::npos) << ran.out;
 }
 
 // A seeded session on a fresh data folder is the same every run: the same lines in the same order,

@@ -2,6 +2,7 @@
 
 #include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/FightLog.h"
+#include "Scripts/AR/ARFightControllerTester.h"
 #include "Scripts/AR/ARGameCanvasController.h"
 #include "Scripts/AR/FightLayers.h"
 #include "Scripts/AR/ARPlaneFinder.h"
@@ -12,7 +13,9 @@
 #include "Scripts/AR/GameStateTracker.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Pools/ProjectileFactory.h"
+#include "Scripts/Scriptables/DesignerAsset.h"
 #include "Scripts/Scriptables/Items/PotionItem.h"
+#include "Scripts/Scriptables/PrefabDatabase.h"
 #include "Scripts/UI/Loading/SceneCanvas.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
 #include "Scripts/Units/Player/PlayerEntity.h"
@@ -111,6 +114,9 @@ void AddFightControl(const FightTemplateNames& templates, const engine::Ref<engi
   controller->_tutorialAlien = ARFightController::TUTORIAL_ALIEN_FRIENLY_ID;
   scanning.canvas->_arFightController = controller;
   controller->gameObject().AddComponent<FightLog>()->_fightController = controller;
+  // Made after the fight's parts, which it finds when it is created.
+  engine::GameObject::Create("ARFightControllerTester")->AddComponent<ARFightControllerTester>()->PrefabDatabase =
+      LoadDesignerAsset<PrefabDatabase>(PREFAB_DATABASE);
   if (const auto runAway = scanning.canvas->RunAwayRequestPage())
     if (const auto confirm = runAway->gameObject().Find("Panel/ConfirmButton"))
       confirm->GetComponent<ui::Button>()->onClick.Add(controller.Get(), &ARFightController::PlayerRunAway);

@@ -1,5 +1,6 @@
 #include "Scripts/Core/Scenes/GameScenes.h"
 
+#include "Scripts/AR/Designed/DesignViewScene.h"
 #include "Scripts/AR/FightScene.h"
 #include "Scripts/AR/NonARScene.h"
 #include "Scripts/Core/Scenes/BootLoader.h"
@@ -13,6 +14,8 @@
 #include "Scripts/Tutorial/Templates/MapTutorialTemplates.h"
 #include "Scripts/UI/Loading/LoadingScene.h"
 #include "Scripts/UI/Menus/MainMenu/MenuScene.h"
+#include "Scripts/UI/TestScene/TestScene.h"
+#include "Scripts/UI/TestScene/TestToolsEnvironment.h"
 
 namespace game {
 
@@ -43,18 +46,17 @@ void BuildBootScene(engine::Scene&) {
   boot->_editorBootSettings = LoadDesignerAsset<BootSettings>("Settings/EditorBootSettings");
 }
 
-void BuildEmptyScene(engine::Scene&) {}
-
 }  // namespace
 
 void RegisterGameScenes() {
   using Scenes = SceneLoader::Scenes;
   const std::pair<Scenes, engine::SceneBuilder> builders[] = {
       {Scenes::BootScene, BuildBootScene},   {Scenes::Menu, BuildMenuScene},       {Scenes::Map, BuildMapScene},
-      {Scenes::ARScene, BuildFightScene},    {Scenes::Loading, BuildLoadingScene}, {Scenes::TestScene, BuildEmptyScene},
-      {Scenes::DesignView, BuildEmptyScene}, {Scenes::NonARScene, BuildNonARScene},
+      {Scenes::ARScene, BuildFightScene},    {Scenes::Loading, BuildLoadingScene}, {Scenes::TestScene, BuildTestScene},
+      {Scenes::DesignView, BuildDesignViewScene}, {Scenes::NonARScene, BuildNonARScene},
   };
   for (const auto& [scene, builder] : builders) engine::SceneManager::Register(SceneLoader::SceneName(scene), builder);
+  SceneLoader::GuardLoading(Scenes::TestScene, [] { return TestToolsAllowed("SceneLoader"); });
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@ struct LoaderState {
   Scenes _sceneToLoad = Scenes::BootScene;
   Scenes _sceneToUnload = Scenes::BootScene;
   bool _activateAfterLoad = false;
+  std::array<SceneLoader::LoadGuard, 8> guards;
   engine::Ref<SceneLoaderRunner> runner;
 };
 
@@ -79,6 +80,10 @@ engine::Event<Scenes>& SceneLoader::OnSceneMadeActive() { return State().OnScene
 
 bool SceneLoader::IsLoading() { return State().loadRoutine.IsRunning(); }
 
+void SceneLoader::GuardLoading(Scenes scene, LoadGuard guard) {
+  State().guards[static_cast<std::size_t>(scene)] = std::move(guard);
+}
+
 void SceneLoader::LoadScene(Scenes scene, bool additive, bool setActive, std::optional<Scenes> toUnload) {
   auto& s = State();
   engine::Log::Info(std::string("[Scene loader] - Loading scene: ") + SceneName(scene) + ". ");
@@ -86,6 +91,10 @@ void SceneLoader::LoadScene(Scenes scene, bool additive, bool setActive, std::op
   if (IsLoading()) {
     engine::Log::Error(std::string("[Scene loader] - Cannot load scene ") + SceneName(scene) +
                        ". Scene loading already in progress, multiple scene loading is not currently supported");
+    return;
+  }
+  if (const auto& guard = s.guards[static_cast<std::size_t>(scene)]; guard && !guard()) {
+    engine::Log::Error(std::string("[Scene loader] - The scene ") + SceneName(scene) + " may not be loaded here");
     return;
   }
   if (toUnload) UnloadScene(*toUnload);

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the game loads, unloads and activates scenes: one load at a time, with progress, and
 // the load-done and unload-done news raised one frame after the engine finishes.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ class SceneLoader {
   static Scenes GetActiveScene();
   static bool IsSceneLoaded(Scenes scene);
   static bool IsLoading();
+  // A scene whose guard answers false is refused (logged, nothing unloaded): the developer test scene
+  // outside development. The guard speaks for itself in the log.
+  using LoadGuard = std::function<bool()>;
+  static void GuardLoading(Scenes scene, LoadGuard guard);
 
   static const char* SceneName(Scenes scene);
   // Names that are no value of Scenes read as BootScene.

@@ -316,13 +316,12 @@ void Alien::SetupAlienTarget(const engine::Ref<Entity>& target) {
     engine::Log::Info("[Alien] there was no target specified");
     return;
   }
-  if (_target) _target->OnEntityDeath.Remove(this, &Alien::TargetDied);
   _target = target;
-  _target->OnEntityDeath.Add(this, &Alien::TargetDied);
+  _targetDeath = _target->OnEntityDeath.Subscribe(this, &Alien::TargetDied);
 }
 
 void Alien::TargetDied() {
-  if (_target) _target->OnEntityDeath.Remove(this, &Alien::TargetDied);
+  _targetDeath.Disconnect();
   TurnOffBrain();
 }
 

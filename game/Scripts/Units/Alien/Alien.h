@@ -151,6 +151,7 @@ class Alien : public Entity {
   bool _isWeakened = false;
   game::AlienInstance _alienInstance;
   engine::Ref<Entity> _target;
+  engine::Connection _targetDeath;  // ends with the alien, so that a replaced alien leaves no handler behind
   std::vector<DamageType> _allDamageTypes;
   engine::Ref<BaseWeapon> _listenedGun;
 };
