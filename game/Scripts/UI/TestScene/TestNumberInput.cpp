@@ -3,23 +3,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "protocol/Text.h"
+
 namespace game {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlank = " \t\r\n\f\v";
-  const auto first = text.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
-}
 
 NumberInput Refused(std::string error) { return {NumberInput::Kind::Refused, 0.0, std::move(error)}; }
 
 }  // namespace
 
 NumberInput ParseDecimalInput(std::string_view text) {
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = protocol::Trimmed(text);
   if (trimmed.empty()) return {};
   double value = 0.0;
   const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
@@ -32,7 +27,7 @@ NumberInput ParseDecimalInput(std::string_view text) {
 }
 
 NumberInput ParseWholeInput(std::string_view text, int max) {
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = protocol::Trimmed(text);
   if (trimmed.empty()) return {};
   long long value = 0;
   const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
