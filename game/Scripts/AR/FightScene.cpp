@@ -1,8 +1,8 @@
 #include "Scripts/AR/FightScene.h"
 
 #include "Scripts/AR/ARFightController.h"
-#include "Scripts/AR/FightLog.h"
 #include "Scripts/AR/ARFightControllerTester.h"
+#include "Scripts/AR/FightLog.h"
 #include "Scripts/AR/ARGameCanvasController.h"
 #include "Scripts/AR/FightLayers.h"
 #include "Scripts/AR/ARPlaneFinder.h"
