@@ -19,11 +19,11 @@ enum class TestPageTypes {
   ARMovement = 8,
 };
 
+}  // namespace game
+
 template <>
-struct EnumInfo<TestPageTypes> {
+struct protocol::EnumInfo<game::TestPageTypes> {
   static constexpr std::string_view TypeName = "TestPageTypes";
   static constexpr std::array<std::string_view, 9> Names{"None",     "Direction", "Fitness",  "Leveling",  "Map",
                                                          "ARHome",   "ARPlayer",  "ARAlien",  "ARMovement"};
 };
-
-}  // namespace game
