@@ -1,7 +1,7 @@
 // The developer test tools played as a tester plays them, after a new player's sign-up: the test
 // scene over the map (XP granted, fitness values written and uploaded, a spaceship spawned), then
 // the fight's test bench (an alien spawned at once, stunned, the player healed, the alien caught,
-// the scene restarted, a second alien killed), in development on the embedded backend. Then the
+// the scene restarted, a second alien killed, the test scene taken off), in development on the embedded backend. Then the
 // same scenario in production against orbitsnare-backend over HTTP: no developer button, the test
 // functions refused, and nothing of the player changed on the backend.
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "FightTargets.h"
 #include "GameStart.h"
 #include "ScenarioTargets.h"
+#include "Scripts/Core/Data/Local/PersistentData.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
@@ -125,6 +126,10 @@ TEST_F(TestToolsSession, ATesterWorksTheMapAndTheFightThroughTheTestScene) {
           return runner.Done();
         },
         600);
+    // The developer button took the test scene off again: the game runs and is no longer under test.
+    EXPECT_FALSE(game::SceneLoader::IsSceneLoaded(game::SceneLoader::Scenes::TestScene));
+    EXPECT_FALSE(game::PersistentData().IsTesting());
+    EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 1.0);
   };
   const auto outcome = PlayGameStart(
       folder, SignUpThenTestTools(),

@@ -286,7 +286,7 @@ struct EnvironmentCase {
 };
 class SettingsEnvironment : public MapMenusTest, public ::testing::WithParamInterface<EnvironmentCase> {};
 
-TEST_P(SettingsEnvironment, ShowsAndLoadsTheTestSceneInDevelopmentOnly) {
+TEST_P(SettingsEnvironment, AddsAndRemovesTheTestSceneInDevelopmentOnly) {
   const auto& c = GetParam();
   engine::SceneManager::Register(game::SceneLoader::SceneName(game::SceneLoader::Scenes::TestScene), [](engine::Scene&) {});
   engine::Templates::Register({"ProductionMenu", [env = c.environment](engine::GameObject& root) {
@@ -299,6 +299,9 @@ TEST_P(SettingsEnvironment, ShowsAndLoadsTheTestSceneInDevelopmentOnly) {
   menu->LoadTestScene();
   EXPECT_TRUE(Until([] { return !game::SceneLoader::IsLoading(); }));
   EXPECT_EQ(game::SceneLoader::IsSceneLoaded(game::SceneLoader::Scenes::TestScene), c.testScene);
+  // The same button takes it off again.
+  menu->LoadTestScene();
+  EXPECT_TRUE(Until([] { return !game::SceneLoader::IsSceneLoaded(game::SceneLoader::Scenes::TestScene); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsEnvironment,
