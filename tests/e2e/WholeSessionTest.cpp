@@ -4,7 +4,7 @@
 // its tutorial, the item screens, then a round of the fights that go on until the time is up),
 // played in-process on the embedded backend. What counts is what the backend holds afterwards: the
 // tutorials played, the starter pack paid once, each kill paid once, each fight's end report
-// accepted, the hub visit recorded, the steps uploaded.
+// accepted, the hub visit recorded, the steps uploaded; and no tutorial asked for lacks its overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +100,7 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
   app::RegisterTutorialSetups();
   game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
   game::RegisterGameScenes();
+  engine::LogCapture log;
   eng.Boot("BootScene");
   scenario::Runner runner(eng, std::move(script->scenario), script->variables, script->meanings);
 
@@ -158,6 +159,8 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
   for (const auto& entry : Mirror().Inventory->InventoryItems)
     poisonGuns += entry && entry->ItemTemplate && entry->ItemTemplate->FriendlyID == "weapon_poisongun";
   EXPECT_EQ(poisonGuns, 1) << "the starter pack is paid once";
+  // Every tutorial the session asks for, on the map and in the fights, has its overlay.
+  EXPECT_FALSE(log.ContainsPart("[TutorialManager] Cannot spawn tutorial"));
 
   const auto& mirror = Mirror();
   const auto& visited = mirror.Game.LastHubVisited;
