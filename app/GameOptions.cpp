@@ -78,7 +78,11 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
                "Start the design view on its own instead of the game: the scene designers place models in "
                "(no scenario is played unless --scenario names one)");
   cli.add_flag("--list-widgets", options.listWidgets,
-               "At the end of the run, list the object paths of the widgets on the screen (for scenario steps)");
+               "At the end of the run, list the widgets on the screen: their object paths (for scenario steps), "
+               "texts, and why one cannot be pressed");
+  cli.add_flag("--list-world", options.listWorld,
+               "At the end of the run, list the world's roles (for scenario taps and walks) and what each names, "
+               "the hubs by name with their distance and state, and the spaceships");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

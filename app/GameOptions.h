@@ -24,6 +24,7 @@ struct GameOptions {
   std::string scenarioFile;
   bool noAutoplay = false;
   bool listWidgets = false;
+  bool listWorld = false;
   std::string mapData;
   std::string walk;
   std::string environment;  // "development" or "production"; empty: the game settings' own

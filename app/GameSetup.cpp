@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "maptiles/MapData.h"
 #include "maptiles/OsmFileMapData.h"
+#include "scenario/Targets.h"
 #include "server/Service.h"
 
 namespace app {
@@ -99,6 +100,8 @@ std::optional<SetupFailure> PrepareScenario(const GameOptions& options, engine::
   RegisterMapTargets();
   RegisterFightTargets();
   RegisterTutorialSetups();
+  if (const std::string unknown = scenario::UnknownNames(script->scenario); !unknown.empty())
+    return Failure(exit_code::kBadArguments, "the scenario cannot be played: " + unknown);
   setup.runner = std::make_unique<scenario::Runner>(eng, std::move(script->scenario), script->variables, script->meanings);
   if (setup.runner->Failed())
     return Failure(exit_code::kBadArguments, "the device profile cannot serve the scenario: " +

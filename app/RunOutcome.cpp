@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ExitCodes.h"
+#include "ScenarioTargets.h"
 #include "StopSignals.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
 #include "engine/Log.h"
@@ -70,7 +71,8 @@ int FinishRun(engine::Engine& eng, const GameOptions& options, GameSetup& setup)
   if (facts.playerAfter && facts.playerAfter != facts.playerRemembered)
     if (const std::string error = RememberPlayer(setup.dataDir, *facts.playerAfter); !error.empty())
       std::cerr << "orbitsnare: the phone could not remember its player: " << error << "\n";
-  const auto widgets = ui::ActiveWidgetPaths();
+  const auto widgets = options.listWidgets ? ui::ActiveWidgetPaths() : std::vector<ui::WidgetPath>{};
+  const auto world = options.listWorld ? WorldListing() : std::vector<std::string>{};
   facts.playerName = PlayerName(setup.phone.profile);
   facts.session = setup.tally->Counts();
   setup.tally.reset();
@@ -79,8 +81,20 @@ int FinishRun(engine::Engine& eng, const GameOptions& options, GameSetup& setup)
   if (engine::Log::ConsoleLevel() != engine::LogLevel::Off) std::cout << Summarise(facts).Text() << std::flush;
   if (options.listWidgets) {
     std::cout << "Widgets on the screen at the end (object paths for scenario steps):\n";
-    for (const auto& widget : widgets)
-      std::cout << "  " << widget.path << (widget.interactable ? "" : "  (not interactable)") << "\n";
+    for (const auto& widget : widgets) {
+      std::cout << "  " << widget.path;
+      if (!widget.text.empty()) std::cout << "  \"" << widget.text << "\"";
+      if (!widget.interactable)
+        std::cout << "  (not interactable)";
+      else if (!widget.unpressable.empty())
+        std::cout << "  (cannot be pressed: " << widget.unpressable << ")";
+      std::cout << "\n";
+    }
+    std::cout << std::flush;
+  }
+  if (options.listWorld) {
+    std::cout << "The world at the end (roles for scenario steps, hubs and spaceships):\n";
+    for (const auto& line : world) std::cout << "  " << line << "\n";
     std::cout << std::flush;
   }
   return code;

@@ -1,5 +1,6 @@
 #include "ScenarioTargets.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -194,6 +195,67 @@ scenario::SetupProgress StarterPack(bool first) {
 }  // namespace
 
 void RegisterTutorialSetups() { scenario::RegisterSetup("starter_pack", StarterPack); }
+
+namespace {
+
+std::string Metres(float metres) { return std::to_string(static_cast<long>(metres + 0.5f)) + " m"; }
+
+std::string ShipStage(const game::Spaceship& ship) {
+  switch (ship.LifeStage) {
+    case game::Spaceship::SpaceshipLifeStage::Spawn: return "landing";
+    case game::Spaceship::SpaceshipLifeStage::Idle: return ship.IsClickable ? "idle" : "idle, not tappable";
+    case game::Spaceship::SpaceshipLifeStage::Despawn: return "leaving";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::vector<std::string> WorldListing() {
+  std::vector<std::string> lines;
+  std::vector<std::string> roles = scenario::TargetRoles();
+  for (const auto& role : roles) {
+    const scenario::TargetFinder* finder = scenario::FindTarget(role);
+    if (!finder) continue;
+    const TargetPoint point = (*finder)("");
+    std::string line = "role " + role + ": ";
+    if (point.never)
+      line += "needs a \"name\"";
+    else if (point.screen)
+      line += "on the screen at (" + std::to_string(static_cast<int>(point.screen->x)) + ", " +
+              std::to_string(static_cast<int>(point.screen->y)) + ")";
+    else
+      line += point.missing;
+    lines.push_back(line);
+  }
+  const auto avatar = Avatar();
+  if (!avatar) {
+    lines.push_back("no avatar is on a map");
+    return lines;
+  }
+  // Nearest first, hubs before spaceships.
+  std::vector<std::pair<float, std::string>> hubs, ships;
+  for (const auto& hub : engine::FindObjectsOfType<game::Hub>()) {
+    if (!hub || !hub->gameObject().activeInHierarchy()) continue;
+    const float distance = DistanceToAvatar(hub->gameObject(), avatar);
+    hubs.emplace_back(distance, "hub \"" + hub->Info.Name + "\": " + Metres(distance) + ", " +
+                                    game::EnumName(hub->State) + (hub->IsInRange() ? ", in range" : ""));
+  }
+  const auto* inRange = ShipsInRange();
+  for (const auto& ship : engine::FindObjectsOfType<game::Spaceship>()) {
+    if (!ship || !ship->gameObject().activeInHierarchy()) continue;
+    const float distance = DistanceToAvatar(ship->gameObject(), avatar);
+    const bool reach = inRange && std::find(inRange->begin(), inRange->end(), ship) != inRange->end();
+    ships.emplace_back(distance, "spaceship: " + Metres(distance) + ", " + ShipStage(*ship) +
+                                     (reach ? ", in range" : "") +
+                                     (ShowsOnScreen(ship->transform().position()) ? "" : ", off the screen"));
+  }
+  for (auto* group : {&hubs, &ships}) {
+    std::stable_sort(group->begin(), group->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [distance, line] : *group) lines.push_back(std::move(line));
+  }
+  return lines;
+}
 
 void RegisterMapTargets() {
   scenario::RegisterTarget("ship_nearest_avatar", ShipNearestAvatar);

@@ -7,9 +7,15 @@
 //   "tutorial_playing"     the running tutorial of that "name" (a TutorialID), for skip_unless
 // and the set-up that the first tutorial does, for a session with the tutorials off:
 //   "starter_pack"         the starter pack handed to the player (once per account, as the tutorial's)
+#include <string>
+#include <vector>
+
 namespace app {
 
 void RegisterMapTargets();
+// One line per role (what it names now, or what it misses), then per hub on the map (its name, its
+// distance from the avatar, its state, whether it is in range) and per spaceship: for --list-world.
+std::vector<std::string> WorldListing();
 void RegisterTutorialSetups();
 
 }  // namespace app

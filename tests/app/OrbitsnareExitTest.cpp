@@ -73,6 +73,10 @@ TEST_F(OrbitsnareExitTest, BadArgumentsExitWithTwoAndSayWhy) {
       {{"--device", "sdk=abc"}, "sdk: expected a whole number"},
       {{"--backend", "ftp://127.0.0.1:1"}, "--backend wants http://HOST:PORT"},
       {{"--environment", "staging"}, "--environment"},
+      // A misspelt role is refused as the scenario is read, not once the player has logged in.
+      {{"--scenario", Write("misspelt.json", R"({"name": "misspelt", "steps": [{"do": "pause", "seconds": 1},
+                                                {"do": "tap", "target": "idle_shipp"}]})").string()},
+       "the scenario cannot be played: step 2: no world object has the role \"idle_shipp\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.said);
@@ -250,6 +254,23 @@ TEST_F(OrbitsnareExitTest, TheScenarioDocumentsExamplePlaysOnAFreshDataFolder) {
   const Ran ran = Run({"--scenario", example.string(), "--seconds", "60", "--log-level", "warning"});
   EXPECT_EQ(ran.code, 0) << ran.out << ran.err;
   EXPECT_NE(ran.out.find("the scenario \"a look at the log-in screen\" passed"), std::string::npos) << ran.out;
+}
+
+// A scenario's author sees at the end of a run what the screen and the world offer: each widget's
+// one path and its text, each role and what it names, the hubs by name with their distance.
+TEST_F(OrbitsnareExitTest, TheListsAtTheEndShowTheWidgetsAndTheWorld) {
+  const Ran ran = Run({"--seconds", "100", "--device", "app.tutorials=false", "--log-level", "warning", "--list-widgets",
+                       "--list-world"});
+  EXPECT_TRUE(ran.code == 0 || ran.code == 4) << ran.out << ran.err;
+  const auto widgets = ran.out.find("Widgets on the screen at the end");
+  const auto world = ran.out.find("The world at the end");
+  ASSERT_NE(widgets, std::string::npos) << ran.out;
+  ASSERT_NE(world, std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("Hud/InventoryButton", widgets), std::string::npos) << ran.out;
+  EXPECT_TRUE(std::regex_search(ran.out.substr(world), std::regex("\n  role idle_ship_in_range: ")));
+  EXPECT_TRUE(std::regex_search(ran.out.substr(world), std::regex("\n  role hub: needs a \"name\"\n")));
+  EXPECT_TRUE(std::regex_search(ran.out.substr(world), std::regex("\n  hub \"[^\"]+\": \\d+ m, Normal")))
+      << ran.out.substr(world);
 }
 
 // The design view starts on its own, without the game, and a scenario plays in it: a model placed on

@@ -48,10 +48,30 @@ Objects Children(const engine::GameObject& o) {
   return out;
 }
 
-Objects Named(const Objects& objects, std::string_view name) {
+// "Cell[2]": the second of the objects named "Cell" among one parent's children (from 1); a bare
+// name takes them all.
+struct NamePart {
+  std::string_view name;
+  std::size_t index = 0;  // 0: any
+};
+
+NamePart ParsePart(std::string_view part) {
+  const auto open = part.rfind('[');
+  if (open == std::string_view::npos || open == 0 || part.back() != ']' || part.size() - open < 3) return {part};
+  std::size_t index = 0;
+  for (const char c : part.substr(open + 1, part.size() - open - 2)) {
+    if (c < '0' || c > '9' || index > 100000) return {part};
+    index = index * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return index == 0 ? NamePart{part} : NamePart{part.substr(0, open), index};
+}
+
+Objects Named(const Objects& objects, std::string_view part) {
+  const NamePart wanted = ParsePart(part);
   Objects out;
+  std::size_t seen = 0;
   for (auto* o : objects)
-    if (o->name() == name) out.push_back(o);
+    if (o->name() == wanted.name && (wanted.index == 0 || ++seen == wanted.index)) out.push_back(o);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects by path ("Canvas/LoginScreen/EmailField": a root object's name, then the names of
-// children), across every loaded scene, with messages that say where a path stops matching.
+// children), across every loaded scene, with messages that say where a path stops matching. A
+// name may pick one of several siblings of that name by its place among them: "Content/Cell[2]".
 #include <string>
 #include <string_view>
 

@@ -155,9 +155,22 @@ TEST_F(ItemInfoScreenLooksTest, AStackWithoutItsSpaceRecordShowsAStandInAndStore
   Mirror().Inventory->InventoryItems.push_back(entry);
   auto screen = Show(entry);
   EXPECT_TRUE(log.Contains("[ItemResourcesScreen] Trying to get item space size which does not exist! Item id: potion"));
-  EXPECT_TRUE(log.Contains("[ItemResourcesScreen] Inconsistencies between inventory and sizes for the item potion"));
   EXPECT_EQ(TextAt(screen, "AmountBar/Text"), "4/30");
   EXPECT_FALSE(Player().InventorySizes()->GetStackableItemSpaceSize("potion"));
+}
+
+// A stack short of its maximum is what a player usually holds: only a count that the sizes record
+// disagrees on is warned of.
+TEST_F(ItemInfoScreenLooksTest, OnlyAStackItsSizesCountOtherwiseIsWarnedOf) {
+  constexpr const char* kWarning = "[ItemResourcesScreen] Inconsistencies between inventory and sizes for the item potion";
+  auto potion = Define<game::PotionItem>("potion", C::Item, T::Potion);
+  auto entry = OwnStack(potion, 4);
+  auto screen = Show(entry);
+  EXPECT_EQ(TextAt(screen, "AmountBar/Text"), "4/99");
+  EXPECT_FALSE(log.Contains(kWarning));
+  Player().InventorySizes()->StackablesSpaces->back().Space.Min = 5;
+  Show(entry);
+  EXPECT_TRUE(log.Contains(kWarning));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ void StackableItemInfoScreen::Init(const Item& item, InventoryScreen* inventory,
     _progressBar->Initialize(static_cast<float>(space.Space.Max));
     _progressBar->UpdateFillBarValue(static_cast<float>(item->Amount));
   }
-  if (item->Amount != space.Space.Max)
+  // A stack short of its maximum is the usual case; only a count the sizes disagree on is a fault.
+  if (item->Amount != space.Space.Min)
     engine::Log::Warning("[ItemResourcesScreen] Inconsistencies between inventory and sizes for the item " + friendlyId);
 }
 
