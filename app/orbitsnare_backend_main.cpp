@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   cli.add_option("--released-version", releasedVersion,
                  "The newest released version of the game; older clients are told to update at login");
   int threads = 0;
-  cli.add_option("--threads", threads, "Threads serving the calls (default: two per core, at least 4)")
+  cli.add_option("--threads", threads, "Threads serving the calls (default: one per core this process may use: its CPU affinity, capped by a cgroup CPU quota)")
       ->check(CLI::Range(0, 1024));
   bool unlimited = false;
   cli.add_flag("--unlimited", unlimited, "No rate limits per address or account (for load tests on loopback)");

@@ -18,10 +18,14 @@ namespace {
 
 using nlohmann::json;
 
+const bool kSaysLimitsAreOff = (benchmark::AddCustomContext("rate_limits", "off (RateLimitOptions::Unlimited)"), true);
+
 std::shared_ptr<server::Service> MakeService(const std::string& databasePath) {
   server::ServiceOptions options;
   options.databasePath = databasePath;
   options.passwordCost = server::PasswordCost::Minimal;
+  // One player calls far faster than any: the per-account limit would answer nearly every call 429.
+  options.rateLimits = server::RateLimitOptions::Unlimited();
   options.log = [](std::string_view) {};
   auto service = std::make_shared<server::Service>(std::move(options));
   // Answers its parameter, as a read-only function would.

@@ -14,6 +14,8 @@ namespace {
 
 using nlohmann::json;
 
+const bool kSaysLimitsAreOff = (benchmark::AddCustomContext("rate_limits", "off (RateLimitOptions::Unlimited)"), true);
+
 const std::string kContent = ORBITSNARE_CONTENT_DIR;
 constexpr const char* kTitle = "ORBDEV";
 // A street corner in Paris and the geohash of a hub next to it.

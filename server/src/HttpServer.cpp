@@ -1,6 +1,5 @@
 #include "server/HttpServer.h"
 
-#include <algorithm>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -13,6 +12,7 @@
 
 #include "HttpConnection.h"
 #include "HttpRoutes.h"
+#include "server/CpuBudget.h"
 #include "server/Service.h"
 
 namespace server {
@@ -22,10 +22,7 @@ using tcp = net::ip::tcp;
 
 namespace {
 
-int ThreadCount(int asked) {
-  if (asked > 0) return asked;
-  return std::max(4, 2 * static_cast<int>(std::thread::hardware_concurrency()));
-}
+int ThreadCount(int asked) { return asked > 0 ? asked : UsableCoresOfThisProcess(); }
 
 }  // namespace
 

@@ -19,7 +19,7 @@ class Service;
 struct HttpServerOptions {
   std::string host = "127.0.0.1";
   int port = 8470;  // 0: any free port
-  int threads = 0;  // threads that read, write and run the calls; 0: two per core, at least 4
+  int threads = 0;  // threads that read, write and run the calls; 0: one per usable core (CpuBudget.h)
   std::size_t maxConnections = 4096;
   std::size_t maxConnectionsPerAddress = 64;
   int listenBacklog = 1024;
