@@ -43,8 +43,9 @@ bool ParseHttpUrl(const std::string& url, backend::HttpTransportOptions& out) {
 Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server::Service>* service) {
   if (!choice.url.empty()) {
     backend::HttpTransportOptions options;
-    if (!ParseHttpUrl(choice.url, options)) return {"--backend wants http://HOST:PORT, got " + choice.url, true};
-    game::BackendConnection::Connect(std::make_unique<backend::HttpTransport>(options));
+    if (!ParseHttpUrl(choice.url, options)) return {"--backend wants http://HOST:PORT, got " + choice.url, true, nullptr};
+    auto reach = std::make_shared<BackendReach>(choice.url);
+    game::BackendConnection::Connect(BackendReach::Watch(reach, std::make_unique<backend::HttpTransport>(options)));
     // The games service signs its codes with the key the backend service was started with.
     if (const char* key = std::getenv("ORBITSNARE_GAMES_SERVICE_KEY"); key && *key) device::GamesService::SetServerKey(key);
     push::HttpPushOptions push;
@@ -52,14 +53,14 @@ Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server
     push.port = options.port;
     push.notice = [](const std::string& text) { engine::Log::Warning(text); };
     game::PushConnection::Connect(std::make_unique<push::HttpPushTransport>(push));
-    return {};
+    return {{}, false, std::move(reach)};
   }
   const std::string store = choice.dataDir + "/" + server::kStoreFileName;
   server::TitleIds titles;
   try {
     titles = server::LoadTitleIds(choice.content);
   } catch (const std::exception& e) {
-    return {"the embedded backend cannot read the content folder " + choice.content + ": " + e.what()};
+    return {"the embedded backend cannot read the content folder " + choice.content + ": " + e.what(), false, nullptr};
   }
   try {
     server::ServiceOptions options;
@@ -73,7 +74,7 @@ Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server
     options.gamesServiceKey = device::GamesService::MakeServerKey();
     *service = std::make_shared<server::Service>(std::move(options));
   } catch (const std::exception& e) {
-    return {"the embedded backend cannot use its store " + store + ": " + e.what()};
+    return {"the embedded backend cannot use its store " + store + ": " + e.what(), false, nullptr};
   }
   game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(*service));
   game::PushConnection::Connect(std::make_unique<push::EmbeddedPushTransport>(*service));

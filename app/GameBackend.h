@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "BackendReach.h"
+
 namespace server {
 class Service;
 }
@@ -22,6 +24,7 @@ struct BackendChoice {
 struct Connected {
   std::string error;          // empty when connected
   bool badArgument = false;   // the error is the URL's
+  std::shared_ptr<BackendReach> reach;  // over HTTP: whether its calls reach it
 };
 
 // Connects the game's backend. The embedded service (on the phone's clock) is kept in *service; an

@@ -79,6 +79,7 @@ std::optional<SetupFailure> PrepareMapData(const GameOptions& options) {
 std::optional<SetupFailure> PrepareBackend(const GameOptions& options, GameSetup& setup) {
   const auto connected =
       ConnectGameBackend({options.backendUrl, setup.dataDir, engine::Assets::Root(), options.sessionSeed}, &setup.embedded);
+  setup.reach = connected.reach;
   if (connected.error.empty()) return std::nullopt;
   return Failure(connected.badArgument ? exit_code::kBadArguments : exit_code::kCannotRun, connected.error);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Autoplay.h"
+#include "BackendReach.h"
 #include "DataFolderLock.h"
 #include "GameOptions.h"
 #include "RunSummary.h"
@@ -32,6 +33,7 @@ struct GameSetup {
   engine::AssetOverride environmentSettings;  // the game settings of --environment, for the run
   DeviceSetup phone;
   std::shared_ptr<server::Service> embedded;  // the backend in this process, unless --backend names one
+  std::shared_ptr<BackendReach> reach;        // over HTTP: whether the backend answers
   RunFacts facts;                             // the start's facts; the end adds its own
   std::unique_ptr<SessionTally> tally;
   std::unique_ptr<scenario::Runner> runner;   // none when nobody plays

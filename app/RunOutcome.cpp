@@ -27,7 +27,8 @@ std::string PlayerName(const device::DeviceProfile& profile) {
 }
 
 // The exit code, with the outcome's text in the facts (and on the error stream when it went wrong).
-int Outcome(const engine::Engine& eng, const scenario::Runner* runner, RunFacts& facts) {
+int Outcome(const engine::Engine& eng, const scenario::Runner* runner, const BackendReach* reach, bool backendGone,
+            RunFacts& facts) {
   const std::string underway = runner ? runner->Underway() : std::string{};
   if (const int signal = StopSignal()) {
     const bool interrupt = signal == SIGINT;
@@ -36,6 +37,13 @@ int Outcome(const engine::Engine& eng, const scenario::Runner* runner, RunFacts&
                     (underway.empty() ? "" : "; the scenario was at " + underway);
     std::cerr << "orbitsnare: " << facts.outcome << "\n";
     return interrupt ? exit_code::kStoppedByInterrupt : exit_code::kStoppedByTerminate;
+  }
+  // A backend out of reach is the cause of whatever the run could not do.
+  if (const auto verdict = reach ? reach->Verdict() : std::nullopt;
+      verdict && (backendGone || (runner && (!runner->Done() || runner->Failed())))) {
+    facts.outcome = *verdict;
+    std::cerr << "orbitsnare: " << facts.outcome << "\n";
+    return exit_code::kCannotRun;
   }
   if (runner && runner->Failed()) {
     facts.outcome = "the scenario \"" + runner->Name() + "\" failed at " + runner->Failure();
@@ -63,10 +71,11 @@ int FinishRun(engine::Engine& eng, const GameOptions& options, GameSetup& setup)
   scenario::Runner* runner = setup.runner.get();
   // A scenario that repeats its last steps until the time is up has played as asked once it played
   // them whole at least once.
-  if (runner && !runner->Done() && !StopSignal() && !eng.hasQuit()) runner->TimeUp();
+  const bool backendGone = setup.reach && setup.reach->GivenUp(runner ? runner->Underway() : std::string{});
+  if (runner && !runner->Done() && !StopSignal() && !eng.hasQuit() && !backendGone) runner->TimeUp();
   facts.gameSeconds = engine::Time::unscaledTime();
   facts.scene = ActiveSceneName();
-  const int code = Outcome(eng, runner, facts);
+  const int code = Outcome(eng, runner, setup.reach.get(), backendGone, facts);
   facts.playerAfter = game::PersistentData().PlayFabPlayerId();
   if (facts.playerAfter && facts.playerAfter != facts.playerRemembered)
     if (const std::string error = RememberPlayer(setup.dataDir, *facts.playerAfter); !error.empty())

@@ -24,8 +24,12 @@ int main(int argc, char** argv) {
     std::cerr << "orbitsnare: " << failed->message << "\n";
     return failed->code;
   }
-  // The run ends when the time is up, on Ctrl-C, or once its scenario is done (passed or failed).
-  const auto ended = [&] { return eng.hasQuit() || app::StopSignal() || (setup.runner && setup.runner->Done()); };
+  // The run ends when the time is up, on Ctrl-C, once its scenario is done (passed or failed), or
+  // when the backend it plays on has been out of reach for a while.
+  const auto ended = [&] {
+    return eng.hasQuit() || app::StopSignal() || (setup.runner && setup.runner->Done()) ||
+           (setup.reach && setup.reach->GivenUp(setup.runner ? setup.runner->Underway() : std::string{}));
+  };
 
   game::RegisterGameScenes();
   using Scenes = game::SceneLoader::Scenes;

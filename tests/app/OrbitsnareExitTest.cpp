@@ -365,6 +365,20 @@ TEST_F(OrbitsnareExitTest, RunTimeFailuresExitOneNamingTheFileAndTheCause) {
   }
 }
 
+// Nothing listens on port 1: the run says the backend could not be reached, not which widget it
+// waited on, and ends soon with exit 1 instead of waiting out its time.
+TEST_F(OrbitsnareExitTest, ABackendThatCannotBeReachedEndsTheRunSayingSo) {
+  const Ran ran = Run({"--backend", "http://127.0.0.1:1", "--seconds", "120", "--log-level", "warning"});
+  EXPECT_EQ(ran.code, 1) << ran.out << ran.err;
+  EXPECT_NE(ran.err.find("orbitsnare: the backend at http://127.0.0.1:1 could not be reached ("), std::string::npos)
+      << ran.err;
+  EXPECT_EQ(ran.err.find("NameField"), std::string::npos) << ran.err;
+  EXPECT_NE(ran.out.find("outcome: the backend at http://127.0.0.1:1 could not be reached"), std::string::npos) << ran.out;
+  std::smatch reached;
+  ASSERT_TRUE(std::regex_search(ran.out, reached, std::regex("after ([0-9.]+) s of game time"))) << ran.out;
+  EXPECT_LT(std::stod(reached[1].str()), 60.0) << "it gave up well before its time was up";
+}
+
 TEST_F(OrbitsnareExitTest, ASecondRunOnTheSameDataFolderSaysAnotherOneIsUsingIt) {
   fs::create_directories(data);
   const int held = ::open((data / ".lock").c_str(), O_RDWR | O_CREAT, 0600);
