@@ -11,6 +11,8 @@ namespace push {
 namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 4u << 20;
+// How often closing stops the connections again until their threads have let go.
+constexpr auto kStopPoll = std::chrono::milliseconds(20);
 
 struct Outcome {
   int status = 0;  // 0: no answer
@@ -31,7 +33,8 @@ Outcome Post(httplib::Client& http, const std::string& path, const nlohmann::jso
   return out;
 }
 
-void Configure(httplib::Client& http, const HttpPushOptions& options, std::chrono::seconds read) {
+template <class Duration>
+void Configure(httplib::Client& http, const HttpPushOptions& options, Duration read) {
   http.set_connection_timeout(options.connectTimeout);
   http.set_read_timeout(read);
   http.set_tcp_nodelay(true);
@@ -40,17 +43,36 @@ void Configure(httplib::Client& http, const HttpPushOptions& options, std::chron
 }  // namespace
 
 HttpPushTransport::HttpPushTransport(HttpPushOptions options) : _options(std::move(options)) {
-  _control = std::thread([this] { Control(); });
-  _poll = std::thread([this] { Poll(); });
+  _control = std::thread([this] {
+    Control();
+    std::lock_guard lock(_mutex);
+    _controlEnded = true;
+  });
+  _poll = std::thread([this] {
+    Poll();
+    std::lock_guard lock(_mutex);
+    _pollEnded = true;
+  });
 }
 
 HttpPushTransport::~HttpPushTransport() {
   {
     std::lock_guard lock(_mutex);
     _stopping = true;
-    if (_polling) _polling->stop();
   }
   _wake.notify_all();
+  // Stopping a client shuts its socket, so that a call or a poll waiting on a frozen service ends
+  // at once; a thread may be just about to connect when the first stop comes: stop again until
+  // both have let go. The calls cut so are abandoned, unanswered.
+  for (;;) {
+    {
+      std::lock_guard lock(_mutex);
+      if (_controlEnded && _pollEnded) break;
+      if (_polling) _polling->stop();
+      if (_calling) _calling->stop();
+    }
+    std::this_thread::sleep_for(kStopPoll);
+  }
   _control.join();
   _poll.join();
 }
@@ -72,7 +94,7 @@ void HttpPushTransport::Notice(const std::string& text) const {
   if (_options.notice) _options.notice(text);
 }
 
-void HttpPushTransport::Enqueue(std::function<void()> job) {
+void HttpPushTransport::Enqueue(Job job) {
   {
     std::lock_guard lock(_mutex);
     _jobs.push_back(std::move(job));
@@ -81,8 +103,21 @@ void HttpPushTransport::Enqueue(std::function<void()> job) {
 }
 
 void HttpPushTransport::Control() {
+  httplib::Client http(_options.host, _options.port);
+  Configure(http, _options, _options.callReadTimeout);
+  {
+    std::lock_guard lock(_mutex);
+    _calling = &http;
+  }
+  struct Forget {
+    HttpPushTransport& self;
+    ~Forget() {
+      std::lock_guard lock(self._mutex);
+      self._calling = nullptr;
+    }
+  } forget{*this};
   for (;;) {
-    std::function<void()> job;
+    Job job;
     {
       std::unique_lock lock(_mutex);
       // The service serves players only: calls wait for a session.
@@ -91,15 +126,19 @@ void HttpPushTransport::Control() {
       job = std::move(_jobs.front());
       _jobs.pop_front();
     }
-    job();
+    job(http);
   }
 }
 
+bool HttpPushTransport::Stopping() {
+  std::lock_guard lock(_mutex);
+  return _stopping;
+}
+
 void HttpPushTransport::RequestToken(const std::string& titleId, Sink sink, TokenDone done) {
-  Enqueue([this, titleId, sink = std::move(sink), done = std::move(done)]() mutable {
-    httplib::Client http(_options.host, _options.port);
-    Configure(http, _options, std::chrono::seconds(10));
+  Enqueue([this, titleId, sink = std::move(sink), done = std::move(done)](httplib::Client& http) mutable {
     const Outcome answer = Post(http, "/" + titleId + "/push/token", nlohmann::json::object(), Session());
+    if (Stopping()) return;
     if (!answer.error.empty()) return done({}, answer.error);
     if (!answer.body.is_object() || !answer.body.contains("Token") || !answer.body["Token"].is_string())
       return done({}, "the push service answered without a token");
@@ -117,7 +156,7 @@ void HttpPushTransport::RequestToken(const std::string& titleId, Sink sink, Toke
 }
 
 void HttpPushTransport::DeleteToken(const std::string& token, Done done) {
-  Enqueue([this, token, done = std::move(done)] {
+  Enqueue([this, token, done = std::move(done)](httplib::Client& http) {
     std::string title;
     {
       std::lock_guard lock(_mutex);
@@ -127,22 +166,20 @@ void HttpPushTransport::DeleteToken(const std::string& token, Done done) {
         _topics.clear();
       }
     }
-    httplib::Client http(_options.host, _options.port);
-    Configure(http, _options, std::chrono::seconds(10));
-    done(Post(http, "/" + title + "/push/token/delete", {{"Token", token}}, Session()).error);
+    const Outcome answer = Post(http, "/" + title + "/push/token/delete", {{"Token", token}}, Session());
+    if (!Stopping()) done(answer.error);
   });
 }
 
 void HttpPushTransport::Subscribe(const std::string& token, const std::string& topic, Done done) {
-  Enqueue([this, token, topic, done = std::move(done)] {
+  Enqueue([this, token, topic, done = std::move(done)](httplib::Client& http) {
     std::string title;
     {
       std::lock_guard lock(_mutex);
       title = _title;
     }
-    httplib::Client http(_options.host, _options.port);
-    Configure(http, _options, std::chrono::seconds(10));
     const Outcome answer = Post(http, "/" + title + "/push/subscribe", {{"Token", token}, {"Topic", topic}}, Session());
+    if (Stopping()) return;
     if (answer.error.empty()) {
       std::lock_guard lock(_mutex);
       if (_token == token) _topics.insert(topic);
@@ -152,16 +189,15 @@ void HttpPushTransport::Subscribe(const std::string& token, const std::string& t
 }
 
 void HttpPushTransport::Unsubscribe(const std::string& token, const std::string& topic, Done done) {
-  Enqueue([this, token, topic, done = std::move(done)] {
+  Enqueue([this, token, topic, done = std::move(done)](httplib::Client& http) {
     std::string title;
     {
       std::lock_guard lock(_mutex);
       title = _title;
       if (_token == token) _topics.erase(topic);
     }
-    httplib::Client http(_options.host, _options.port);
-    Configure(http, _options, std::chrono::seconds(10));
-    done(Post(http, "/" + title + "/push/unsubscribe", {{"Token", token}, {"Topic", topic}}, Session()).error);
+    const Outcome answer = Post(http, "/" + title + "/push/unsubscribe", {{"Token", token}, {"Topic", topic}}, Session());
+    if (!Stopping()) done(answer.error);
   });
 }
 

@@ -267,21 +267,21 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
     return ReadWaitWidget(r);
   }
   if (kind == "press") {
-    r.AllowOnly({"do", "note", "path", "optional"}, what);
+    r.AllowOnly({"do", "note", "path", "optional", "timeout"}, what);
     Press press{*r.Text("path", true)};
     press.optional = r.Flag("optional");
     return press;
   }
   if (kind == "type") {
-    r.AllowOnly({"do", "note", "path", "text", "secret"}, what);
+    r.AllowOnly({"do", "note", "path", "text", "secret", "timeout"}, what);
     return TypeText{*r.Text("path", true), *r.Template("text", true, true)};
   }
   if (kind == "choose") {
-    r.AllowOnly({"do", "note", "path", "option"}, what);
+    r.AllowOnly({"do", "note", "path", "option", "timeout"}, what);
     return ChooseOption{*r.Text("path", true), *r.Text("option", true, true)};
   }
   if (kind == "toggle") {
-    r.AllowOnly({"do", "note", "path", "state"}, what);
+    r.AllowOnly({"do", "note", "path", "state", "timeout"}, what);
     if (!r.Has("state")) r.Fail("state", "is missing");
     return SetToggle{*r.Text("path", true), r.Choice<bool>("state", {{"on", true}, {"off", false}}, true)};
   }

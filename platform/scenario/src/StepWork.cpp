@@ -436,8 +436,11 @@ Progress TrySkipUnless(const SkipUnless& skip) {
   return {Progress::State::Skips, found.missing};
 }
 
+// A widget under something else now (a loading pop-up while an answer is on its way) is waited
+// for, within the step's time-out: a player waits for the pop-up to go.
 Progress FromOutcome(const ui::Outcome& outcome) {
-  return outcome ? Progress::Done() : Progress::Failed(outcome.message());
+  if (outcome) return Progress::Done();
+  return outcome.covered() ? Progress::Waiting(outcome.message()) : Progress::Failed(outcome.message());
 }
 
 }  // namespace
@@ -497,8 +500,11 @@ bool CanTimeOut(const Action& action) {
   if (const auto* permission = std::get_if<AnswerPermission>(&action)) return !permission->queue;
   if (const auto* tap = std::get_if<Tap>(&action)) return (!tap->at || !tap->repeatUntil.empty()) && !tap->atMost;
   if (const auto* camera = std::get_if<MoveCamera>(&action)) return !camera->target.empty();
+  // The widget actions wait only while their widget is covered.
   if (std::holds_alternative<RunSetup>(action) || std::holds_alternative<TurnPhone>(action) ||
-      std::holds_alternative<WalkTo>(action))
+      std::holds_alternative<WalkTo>(action) || std::holds_alternative<Press>(action) ||
+      std::holds_alternative<TypeText>(action) || std::holds_alternative<ChooseOption>(action) ||
+      std::holds_alternative<SetToggle>(action))
     return true;
   return std::holds_alternative<WaitScene>(action) || std::holds_alternative<WaitLog>(action) ||
          std::holds_alternative<WaitWidget>(action);

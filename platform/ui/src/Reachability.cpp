@@ -37,7 +37,8 @@ std::string WhyInactive(const engine::GameObject& object) {
 }
 
 std::optional<glm::vec2> TouchPoint(const engine::GameObject& object, const engine::GameObject& taker,
-                                    std::string& error) {
+                                    TouchMiss& miss) {
+  std::string& error = miss.error;
   const auto canvas = object.GetComponentInParent<Canvas>();
   if (!canvas) {
     error = Quoted(object) + " is not on a canvas";
@@ -62,7 +63,10 @@ std::optional<glm::vec2> TouchPoint(const engine::GameObject& object, const engi
 
   const glm::vec2 p = graphicCentres.front();
   if (!OnScreen(p, screen)) error = Quoted(object) + " is off screen at " + At(p);
-  else if (const auto hit = events.ObjectAt(p)) error = Quoted(object) + " is covered by " + Quoted(*hit) + " at " + At(p);
+  else if (const auto hit = events.ObjectAt(p)) {
+    error = Quoted(object) + " is covered by " + Quoted(*hit) + " at " + At(p);
+    miss.covered = true;
+  }
   else error = Quoted(object) + " catches no touch at " + At(p) + " (outside a mask, or on a disabled canvas)";
   return std::nullopt;
 }

@@ -12,9 +12,15 @@ namespace ui::detail {
 
 // Why the object is not active in the hierarchy; empty when it is.
 std::string WhyInactive(const engine::GameObject& object);
+// Why a finger cannot get at an object now.
+struct TouchMiss {
+  std::string error;
+  bool covered = false;  // it is shown and usable, but something else lies over it
+};
+
 // A point on the screen where a touch lands on the object (or on something under it) and goes to
-// taker's handlers; nothing, and the reason in error, when there is none.
+// taker's handlers; nothing, and the reason in miss, when there is none.
 std::optional<glm::vec2> TouchPoint(const engine::GameObject& object, const engine::GameObject& taker,
-                                    std::string& error);
+                                    TouchMiss& miss);
 
 }  // namespace ui::detail

@@ -48,27 +48,31 @@ Usable<W> FindUsable(std::string_view path, std::string_view kind) {
   return {widget.Get(), {}};
 }
 
+Outcome Missed(const detail::TouchMiss& miss) {
+  return miss.covered ? Outcome::Covered(miss.error) : Outcome::Failed(miss.error);
+}
+
 // The object at path, ready for a touch: found, active, and whatever takes its touches usable.
 struct Touchable {
   GameObject* object = nullptr;
   glm::vec2 point{0.0f};
-  std::string error;
+  detail::TouchMiss miss;
 };
 
 Touchable FindTouchable(std::string_view path) {
   const auto found = detail::FindByPath(path);
-  if (!found.object) return {nullptr, {}, found.error};
+  if (!found.object) return {nullptr, {}, {found.error}};
   GameObject& object = *found.object;
-  if (auto why = detail::WhyInactive(object); !why.empty()) return {nullptr, {}, why};
+  if (auto why = detail::WhyInactive(object); !why.empty()) return {nullptr, {}, {why}};
   for (const auto& s : object.GetComponents<Selectable>())
-    if (auto why = WhyNotUsable(object, *s); !why.empty()) return {nullptr, {}, why};
+    if (auto why = WhyNotUsable(object, *s); !why.empty()) return {nullptr, {}, {why}};
   GameObject* handler = detail::PressTaker(&object);
-  if (!handler) return {nullptr, {}, Quoted(object) + " does not react to presses (no widget or pointer handler)"};
+  if (!handler) return {nullptr, {}, {Quoted(object) + " does not react to presses (no widget or pointer handler)"}};
   for (const auto& s : handler->GetComponents<Selectable>())
-    if (auto why = WhyNotUsable(*handler, *s); !why.empty()) return {nullptr, {}, why};
-  std::string error;
-  const auto point = detail::TouchPoint(object, *handler, error);
-  if (!point) return {nullptr, {}, error};
+    if (auto why = WhyNotUsable(*handler, *s); !why.empty()) return {nullptr, {}, {why}};
+  detail::TouchMiss miss;
+  const auto point = detail::TouchPoint(object, *handler, miss);
+  if (!point) return {nullptr, {}, miss};
   return {&object, *point, {}};
 }
 
@@ -111,19 +115,19 @@ bool UiDriver::Exists(std::string_view path) { return static_cast<bool>(detail::
 
 Outcome UiDriver::Press(std::string_view path) {
   const auto t = FindTouchable(path);
-  if (!t.object) return Outcome::Failed(t.error);
+  if (!t.object) return Missed(t.miss);
   EventSystem::Current().Tap(t.point, kPointerId);
   return Outcome::Done();
 }
 
 Outcome UiDriver::CanPress(std::string_view path) {
   const auto t = FindTouchable(path);
-  return t.object ? Outcome::Done() : Outcome::Failed(t.error);
+  return t.object ? Outcome::Done() : Missed(t.miss);
 }
 
 Outcome UiDriver::PressDown(std::string_view path) {
   const auto t = FindTouchable(path);
-  if (!t.object) return Outcome::Failed(t.error);
+  if (!t.object) return Missed(t.miss);
   EventSystem::Current().PointerDown(t.point, kPointerId);
   return Outcome::Done();
 }
@@ -141,9 +145,9 @@ Outcome UiDriver::Type(std::string_view path, std::string_view text) {
   InputField& field = *u.widget;
   const GameObject& object = field.gameObject();
   if (field.readOnly()) return Outcome::Failed(Quoted(object) + " is read-only");
-  std::string error;
-  const auto point = detail::TouchPoint(object, object, error);
-  if (!point) return Outcome::Failed(error);
+  detail::TouchMiss miss;
+  const auto point = detail::TouchPoint(object, object, miss);
+  if (!point) return Missed(miss);
   EventSystem& events = EventSystem::Current();
   events.Tap(*point, kPointerId);
   if (!field.isFocused()) return Outcome::Failed(Quoted(object) + " did not take the focus");
@@ -176,9 +180,9 @@ Outcome UiDriver::ChooseIndex(std::string_view path, int index) {
   if (index < 0 || index >= count)
     return Outcome::Failed(Quoted(object) + " has no option " + std::to_string(index) + " (" + std::to_string(count) +
                            " options)");
-  std::string error;
-  const auto point = detail::TouchPoint(object, object, error);
-  if (!point) return Outcome::Failed(error);
+  detail::TouchMiss miss;
+  const auto point = detail::TouchPoint(object, object, miss);
+  if (!point) return Missed(miss);
   EventSystem::Current().Tap(*point, kPointerId);
   if (!dropdown.IsExpanded()) return Outcome::Failed(Quoted(object) + " did not open its list");
   dropdown.Choose(index);
@@ -190,9 +194,9 @@ Outcome UiDriver::SetToggle(std::string_view path, bool on) {
   if (!u.widget) return Outcome::Failed(u.error);
   Toggle& toggle = *u.widget;
   if (toggle.isOn() == on) return Outcome::Done();
-  std::string error;
-  const auto point = detail::TouchPoint(toggle.gameObject(), toggle.gameObject(), error);
-  if (!point) return Outcome::Failed(error);
+  detail::TouchMiss miss;
+  const auto point = detail::TouchPoint(toggle.gameObject(), toggle.gameObject(), miss);
+  if (!point) return Missed(miss);
   EventSystem::Current().Tap(*point, kPointerId);
   if (toggle.isOn() != on) return Outcome::Failed(Quoted(toggle.gameObject()) + " did not switch " + (on ? "on" : "off"));
   return Outcome::Done();
@@ -201,8 +205,8 @@ Outcome UiDriver::SetToggle(std::string_view path, bool on) {
 Outcome UiDriver::SetSlider(std::string_view path, float value) {
   const auto u = FindUsable<Slider>(path, "Slider");
   if (!u.widget) return Outcome::Failed(u.error);
-  std::string error;
-  if (!detail::TouchPoint(u.widget->gameObject(), u.widget->gameObject(), error)) return Outcome::Failed(error);
+  detail::TouchMiss miss;
+  if (!detail::TouchPoint(u.widget->gameObject(), u.widget->gameObject(), miss)) return Missed(miss);
   u.widget->SetValue(value);
   return Outcome::Done();
 }

@@ -100,7 +100,7 @@ TEST(ScenarioFileTest, AMalformedScenarioSaysWhichStepAndMemberAreAtFault) {
       {steps(R"({"do": "jump"})"), "step 1: \"do\" must be " + kinds + ", not \"jump\""},
       {steps(R"({"do": "press", "path": "A"}, {"do": "press"})"), "step 2: \"path\" is missing"},
       {steps(R"({"do": "press", "path": ""})"), "step 1: \"path\" must not be empty"},
-      {steps(R"({"do": "press", "path": "A", "timeout": 3})"), "step 1: \"timeout\" is no member of a press step"},
+      {steps(R"({"do": "pause", "seconds": 1, "timeout": 3})"), "step 1: \"timeout\" is no member of a pause step"},
       {steps(R"({"do": "press", "path": "A", "secret": true})"), "step 1: \"secret\" is no member of a press step"},
       {steps(R"({"do": "wait_scene"})"), "step 1: \"scene\" is missing"},
       {steps(R"({"do": "wait_scene", "scene": "Map", "state": "open"})"),

@@ -115,6 +115,46 @@ TEST_F(StepsTest, AWaitForAPressableWidgetWaitsUntilNothingCoversIt) {
   EXPECT_FALSE(runner->Failed()) << runner->Failure();
 }
 
+// A pop-up over a widget (the loading pop-up while an answer is on its way) holds the step that
+// works it until the pop-up goes, within the step's time-out; one that stays fails it, naming it.
+TEST_F(StepsTest, AnActionOnACoveredWidgetWaitsForTheCoverToGo) {
+  struct ActionCase {
+    const char* what;
+    const char* step;
+    const char* check;  // holds once the action was done
+  };
+  const ActionCase cases[] = {
+      {"press", R"({"do": "press", "path": "Canvas/Screen/Go", "timeout": 5})",
+       R"({"do": "assert", "path": "Canvas/Screen/Status", "text": "Pressed 1"})"},
+      {"type", R"({"do": "type", "path": "Canvas/Screen/Field", "text": "hello", "timeout": 5})",
+       R"({"do": "assert", "path": "Canvas/Screen/Field", "text": "hello"})"},
+      {"choose", R"({"do": "choose", "path": "Canvas/Choice", "option": "Large", "timeout": 5})",
+       R"({"do": "assert", "path": "Canvas/Choice", "text": "Large"})"},
+      {"toggle", R"({"do": "toggle", "path": "Canvas/Screen/Remember", "state": "on", "timeout": 5})",
+       R"({"do": "assert", "path": "Canvas/Screen/Remember", "state": "on"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Launch();
+    auto cover = UiTest::MakeImage("Cover", ui::UiDriver::Find("Canvas").value(), {0, 0, 1080, 1920});
+    auto runner = std::make_unique<scenario::Runner>(
+        *engine, Parse(std::string(R"({"timeout": 0.5, "steps": [)") + c.step + ", " + c.check + "]}"));
+    engine->RunFor(3.0);  // past the scenario's own time-out: the step's holds
+    EXPECT_FALSE(runner->Done()) << runner->Failure();
+    cover->SetActive(false);
+    Frames(3);
+    EXPECT_TRUE(runner->Done());
+    EXPECT_FALSE(runner->Failed()) << runner->Failure();
+    runner.reset();
+
+    Launch();
+    UiTest::MakeImage("Cover", ui::UiDriver::Find("Canvas").value(), {0, 0, 1080, 1920});
+    const std::string failure = Play(std::string("[") + c.step + "]");
+    EXPECT_NE(failure.find("timed out after 5 s: "), std::string::npos) << failure;
+    EXPECT_NE(failure.find("is covered by \"Canvas/Cover\""), std::string::npos) << failure;
+  }
+}
+
 TEST_F(StepsTest, ActionsWorkTheWidgetsOrSayWhyTheyCannot) {
   Check({
       {"press", R"([{"do": "press", "path": "Canvas/Screen/Go"},

@@ -171,6 +171,7 @@ TEST_F(UiDriverTest, APopupOverAButtonStopsItsPressUntilItCloses) {
   const auto covered = UiDriver::Press(kLogin);
   EXPECT_FALSE(covered);
   EXPECT_EQ(covered.message(), "\"Canvas/LoginScreen/LoginButton\" is covered by \"Popups/Blocker\" at (540, 700)");
+  EXPECT_TRUE(covered.covered()) << "a caller may try again once the pop-up went";
   EXPECT_FALSE(UiDriver::Type(kEmail, "ion@example.invalid"));
   EXPECT_EQ(screen->logins, 0);
 

@@ -29,6 +29,8 @@ struct HttpPushOptions {
   std::chrono::milliseconds connectTimeout{3000};
   // How long the service may hold a poll open: under the service's deadline for one request (10 s).
   int pollWaitSeconds = 8;
+  // How long a call (a registration, a subscription) waits for its answer.
+  std::chrono::milliseconds callReadTimeout{10000};
   std::chrono::milliseconds firstBackoff{250};
   std::chrono::milliseconds maxBackoff{30000};
   // Where the transport reports its connection troubles; any thread.
@@ -38,7 +40,9 @@ struct HttpPushOptions {
 class HttpPushTransport final : public PushTransport {
  public:
   explicit HttpPushTransport(HttpPushOptions options);
-  ~HttpPushTransport() override;  // ends the poll at once and waits for the calls in progress
+  // Ends the poll and the call in progress at once, whatever the service does: the calls cut or
+  // still queued are abandoned, unanswered; what the service confirmed before stays confirmed.
+  ~HttpPushTransport() override;
 
   void SetSession(const std::string& ticket) override;
   void RequestToken(const std::string& titleId, Sink sink, TokenDone done) override;
@@ -51,20 +55,26 @@ class HttpPushTransport final : public PushTransport {
   void Poll();
   void Notice(const std::string& text) const;
   std::string Session();
-  void Enqueue(std::function<void()> job);
+  using Job = std::function<void(httplib::Client& http)>;
+  void Enqueue(Job job);
+  bool Stopping();
 
   HttpPushOptions _options;
   std::mutex _mutex;
   std::condition_variable _wake;
   bool _stopping = false;
-  std::deque<std::function<void()>> _jobs;
+  std::deque<Job> _jobs;
   // The registration the poll reads; one at a time.
   std::string _session;  // the player's, sent with every call
   std::string _title;
   std::string _token;
   Sink _sink;
   std::set<std::string> _topics;  // confirmed by the service
-  httplib::Client* _polling = nullptr;  // the poll's connection, stopped to end a wait at once
+  // The poll's and the calls' connections, stopped to end a wait at once.
+  httplib::Client* _polling = nullptr;
+  httplib::Client* _calling = nullptr;
+  bool _controlEnded = false;
+  bool _pollEnded = false;
   std::thread _control;
   std::thread _poll;
 };

@@ -11,19 +11,25 @@ class Outcome {
  public:
   static Outcome Done() { return Outcome(true, {}); }
   static Outcome Failed(std::string message) { return Outcome(false, std::move(message)); }
+  // Failed only because something else lies over the widget now (a pop-up): a later frame may
+  // uncover it.
+  static Outcome Covered(std::string message) { return Outcome(false, std::move(message), true); }
 
   bool ok() const { return _ok; }
   explicit operator bool() const { return _ok; }
   const std::string& message() const { return _message; }
+  bool covered() const { return _covered; }
 
   friend std::ostream& operator<<(std::ostream& os, const Outcome& o) {
     return os << (o._ok ? std::string("done") : "failed: " + o._message);
   }
 
  private:
-  Outcome(bool ok, std::string message) : _ok(ok), _message(std::move(message)) {}
+  Outcome(bool ok, std::string message, bool covered = false)
+      : _ok(ok), _message(std::move(message)), _covered(covered) {}
   bool _ok;
   std::string _message;
+  bool _covered;
 };
 
 // A value read from a widget, or why it could not be read. No conversion to bool, so that a reading

@@ -4,7 +4,8 @@
 // names of children; of several objects on one path the first active one, else the first; objects
 // being destroyed are gone). Every call returns what came of it and never throws. An action works only what a finger could: the object must be active, its widget
 // enabled and interactable, and some point of it on the screen must take the touch, so a pop-up
-// that covers a button makes pressing that button fail, naming the pop-up. The action then
+// that covers a button makes pressing that button fail, naming the pop-up (an outcome that says
+// it is covered, so that a caller may try again once the pop-up went). The action then
 // goes through the event system as touches do. Messages never hold the text typed.
 //
 // "Takes the touch" means: a touch at that point lands on the widget or on something inside it,
