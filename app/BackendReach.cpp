@@ -8,6 +8,7 @@ class BackendReach::Watched final : public backend::Transport {
       : _inner(std::move(inner)), _reach(std::move(reach)) {}
 
   void Send(backend::WireRequest request, std::function<void(backend::WireAnswer)> done) override {
+    _reach->Sent();
     _inner->Send(std::move(request), [reach = _reach, done = std::move(done)](backend::WireAnswer answer) {
       reach->Record(answer);
       done(std::move(answer));
@@ -25,8 +26,20 @@ std::unique_ptr<backend::Transport> BackendReach::Watch(std::shared_ptr<BackendR
   return std::make_unique<Watched>(std::move(reach), std::move(inner));
 }
 
+void BackendReach::Sent() {
+  const std::lock_guard lock(_mutex);
+  ++_inFlight;
+}
+
+void BackendReach::AwaitCalls(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(_mutex);
+  _settled.wait_for(lock, timeout, [this] { return _inFlight <= 0; });
+}
+
 void BackendReach::Record(const backend::WireAnswer& answer) {
   const std::lock_guard lock(_mutex);
+  --_inFlight;
+  _settled.notify_all();
   if (answer.status != 0) {
     _everAnswered = true;
     _outOfReach = false;

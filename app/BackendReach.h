@@ -3,6 +3,7 @@
 // never answered, or stopped answering, ends saying so (exit 1) instead of waiting on a screen the
 // backend's answer would have moved on.
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,16 +30,21 @@ class BackendReach {
   // Once a frame, on the game's thread, with where the player is (the scenario's step): true when
   // the run should end because the backend has been out of reach for long enough.
   bool GivenUp(const std::string& underway);
+  // Waits (on the game's thread, once the game has quit) until no call is on its way, at most timeout.
+  void AwaitCalls(std::chrono::milliseconds timeout);
   // What happened, when the backend could not be reached at the last call: never reached, or gone
   // at the step the player was at then.
   std::optional<std::string> Verdict() const;
 
  private:
   class Watched;
+  void Sent();
   void Record(const backend::WireAnswer& answer);
 
   const std::string _url;
   mutable std::mutex _mutex;
+  std::condition_variable _settled;
+  int _inFlight = 0;
   bool _everAnswered = false;
   bool _outOfReach = false;  // the last call to end did not reach the backend
   std::string _failure;

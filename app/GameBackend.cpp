@@ -40,6 +40,15 @@ bool ParseHttpUrl(const std::string& url, backend::HttpTransportOptions& out) {
 
 }  // namespace
 
+std::unique_ptr<backend::Transport> AskingTransport(const std::string& url,
+                                                    const std::shared_ptr<server::Service>& embedded) {
+  if (url.empty()) return embedded ? std::make_unique<backend::EmbeddedTransport>(embedded) : nullptr;
+  backend::HttpTransportOptions options;
+  if (!ParseHttpUrl(url, options)) return nullptr;
+  options.workers = 1;
+  return std::make_unique<backend::HttpTransport>(options);
+}
+
 Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server::Service>* service) {
   if (!choice.url.empty()) {
     backend::HttpTransportOptions options;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BackendReach.h"
+#include "backend/Transport.h"
 
 namespace server {
 class Service;
@@ -26,6 +27,9 @@ struct Connected {
   bool badArgument = false;   // the error is the URL's
   std::shared_ptr<BackendReach> reach;  // over HTTP: whether its calls reach it
 };
+
+// A transport of its own to the backend the game played on (the embedded service, or the URL's).
+std::unique_ptr<backend::Transport> AskingTransport(const std::string& url, const std::shared_ptr<server::Service>& embedded);
 
 // Connects the game's backend. The embedded service (on the phone's clock) is kept in *service; an
 // error names the store file and the cause.

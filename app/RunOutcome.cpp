@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "ExitCodes.h"
+#include "GameBackend.h"
 #include "ScenarioTargets.h"
 #include "StopSignals.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
+#include "Scripts/Core/Playfab/BackendConnection.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -86,7 +88,15 @@ int FinishRun(engine::Engine& eng, const GameOptions& options, GameSetup& setup)
   facts.session = setup.tally->Counts();
   setup.tally.reset();
   setup.runner.reset();
+  const backend::Client& client = game::BackendConnection::Client();
+  const std::string titleId = client.TitleId(), ticket = client.SessionTicket();
   eng.Quit();
+  // The game sends what it has not sent yet as it quits: the backend is asked once that arrived.
+  if (setup.reach) setup.reach->AwaitCalls(std::chrono::seconds(5));
+  if (facts.session.levelAfter) {
+    if (const auto transport = AskingTransport(options.backendUrl, setup.embedded))
+      facts.held = AskHeldTotals(*transport, titleId, ticket, std::chrono::seconds(5));
+  }
   if (engine::Log::ConsoleLevel() != engine::LogLevel::Off) std::cout << Summarise(facts).Text() << std::flush;
   if (options.listWidgets) {
     std::cout << "Widgets on the screen at the end (object paths for scenario steps):\n";

@@ -1,5 +1,6 @@
 #include "RunSummary.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace app {
@@ -46,6 +47,25 @@ void WhatChanged(const RunFacts& facts, RunSummary& summary) {
 
 std::string Count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
+// The run's walk as the game counted it, and the totals as the backend holds them: what the game
+// counted and the backend does not hold was not saved (refused, or never acknowledged).
+std::string Walked(const RunFacts& facts) {
+  const SessionCounts& s = facts.session;
+  std::string walked = Count(s.steps, "step", "steps") + ", " + std::to_string(s.metres) + " m";
+  const auto& held = facts.held.fitness;
+  if (!held) {
+    if (s.steps > 0 || s.metres > 0) walked += " (not known to be saved: " + facts.held.why + ")";
+    return walked;
+  }
+  walked += " (" + Count(held->steps, "step", "steps") + ", " + std::to_string(held->metres) + " m in all)";
+  const int stepsLost = s.stepsInAll ? *s.stepsInAll - held->steps : 0;
+  const int metresLost = s.metresInAll ? *s.metresInAll - held->metres : 0;
+  if (stepsLost > 0 || metresLost > 0)
+    walked += "; not saved: " + Count(std::max(stepsLost, 0), "step", "steps") + ", " +
+              std::to_string(std::max(metresLost, 0)) + " m";
+  return walked;
+}
+
 void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
   const SessionCounts& s = facts.session;
   if (!s.levelAfter) return;  // no player data came in
@@ -57,10 +77,7 @@ void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
                             Count(s.hubsVisited, "new hub visited", "new hubs visited") + ", " +
                             Count(s.tasksTaken, "task taken", "tasks taken") +
                             (s.tasksActive ? " (" + std::to_string(*s.tasksActive) + " active)" : ""));
-  std::string walked = Count(s.steps, "step", "steps") + ", " + std::to_string(s.metres) + " m";
-  if (s.stepsInAll && s.metresInAll)
-    walked += " (" + Count(*s.stepsInAll, "step", "steps") + ", " + std::to_string(*s.metresInAll) + " m in all)";
-  summary.Add("walked", walked);
+  summary.Add("walked", Walked(facts));
 }
 
 void WhereTheDataLives(const RunFacts& facts, RunSummary& summary) {

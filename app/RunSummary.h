@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "BackendTotals.h"
 #include "SessionTally.h"
 
 namespace app {
@@ -22,6 +23,7 @@ struct RunFacts {
   double gameSeconds = 0.0;
   std::string outcome;  // "the scenario \"first start\" passed", "stopped by Ctrl-C", ...
   SessionCounts session;  // what the run did to the player
+  HeldTotals held;        // what the backend holds of the player at the end
   std::string dataDir;    // where the installation keeps its data
 };
 

@@ -116,12 +116,16 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   EXPECT_NE(first.out.find("changed: a new player was linked"), std::string::npos) << first.out;
   const std::string player = PlayerId(first.out);
   ASSERT_FALSE(player.empty()) << first.out;
-  // The walks are counted, and the backend keeps them: the counts of the run's last moments go out
-  // as the game quits.
+  // The walks are counted, and the summary tells what the backend keeps of them: the counts of the
+  // run's last moments go out as the game quits. The backend's pace check may cut the little an
+  // upload carries that follows another within a second; the summary then says they were not saved.
   std::smatch walked;
-  ASSERT_TRUE(std::regex_search(first.out, walked, std::regex("walked: ([1-9]\\d*) steps, ([1-9]\\d*) m \\(\\1 steps, \\2 m in all\\)")))
+  ASSERT_TRUE(std::regex_search(first.out, walked,
+                                std::regex("walked: ([1-9]\\d*) steps, ([1-9]\\d*) m \\((\\d+) steps, (\\d+) m in all\\)(; not saved)?")))
       << first.out;
   const int counted = std::stoi(walked[1].str());
+  const int held = std::stoi(walked[3].str());
+  EXPECT_EQ(walked[5].matched, held < counted) << first.out;
 
   const Ran second = Run({"--seconds", "150", "--log-level", "warning"});
   ASSERT_EQ(second.code, 0) << second.out << second.err;
@@ -131,9 +135,10 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   std::smatch kept;
   ASSERT_TRUE(std::regex_search(second.out, kept, std::regex("walked: 0 steps, 0 m \\((\\d+) steps, (\\d+) m in all\\)")))
       << second.out;
-  // The backend's pace check may cut the little an upload carries that follows another within a second.
-  EXPECT_LE(counted - std::stoi(kept[1].str()), 8) << first.out << second.out;
-  EXPECT_GE(counted, std::stoi(kept[1].str())) << first.out << second.out;
+  // What the first run said the backend holds is what the next start finds there.
+  EXPECT_EQ(std::stoi(kept[1].str()), held) << first.out << second.out;
+  EXPECT_EQ(kept[2].str(), walked[4].str()) << first.out << second.out;
+  EXPECT_LE(counted - held, 8) << first.out << second.out;
   EXPECT_LE(std::stoi(walked[2].str()) - std::stoi(kept[2].str()), 20) << first.out << second.out;
 
   // The stores hold e-mail addresses, passwords and sessions.

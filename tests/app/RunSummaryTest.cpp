@@ -1,0 +1,42 @@
+// The summary's walk tells the totals the backend holds, and what the game counted that it does not
+// hold: a run whose uploads were refused or never acknowledged says so.
+#include <gtest/gtest.h>
+
+#include "RunSummary.h"
+
+namespace {
+
+std::string WalkedLine(const app::RunFacts& facts) {
+  const std::string text = app::Summarise(facts).Text();
+  const auto begin = text.find("  walked: ");
+  return begin == std::string::npos ? "" : text.substr(begin + 10, text.find('\n', begin) - begin - 10);
+}
+
+TEST(RunSummaryTest, TheWalkTellsWhatTheBackendHoldsAndWhatItDoesNot) {
+  struct Case {
+    const char* name;
+    std::optional<app::HeldFitness> held;
+    const char* why;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"all saved", app::HeldFitness{1159, 900}, "", "159 steps, 120 m (1159 steps, 900 m in all)"},
+      {"the last uploads refused", app::HeldFitness{1000, 780}, "",
+       "159 steps, 120 m (1000 steps, 780 m in all); not saved: 159 steps, 120 m"},
+      {"the backend gone", std::nullopt, "the backend could not be reached",
+       "159 steps, 120 m (not known to be saved: the backend could not be reached)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::RunFacts facts;
+    facts.session.levelAfter = 1;
+    facts.session.steps = 159;
+    facts.session.metres = 120;
+    facts.session.stepsInAll = 1159;
+    facts.session.metresInAll = 900;
+    facts.held = {c.held, c.why};
+    EXPECT_EQ(WalkedLine(facts), c.line);
+  }
+}
+
+}  // namespace
