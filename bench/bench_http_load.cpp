@@ -1,11 +1,14 @@
-// The HTTP server under load from 1, 4 and 16 client threads on loopback, each thread a phone of its
-// own on a keep-alive connection: device logins, a read (GetUserData) and a cloud function
+// The HTTP server under load from 1 to 64 client threads on loopback, each thread a phone of its
+// own on a keep-alive connection: device logins, a read (GetUserData) and a writing cloud function
 // (OnMapUpdate). Reports calls per second in all and each thread's p50 and p99 in microseconds
-// (averaged over the threads). The server runs in this process on a store on disk, unless
-// ORBITSNARE_BENCH_PORT names the port of a running `orbitsnare-backend --unlimited` on 127.0.0.1
-// (pin that one with taskset to measure per core).
+// (averaged over the threads), and for the cloud function the writes per commit (group commit).
+// The server runs in this process on a store on disk, unless ORBITSNARE_BENCH_PORT names the port
+// of a running `orbitsnare-backend --unlimited` on 127.0.0.1 (pin that one with taskset to measure
+// per core). BM_RawSqliteCommit is the yardstick of the same run: one-row transactions on a store
+// on disk with the service's settings (WAL, synchronous NORMAL), one after the other.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +35,12 @@ class LoadServer {
  public:
   static int Port() {
     if (const char* port = std::getenv("ORBITSNARE_BENCH_PORT"); port && *port) return std::atoi(port);
-    static LoadServer server;
-    return server._http->Port();
+    return Instance()._http->Port();
+  }
+  // The store's counts, when the server runs in this process.
+  static std::optional<server::StoreCounts> Store() {
+    if (const char* port = std::getenv("ORBITSNARE_BENCH_PORT"); port && *port) return std::nullopt;
+    return Instance()._service->Store();
   }
 
  private:
@@ -51,6 +59,10 @@ class LoadServer {
     _http.reset();
     _service.reset();
     std::filesystem::remove_all(_folder);
+  }
+  static LoadServer& Instance() {
+    static LoadServer server;
+    return server;
   }
   std::filesystem::path _folder;
   std::unique_ptr<server::Service> _service;
@@ -123,9 +135,40 @@ BENCHMARK(BM_Read)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
 
 void BM_CloudFunction(benchmark::State& state) {
   Phone phone(state.thread_index());
+  const auto before = LoadServer::Store();
   for (auto _ : state) phone.MapUpdate();
   phone.Report(state);
+  if (const auto after = LoadServer::Store(); after && state.thread_index() == 0 && after->commits > before->commits) {
+    const double writes = static_cast<double>(after->writes - before->writes);
+    state.counters["writes_per_commit"] = writes / static_cast<double>(after->commits - before->commits);
+    // The one writer's time per write: its inverse is the most this store can take on this machine.
+    state.counters["writer_us_per_write"] = static_cast<double>((after->writerHeld - before->writerHeld).count()) / writes;
+  }
 }
-BENCHMARK(BM_CloudFunction)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
+BENCHMARK(BM_CloudFunction)->Threads(1)->Threads(4)->Threads(16)->Threads(32)->Threads(64)->UseRealTime();
+
+void BM_RawSqliteCommit(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() / ("orbitsnare-raw-" + std::to_string(::getpid()) + ".sqlite");
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE t (v INTEGER)", nullptr, nullptr, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO t (v) VALUES (?)", -1, &insert, nullptr);
+  std::int64_t n = 0;
+  int failures = 0;
+  for (auto _ : state) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_bind_int64(insert, 1, ++n);
+    if (sqlite3_step(insert) != SQLITE_DONE) ++failures;
+    sqlite3_reset(insert);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) ++failures;
+  }
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  state.SetItemsProcessed(state.iterations());
+  state.counters["failures"] = failures;
+}
+BENCHMARK(BM_RawSqliteCommit)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Runs a cloud function from the registry in one transaction, which it commits only when the
-// function succeeded within its time limit.
+// Runs a cloud function from the registry in one write, which is kept only when the function
+// succeeded within its time limit.
 #include "Operations.h"
 
 namespace server::ops {
@@ -20,48 +20,55 @@ nlohmann::json ExecuteFunction(Call& call) {
                                                                 core.options.maxJsonDepth, "\"FunctionParameter\"")
                                                  : nlohmann::json();
 
-  auto tx = core.db.Begin();
-  PlayerStore player(core.db, call.account, call.now);
-  const TitleStore title(core.db, call.title.id);
-  WorldStore world(core.db, call.title.id);
-  CloudFunctionContext context({call.title.id, call.title.development, call.SessionAccount().playerId, parameter,
-                                &player, &title, &world, call.now, [&core] { return core.NextSaveTime(); },
-                                core.options.latestReleasedVersion});
-  const auto started = core.clock->Monotonic();
-  const auto overTime = [&] {
-    return ApiError(504, ErrorCode::CloudFunctionTimeout,
-                    name + " ran past its time limit of " + std::to_string(definition->timeLimit.count()) +
-                        " ms; nothing was saved");
-  };
-  std::optional<nlohmann::json> result;
-  {
-    // A function past its limit is stopped at its next statement, not only judged once it is done.
-    const Database::Deadline deadline(core.db, [&] { return core.clock->Monotonic() - started > definition->timeLimit; });
-    try {
-      result = definition->run(context);
-    } catch (const std::exception&) {
+  // Its writes share a transaction with those of other calls (group commit). A run that holds the
+  // writer past its share while calls before it wait for their commit gives way: it is undone,
+  // they commit, and it runs again with the store to itself.
+  for (bool alone = false;; alone = true) {
+    auto tx = alone ? core.db.BeginAlone() : core.db.Begin();
+    PlayerStore player(core.db, call.account, call.now);
+    const TitleStore title(call.title.content, call.title.id);
+    WorldStore world(core.db, call.title.id);
+    CloudFunctionContext context({call.title.id, call.title.development, call.SessionAccount().playerId, parameter,
+                                  &player, &title, &world, call.now, [&core] { return core.NextSaveTime(); },
+                                  core.options.latestReleasedVersion});
+    const auto started = core.clock->Monotonic();
+    const auto overTime = [&] {
+      return ApiError(504, ErrorCode::CloudFunctionTimeout,
+                      name + " ran past its time limit of " + std::to_string(definition->timeLimit.count()) +
+                          " ms; nothing was saved");
+    };
+    std::optional<nlohmann::json> result;
+    bool gaveWay = false;
+    {
+      // A function past its limit is stopped at its next statement, not only judged once it is done.
+      const Database::Deadline deadline(core.db, [&] {
+        if (core.clock->Monotonic() - started > definition->timeLimit) return true;
+        return gaveWay = !alone && tx.OverItsShare();
+      });
+      try {
+        result = definition->run(context);
+      } catch (const std::exception&) {
+        if (!deadline.Passed()) throw;
+      }
+      if (deadline.Passed() && gaveWay) continue;
       if (deadline.Passed()) throw overTime();
-      throw;
     }
-  }
-  const auto ran = core.clock->Monotonic() - started;
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(ran);
-  if (ran > definition->timeLimit) throw overTime();
+    const auto ran = core.clock->Monotonic() - started;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(ran);
+    if (ran > definition->timeLimit) throw overTime();
 
-  nlohmann::json answer = {{"FunctionName", name}, {"ExecutionTimeMilliseconds", elapsed.count()}};
-  if (result && !result->is_null()) answer["FunctionResult"] = *result;
-  // An answer in the client's error shape is a failure too: it must leave nothing behind.
-  const bool failed = result && result->is_object() && result->contains("httpCode");
-  if (failed) return answer;
-  tx.Commit();
-  // Push messages go out only for what was saved, and only once the store is released, so that no
-  // listener runs while it is held.
-  std::vector<PushMessage> pushes = context.TakeOutbox();
-  if (!pushes.empty()) {
-    { [[maybe_unused]] const auto released = std::move(tx); }
-    for (const auto& message : pushes) core.push.Publish(message);
+    nlohmann::json answer = {{"FunctionName", name}, {"ExecutionTimeMilliseconds", elapsed.count()}};
+    if (result && !result->is_null()) answer["FunctionResult"] = *result;
+    // An answer in the client's error shape is a failure too: it must leave nothing behind.
+    const bool failed = result && result->is_object() && result->contains("httpCode");
+    if (failed) return answer;
+    // Returns once the group is durable; the store is free for others by then.
+    tx.Commit();
+    // Push messages go out only for what was saved, and only once the store is released, so that
+    // no listener runs while it is held.
+    for (const auto& message : context.TakeOutbox()) core.push.Publish(message);
+    return answer;
   }
-  return answer;
 }
 
 }  // namespace server::ops

@@ -102,6 +102,8 @@ Statement& Statement::Bind(int index, const std::optional<double>& value) {
 }
 
 bool Statement::Step() {
+  if (_connection->stopped && _connection->stopped(_connection->deadline))
+    throw std::runtime_error("sqlite: the write was stopped: it is past its time");
   const int code = sqlite3_step(_statement);
   if (code == SQLITE_ROW) return true;
   if (code == SQLITE_DONE) return false;
@@ -122,7 +124,34 @@ std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(_sta
 double Statement::Real(int column) const { return sqlite3_column_double(_statement, column); }
 bool Statement::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
 
-Database::Database(const std::string& path, int readers) {
+namespace {
+
+bool OnDisk(const std::string& path) {
+  return path != ":memory:" && !path.empty() && path.rfind("file::memory:", 0) != 0;
+}
+
+// Whether a statement that writes is under way on the connection: stopping it half-way would
+// undo the whole transaction.
+bool WriteUnderWay(sqlite3* db) {
+  for (sqlite3_stmt* statement = sqlite3_next_stmt(db, nullptr); statement; statement = sqlite3_next_stmt(db, statement))
+    if (sqlite3_stmt_busy(statement) && !sqlite3_stmt_readonly(statement)) return true;
+  return false;
+}
+
+}  // namespace
+
+struct Database::WriteGroup {
+  std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
+  std::size_t done = 0;  // writes finished in it, kept or undone
+  std::size_t kept = 0;
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool over = false;
+  std::string failure;  // why it was not committed
+};
+
+Database::Database(const std::string& path, int readers, WriteGroupLimits groups)
+    : _grouping(OnDisk(path)), _limits(groups) {
   // The store holds e-mail addresses and sessions: a new file is its owner's alone (SQLite gives its
   // side files the same mode).
   if (path != ":memory:" && !path.empty() && path.rfind("file:", 0) != 0) {
@@ -135,8 +164,7 @@ Database::Database(const std::string& path, int readers) {
     Execute(_writer, "PRAGMA journal_mode = WAL");
     Execute(_writer, "PRAGMA synchronous = NORMAL");
     // An in-memory store is private to its one connection.
-    const bool file = path != ":memory:" && !path.empty() && path.rfind("file::memory:", 0) != 0;
-    for (int i = 0; file && i < readers; ++i) {
+    for (int i = 0; _grouping && i < readers; ++i) {
       auto reader = std::make_unique<Connection>();
       reader->db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
       Execute(*reader, "PRAGMA query_only = ON");
@@ -155,31 +183,111 @@ Database::~Database() {
   Close(_writer);
 }
 
-Database::Transaction::Transaction(Database& db) : _db(&db) {
+Database::Transaction::Transaction(Database& db, bool alone) : _db(&db), _alone(alone) {
   if (OpenOnThisThread(&db)) throw std::logic_error("a write transaction inside another transaction of this thread");
+  ++db._waiting;
   _lock = std::unique_lock(db._writerMutex);
-  Execute(db._writer, "BEGIN IMMEDIATE");
+  --db._waiting;
+  _began = std::chrono::steady_clock::now();
+  try {
+    // The writes before this one are done: they need not wait for a write that wants the store
+    // to itself.
+    if (db._group && alone) db.EndGroup();
+    if (!db._group) {
+      Execute(db._writer, "BEGIN IMMEDIATE");
+      db._group = std::make_shared<WriteGroup>();
+    }
+    Execute(db._writer, "SAVEPOINT write");
+  } catch (...) {
+    // Nothing of this write began; the group's others must still come to their commit.
+    if (db._group) db.Settle(true);
+    db._heldMicroseconds += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - _began).count();
+    throw;
+  }
+  _group = db._group;
   tOpen.emplace_back(&db, &db._writer);
 }
 
 Database::Transaction::Transaction(Transaction&& other) noexcept
-    : _db(other._db), _lock(std::move(other._lock)), _open(other._open) {
+    : _db(other._db),
+      _lock(std::move(other._lock)),
+      _group(std::move(other._group)),
+      _began(other._began),
+      _alone(other._alone),
+      _open(other._open) {
   other._open = false;
   other._db = nullptr;
 }
 
 Database::Transaction::~Transaction() {
-  if (!_db) return;
-  if (_open) sqlite3_exec(_db->_writer.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (_db && _open) Finish(false);
+}
+
+bool Database::Transaction::OverItsShare() const {
+  return _db->_grouping && !_alone && _group->done > 0 && std::chrono::steady_clock::now() - _began > _db->_limits.share;
+}
+
+bool Database::Transaction::Finish(bool keep) {
+  _open = false;
   Forget(_db, &_db->_writer);
+  sqlite3* writer = _db->_writer.db;
+  const bool kept = keep && sqlite3_exec(writer, "RELEASE write", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!kept) {
+    sqlite3_exec(writer, "ROLLBACK TO write", nullptr, nullptr, nullptr);
+    sqlite3_exec(writer, "RELEASE write", nullptr, nullptr, nullptr);
+  }
+  const bool overItsShare = OverItsShare();
+  ++_group->done;
+  if (kept) ++_group->kept;
+  _db->Settle(_alone || overItsShare);
+  _db->_heldMicroseconds +=
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - _began).count();
+  _lock.unlock();
+  return kept;
 }
 
 void Database::Transaction::Commit() {
-  Execute(_db->_writer, "COMMIT");
-  _open = false;
+  if (!_open) throw std::logic_error("a write committed twice");
+  if (!Finish(true)) throw std::runtime_error("sqlite: the write could not be kept: " + std::string(sqlite3_errmsg(_db->_writer.db)));
+  std::unique_lock wait(_group->mutex);
+  _group->ended.wait(wait, [&] { return _group->over; });
+  if (!_group->failure.empty()) throw std::runtime_error(_group->failure);
 }
 
-Database::Transaction Database::Begin() { return Transaction(*this); }
+void Database::Settle(bool force) {
+  const bool due = force || !_grouping || _waiting == 0 || _group->done >= _limits.maxWrites ||
+                   std::chrono::steady_clock::now() - _group->opened >= _limits.window;
+  // A write that failed badly (out of disk, an I/O error) may have taken the whole transaction
+  // with it; then the group ends at once, with nothing kept.
+  if (due || sqlite3_get_autocommit(_writer.db)) EndGroup();
+}
+
+void Database::EndGroup() {
+  const std::shared_ptr<WriteGroup> group = std::move(_group);
+  std::string failure;
+  if (sqlite3_get_autocommit(_writer.db)) {
+    failure = "sqlite: the transaction was undone: " + std::string(sqlite3_errmsg(_writer.db));
+  } else if (sqlite3_exec(_writer.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    failure = "sqlite: COMMIT: " + std::string(sqlite3_errmsg(_writer.db));
+    if (!sqlite3_get_autocommit(_writer.db)) sqlite3_exec(_writer.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  } else {
+    ++_commits;
+    _writes += group->kept;
+  }
+  {
+    std::lock_guard lock(group->mutex);
+    group->over = true;
+    group->failure = std::move(failure);
+  }
+  group->ended.notify_all();
+}
+
+Database::Transaction Database::Begin() { return Transaction(*this, false); }
+Database::Transaction Database::BeginAlone() { return Transaction(*this, true); }
+
+StoreCounts Database::Counts() const {
+  return {_writes, _commits, _waiting, std::chrono::microseconds(_heldMicroseconds.load())};
+}
 
 Database::ReadTransaction::ReadTransaction(Database& db) : _db(&db) {
   if (OpenOnThisThread(&db)) return;  // reads what this thread's transaction sees
@@ -260,15 +368,25 @@ std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(C
 int Database::Changes() const { return sqlite3_changes(Current().db); }
 
 Database::Deadline::Deadline(Database& db, std::function<bool()> expired) : _db(db), _expired(std::move(expired)) {
-  sqlite3_progress_handler(_db._writer.db, 1000, &Deadline::Check, this);
+  _db._writer.stopped = &Deadline::Stopped;
+  _db._writer.deadline = this;
+  sqlite3_progress_handler(_db._writer.db, 1000, &Deadline::Progress, this);
 }
 
-Database::Deadline::~Deadline() { sqlite3_progress_handler(_db._writer.db, 0, nullptr, nullptr); }
+Database::Deadline::~Deadline() {
+  sqlite3_progress_handler(_db._writer.db, 0, nullptr, nullptr);
+  _db._writer.stopped = nullptr;
+  _db._writer.deadline = nullptr;
+}
 
-int Database::Deadline::Check(void* self) {
+bool Database::Deadline::Stopped(void* self) {
   auto* deadline = static_cast<Deadline*>(self);
   if (!deadline->_passed && deadline->_expired()) deadline->_passed = true;
-  return deadline->_passed ? 1 : 0;
+  return deadline->_passed;
+}
+
+int Database::Deadline::Progress(void* self) {
+  return Stopped(self) && !WriteUnderWay(static_cast<Deadline*>(self)->_db._writer.db) ? 1 : 0;
 }
 
 }  // namespace server

@@ -24,6 +24,7 @@ CloudFunctionRegistry& Service::CloudFunctions() { return _core->functions; }
 PushBus& Service::Push() { return _core->push; }
 bool Service::HostsTitle(std::string_view titleId) const { return _core->FindTitle(titleId) != nullptr; }
 std::size_t Service::MaxBodyBytes() const { return _core->options.maxBodyBytes; }
+StoreCounts Service::Store() const { return _core->db.Counts(); }
 
 std::optional<std::int64_t> Service::SessionAccount(std::string_view titleId, std::string_view sessionTicket) {
   const Title* title = _core->FindTitle(titleId);

@@ -35,10 +35,10 @@ UtcTime PreparedStore(Database& db) {
 Service::Core::Core(ServiceOptions serviceOptions)
     : options(std::move(serviceOptions)),
       clock(ClockOf(options)),
-      db(options.databasePath, std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 4, 8)),
+      db(options.databasePath, std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 4, 8), options.writeGroups),
       passwords(options.passwordCost, options.rateLimits.concurrentPasswordHashes, options.rateLimits.passwordHashWait),
       saveClock(*clock, PreparedStore(db)),
-      titles{{options.developmentTitleId, true}, {options.productionTitleId, false}} {
+      titles{{options.developmentTitleId, true, nullptr}, {options.productionTitleId, false, nullptr}} {
   if (options.developmentTitleId.empty() || options.productionTitleId.empty() ||
       options.developmentTitleId == options.productionTitleId)
     throw std::runtime_error("the development and production title IDs must be two different non-empty texts");
@@ -104,6 +104,7 @@ void Service::Core::LoadSeed() {
           .Bind(5, item.item.dump())
           .Run();
   }
+  for (auto& title : titles) title.content = LoadTitleContent(db, title.id);
   tx.Commit();
 }
 

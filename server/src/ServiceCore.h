@@ -15,6 +15,7 @@
 #include "server/Database.h"
 #include "server/PushBus.h"
 #include "server/SaveClock.h"
+#include "server/TitleStore.h"
 #include "server/Service.h"
 
 namespace server {
@@ -22,6 +23,7 @@ namespace server {
 struct Title {
   std::string id;
   bool development = false;
+  std::shared_ptr<const TitleContent> content;  // from the seed, once it is loaded
 };
 
 struct Service::Core {

@@ -1,10 +1,18 @@
 #pragma once
 // The service's SQLite store: one writer connection and, for a file store, a small pool of reader
 // connections (WAL), so that a read never waits for a write. Writes go through a Transaction,
-// which holds the writer for its life (one at a time, BEGIN IMMEDIATE); reads through a
-// ReadTransaction, a snapshot on a free reader. Prepare and the other statements work on the
-// connection of the calling thread's open transaction. Failures throw std::runtime_error with
-// SQLite's message.
+// which holds the writer for its life (one at a time); reads through a ReadTransaction, a snapshot
+// on a free reader. Prepare and the other statements work on the connection of the calling
+// thread's open transaction. Failures throw std::runtime_error with SQLite's message.
+//
+// Group commit (a store on disk): the writes of concurrent calls share one SQLite transaction
+// (BEGIN IMMEDIATE), each in a savepoint of its own, so that one commit serves many of them. A
+// write that fails is undone alone; one that is kept is acknowledged (Commit returns) only once
+// its group has committed. A group commits when no other write waits for the writer, when it holds
+// `maxWrites` writes or when it has been open for `window`; should the commit fail, every write of
+// the group learns it and nothing of the group is kept. A store in memory has nothing to share:
+// each write commits at once.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -16,6 +24,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "server/WriteGroups.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,6 +42,9 @@ struct Connection {
   };
   sqlite3* db = nullptr;
   std::unordered_map<std::string, CachedStatement> cache;
+  // While a deadline lives (the writer's): whether it has passed, asked before each statement.
+  bool (*stopped)(void* deadline) = nullptr;
+  void* deadline = nullptr;
   [[noreturn]] void Fail(const std::string& what) const;
 };
 
@@ -71,25 +84,35 @@ class Statement {
 class Database {
  public:
   // ":memory:" for a private in-memory store (which has no readers: reads share the writer).
-  explicit Database(const std::string& path, int readers = 4);
+  explicit Database(const std::string& path, int readers = 4, WriteGroupLimits groups = {});
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
+  struct WriteGroup;
+
   class Transaction {
    public:
-    ~Transaction();  // rolls back unless committed
+    ~Transaction();  // undoes this write unless committed; the others of its group keep theirs
     Transaction(Transaction&& other) noexcept;
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     Transaction& operator=(Transaction&&) = delete;
+    // Keeps the write and returns once it is durable (its group committed); throws when it is not.
     void Commit();
+    // Whether this write has held the writer past its share while writes before it in its group
+    // wait for their commit. A write that is over its share commits its group at its end.
+    bool OverItsShare() const;
 
    private:
     friend class Database;
-    explicit Transaction(Database& db);
+    Transaction(Database& db, bool alone);
+    bool Finish(bool keep);  // whether the write was kept
     Database* _db;
     std::unique_lock<std::mutex> _lock;
+    std::shared_ptr<WriteGroup> _group;
+    std::chrono::steady_clock::time_point _began;  // when it took the writer
+    bool _alone;
     bool _open = true;
   };
 
@@ -109,8 +132,11 @@ class Database {
     std::unique_lock<std::mutex> _writerLock;  // a store without readers reads on the writer
   };
 
-  // Takes the writer and begins a write transaction.
+  // Takes the writer and begins a write, in the open group when there is one.
   Transaction Begin();
+  // The same with the store to itself: the open group commits first, this write commits at its end.
+  Transaction BeginAlone();
+  StoreCounts Counts() const;
   // Begins a read on a free reader (waiting for one); inside this thread's write transaction, reads
   // that transaction.
   ReadTransaction Read();
@@ -121,8 +147,10 @@ class Database {
   std::int64_t LastInsertId() const;
   int Changes() const;
 
-  // While one lives, the writer's statements fail (SQLITE_INTERRUPT) once expired() says so: a
-  // write transaction that runs too long is stopped where it is, then rolled back.
+  // While one lives, the writer's statements fail once expired() says so: a write that runs too
+  // long is stopped, then undone. A statement that reads is stopped where it is; one that writes
+  // runs to its end and the next one fails, since SQLite would undo the whole transaction (the
+  // group's other writes too) for a write stopped half-way.
   class Deadline {
    public:
     Deadline(Database& db, std::function<bool()> expired);
@@ -132,7 +160,8 @@ class Database {
     bool Passed() const { return _passed; }
 
    private:
-    static int Check(void* self);
+    static bool Stopped(void* self);  // true once passed
+    static int Progress(void* self);
     Database& _db;
     std::function<bool()> _expired;
     bool _passed = false;
@@ -142,9 +171,19 @@ class Database {
   friend class Statement;
   Connection& Current() const;
   static void Execute(Connection& connection, const char* sql);
+  // Under the writer, after each write: commits the group when it is due (or forced).
+  void Settle(bool force);
+  void EndGroup();
 
   Connection _writer;
   std::mutex _writerMutex;
+  const bool _grouping;  // a store on disk
+  const WriteGroupLimits _limits;
+  std::shared_ptr<WriteGroup> _group;  // the open group's, under the writer; none between groups
+  std::atomic<std::size_t> _waiting{0};
+  std::atomic<std::uint64_t> _writes{0};
+  std::atomic<std::uint64_t> _commits{0};
+  std::atomic<std::int64_t> _heldMicroseconds{0};
   std::vector<std::unique_ptr<Connection>> _readers;
   std::mutex _poolMutex;
   std::condition_variable _readerFree;

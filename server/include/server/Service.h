@@ -13,6 +13,7 @@
 #include "server/CloudFunctions.h"
 #include "server/PushBus.h"
 #include "server/ServiceOptions.h"
+#include "server/WriteGroups.h"
 
 namespace server {
 
@@ -42,6 +43,8 @@ class Service {
   // The hub topics' messages: in-process listeners and the HTTP clients' mailboxes.
   PushBus& Push();
   std::size_t MaxBodyBytes() const;
+  // The store's writes and commits so far (group commit), and the writes waiting for it now.
+  StoreCounts Store() const;
 
   struct Core;
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "server/Clock.h"
+#include "server/WriteGroups.h"
 
 namespace server {
 
@@ -74,6 +75,8 @@ struct ServiceOptions {
   // digits, shared with that service, never a file of the project. Empty: games sign-in is refused.
   std::string gamesServiceKey;
   RateLimitOptions rateLimits;
+  // How the writes of concurrent calls share one commit on a store on disk.
+  WriteGroupLimits writeGroups;
   // Provisioned on the development title only, so it can never log in on the production title.
   std::optional<DeveloperAccount> developerAccount;
   // The newest released version of the game; a client reporting an older one at login is told to

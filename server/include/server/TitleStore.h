@@ -1,6 +1,10 @@
 #pragma once
 // A title's content as cloud functions read it: title data and catalog items (as the client sees
-// them), seeded from the content folder at start.
+// them), seeded from the content folder at start. The seed replaces the content at each start and
+// nothing changes it while the service runs, so it is read from the store and parsed once
+// (TitleContent), and every call reads the same parsed values, outside the store's writer.
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -10,19 +14,28 @@ namespace server {
 
 class Database;
 
+struct TitleContent {
+  std::map<std::string, nlohmann::json> data;
+  std::vector<nlohmann::json> catalog;  // in catalog order
+  std::map<std::string, std::size_t> byFriendlyId;  // the first item of each friendly ID
+};
+
+// Inside a transaction (a read will do).
+std::shared_ptr<const TitleContent> LoadTitleContent(Database& db, const std::string& titleId);
+
 class TitleStore {
  public:
-  TitleStore(Database& db, std::string titleId);  // use inside a transaction only
+  TitleStore(std::shared_ptr<const TitleContent> content, std::string titleId);
 
   const std::string& TitleId() const { return _titleId; }
   std::optional<nlohmann::json> Data(const std::string& key) const;
   // The catalog item whose "FriendlyId" alternate ID is friendlyId.
   std::optional<nlohmann::json> CatalogItem(const std::string& friendlyId) const;
   // Every catalog item, in catalog order.
-  std::vector<nlohmann::json> CatalogItems() const;
+  const std::vector<nlohmann::json>& CatalogItems() const { return _content->catalog; }
 
  private:
-  Database& _db;
+  std::shared_ptr<const TitleContent> _content;
   std::string _titleId;
 };
 
