@@ -23,6 +23,7 @@
 #include "maptiles/OsmFileMapData.h"
 #include "scenario/Targets.h"
 #include "server/Service.h"
+#include "server/StoreFile.h"
 
 namespace app {
 
@@ -43,6 +44,31 @@ std::optional<SetupFailure> PrepareEnvironment(const GameOptions& options, GameS
   return std::nullopt;
 }
 
+// A damaged file of the data folder: what it held, what can still be saved, and the command that
+// starts afresh (nothing is ever deleted). The phone, the local settings and the store name one
+// player together, so a fresh start moves the whole folder aside.
+// For a shell, whatever the path holds.
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string DamagedFileAdvice(const std::filesystem::path& file, const std::string& held, const std::string& saving) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.filename().empty()) folder = folder.parent_path();
+  return "\n  " + file.filename().string() + " is damaged. It held " + held +
+         ". Nothing was changed or deleted.\n  To keep the player: " + saving +
+         "\n  To start afresh with a new player, move the data folder aside (everything in it is kept there) and "
+         "run again:\n    mv " + ShellQuoted(folder.string()) + " " + ShellQuoted(folder.string() + ".damaged");
+}
+
+bool IsDamagedStore(const std::string& error) {
+  for (const char* sign : {"not a database", "malformed", "corrupt"})
+    if (error.find(sign) != std::string::npos) return true;
+  return false;
+}
+
 std::optional<SetupFailure> PrepareDataFolder(GameSetup& setup) {
   std::error_code ec;
   std::filesystem::create_directories(setup.dataDir, ec);
@@ -57,8 +83,21 @@ std::optional<SetupFailure> PrepareDataFolder(GameSetup& setup) {
 
 std::optional<SetupFailure> PreparePhone(const GameOptions& options, GameSetup& setup) {
   setup.phone = LoadDeviceProfile(options.deviceProfile, setup.dataDir, options.deviceOverrides, options.sessionSeed);
-  if (!setup.phone.error.empty())
-    return Failure(setup.phone.badArgument ? exit_code::kBadArguments : exit_code::kCannotRun, setup.phone.error);
+  if (!setup.phone.error.empty()) {
+    if (setup.phone.badArgument) return Failure(exit_code::kBadArguments, setup.phone.error);
+    const auto own = std::filesystem::path(setup.dataDir) / "device-profile.json";
+    const bool damaged = setup.phone.error.find(own.string() + ": not valid JSON") != std::string::npos ||
+                         setup.phone.error.find(own.string() + ": larger than") != std::string::npos ||
+                         setup.phone.error.find(own.string() + ": \"") != std::string::npos;
+    if (!damaged) return Failure(exit_code::kCannotRun, setup.phone.error);
+    return Failure(exit_code::kCannotRun,
+                   setup.phone.error +
+                       DamagedFileAdvice(own,
+                                         "the phone: its device ID, and the only copy of the player's e-mail address "
+                                         "and generated password (its \"app\" member's \"email\" and \"password\")",
+                                         "mend the file, or put back a copy of it: the player's progress is kept in the "
+                                         "backend's store, and the file's e-mail address and password log it in again."));
+  }
   if (!options.walk.empty()) {
     const device::GpxResult track = device::LoadGpxFile(options.walk);
     if (!track.track) return Failure(exit_code::kBadArguments, "--walk: " + track.error);
@@ -81,7 +120,17 @@ std::optional<SetupFailure> PrepareBackend(const GameOptions& options, GameSetup
       ConnectGameBackend({options.backendUrl, setup.dataDir, engine::Assets::Root(), options.sessionSeed}, &setup.embedded);
   setup.reach = connected.reach;
   if (connected.error.empty()) return std::nullopt;
-  return Failure(connected.badArgument ? exit_code::kBadArguments : exit_code::kCannotRun, connected.error);
+  if (connected.badArgument) return Failure(exit_code::kBadArguments, connected.error);
+  if (!options.backendUrl.empty() || !IsDamagedStore(connected.error)) return Failure(exit_code::kCannotRun, connected.error);
+  const auto store = std::filesystem::path(setup.dataDir) / server::kStoreFileName;
+  return Failure(exit_code::kCannotRun,
+                 connected.error +
+                     DamagedFileAdvice(store,
+                                       "the embedded backend's accounts and every player's progress on this folder",
+                                       "put back a copy of the file, or let the sqlite3 tool recover what it can "
+                                       "into a new file (sqlite3 " + ShellQuoted(store.string()) + " .recover | sqlite3 "
+                                       "recovered.sqlite3) and put that in its place; the phone's e-mail address "
+                                       "and password are kept in device-profile.json."));
 }
 
 void RecordStart(GameSetup& setup) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -213,6 +214,34 @@ TEST_F(OrbitsnareExitTest, DamagedLocalStoresNeverStrandThePlayer) {
     EXPECT_NE(later.out.find(c.change), std::string::npos) << later.out;
     EXPECT_NE(later.out.find("the scenario \"later start\" passed"), std::string::npos) << later.out;
     EXPECT_NE(later.out.find(std::string(c.store) + " is unusable"), std::string::npos) << later.out;
+  }
+}
+
+// A damaged store or phone stops the run with advice: what the file held, how to keep it, and the
+// command that moves it aside; the file is left as it was, and the command given starts afresh.
+TEST_F(OrbitsnareExitTest, ADamagedStoreOrPhoneStopsWithAdviceAndItsCommandStartsAfresh) {
+  for (const char* file : {"backend.sqlite3", "device-profile.json"}) {
+    SCOPED_TRACE(file);
+    fs::remove_all(data);
+    const Ran first = Run({"--seconds", "60", "--log-level", "warning", "--device", "app.tutorials=false"});
+    ASSERT_TRUE(first.code == 0 || first.code == 4) << first.out << first.err;
+    const std::string damage(4096, 'x');
+    std::ofstream(data / file, std::ios::binary | std::ios::trunc) << damage;
+    const Ran refused = Run({"--seconds", "60", "--log-level", "warning"});
+    EXPECT_EQ(refused.code, 1) << refused.err;
+    EXPECT_NE(refused.err.find(std::string(file) + " is damaged. It held "), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("Nothing was changed or deleted."), std::string::npos) << refused.err;
+    EXPECT_EQ(apptest::ReadAll(data / file), damage);
+    std::smatch command;
+    ASSERT_TRUE(std::regex_search(refused.err, command, std::regex("\n    (mv [^\n]+)"))) << refused.err;
+    ASSERT_EQ(std::system(command[1].str().c_str()), 0) << command[1];
+    EXPECT_EQ(apptest::ReadAll(fs::path(data.string() + ".damaged") / file), damage);
+    const Ran afresh = Run({"--seconds", "60", "--log-level", "warning", "--device", "app.tutorials=false"});
+    EXPECT_TRUE(afresh.code == 0 || afresh.code == 4) << afresh.out << afresh.err;
+    EXPECT_EQ(afresh.err.find("damaged"), std::string::npos) << afresh.err;
+    EXPECT_NE(afresh.out.find("reached: scene \"Map\""), std::string::npos) << afresh.out << afresh.err;
+    EXPECT_NE(afresh.out.find("changed: a new player was linked"), std::string::npos) << afresh.out;
+    fs::remove_all(data.string() + ".damaged");
   }
 }
 
