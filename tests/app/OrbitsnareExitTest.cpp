@@ -307,6 +307,21 @@ TEST_F(OrbitsnareExitTest, TheListsAtTheEndShowTheWidgetsAndTheWorld) {
       << ran.out.substr(world);
 }
 
+// The device profile's documented command line plays a new player's first session as written.
+TEST_F(OrbitsnareExitTest, TheDeviceProfileDocumentsCommandPlaysAFirstSession) {
+  std::string doc = apptest::ReadAll(fs::path(ORBITSNARE_DOCS_DIR) / "device-profile.md");
+  doc = std::regex_replace(doc, std::regex("\\\\\n\\s*"), "");
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(doc, line, std::regex("build/release/app/orbitsnare ([^\n`]+)")));
+  std::vector<std::string> arguments;
+  std::istringstream words(line[1].str());
+  for (std::string word; words >> word;) arguments.push_back(word);
+  arguments.insert(arguments.end(), {"--log-level", "warning"});
+  const Ran ran = Run(arguments);
+  EXPECT_EQ(ran.code, 0) << line[1] << "\n" << ran.out << ran.err;
+  EXPECT_NE(ran.out.find("changed: a new player was linked"), std::string::npos) << ran.out;
+}
+
 // The design view starts on its own, without the game, and a scenario plays in it: a model placed on
 // the floor of the default AR room.
 TEST_F(OrbitsnareExitTest, TheDesignViewStartsOnItsOwnAndPlacesAModel) {
