@@ -1,6 +1,8 @@
 // orbitsnare-backend: our stand-in for the hosted game backend, served over HTTP on loopback.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -55,6 +57,19 @@ int main(int argc, char** argv) {
   int threads = 0;
   cli.add_option("--threads", threads, "Threads serving the calls (default: one per core this process may use: its CPU affinity, capped by a cgroup CPU quota)")
       ->check(CLI::Range(0, 1024));
+  std::optional<std::uint64_t> seed;
+  cli.add_option("--seed", seed,
+                 "Seed of the service's random draws (new player IDs and the rules' draws), as the game's --seed "
+                 "seeds its embedded backend: the same calls in the same order draw the same (default: the "
+                 "system's entropy; secrets always come from it)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool whole = failure == std::errc() && end == text.data() + text.size();
+            return whole ? std::string() : "must be a whole number from 0 to 2^64-1, got " + text;
+          },
+          "0 or more"));
   bool unlimited = false;
   cli.add_flag("--unlimited", unlimited, "No rate limits per address or account (for load tests on loopback)");
   try {
@@ -100,6 +115,7 @@ int main(int argc, char** argv) {
     }
     if (const char* key = std::getenv("ORBITSNARE_GAMES_SERVICE_KEY"); key && *key) options.gamesServiceKey = key;
     options.latestReleasedVersion = releasedVersion;
+    options.drawSeed = seed;
     if (unlimited) options.rateLimits = server::RateLimitOptions::Unlimited();
     server::Service service(std::move(options));
     server::HttpServerOptions httpOptions;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "BackendClientTest.h"
 #include "BackendProcess.h"
@@ -113,9 +115,34 @@ TEST_F(BackendExecutable, SessionsOutliveARestartThroughTheKeyKeptBesideTheStore
 }
 
 TEST_F(BackendExecutable, BadArgumentsExitWithCode2) {
-  BackendProcess process({"--port", "70000"});
-  EXPECT_EQ(process.ReadLine(), "");
-  EXPECT_EQ(process.Interrupt(), 2);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--port", "70000"}, {"--seed", "x"}, {"--seed", "-1"}, {"--seed", "1.5"},
+        {"--seed", "18446744073709551616"}}) {
+    SCOPED_TRACE(arguments.back());
+    BackendProcess process(arguments);
+    EXPECT_EQ(process.ReadLine(), "");
+    EXPECT_EQ(process.Interrupt(), 2);
+  }
+}
+
+// A seeded service draws the same for the same calls: a fresh store signs the same account up as the
+// same player; another seed draws another.
+TEST_F(BackendExecutable, ASeedDrawsTheSamePlayerIdOnAFreshStore) {
+  TempContent folder;
+  const auto signUp = [&](const std::string& store, const std::string& seed) {
+    BackendProcess process({"--port", "0", "--db", folder.Path() + "/" + store, "--content", kFixtures, "--seed", seed});
+    const std::string listening = process.ReadLine();
+    if (listening.empty()) return std::string();
+    ConnectHttp(std::stoi(listening.substr(listening.rfind(':') + 1)));
+    const std::string playerId = RegisterAndLogIn("ann@example.com");
+    client.reset();
+    EXPECT_EQ(process.Interrupt(), 0);
+    return playerId;
+  };
+  const std::string first = signUp("a.sqlite", "7");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(signUp("b.sqlite", "7"), first);
+  EXPECT_NE(signUp("c.sqlite", "8"), first);
 }
 
 TEST_F(BackendExecutable, ASecondServerOnATakenPortExitsWithCode1AndSaysSo) {
