@@ -52,7 +52,10 @@ class LoadServer {
     options.rateLimits = server::RateLimitOptions::Unlimited();
     options.log = [](std::string_view) {};
     _service = std::make_unique<server::Service>(std::move(options));
-    _http = std::make_unique<server::HttpServer>(*_service, server::HttpServerOptions{"127.0.0.1", 0});
+    server::HttpServerOptions http{"127.0.0.1", 0};
+    // Every phone here comes from one address: the per-address cap would shed their connections.
+    http.maxConnectionsPerAddress = http.maxConnections;
+    _http = std::make_unique<server::HttpServer>(*_service, http);
     _http->Start();
   }
   ~LoadServer() {
