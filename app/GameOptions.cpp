@@ -80,6 +80,9 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
   cli.add_flag("--list-widgets", options.listWidgets,
                "At the end of the run, list the widgets on the screen: their object paths (for scenario steps), "
                "texts, and why one cannot be pressed");
+  cli.add_flag("--fights", options.fights,
+               "The run's summary gives a line per fight (the alien, its tier, the weapon, how it ended, the hits and "
+               "throws), as it does at --log-level info and debug");
   cli.add_flag("--list-world", options.listWorld,
                "At the end of the run, list the world's roles (for scenario taps and walks) and what each names, "
                "the hubs by name with their distance and state, and the spaceships");

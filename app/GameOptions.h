@@ -25,6 +25,7 @@ struct GameOptions {
   bool noAutoplay = false;
   bool listWidgets = false;
   bool listWorld = false;
+  bool fights = false;  // the summary gives a line per fight (it does at info level and below anyway)
   std::string mapData;
   std::string walk;
   std::string environment;  // "development" or "production"; empty: the game settings' own

@@ -7,6 +7,7 @@
 #include "GameBackend.h"
 #include "ScenarioTargets.h"
 #include "StopSignals.h"
+#include "Scripts/AR/FightLog.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "engine/Log.h"
@@ -66,6 +67,25 @@ int Outcome(const engine::Engine& eng, const scenario::Runner* runner, const Bac
   return exit_code::kPlayed;
 }
 
+std::string Whole(float amount) { return std::to_string(static_cast<long>(amount + 0.5f)); }
+
+// The run's fights as the fight log kept them, one line each.
+std::vector<std::string> FightLines() {
+  std::vector<std::string> lines;
+  for (const auto& fight : game::FightLog::Fights()) {
+    const auto plural = [](int n, const char* one, const char* many) {
+      return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    lines.push_back(fight.alien + " (tier " + std::to_string(fight.tier) + ") with " +
+                    (fight.weapon.empty() ? std::string("no weapon") : fight.weapon) + ": " +
+                    (fight.outcome.empty() ? std::string("not over when the run ended") : fight.outcome) + "; " +
+                    plural(fight.hitsDealt, "hit", "hits") + " dealt (" + Whole(fight.damageDealt) + " damage), " +
+                    plural(fight.hitsTaken, "hit", "hits") + " taken (" + Whole(fight.damageTaken) + " damage), " +
+                    plural(fight.throws, "throw", "throws") + ", " + Whole(static_cast<float>(fight.seconds)) + " s");
+  }
+  return lines;
+}
+
 }  // namespace
 
 int FinishRun(engine::Engine& eng, const GameOptions& options, GameSetup& setup) {
@@ -85,6 +105,7 @@ int FinishRun(engine::Engine& eng, const GameOptions& options, GameSetup& setup)
   const auto widgets = options.listWidgets ? ui::ActiveWidgetPaths() : std::vector<ui::WidgetPath>{};
   const auto world = options.listWorld ? WorldListing() : std::vector<std::string>{};
   facts.playerName = PlayerName(setup.phone.profile);
+  if (options.fights || engine::Log::ConsoleLevel() <= engine::LogLevel::Info) facts.fights = FightLines();
   facts.session = setup.tally->Counts();
   setup.tally.reset();
   setup.runner.reset();

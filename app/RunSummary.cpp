@@ -80,6 +80,10 @@ void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
   summary.Add("walked", Walked(facts));
 }
 
+void EachFight(const RunFacts& facts, RunSummary& summary) {
+  for (std::size_t i = 0; i < facts.fights.size(); ++i) summary.Add("fight " + std::to_string(i + 1), facts.fights[i]);
+}
+
 void WhereTheDataLives(const RunFacts& facts, RunSummary& summary) {
   if (!facts.dataDir.empty()) summary.Add("data", facts.dataDir);
 }
@@ -98,7 +102,8 @@ std::string RunSummary::Text() const {
 
 const std::vector<SummaryPart>& SummaryParts() {
   static const std::vector<SummaryPart> parts = {WhoPlayed,        WhereTheyGot,      WhatChanged,
-                                                 WhatThePlayerDid, WhereTheDataLives, HowItEnded};
+                                                 WhatThePlayerDid, EachFight,         WhereTheDataLives,
+                                                 HowItEnded};
   return parts;
 }
 

@@ -24,6 +24,7 @@ struct RunFacts {
   std::string outcome;  // "the scenario \"first start\" passed", "stopped by Ctrl-C", ...
   SessionCounts session;  // what the run did to the player
   HeldTotals held;        // what the backend holds of the player at the end
+  std::vector<std::string> fights;  // one line per fight of the run, when the summary tells them
   std::string dataDir;    // where the installation keeps its data
 };
 

@@ -152,9 +152,12 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
 
 // A phone without AR plays the same first session; its fights are in the virtual room, and won.
 TEST_F(OrbitsnareExitTest, APhoneWithoutARWinsTheFirstSessionsFightsInTheVirtualRoom) {
-  const Ran ran = Run({"--seconds", "330", "--log-level", "warning", "--device", "ar.supported=false"});
+  const Ran ran = Run({"--seconds", "330", "--log-level", "warning", "--device", "ar.supported=false", "--fights"});
   ASSERT_EQ(ran.code, 0) << ran.out << ran.err;
   EXPECT_TRUE(std::regex_search(ran.out, std::regex("fights: ([2-9]|\\d\\d+) won, 0 lost"))) << ran.out;
+  // --fights: the summary tells each fight in a line.
+  EXPECT_TRUE(std::regex_search(ran.out, std::regex("\n  fight 2: [^\n]+ \\(tier \\d+\\) with [^\n]+: won: [^\n]+; \\d+ hits? dealt")))
+      << ran.out;
   EXPECT_TRUE(std::regex_search(ran.out, std::regex("outcome: the scenario \"[^\"]*, then a fight in the virtual room, "
                                                     "[^\"]*, then more fights until the time is up\" passed")))
       << ran.out;

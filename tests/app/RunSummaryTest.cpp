@@ -39,4 +39,16 @@ TEST(RunSummaryTest, TheWalkTellsWhatTheBackendHoldsAndWhatItDoesNot) {
   }
 }
 
+TEST(RunSummaryTest, EachFightHasItsLineAfterTheTotals) {
+  app::RunFacts facts;
+  facts.session.levelAfter = 1;
+  facts.fights = {"Gloop (tier 1) with Poison Gun: won: Gloop was killed", "Gloop (tier 2) with Web: lost"};
+  facts.outcome = "passed";
+  const std::string text = app::Summarise(facts).Text();
+  const auto first = text.find("  fight 1: Gloop (tier 1) with Poison Gun: won: Gloop was killed\n  fight 2: ");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_LT(text.find("  walked: "), first);
+  EXPECT_GT(text.find("  outcome: "), first);
+}
+
 }  // namespace
