@@ -30,7 +30,16 @@ void Forget(const Database* db, const Connection* connection) {
     }
 }
 
+// SQLite counts the memory it takes under one mutex of the whole process by default, which every
+// connection's every allocation then waits for; nothing here reads those counts. Only possible
+// before SQLite's first use in the process: when it was used already, the counting stays.
+void WithoutMemoryCounts() {
+  static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  (void)once;
+}
+
 sqlite3* Open(const std::string& path, int flags) {
+  WithoutMemoryCounts();
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
