@@ -115,6 +115,11 @@ bool PlaysTutorials(const device::DeviceProfile& profile) {
   return it == profile.app.end() || !it->is_boolean() || it->get<bool>();
 }
 
+std::string FirstFightScenarioFile(const std::string& contentDir, const device::DeviceProfile& profile) {
+  if (!PlaysTutorials(profile)) return FightScenarioFile(contentDir, profile);
+  return contentDir + "/Scenarios/" + (FightsUseAR(profile) ? "first-fight.json" : "first-fight-virtual-room.json");
+}
+
 std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std::string& contentDir,
                                      const device::DeviceProfile& profile, bool firstStart, std::string& error) {
   const std::string file = !scenarioFile.empty() ? scenarioFile
@@ -133,14 +138,18 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
   };
   const std::string scenarios = contentDir + "/Scenarios/";
   const std::string fight = FightScenarioFile(contentDir, profile);
+  const std::string firstFight = FirstFightScenarioFile(contentDir, profile);
   // A later start whose first session ended in the map's tutorials finishes them first, once the
-  // map's HUD is there: the tutorial it ended in plays again from its start.
+  // map's HUD is there: the tutorial it ended in plays again from its start, and the first fight's
+  // after the first equip, with the map's tour after its reward.
   if (scenarioFile.empty() && !firstStart && PlaysTutorials(profile)) {
     auto catchUp = load(scenarios + "unfinished-tutorials.json");
     auto firstEquip = load(scenarios + "first-equip-tutorial.json");
-    auto itsFight = load(fight);
-    if (!catchUp || !firstEquip || !itsFight) return std::nullopt;
+    auto itsFight = load(firstFight);
+    auto tour = load(scenarios + "on-map-tutorial.json");
+    if (!catchUp || !firstEquip || !itsFight || !tour) return std::nullopt;
     scenario::Append(*firstEquip, std::move(*itsFight));
+    scenario::Append(*firstEquip, std::move(*tour));
     scenario::Scenario guard;
     guard.steps.push_back({scenario::SkipUnless{"tutorial_playing", "FirstEquipScreen",
                                                 static_cast<int>(firstEquip->steps.size())},
@@ -163,14 +172,17 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
   }
   // A new player's built-in start goes on to play on the map (its tutorials first, when they are
   // on: the starter pack, the first ship and the first equip), fights the ship it tapped (in the
-  // room the game fights in), comes back to the map (with the tutorials: walks to its first hub
-  // and plays the hub's tutorial) and looks at an item's screens and the alien bag; then it fights
-  // again and again until the time is up, each round from the map to the fight's end and back.
+  // room the game fights in; with the tutorials, the first fight's: scanning with AR, then the
+  // combat tutorial that ends in a catch), comes back to the map (with the tutorials: the map's
+  // tour after the fight's reward, the first hub and its tutorial) and looks at an item's screens
+  // and the alien bag; then it fights again and again until the time is up, each round from the
+  // map to the fight's end and back.
   if (scenarioFile.empty() && firstStart) {
     const std::vector<std::string> parts =
         PlaysTutorials(profile)
             ? std::vector<std::string>{scenarios + "starter-pack-tutorial.json", scenarios + "first-equip-tutorial.json",
-                                       fight, scenarios + "hub-tutorial.json", scenarios + "item-screens.json"}
+                                       firstFight, scenarios + "on-map-tutorial.json", scenarios + "hub-tutorial.json",
+                                       scenarios + "item-screens.json"}
             : std::vector<std::string>{scenarios + "on-the-map.json", fight, scenarios + "item-screens.json"};
     for (const std::string& part : parts) {
       auto more = load(part);

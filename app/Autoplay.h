@@ -54,6 +54,10 @@ std::string FightScenarioFile(const std::string& contentDir, const device::Devic
 // Whether the run plays the game's tutorials: the profile's app.tutorials, true unless set false.
 bool PlaysTutorials(const device::DeviceProfile& profile);
 
+// A new player's first fight: with the tutorials, the one that plays the scanning (with AR) and
+// combat tutorials, in the room FightScenarioFile would choose; without them, that fight.
+std::string FirstFightScenarioFile(const std::string& contentDir, const device::DeviceProfile& profile);
+
 // The scenario file given, else the built-in one for a first or a later start. The first start's
 // fight is the one FightScenarioFile chooses; with the tutorials on, the new player's session plays
 // them on the map and at the first hub.

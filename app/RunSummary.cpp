@@ -74,6 +74,7 @@ void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
   summary.Add("progress", level + ", " + std::to_string(s.xpGained) + " XP gained");
   summary.Add("fights", std::to_string(s.fightsWon) + " won, " + std::to_string(s.fightsLost) + " lost");
   summary.Add("played", Count(s.aliensCaught, "alien caught", "aliens caught") + ", " +
+                            std::to_string(s.aliensOffloaded) + " offloaded, " +
                             Count(s.hubsVisited, "new hub visited", "new hubs visited") + ", " +
                             Count(s.tasksTaken, "task taken", "tasks taken") +
                             (s.tasksActive ? " (" + std::to_string(*s.tasksActive) + " active)" : ""));

@@ -66,6 +66,14 @@ TargetPoint HubPoint(const game::Hub& hub) {
   return OnScreen(box ? box->transform().position() : hub.transform().position(), "the hub " + hub.Info.Name);
 }
 
+// With the object's place on the earth, for a walk to it.
+TargetPoint WithPlace(TargetPoint point, const glm::vec3& world, const maptiles::Map& map) {
+  point.world = world;
+  const maptiles::Coordinates place = map.ToCoordinates(glm::dvec3(world));
+  point.place = scenario::Place{place.latitude, place.longitude};
+  return point;
+}
+
 TargetPoint ShipNearestAvatar(const std::string&) {
   const auto avatar = Avatar();
   if (!avatar) return Missing("there is no avatar");
@@ -94,11 +102,7 @@ TargetPoint IdleShip(const std::string&) {
   const auto ship = Nearest(engine::FindObjectsOfType<game::Spaceship>(), avatar, IsIdle);
   if (!ship) return Missing("no idle spaceship is on the map");
   const glm::vec3 world = ship->transform().position();
-  TargetPoint point = OnScreen(world, "the nearest idle spaceship");
-  point.world = world;
-  const maptiles::Coordinates place = map->ToCoordinates(glm::dvec3(world));
-  point.place = scenario::Place{place.latitude, place.longitude};
-  return point;
+  return WithPlace(OnScreen(world, "the nearest idle spaceship"), world, *map);
 }
 
 // A player taps a ship he sees: an idle one in reach beside the screen's edge is passed over.
@@ -149,12 +153,22 @@ TargetPoint HubWhenWounded(const std::string&) {
   if (!avatar || !map) return Missing("there is no avatar on a map");
   const auto hub = Nearest(engine::FindObjectsOfType<game::Hub>(), avatar, [](const auto&) { return true; });
   if (!hub) return Missing("no hub is on the map");
-  const glm::vec3 world = hub->transform().position();
-  TargetPoint point = HubPoint(*hub);
-  point.world = world;
-  const maptiles::Coordinates place = map->ToCoordinates(glm::dvec3(world));
-  point.place = scenario::Place{place.latitude, place.longitude};
-  return point;
+  return WithPlace(HubPoint(*hub), hub->transform().position(), *map);
+}
+
+// The nearest hub on the map: its place on the earth always (a walk goes to it), its point on the
+// screen only once it is in reach (where a tap opens it).
+TargetPoint NearestHub(const std::string&) {
+  const auto avatar = Avatar();
+  const auto map = engine::FindObjectOfType<maptiles::Map>();
+  const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
+  if (!avatar || !map || !checker) return Missing("there is no avatar with a range on a map");
+  const auto hub = Nearest(engine::FindObjectsOfType<game::Hub>(), avatar, [](const auto&) { return true; });
+  if (!hub) return Missing("no hub is on the map");
+  const bool inReach = std::any_of(checker->NearbyHubs.begin(), checker->NearbyHubs.end(),
+                                   [&](const engine::Ref<game::Hub>& near) { return near.Get() == hub.Get(); });
+  TargetPoint point = inReach ? HubPoint(*hub) : Missing("the hub " + hub->Info.Name + " is not in reach yet");
+  return WithPlace(std::move(point), hub->transform().position(), *map);
 }
 
 // The running tutorial of that name, at the screen's middle (for skip_unless: a later start finishing
@@ -264,6 +278,7 @@ void RegisterMapTargets() {
   scenario::RegisterTarget("hub", NamedHub);
   scenario::RegisterTarget("hub_in_range", HubInRange);
   scenario::RegisterTarget("hub_when_wounded", HubWhenWounded);
+  scenario::RegisterTarget("nearest_hub", NearestHub);
   scenario::RegisterTarget("tutorial_playing", TutorialPlaying);
 }
 

@@ -55,6 +55,7 @@ SessionTally::SessionTally() {
         _counts.tasksActive = static_cast<int>(ids.size());
       }),
       game::GameplayEvents::OnFightOver().Connect([this](bool won) { ++(won ? _counts.fightsWon : _counts.fightsLost); }),
+      game::GameplayEvents::OnAliensOffloaded().Connect([this](int count) { _counts.aliensOffloaded += count; }),
   };
 }
 
@@ -66,6 +67,7 @@ SessionTally::~SessionTally() {
   DataEvents::OnVisitedHubListChanged().Disconnect(_connections[3]);
   DataEvents::OnPlayerTaskDataChanged().Disconnect(_connections[4]);
   game::GameplayEvents::OnFightOver().Disconnect(_connections[5]);
+  game::GameplayEvents::OnAliensOffloaded().Disconnect(_connections[6]);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@ struct SessionCounts {
   int fightsWon = 0;
   int fightsLost = 0;
   int aliensCaught = 0;   // caught aliens the run's news added to the bag
+  int aliensOffloaded = 0;  // caught aliens the run took into hubs' jails
   int hubsVisited = 0;    // hubs the run's news added to the visited list
   int tasksTaken = 0;     // tasks that appeared during the run
   std::optional<int> tasksActive;  // at the end

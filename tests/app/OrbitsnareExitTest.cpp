@@ -150,7 +150,8 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   }
 }
 
-// A phone without AR plays the same first session; its fights are in the virtual room, and won.
+// A phone without AR plays the same first session; its fights are in the virtual room (the first the
+// combat tutorial's), and won.
 TEST_F(OrbitsnareExitTest, APhoneWithoutARWinsTheFirstSessionsFightsInTheVirtualRoom) {
   const Ran ran = Run({"--seconds", "330", "--log-level", "warning", "--device", "ar.supported=false", "--fights"});
   ASSERT_EQ(ran.code, 0) << ran.out << ran.err;
@@ -158,8 +159,9 @@ TEST_F(OrbitsnareExitTest, APhoneWithoutARWinsTheFirstSessionsFightsInTheVirtual
   // --fights: the summary tells each fight in a line.
   EXPECT_TRUE(std::regex_search(ran.out, std::regex("\n  fight 2: [^\n]+ \\(tier \\d+\\) with [^\n]+: won: [^\n]+; \\d+ hits? dealt")))
       << ran.out;
-  EXPECT_TRUE(std::regex_search(ran.out, std::regex("outcome: the scenario \"[^\"]*, then a fight in the virtual room, "
-                                                    "[^\"]*, then more fights until the time is up\" passed")))
+  EXPECT_TRUE(std::regex_search(ran.out, std::regex("outcome: the scenario \"[^\"]*, then the first fight, with its "
+                                                    "tutorials, in the virtual room, [^\"]*, then more fights until the "
+                                                    "time is up\" passed")))
       << ran.out;
 }
 
@@ -371,8 +373,9 @@ TEST_F(OrbitsnareExitTest, ASeededSessionPlaysTheSameEveryRun) {
 // turns them off: then it plays as before them.
 TEST_F(OrbitsnareExitTest, ARunThatEndsBeforeItsScenarioExitsFourNamingTheStep) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{}, "first start, then the starter pack, then the first ship and the first equip, then a fight in the AR room, "
-           "then the first hub, then the item screens and the alien bag, then more fights until the time is up"},
+      {{}, "first start, then the starter pack, then the first ship and the first equip, then the first fight, with its "
+           "tutorials, in the AR room, then the map's tour after the first fight, then the first hub, then the item "
+           "screens and the alien bag, then more fights until the time is up"},
       {{"--device", "app.tutorials=false"},
        "first start, then on the map, then a fight in the AR room, then the item screens and the alien bag, then more "
        "fights until the time is up"}};

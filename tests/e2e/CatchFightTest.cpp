@@ -37,6 +37,7 @@
 #include "scenario/ScenarioFile.h"
 #include "E2EBackend.h"
 #include "SignUpToTheMap.h"
+#include "StarterGun.h"
 #include "PlayerXP.h"
 
 namespace {
@@ -82,11 +83,8 @@ TEST(CatchFightTest, TheBeamWeakensTheAlienAndAThrownWebCatchesItIntoTheBagOnce)
     engine::Engine eng;
     auto service = E2EServiceIn(folder);
     ASSERT_EQ(SignUpToTheMap(eng, folder, service, "0123456789abcdca", "Catcher", "catcher@example.invalid"), "");
-    int granted = 0;
-    for (const char* reward : {"StarterPack", "FirstFightReward"})
-      game::PlayFabManager::Instance()->ObtainSpecialReward(reward, game::RewardLabel::StarterPack, [&] { ++granted; },
-                                                            [](const auto&) {});
-    ASSERT_TRUE(eng.RunUntil([&] { return granted == 2; }, 30));
+    ASSERT_NO_FATAL_FAILURE(
+        TakeTheFirstRewards([&](const std::function<bool()>& done, double seconds) { return eng.RunUntil(done, seconds); }));
     Equip(eng, {InventoryItemType::Chargeable, InventoryItemType::Projectile, InventoryItemType::Melee},
           [](const auto& entry) { return entry.ItemTemplate->InventoryItemType == InventoryItemType::Chargeable; });
     Equip(eng, {InventoryItemType::Potion, InventoryItemType::Throwable},

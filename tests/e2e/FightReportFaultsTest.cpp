@@ -30,6 +30,7 @@
 #include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "Scripts/Units/Weapons/Web.h"
 #include "E2EBackend.h"
+#include "StarterGun.h"
 #include "ar/Simulator.h"
 #include "backend/HttpTransport.h"
 #include "device/Device.h"
@@ -183,11 +184,8 @@ class FightReportFaultsTest : public ::testing::Test {
                      const std::vector<std::vector<InventoryItemType>>& slots) {
     PlayToTheMap(game, "first-start");
     if (HasFatalFailure()) return;
-    int granted = 0;
-    for (const char* reward : {"StarterPack", "FirstFightReward"})
-      game::PlayFabManager::Instance()->ObtainSpecialReward(
-          reward, game::RewardLabel::StarterPack, [&] { ++granted; }, [](const auto&) {});
-    ASSERT_TRUE(game.Until([&] { return granted == 2; }, 30));
+    ASSERT_NO_FATAL_FAILURE(
+        TakeTheFirstRewards([&](const std::function<bool()>& done, double seconds) { return game.Until(done, seconds); }));
     for (std::size_t i = 0; i < loadout.size(); ++i) {
       auto screen = game::InventoryScreen::ShowInventory(slots[i], 0);
       ASSERT_TRUE(screen);

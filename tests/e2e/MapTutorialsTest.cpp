@@ -1,9 +1,11 @@
-// A new player's tutorials on the map, played in-process on the embedded backend by the shipped
-// scenarios: the starter pack, the first ship with the first equip, and the first hub; what the
-// backend holds afterwards (the tutorials played, the starter pack paid once), a later start that
-// meets none, a run killed in the middle of a tutorial and started again, and the ways a map
-// tutorial is kept from soft-locking the player (a starter pack the backend refuses, a start the
-// pre-fight pop-up refuses, a ship that never comes).
+// A new player's tutorials, played in-process on the embedded backend by the shipped scenarios: the
+// starter pack, the first ship with the first equip, the first fight's (scanning, then the combat
+// tutorial that ends in the first catch), the map's tour after its reward and the first hub; what
+// the backend holds afterwards (the tutorials played, the starter pack and the first-fight reward
+// paid once, the caught alien kept once, also when the reward's or the fight report's answer is
+// lost or refused), a later start that meets none, a run killed in the middle of a tutorial and
+// started again, and the ways a map tutorial is kept from soft-locking the player (a starter pack
+// the backend refuses, a start the pre-fight pop-up refuses, a ship that never comes).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -154,33 +156,65 @@ class MapTutorialsTest : public ::testing::Test {
     return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
   }
   json PlayedOnTheBackend() { return BackendKey(protocol::readonly_data::kTutorialsPlayed); }
-  static int PoisonGuns() {
-    int guns = 0;
+  static int Owned(const std::string& friendlyId) {
+    int count = 0;
     for (const auto& entry : Mirror().Inventory->InventoryItems)
-      guns += entry && entry->ItemTemplate && entry->ItemTemplate->FriendlyID == "weapon_poisongun";
-    return guns;
+      count += entry && entry->ItemTemplate && entry->ItemTemplate->FriendlyID == friendlyId;
+    return count;
+  }
+  static int PoisonGuns() { return Owned("weapon_poisongun"); }
+  static int HeatGuns() { return Owned("weapon_heatgun"); }
+  // How many of an item the backend's inventory holds for the signed-in player.
+  int OwnedOnTheBackend(const std::string& friendlyId) {
+    const auto& client = game::BackendConnection::Client();
+    const auto answer = service->Handle(client.TitleId(), "GetInventoryItems", client.SessionTicket(), "{}");
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    if (answer.status != 200) return -1;
+    const json body = json::parse(answer.body);
+    const json& items = body.contains("data") ? body["data"]["Items"] : body["Items"];
+    for (const auto& item : items)
+      if (item.value("Id", "") == "cat-" + friendlyId) return item.value("Amount", 0);
+    return 0;
+  }
+  // The friendly IDs of the caught aliens the backend holds.
+  std::vector<std::string> CaughtOnTheBackend() {
+    std::vector<std::string> ids;
+    for (const auto& alien : BackendKey(protocol::readonly_data::kCaughtAliens)) ids.push_back(alien.value("FriendlyId", ""));
+    return ids;
+  }
+  // A new player's session to the end of the first fight's tutorials, back on the map.
+  static scenario::Scenario ThroughTheFirstFight() {
+    return FirstStartThen({std::move(*ShippedScenario({"starter-pack-tutorial"}).scenario),
+                           std::move(*ShippedScenario({"first-equip-tutorial"}).scenario),
+                           std::move(*ShippedScenario({"first-fight"}).scenario)});
   }
 
   std::filesystem::path folder = FreshE2EFolder("orbitsnare-e2e-tutorials");
   std::shared_ptr<server::Service> service = E2EServiceIn(folder, std::make_shared<EngineTimeClock>());
 };
 
-TEST_F(MapTutorialsTest, ANewPlayerPlaysTheMapsTutorialsOnceAndALaterStartMeetsNone) {
+TEST_F(MapTutorialsTest, ANewPlayerPlaysTheTutorialsOnceAndALaterStartMeetsNone) {
   {
-    auto fight = ShippedScenario({"fight"});
-    GameRun run(folder, service,
-                FirstStartThen({std::move(*ShippedScenario({"starter-pack-tutorial"}).scenario),
-                                std::move(*ShippedScenario({"first-equip-tutorial"}).scenario), std::move(*fight.scenario),
-                                std::move(*ShippedScenario({"hub-tutorial"}).scenario)}));
-    ASSERT_EQ(run.Play(600), "");
-    for (const char* id : {"StarterPack", "FirstEquipScreen", "Hub"}) {
+    auto script = ThroughTheFirstFight();
+    scenario::Append(script, std::move(*ShippedScenario({"on-map-tutorial"}).scenario));
+    scenario::Append(script, std::move(*ShippedScenario({"hub-tutorial"}).scenario));
+    GameRun run(folder, service, std::move(script));
+    ASSERT_EQ(run.Play(900), "");
+    for (const char* id : {"StarterPack", "FirstEquipScreen", "Scanning", "Combat", "OnMap", "Hub"}) {
       EXPECT_EQ(run.Logged(std::string("[TutorialManager] Starting tutorial ") + id), 1) << id;
       EXPECT_EQ(run.Logged(std::string("[TutorialPlayer] The ") + id + " tutorial is done"), 1) << id;
     }
     EXPECT_FALSE(run.LoggedPart("Cannot spawn tutorial"));
     EXPECT_FALSE(run.LoggedPart("unrecorded"));
-    ASSERT_TRUE(run.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 5}); }, 10)) << PlayedOnTheBackend().dump();
+    ASSERT_TRUE(run.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3, 4, 5}); }, 10))
+        << PlayedOnTheBackend().dump();
     EXPECT_EQ(PoisonGuns(), 1);
+    EXPECT_EQ(HeatGuns(), 1) << "the first-fight reward";
+    EXPECT_EQ(CaughtOnTheBackend(), std::vector<std::string>{"alien_cthulhu"}) << "the combat tutorial's catch";
+    // The first web failed, the alien broke free, the second caught it.
+    EXPECT_EQ(run.Logged("[Fight] The player throws a web at Gotgaari"), 2);
+    EXPECT_EQ(run.Logged("[Fight] Gotgaari breaks free of the web"), 1);
+    EXPECT_EQ(run.Logged("[Fight] The web caught Gotgaari"), 1);
     // The hub's tutorial made its two tasks, defend and offload.
     const auto& tasks = Mirror().Player.TaskData();
     ASSERT_TRUE(tasks && tasks->ActiveTasks);
@@ -191,8 +225,42 @@ TEST_F(MapTutorialsTest, ANewPlayerPlaysTheMapsTutorialsOnceAndALaterStartMeetsN
   GameRun later(folder, service, *ShippedScenario({"later-start"}).scenario);
   ASSERT_EQ(later.Play(), "");
   EXPECT_FALSE(later.LoggedPart("[TutorialManager]"));
-  EXPECT_EQ(Mirror().Player.TutorialsPlayed(), (std::vector<TutorialID>{TutorialID::StarterPack, TutorialID::FirstEquipScreen, TutorialID::Hub}));
+  EXPECT_EQ(Mirror().Player.TutorialsPlayed(),
+            (std::vector<TutorialID>{TutorialID::StarterPack, TutorialID::FirstEquipScreen, TutorialID::Scanning,
+                                     TutorialID::Combat, TutorialID::OnMap, TutorialID::Hub}));
   EXPECT_EQ(PoisonGuns(), 1);
+  EXPECT_EQ(HeatGuns(), 1);
+}
+
+// The first-fight reward and the tutorial fight's report each time out once after the backend ran
+// them: both are sent again, the backend answers the second of each without paying again, and the player is back on the
+// map with one heat gun and one caught alien.
+TEST_F(MapTutorialsTest, TimedOutAnswersToTheFirstFightRewardAndItsReportPayNothingTwice) {
+  GameRun run(folder, service, ThroughTheFirstFight());
+  ASSERT_TRUE(run.Until([] { return game::TutorialManager::Instance()->IsTutorialPlaying(TutorialID::Combat); }, 600));
+  auto& faults = game::BackendConnection::Client().Faults();
+  faults.FailNext("GrantSpecialReward", backend::ErrorCodes::CloudFunctionTimeout, 1, backend::FaultStage::AfterService);
+  faults.FailNext("OnARSceneEnd", backend::ErrorCodes::CloudFunctionTimeout, 1, backend::FaultStage::AfterService);
+  ASSERT_EQ(run.Play(600), "");
+  EXPECT_EQ(run.Logged("[TutorialPlayer] The Combat tutorial is done"), 1);
+  ASSERT_TRUE(run.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3}); }, 20)) << PlayedOnTheBackend().dump();
+  EXPECT_EQ(CaughtOnTheBackend(), std::vector<std::string>{"alien_cthulhu"});
+  EXPECT_EQ(OwnedOnTheBackend("weapon_heatgun"), 1);
+  EXPECT_EQ(PoisonGuns(), 1);
+}
+
+// A first-fight reward the backend refuses every time still ends the combat tutorial: the error is
+// shown, the fight's end is reported (the end button comes on, the caught alien is kept), and the
+// player goes back to the map without the heat gun.
+TEST_F(MapTutorialsTest, ARefusedFirstFightRewardStillReportsTheCatchAndFreesTheEndButton) {
+  GameRun run(folder, service, ThroughTheFirstFight());
+  ASSERT_TRUE(run.Until([] { return game::TutorialManager::Instance()->IsTutorialPlaying(TutorialID::Combat); }, 600));
+  game::BackendConnection::Client().Faults().FailNext("GrantSpecialReward", backend::ErrorCodes::Internal, 3);
+  ASSERT_EQ(run.Play(600), "");
+  EXPECT_TRUE(run.LoggedPart("[TutorialCombatAction4] - The first-fight reward failed (ask 2 of 3)"));
+  EXPECT_EQ(run.Logged("[TutorialPlayer] The Combat tutorial is done"), 1);
+  ASSERT_TRUE(run.Until([&] { return CaughtOnTheBackend() == std::vector<std::string>{"alien_cthulhu"}; }, 20));
+  EXPECT_EQ(HeatGuns(), 0);
 }
 
 // Killed after the starter pack was paid and before the tap that ends its tutorial: the built-in
@@ -211,7 +279,8 @@ TEST_F(MapTutorialsTest, ARunKilledInATutorialPlaysItAgainFromItsStartAndNothing
   EXPECT_EQ(again.Logged("[TUTORIALS] Starter pack tut, obtaining special reward!!!"), 1);
   EXPECT_EQ(again.Logged("[TutorialPlayer] The FirstEquipScreen tutorial is done"), 1);
   EXPECT_EQ(PoisonGuns(), 1) << "the second grant paid nothing";
-  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1}); }, 10)) << PlayedOnTheBackend().dump();
+  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3, 4}); }, 10))
+      << PlayedOnTheBackend().dump();
 
   // The next start has nothing left to finish.
   again.Quit();
@@ -244,9 +313,10 @@ TEST_F(MapTutorialsTest, AStarterPackTheBackendRefusesIsAskedForAgainAtATapAndLe
     EXPECT_EQ(PlayedOnTheBackend(), json::array());
   }
   GameRun again(folder, service, BuiltInLaterStart);
-  ASSERT_EQ(again.Play(), "");
+  ASSERT_EQ(again.Play(600), "");
   EXPECT_EQ(again.Logged("[TutorialPlayer] The StarterPack tutorial is done"), 1);
-  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1}); }, 10)) << PlayedOnTheBackend().dump();
+  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3, 4}); }, 10))
+      << PlayedOnTheBackend().dump();
   EXPECT_EQ(PoisonGuns(), 1);
 }
 

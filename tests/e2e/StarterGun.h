@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Scripts/AR/ARSceneStartData.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Manager/InventoryUpdateSender.h"
 #include "Scripts/Manager/PlayFabManager.h"
@@ -17,6 +18,24 @@ inline void TakeTheStarterPack(engine::Engine& eng) {
   game::PlayFabManager::Instance()->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack,
                                                         [&] { granted = true; }, [](const auto&) {});
   ASSERT_TRUE(eng.RunUntil([&] { return granted; }, 30)) << "the backend never granted the starter pack";
+}
+
+// The starter pack and the first-fight reward (the heat gun), which the backend gives only with the
+// combat tutorial's fight: a fight is started on the backend as that tutorial's is, and left. `until`
+// runs the game until its condition holds or the seconds are up. Call with ASSERT_NO_FATAL_FAILURE.
+template <class Until>
+void TakeTheFirstRewards(Until until) {
+  auto* backend = game::PlayFabManager::Instance();
+  int answered = 0;
+  backend->ObtainSpecialReward("StarterPack", game::RewardLabel::StarterPack, [&] { ++answered; }, [](const auto&) {});
+  backend->NotifyARSceneStart(game::ARSceneStartData(std::nullopt, game::EquippedItemTypes{}),
+                              [&](const auto&) { ++answered; }, [](const auto&) {});
+  ASSERT_TRUE(until([&] { return answered == 2; }, 30)) << "the starter pack or the scene start went unanswered";
+  backend->NotifyARFightStart(100.0f, [&](const auto&) { ++answered; }, [](const auto&) {});
+  ASSERT_TRUE(until([&] { return answered == 3; }, 30)) << "the fight start went unanswered";
+  backend->ObtainSpecialReward("FirstFightReward", game::RewardLabel::TutorialFightReward, [&] { ++answered; },
+                               [](const auto&) {});
+  ASSERT_TRUE(until([&] { return answered == 4; }, 30)) << "the backend never granted the first-fight reward";
 }
 
 // Call with ASSERT_NO_FATAL_FAILURE.

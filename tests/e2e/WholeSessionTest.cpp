@@ -1,10 +1,12 @@
 // A new player's whole first session as the main job plays it, on a phone with AR and on one
 // without: the built-in scenario the main job would choose for that phone (sign-up, the map's
-// tutorials, a fight won in the AR room or in the virtual room, back to the map, the first hub with
-// its tutorial, the item screens, then a round of the fights that go on until the time is up),
-// played in-process on the embedded backend. What counts is what the backend holds afterwards: the
-// tutorials played, the starter pack paid once, each kill paid once, each fight's end report
-// accepted, the hub visit recorded, the steps uploaded; and no tutorial asked for lacks its overlay.
+// tutorials, the first fight as the combat tutorial in the AR room or in the virtual room, ending in
+// a catch, back to the map, its tour and the first hub with its tutorial, the item screens, then a
+// round of the fights that go on until the time is up), played in-process on the embedded backend.
+// What counts is what the backend holds afterwards: the six tutorials played, the starter pack and
+// the first-fight reward paid once, the tutorial's alien caught once, the next fight's kill paid
+// once, each fight's end report accepted, the hub visit recorded, the steps uploaded; and no
+// tutorial asked for lacks its overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,16 +107,20 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
   scenario::Runner runner(eng, std::move(script->scenario), script->variables, script->meanings);
 
   // The session fights until its time is up; it is played here to the end of its second fight,
-  // back on the map, where no report is under way. The XP the backend holds as the first fight
-  // scene comes in: the kills are the only pay after it.
+  // back on the map, where no report is under way. The first fight is the combat tutorial's, against
+  // its own alien; the XP the backend holds as the second fight scene comes in: its kill is the only
+  // pay after it.
   long long xpBeforeTheFights = -1;
   bool inVirtualRoom = false;
+  bool backOnTheMap = false;  // from the first fight
   int fightsOver = 0;
-  std::vector<game::AlienInstance> fought;
+  std::vector<game::AlienInstance> fought;  // each fight scene's choice of the backend's
   const auto over = game::GameplayEvents::OnFightOver().Connect([&](bool) { ++fightsOver; });
   const bool secondFightBack = eng.RunUntil(
       [&] {
-        if (xpBeforeTheFights < 0 && SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene))
+        backOnTheMap = backOnTheMap || (fightsOver == 1 && !SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene) &&
+                                        !SceneLoader::IsSceneLoaded(SceneLoader::Scenes::NonARScene));
+        if (xpBeforeTheFights < 0 && backOnTheMap && SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene))
           xpBeforeTheFights = BackendXP(*service);
         inVirtualRoom = inVirtualRoom || SceneLoader::IsSceneLoaded(SceneLoader::Scenes::NonARScene);
         const auto& next = Mirror().Game.NextAlienToFightWith;
@@ -132,6 +138,7 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
   EXPECT_EQ(inVirtualRoom, c.virtualRoom);
 
   ASSERT_EQ(fought.size(), 2u) << "each fight scene's start named its alien";
+  fought.erase(fought.begin());  // the tutorial's scene: its own alien was fought instead
   ASSERT_GE(xpBeforeTheFights, 0);
   long long killXP = 0;
   for (const auto& alien : fought) killXP += KillXPOf(alien.FriendlyId);
@@ -139,6 +146,9 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
 
   // Only an accepted end report counts a kill in the alien kind's encounters.
   const json encountered = BackendKey(*service, protocol::readonly_data::kEncounteredAliens);
+  const json caught = BackendKey(*service, protocol::readonly_data::kCaughtAliens);
+  ASSERT_EQ(caught.size(), 1u) << caught.dump();
+  EXPECT_EQ(caught[0].value("FriendlyId", ""), "alien_cthulhu") << "the combat tutorial's catch, kept once";
   for (const auto& alien : fought) {
     SCOPED_TRACE(alien.FriendlyId);
     const auto kills = std::count_if(fought.begin(), fought.end(),
@@ -153,12 +163,16 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
     EXPECT_EQ(caught, 0);
   }
 
-  EXPECT_EQ(BackendKey(*service, protocol::readonly_data::kTutorialsPlayed), json::array({0, 1, 5}))
-      << "the starter pack, the first equip and the hub";
-  int poisonGuns = 0;
-  for (const auto& entry : Mirror().Inventory->InventoryItems)
+  // The scanning tutorial plays only with AR.
+  EXPECT_EQ(BackendKey(*service, protocol::readonly_data::kTutorialsPlayed),
+            c.virtualRoom ? json::array({0, 1, 3, 4, 5}) : json::array({0, 1, 2, 3, 4, 5}));
+  int poisonGuns = 0, heatGuns = 0;
+  for (const auto& entry : Mirror().Inventory->InventoryItems) {
     poisonGuns += entry && entry->ItemTemplate && entry->ItemTemplate->FriendlyID == "weapon_poisongun";
+    heatGuns += entry && entry->ItemTemplate && entry->ItemTemplate->FriendlyID == "weapon_heatgun";
+  }
   EXPECT_EQ(poisonGuns, 1) << "the starter pack is paid once";
+  EXPECT_EQ(heatGuns, 1) << "the first-fight reward is paid once";
   // Every tutorial the session asks for, on the map and in the fights, has its overlay.
   EXPECT_FALSE(log.ContainsPart("[TutorialManager] Cannot spawn tutorial"));
 

@@ -134,6 +134,9 @@ std::string Describe(const Step& step, const Meanings& meanings) {
                    (d.hold > 0 ? ", held " + Seconds(d.hold) + " first" : "");
           },
           [](const MoveCamera& m) {
+            if (m.stepAside)
+              return "step the camera " + Number(std::abs(*m.stepAside)) + " m to its " +
+                     (*m.stepAside < 0.0 ? "left" : "right") + " in " + Seconds(m.seconds);
             if (m.target.empty())
               return "sweep the camera over " + std::to_string(m.sweep.size()) +
                      (m.sweep.size() == 1 ? " pose" : " poses") + " in " + Seconds(m.seconds);

@@ -160,8 +160,18 @@ glm::vec3 Triple(const nlohmann::json& value, const MemberReader& r, const std::
 }
 
 MoveCamera ReadCamera(const MemberReader& r) {
-  if (r.Has("sweep") == r.Has("target")) r.Fail("exactly one of \"sweep\" and \"target\" is needed");
+  const int ways = (r.Has("sweep") ? 1 : 0) + (r.Has("target") ? 1 : 0) + (r.Has("step_aside") ? 1 : 0);
+  if (ways != 1) r.Fail("exactly one of \"sweep\", \"target\" and \"step_aside\" is needed");
   MoveCamera move;
+  if (r.Has("step_aside")) {
+    if (r.Has("name") || r.Has("distance") || r.Has("follow") || r.Has("timeout"))
+      r.Fail("\"name\", \"distance\", \"follow\" and \"timeout\" go with a \"target\", not with \"step_aside\"");
+    move.stepAside = r.Number("step_aside", -20.0, 20.0, "a distance from -20 to 20 (metres)");
+    const auto seconds = r.Seconds("seconds", true);
+    if (!seconds) r.Fail("seconds", "is missing");
+    move.seconds = *seconds;
+    return move;
+  }
   if (r.Has("target")) {
     if (r.Has("seconds")) r.Fail("seconds", "goes with a \"sweep\", not with a \"target\"");
     move.target = *r.Text("target", true);
@@ -314,7 +324,8 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
     return ReadDrag(r);
   }
   if (kind == "camera") {
-    r.AllowOnly({"do", "note", "sweep", "seconds", "target", "name", "distance", "follow", "timeout"}, what);
+    r.AllowOnly({"do", "note", "sweep", "seconds", "target", "name", "distance", "follow", "step_aside", "timeout"},
+                what);
     return ReadCamera(r);
   }
   if (kind == "turn_phone") {

@@ -269,6 +269,19 @@ Progress TryDrag(const Drag& drag, double elapsed, StepState& state) {
 }
 
 // A sweep places the camera on its path by the step's time and ends at the last pose.
+// Level, along the camera's own right as it stood when the step began, its view kept.
+Progress StepCameraAside(const MoveCamera& move, double elapsed, StepState& state) {
+  if (!state.cameraFrom) state.cameraFrom = ar::Simulator::cameraPose();
+  ar::Pose pose = *state.cameraFrom;
+  glm::vec3 right = pose.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  right.y = 0.0f;
+  right = glm::length(right) > 1e-4f ? glm::normalize(right) : glm::vec3(1.0f, 0.0f, 0.0f);
+  const double share = move.seconds > 0.0 ? std::min(1.0, elapsed / move.seconds) : 1.0;
+  pose.position += right * static_cast<float>(*move.stepAside * share);
+  ar::Simulator::SetCameraPose(pose);
+  return share >= 1.0 ? Progress::Done() : Progress::Waiting("the camera steps aside");
+}
+
 Progress SweepCamera(const MoveCamera& move, double elapsed) {
   ar::VirtualRoom path;
   const double step = move.sweep.size() > 1 ? move.seconds / static_cast<double>(move.sweep.size() - 1) : 0.0;
@@ -468,7 +481,10 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const Hold& h) { return TryHold(h, elapsed, state); },
           [&](const Swipe& s) { return TrySwipe(s, state); },
           [&](const Drag& d) { return TryDrag(d, elapsed, state); },
-          [&](const MoveCamera& m) { return m.target.empty() ? SweepCamera(m, elapsed) : AimCamera(m); },
+          [&](const MoveCamera& m) {
+            if (m.stepAside) return StepCameraAside(m, elapsed, state);
+            return m.target.empty() ? SweepCamera(m, elapsed) : AimCamera(m);
+          },
           [](const TurnPhone& t) { return TurnPhoneTo(t); },
           [&](const TiltPhone& t) { return TryTilt(t, elapsed); },
           [](const Walk& w) { return TryWalk(w); },

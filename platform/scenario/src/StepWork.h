@@ -31,6 +31,7 @@ struct StepState {
   bool swiped = false;      // a swipe's finger has slid to its end
   std::optional<Place> walkingTo;  // where a walk to a target is headed
   std::optional<double> stoppedAt;  // the step's elapsed seconds when that walk stopped
+  std::optional<ar::Pose> cameraFrom;  // where a camera's step aside began
 };
 
 // text: the step's text with its variables filled in; elapsed: game seconds since the step began;

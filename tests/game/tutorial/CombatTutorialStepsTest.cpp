@@ -51,7 +51,7 @@ class CombatTutorialSteps : public CombatTutorialTest {
   }
 };
 
-enum class ShotFate { PlayerStepsAside, PlayerStaysAndIsHit, ShotVanishesThenNextIsDodged };
+enum class ShotFate { PlayerStepsAside, PlayerStepsALittleAside, PlayerStaysAndIsHit, ShotVanishesThenNextIsDodged };
 
 struct DodgeCase {
   const char* name;
@@ -69,6 +69,10 @@ TEST_P(DodgeRules, OnlyAShotPassingBehindThePlayerEndsTheStep) {
   switch (c.fate) {
     case ShotFate::PlayerStepsAside:
       MovePlayerTo({2.5f, 1.4f, 0.0f});
+      break;
+    case ShotFate::PlayerStepsALittleAside:
+      // Within reach of the thrower's drag plane before the camera, which a shot must fly through.
+      MovePlayerTo({1.5f, 1.4f, 0.0f});
       break;
     case ShotFate::PlayerStaysAndIsHit:
       break;
@@ -99,6 +103,8 @@ TEST_P(DodgeRules, OnlyAShotPassingBehindThePlayerEndsTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DodgeRules,
                          ::testing::Values(DodgeCase{"ASideStepDodges", ShotFate::PlayerStepsAside, "dodged", true},
+                                           DodgeCase{"AStepOfAMetreAndAHalfDodges", ShotFate::PlayerStepsALittleAside,
+                                                     "dodged", true},
                                            DodgeCase{"AHitGoesToTheRetryTexts", ShotFate::PlayerStaysAndIsHit, "hit", false},
                                            DodgeCase{"AVanishedShotIsNoResultAndTheNextCounts",
                                                      ShotFate::ShotVanishesThenNextIsDodged, "dodged", true}),

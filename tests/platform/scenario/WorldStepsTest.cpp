@@ -441,6 +441,19 @@ TEST_F(CameraStepsTest, PointingAtARoleTurnsTheCameraTowardsItAndStepsToTheDista
   EXPECT_NE(Play(R"([{"do": "camera", "target": "moon"}])").find("no world object has the role \"moon\""), std::string::npos);
 }
 
+TEST_F(CameraStepsTest, AStepAsideMovesTheCameraLevelToItsOwnRightLookingTheSameWay) {
+  const glm::quat turned = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)) *  // facing +x
+                           glm::angleAxis(glm::radians(-20.0f), glm::vec3(1, 0, 0));   // and looking down
+  ar::Simulator::SetCameraPose({{1.0f, 1.4f, 2.0f}, turned});
+  EXPECT_EQ(Play(R"([{"do": "camera", "step_aside": 1.5, "seconds": 0.5}])"), "");
+  const ar::Pose pose = ar::Simulator::cameraPose();
+  EXPECT_NEAR(glm::distance(pose.position, glm::vec3(1.0f, 1.4f, 0.5f)), 0.0f, 1e-4f) << "its right is -z, on the level";
+  EXPECT_NEAR(glm::abs(glm::dot(pose.rotation, turned)), 1.0f, 1e-5f) << "the view is kept";
+  EXPECT_TRUE(log.ContainsPart("step the camera 1.5 m to its right in 0.5 s"));
+  EXPECT_EQ(Play(R"([{"do": "camera", "step_aside": -1.5, "seconds": 0}])"), "");
+  EXPECT_NEAR(glm::distance(ar::Simulator::cameraPose().position, glm::vec3(1.0f, 1.4f, 2.0f)), 0.0f, 1e-4f);
+}
+
 TEST_F(CameraStepsTest, AFollowingCameraKeepsLookingAtAMovingTargetUntilTheNextCameraStep) {
   ar::Simulator::SetCameraPose({{0.0f, 1.4f, 0.0f}, glm::quat(1, 0, 0, 0)});
   crate = glm::vec3(0.0f, 1.4f, 3.0f);

@@ -77,7 +77,7 @@ TEST_F(AfterLogin, WithoutAReleasedVersionNoClientIsOutdated) {
 
 TEST_F(AfterLogin, ALoginBringsTheWeaponsChargeUpToNow) {
   Login();
-  const json reward = Fn("GrantSpecialReward", "FirstFightReward");
+  const json reward = FirstFightReward();
   const int gun = reward["ItemRewards"][0]["ObtainedItems"][0]["InstancesIds"][0];
   SpendCharge(gun, 50);  // 4 s to full again at 12.5 points a second
   const auto chargeAfterLogin = [&] {

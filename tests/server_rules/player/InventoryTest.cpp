@@ -84,7 +84,7 @@ TEST_F(Inventory, TheStarterPackGivesTheTutorialsWhatTheyNeedOnce) {
 }
 
 TEST_F(Inventory, TheFirstFightRewardIsAFullyChargedHeatGun) {
-  const auto reward = Decode<game::OnSpecialRewardsGrantedResponse>(Fn("GrantSpecialReward", "FirstFightReward"),
+  const auto reward = Decode<game::OnSpecialRewardsGrantedResponse>(FirstFightReward(),
                                                                     "OnSpecialRewardsGrantedResponse");
   ASSERT_EQ(reward.ItemRewards.value().size(), 1u);
   EXPECT_EQ(reward.ItemRewards->front().ShownItems.value().at(0).Id.Value, "weapon_heatgun");
@@ -167,7 +167,7 @@ TEST_F(Inventory, TheUpdateSetsTheSentFavouriteMarksAndClearsTheNewOnes) {
 // counts and records the player does not own are never taken.
 TEST_F(Inventory, TheUpdateTakesNoDurabilityChargeSlotCountOrForeignRecord) {
   const auto pack = StarterPack();
-  Fn("GrantSpecialReward", "FirstFightReward");
+  FirstFightReward();
   const int gun = InstanceOf(pack, "weapon_poisongun");
   json request = Equip({{{"FriendlyId", "weapon_poisongun"}, {"InstanceId", gun}}}, json::array(), json::array());
   request["EquippedItems"]["EquippedWeapons"]["MaxAmount"] = 50;

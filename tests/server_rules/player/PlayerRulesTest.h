@@ -90,6 +90,13 @@ class PlayerRulesTest : public ServiceTest {
             {"Inventory", Call("GetInventoryItems", nlohmann::json::object(), ticket).body}};
   }
 
+  // The first-fight reward comes only with the combat tutorial's fight: one is started first.
+  nlohmann::json FirstFightReward() {
+    Fn("OnARSceneStart", {{"InvasionInfo", nullptr}, {"EquippedItems", server::rules::DefaultEquippedItems()}});
+    Fn("OnARFightStart", {{"StartHP", 100.0}, {"FightStartTime", "2027-01-01T01:00:00.0000000+01:00"}});
+    return Fn("GrantSpecialReward", "FirstFightReward");
+  }
+
   void Hurt(double hp) { Fn("TestSetHp", hp); }
   void VisitHub() { Fn("TestHubVisit", "u4pruydq"); }
   void Catch(int tier, int units = 1) { Fn("TestProgress", {{"Tier", tier}, {"Units", units}}); }

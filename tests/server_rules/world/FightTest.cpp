@@ -1,8 +1,9 @@
 // A fight from the scene's start to its end report: the four endings, what each pays and costs,
 // the items used up, the reports refused because they do not fit the fight the server chose, a
-// re-sent report, and the combat tutorial's own report.
-#include <string>
+// re-sent report, the combat tutorial's own report and the first-fight reward that comes with it.
+#include <functional>
 #include <ostream>
+#include <string>
 #include "server_rules/world/WorldRulesTest.h"
 
 using nlohmann::json;
@@ -279,6 +280,70 @@ TEST_F(Fight, TheCombatTutorialsReportPaysItsAlienOncePerAccount) {
   json wrong = report;
   wrong["AlienFought"]["InstanceId"] = 5;
   EXPECT_WORLD_REFUSED(Fn("OnARSceneEnd", wrong), 400);
+}
+
+// The first-fight reward comes only with the combat tutorial's fight, once: while that fight is on
+// (started, the tutorial unplayed) or once it was reported.
+struct RewardCase {
+  const char* name;
+  std::function<void(WorldRulesTest&)> before;
+  bool granted;
+};
+
+class FirstFightReward : public WorldRulesTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(FirstFightReward, IsGivenOnlyWithTheCombatTutorialsFight) {
+  GetParam().before(*this);
+  const json answer = Fn("GrantSpecialReward", "FirstFightReward");
+  if (!GetParam().granted) {
+    EXPECT_WORLD_REFUSED(answer, 409);
+    EXPECT_EQ(StackOf("weapon_heatgun"), 0);
+    return;
+  }
+  ASSERT_EQ(answer["ItemRewards"].size(), 1u) << answer;
+  EXPECT_EQ(StackOf("weapon_heatgun"), 1);
+  EXPECT_TRUE(Fn("GrantSpecialReward", "FirstFightReward")["ItemRewards"].empty()) << "once per player";
+  EXPECT_EQ(StackOf("weapon_heatgun"), 1);
+}
+
+json TutorialReport() {
+  json report = WorldRulesTest::Report(game::AlienInstance("alien_cthulhu", -9999, std::nullopt), 0, 80.0);
+  report["TutorialFight"] = true;
+  return report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstFightReward,
+    ::testing::Values(RewardCase{"without_any_fight", [](WorldRulesTest&) {}, false},
+                      RewardCase{"before_the_fight_started", [](WorldRulesTest& t) { t.SceneStart(); }, false},
+                      RewardCase{"in_the_tutorials_fight",
+                                 [](WorldRulesTest& t) {
+                                   t.SceneStart();
+                                   t.FightStart();
+                                 },
+                                 true},
+                      RewardCase{"in_a_fight_after_the_combat_tutorial",
+                                 [](WorldRulesTest& t) {
+                                   t.PlayFirstTutorials();
+                                   t.SceneStart();
+                                   t.FightStart();
+                                 },
+                                 false},
+                      RewardCase{"after_the_tutorials_fight_was_reported",
+                                 [](WorldRulesTest& t) {
+                                   t.SceneStart();
+                                   t.SceneEnd(TutorialReport());
+                                   t.PlayFirstTutorials();
+                                 },
+                                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fight, ATutorialReportFromAPlayerWhoPlayedTheCombatTutorialPaysNothing) {
+  PlayFirstTutorials();
+  SceneStart();
+  EXPECT_WORLD_REFUSED(Fn("OnARSceneEnd", TutorialReport()), 409);
+  EXPECT_TRUE(Bag().empty());
+  EXPECT_EQ(Stats().TotalXP, 0);
 }
 
 TEST_F(Fight, ANewSceneReplacesTheFightBeforeIt) {

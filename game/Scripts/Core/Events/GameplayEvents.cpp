@@ -19,6 +19,7 @@ struct GameplayEventsState {
   engine::Event<AlienBagScreen&> OnAlienBagClosed;
   engine::Event<> OnHubRewardsObtained;
   engine::Event<bool> OnFightOver;
+  engine::Event<int> OnAliensOffloaded;
 };
 GameplayEventsState& State() { return engine::RunState<GameplayEventsState>(); }
 }  // namespace
@@ -35,6 +36,7 @@ engine::Event<AlienBagScreen&>& GameplayEvents::OnAlienBagOpened() { return Stat
 engine::Event<AlienBagScreen&>& GameplayEvents::OnAlienBagClosed() { return State().OnAlienBagClosed; }
 engine::Event<>& GameplayEvents::OnHubRewardsObtained() { return State().OnHubRewardsObtained; }
 engine::Event<bool>& GameplayEvents::OnFightOver() { return State().OnFightOver; }
+engine::Event<int>& GameplayEvents::OnAliensOffloaded() { return State().OnAliensOffloaded; }
 
 void GameplayEvents::OnLoadedToMapInvoke() { State().OnLoadedToMap.Invoke(); }
 void GameplayEvents::OnFitnessMilestoneReachInvoke() { State().OnFitnessMilestoneReach.Invoke(); }
@@ -48,5 +50,6 @@ void GameplayEvents::OnAlienBagOpenedInvoke(AlienBagScreen& alienBag) { State().
 void GameplayEvents::OnAlienBagClosedInvoke(AlienBagScreen& alienBag) { State().OnAlienBagClosed.Invoke(alienBag); }
 void GameplayEvents::OnHubRewardsObtainedInvoke() { State().OnHubRewardsObtained.Invoke(); }
 void GameplayEvents::OnFightOverInvoke(bool won) { State().OnFightOver.Invoke(won); }
+void GameplayEvents::OnAliensOffloadedInvoke(int count) { State().OnAliensOffloaded.Invoke(count); }
 
 }  // namespace game

@@ -21,6 +21,8 @@ struct GameplayEvents {
   static engine::Event<>& OnHubRewardsObtained();
   // A fight came to its end: won (the alien killed or caught) or lost (the player killed or run away).
   static engine::Event<bool>& OnFightOver();
+  // The backend took this many caught aliens into a hub's jail.
+  static engine::Event<int>& OnAliensOffloaded();
 
   static void OnLoadedToMapInvoke();
   static void OnFitnessMilestoneReachInvoke();
@@ -35,6 +37,7 @@ struct GameplayEvents {
   static void OnAlienBagClosedInvoke(AlienBagScreen& alienBag);
   static void OnHubRewardsObtainedInvoke();
   static void OnFightOverInvoke(bool won);
+  static void OnAliensOffloadedInvoke(int count);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "Scripts/Manager/XRManager.h"
 #include "Scripts/Map/MapScene.h"
 #include "Scripts/Scriptables/DesignerAsset.h"
+#include "Scripts/Tutorial/Templates/FightTutorialTemplates.h"
 #include "Scripts/Tutorial/Templates/MapTutorialTemplates.h"
 #include "Scripts/UI/Loading/LoadingScene.h"
 #include "Scripts/UI/Menus/MainMenu/MenuScene.h"
@@ -37,6 +38,7 @@ void BuildBootScene(engine::Scene&) {
   // The tutorials are started by the moments they cover, the first of them as the map comes up.
   auto tutorials = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
   tutorials->TutorialList = MapTutorialTemplates::ShippedMapTutorials();
+  for (auto& tutorial : FightTutorialTemplates::ShippedFightTutorials()) tutorials->TutorialList.push_back(std::move(tutorial));
 
   // Push topics are asked for as hubs appear, so the push client is set up from the start.
   engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();

@@ -3,6 +3,7 @@
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Alien/States/IdleRotationState.h"
 #include "Scripts/Units/Player/PlayerEntity.h"
+#include "engine/Log.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void TutorialCombatAction2::StartExercise() {
 }
 
 void TutorialCombatAction2::OnAlienShoot(int, std::function<void()>) {
+  engine::Log::Info("[" + gameObject().name() + "] The alien attacks");
   _alienShoot.Disconnect();
   StopWaitTimeOut();
   _playerDodged = false;

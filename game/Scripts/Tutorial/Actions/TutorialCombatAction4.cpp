@@ -124,7 +124,7 @@ void TutorialCombatAction4::OnAlienWeakened() {
 
 void TutorialCombatAction4::OnCaportClick() {
   SetShown(_itemButton, false);
-  _arFightController->SwapToThrowable(CAPORT_ID);
+  StartCoroutine(SwapToWebWhenFree());
   SetShown(_onTapAnimation, false);
   SetShown(_caportAnimation, true);
   SetShown(_blackBackground, false);
@@ -132,6 +132,21 @@ void TutorialCombatAction4::OnCaportClick() {
     _alienCaught = _alienEntity->OnCaught.Subscribe(this, &TutorialCombatAction4::OnAlienCaught);
   else
     _alienBreakWeb = _alienEntity->OnBreakWeb.Subscribe(this, &TutorialCombatAction4::OnBreakWeb);
+}
+
+// A weapon still busy with its last shot refuses the swap, and the tutorial's button over the web is
+// gone by then: the web is taken in hand once the weapon is free.
+engine::Routine TutorialCombatAction4::SwapToWebWhenFree() {
+  double waited = 0.0;
+  while (_playerEntity && _playerEntity->ActiveGun() && !_playerEntity->ActiveGun()->CanUse()) {
+    if (waited > SWAP_WAIT_SECONDS) {
+      Abandon("the weapon in hand never finished its shot to let the web in");
+      co_return;
+    }
+    co_await engine::NextFrame{};
+    waited += engine::Time::deltaTime();
+  }
+  _arFightController->SwapToThrowable(CAPORT_ID);
 }
 
 // The first web is bound to fail, so that the player sees the alien break free; after that every

@@ -29,6 +29,7 @@ class TutorialCombatAction4 : public TutorialFightAction {
   // by the backend manager as well).
   static constexpr int REWARD_ASKS = 3;
   static constexpr float ERROR_POPUP_SECONDS = 5.0f;
+  static constexpr double SWAP_WAIT_SECONDS = 10.0;  // for the weapon in hand to finish its shot
 
   // Designer-set (the overlay's template).
   float _alienAttackInterval = 5.0f;
@@ -68,6 +69,7 @@ class TutorialCombatAction4 : public TutorialFightAction {
   void OnRewardObtained();
   void OnRewardError(const backend::BackendError& error, int ask);
   void ReportTutorialFightEnd();
+  engine::Routine SwapToWebWhenFree();
 
   engine::Ref<ARFightController> _arFightController;
   engine::Ref<ThrowableGun> _throwableGun;

@@ -1,11 +1,14 @@
 #include "Scripts/Tutorial/Actions/TutorialFightAction.h"
 
+#include <algorithm>
+
 #include "Scripts/UI/CombatHUD/CircularGallery.h"
 #include "Scripts/UI/Extentions/Widgets/UIItemButton.h"
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Alien/States/IdleRotationState.h"
 #include "Scripts/Units/Player/PlayerEntity.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
+#include "Scripts/Units/Weapons/GunProjectile.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -48,10 +51,17 @@ BaseGun* TutorialFightAction::AlienGun() {
 engine::Routine TutorialFightAction::WatchShot(std::function<void(bool playerDodged)> done) {
   const engine::Ref<BaseWeapon> held = _alienEntity ? _alienEntity->ActiveGun() : engine::Ref<BaseWeapon>{};
   if (!AlienGun()) co_return;
-  const auto projectiles = [held] {
+  // Shots of an earlier attack still in the air (one dodged a moment ago, behind the player) are
+  // not this attack's: they are left out until they come down (a pooled one may fly again).
+  std::vector<engine::Ref<GunProjectile>> earlier;
+  const auto projectiles = [held, &earlier] {
     const auto* gun = dynamic_cast<const BaseGun*>(held.Get());
-    return gun ? gun->ShotProjectiles() : std::vector<engine::Ref<GunProjectile>>{};
+    auto shots = gun ? gun->ShotProjectiles() : std::vector<engine::Ref<GunProjectile>>{};
+    std::erase_if(earlier, [](const auto& shot) { return !shot || !shot->gameObject().activeInHierarchy(); });
+    std::erase_if(shots, [&](const auto& shot) { return std::find(earlier.begin(), earlier.end(), shot) != earlier.end(); });
+    return shots;
   };
+  earlier = projectiles();
   double waited = 0.0;
   while (!IsBulletInAir(projectiles())) {
     if (!held || waited > SHOT_WAIT_SECONDS) {

@@ -34,8 +34,8 @@ class TutorialFightAction : public TutorialAction {
   void SetAlienAbleToAttack(bool able);
   // The alien's active gun, when it fires projectiles; none (and the tutorial left) otherwise.
   BaseGun* AlienGun();
-  // A routine (the caller starts and may stop it): waits for one of the alien gun's projectiles to
-  // fly, then until none flies any more or one has passed behind the player, and tells which.
+  // A routine (the caller starts and may stop it): waits for one of the alien gun's new projectiles
+  // to fly, then until none flies any more or one has passed behind the player, and tells which.
   engine::Routine WatchShot(std::function<void(bool playerDodged)> done);
   // The gallery's view of the item with that friendly ID, the first in index order, and its index.
   static engine::Ref<ui::RectTransform> GalleryItem(const CircularGallery& gallery, const std::string& friendlyId,

@@ -16,6 +16,7 @@
 #include "Scripts/Units/Weapons/ProjectileGun.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
+#include "ui/GridLayoutGroup.h"
 
 namespace game {
 
@@ -105,6 +106,9 @@ void CombatHud::PlayerWeaponsInstantiated(const std::vector<engine::Ref<BaseWeap
                            .IsSupereffective;
     MakeUIWeaponButton(weapon, super);
   }
+  if (const auto column = _weaponButtonParent ? _weaponButtonParent->GetComponent<ui::GridLayoutGroup>()
+                                              : engine::Ref<ui::GridLayoutGroup>{})
+    column->SetLayout();
 }
 
 void CombatHud::MakeUIWeaponButton(const engine::Ref<BaseWeapon>& weapon, bool isSupereffective) {

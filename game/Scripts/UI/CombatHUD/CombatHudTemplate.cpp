@@ -4,6 +4,7 @@
 #include "Scripts/UI/CombatHUD/UIFloatingCombatText.h"
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "ui/Button.h"
+#include "ui/GridLayoutGroup.h"
 #include "ui/UiObject.h"
 
 namespace game {
@@ -105,6 +106,13 @@ engine::Ref<CombatHud> MakeCombatHud(engine::GameObject& canvas, engine::GameObj
   auto root = engine::RefTo(&page);
 
   hud->_weaponButtonParent = AddArea(*root, "WeaponButtons", {380.0f, -700.0f}, {200.0f, 400.0f});
+  // One above the other, so that each weapon's button can be pressed (stacked, the second hid the first).
+  auto weaponColumn = hud->_weaponButtonParent->AddComponent<ui::GridLayoutGroup>();
+  weaponColumn->cellSize = kItemButtonSize;
+  weaponColumn->spacing = {0.0f, 40.0f};
+  weaponColumn->childAlignment = ui::GridLayoutGroup::Alignment::MiddleCenter;
+  weaponColumn->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  weaponColumn->constraintCount = 1;
   hud->_uiWeaponPrefab = {"UIWeaponButton", [](engine::GameObject& button) { BuildItemButton(button, false); }};
 
   auto gallery = AddArea(*root, "ItemGallery", {-380.0f, -700.0f}, {200.0f, 400.0f});

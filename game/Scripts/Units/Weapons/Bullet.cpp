@@ -1,5 +1,6 @@
 #include "Scripts/Units/Weapons/Bullet.h"
 
+#include "Scripts/AR/FightLayers.h"
 #include "Scripts/Units/Entity.h"
 #include "Scripts/Units/Weapons/ProjectileHits.h"
 #include "engine/Time.h"
@@ -48,6 +49,9 @@ void Bullet::Move() {
 }
 
 void Bullet::OnTriggerEnter(physics::Collider& other) {
+  // The thrower's drag plane before the camera is for the finger's rays only: a shot that crossed
+  // it used to count as a hit on the player two metres to its side, so no shot could be dodged.
+  if (other.layer() == FightLayers::POINTER) return;
   engine::GameObject& root = RootOf(other.gameObject());
   // A bullet flies on through its own shooter.
   if (Origin() && Origin().Get() == &root) return;

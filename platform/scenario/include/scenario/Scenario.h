@@ -128,6 +128,9 @@ struct MoveCamera {
   // With a target: keep looking at it (and keep the distance) in every frame after the step, until
   // another camera step or the run's end, so that a moving object stays in the middle of the view.
   bool follow = false;
+  // Without a sweep or a target: the camera steps this many metres to its own right (to its left
+  // when below 0), level, over `seconds`, looking the same way: out of a shot's way.
+  std::optional<double> stepAside;
 };
 
 // The phone turned, as its gyroscope reads it, so that the scene's main camera (which a room

@@ -21,6 +21,9 @@ inline constexpr const char* kSeeded = "Seeded";                         // true
 inline constexpr const char* kSpecialRewards = "SpecialRewardsGranted";  // [reward ID]
 inline constexpr const char* kNextTaskId = "NextTaskId";                 // int
 inline constexpr const char* kFitnessClock = "FitnessClock";             // see player/FitnessDays
+// true once the combat tutorial's fight was reported and its alien kept: the first-fight reward
+// may follow it, and a second report pays nothing.
+inline constexpr const char* kTutorialFightPaid = "TutorialFightPaid";
 // {"HubId": text, "Time": ISO 8601}: written by "OnHubVisited"; the heal room needs a fresh one.
 inline constexpr const char* kLastHubVisit = "LastHubVisit";
 // int minutes east of UTC, taken from the device time of the last "OnARFightStart": the player's

@@ -4,7 +4,7 @@
 // death costs the last caught alien and the XP of the level reached, and the player comes back
 // with part of their health. Items are used up as the report says, within what was equipped and
 // owned. A win in an invasion counts down the hub's aliens. The combat tutorial's own report pays
-// its alien once per account.
+// its alien once per account, and only to a player who has not played that tutorial yet.
 #include <algorithm>
 
 #include "rules/common/Aliens.h"
@@ -12,6 +12,7 @@
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
 #include "rules/common/Tasks.h"
+#include "rules/common/Tutorials.h"
 #include "rules/world/AlienChoice.h"
 #include "rules/world/Encounters.h"
 #include "rules/world/FightReport.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kClientAlienId = -9999;
 // A player killed in a fight comes back with this share of their maximum health.
 constexpr double kRevivedHealthShare = 0.25;
-constexpr const char* kTutorialFightPaid = "TutorialFightPaid";
 
 bool Won(FightResult result) { return result == FightResult::AlienCaught || result == FightResult::AlienKilled; }
 
@@ -80,7 +80,10 @@ json TutorialFightEnd(CloudFunctionContext& context, const FightReport& report, 
     throw BadInput("a tutorial report must be the catch of " + std::string(kTutorialReportedAlien) + " " +
                    std::to_string(kClientAlienId));
   auto& player = context.Player();
-  if (ReadState(player, kTutorialFightPaid, false).get<bool>()) return Unchanged(context, states);
+  // A re-send after a lost answer: the state as it stands, nothing paid again.
+  if (ReadState(player, keys::kTutorialFightPaid, false).get<bool>()) return Unchanged(context, states);
+  if (TutorialPlayed(player, Tutorial::Combat))
+    throw NotNow("the player has played the combat tutorial already: there is no tutorial fight to report");
 
   // The end page showed the XP of the alien the tutorial spawned; the player keeps the other.
   const auto shown = FindAlienKind(context.Title(), kTutorialAlien);
@@ -95,7 +98,7 @@ json TutorialFightEnd(CloudFunctionContext& context, const FightReport& report, 
   CountEncounter(encountered, kTutorialReportedAlien, Encounter::Met);
   CountEncounter(encountered, kTutorialReportedAlien, Encounter::Caught);
   WriteKey(player, keys::kEncounteredAliens, encountered);
-  player.SetState(kTutorialFightPaid, true);
+  player.SetState(keys::kTutorialFightPaid, true);
   // The scene's own pending fight is over with the tutorial.
   if (const auto pending = LoadPendingFight(player)) EndPendingFight(player, *pending, static_cast<int>(report.result));
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/UI/MapUI/Hub/JailAlienButton.h"
 #include "ui/RectTransform.h"
@@ -215,7 +216,8 @@ void UIJailHubRoom::ConfirmToServer() {
   const auto self = Self<UIJailHubRoom>();
   PlayFabManager::Instance()->OffloadAliensIntoTheHub(
       update,
-      [self](const OnHubAlienOffloadResponse& response) {
+      [self, count = static_cast<int>(_selectedAliensToDropOff.size())](const OnHubAlienOffloadResponse& response) {
+        GameplayEvents::OnAliensOffloadedInvoke(count);
         if (self) self->OnDropOffSuccess(response);
       },
       [self](const backend::BackendError&) {
