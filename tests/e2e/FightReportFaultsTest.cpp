@@ -1,7 +1,8 @@
 // A fight played over HTTP against the backend service on loopback while the fight's reports to
 // the backend time out (1206, 1470) or lose their answers after the backend ran them. Whatever the
 // network does, the backend records the fight's end once and pays for it once: the kill's XP once,
-// a caught alien once in the bag; and the player always gets back to the map.
+// a caught alien once in the bag; and the player always gets back to the map. The same holds for a
+// new player's first fight, the combat tutorial, whose first-fight reward and report go wrong.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,9 @@
 #include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "Scripts/Units/Weapons/Web.h"
 #include "E2EBackend.h"
+#include "FightTargets.h"
+#include "GameStart.h"
+#include "ScenarioTargets.h"
 #include "StarterGun.h"
 #include "ar/Simulator.h"
 #include "backend/HttpTransport.h"
@@ -73,7 +77,7 @@ struct BackendView {
 // flight are awaited, so that game time never runs ahead of the network.
 class HttpGame {
  public:
-  HttpGame(const std::filesystem::path& folder, int port) {
+  HttpGame(const std::filesystem::path& folder, int port, bool tutorials = false) {
     engine::Application::SetPersistentDataPath(folder.string());
     device::DeviceProfile phone;
     phone.androidId = "0123456789abcd0f";
@@ -87,7 +91,8 @@ class HttpGame {
     game::BackendConnection::Connect(std::move(awaited));
     game::RegisterGameScenes();
     eng.Boot("BootScene");
-    game::TutorialManager::Instance()->SetTutorialsEnabled(false);  // the fight as before the tutorials
+    // Without the tutorials the first fight is the backend's, as before them.
+    game::TutorialManager::Instance()->SetTutorialsEnabled(tutorials);
   }
   ~HttpGame() {
     ar::Simulator::ClearCameraPose();
@@ -395,5 +400,47 @@ TEST_P(FightReportFaults, TheFightsEndIsRecordedAndPaidOnceAndThePlayerGetsBackT
 
 INSTANTIATE_TEST_SUITE_P(OverHttp, FightReportFaults, ::testing::ValuesIn(kFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A new player's first fight, the combat tutorial, over HTTP: the first-fight reward times out once
+// after the backend ran it and the tutorial fight's report loses its answer. The reward is asked
+// again and answered without paying twice, the report's end button still comes on, and the player
+// is back on the map with the tutorial's alien caught once and one heat gun on the backend.
+TEST_F(FightReportFaultsTest, TheCombatTutorialsRewardAndReportArePaidOnceOverHttp) {
+  app::RegisterMapTargets();
+  app::RegisterFightTargets();
+  HttpGame game(folder, http->Port(), true);
+  auto script = std::move(*ShippedScenario({"first-start"}).scenario);
+  for (const char* part : {"starter-pack-tutorial", "first-equip-tutorial", "first-fight"})
+    scenario::Append(script, std::move(*ShippedScenario({part}).scenario));
+  scenario::Runner runner(game.eng, std::move(script),
+                          {{"email", "nettutored@example.invalid"},
+                           {"password", "Str0ng!pass"},
+                           {"name", "NetTutored"},
+                           {"weight", "70"},
+                           {"height", "175"}});
+  ASSERT_TRUE(game.Until(
+      [&] { return runner.Done() || game::TutorialManager::Instance()->IsTutorialPlaying(game::TutorialID::Combat); }, 600))
+      << runner.Underway();
+  ASSERT_FALSE(runner.Done()) << runner.Failure();
+  game.faults->Next("GrantSpecialReward", Fault::TimeOutAfterRun, 1470);
+  game.faults->Next(kSceneEnd, Fault::AnswerLost);
+  ASSERT_TRUE(game.Until([&] { return runner.Done(); }, 600)) << runner.Underway();
+  ASSERT_FALSE(runner.Failed()) << runner.Failure();
+  EXPECT_TRUE(game.faults->AllSpent()) << "every planned fault happened";
+  EXPECT_EQ(game.faults->Sent(kSceneEnd), 1);
+
+  const auto& client = game::BackendConnection::Client();
+  const auto data = json::parse(service->Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(), "{}").body);
+  const json& keys = data.contains("data") ? data["data"]["Data"] : data["Data"];
+  const json caught = json::parse(keys[protocol::readonly_data::kCaughtAliens]["Value"].get<std::string>());
+  ASSERT_EQ(caught.size(), 1u) << caught.dump();
+  EXPECT_EQ(caught[0].value("FriendlyId", ""), "alien_cthulhu");
+  const auto inventory = json::parse(service->Handle(client.TitleId(), "GetInventoryItems", client.SessionTicket(), "{}").body);
+  const json& items = inventory.contains("data") ? inventory["data"]["Items"] : inventory["Items"];
+  int heatGuns = 0;
+  for (const auto& item : items)
+    if (item.value("Id", "") == "cat-weapon_heatgun") heatGuns += item.value("Amount", 0);
+  EXPECT_EQ(heatGuns, 1) << "the first-fight reward is paid once";
+}
 
 }  // namespace
