@@ -44,8 +44,9 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
       ->check(CLI::ExistingDirectory);
   auto* seedOption = cli.add_option(
       "--seed", options.seed,
-      "Seed of the game's random source (default 1). Given, a fresh data folder plays the same session every "
-      "run: the same phone and player, and the embedded backend's draws");
+      "Seed of the run's random draws. Given, a fresh data folder plays the same session every run: the same "
+      "phone and player, the game's draws and the embedded backend's. Without it the game's own draws start "
+      "from 1, but a fresh data folder gets a new phone and player and the backend draws as it likes");
   cli.add_option("--data-dir", options.dataDir,
                  "Folder of this installation's data: local settings, the phone and its profile, the embedded "
                  "backend's store (default: $ORBITSNARE_DATA_DIR, else $XDG_DATA_HOME/orbitsnare, else "

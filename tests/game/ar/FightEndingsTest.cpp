@@ -24,6 +24,8 @@ struct EndingCase {
   std::optional<int> reported;  // FightResult sent, none when nothing is sent
 };
 
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
 class Endings : public FightSceneTest, public ::testing::WithParamInterface<EndingCase> {};
 
 void KillAlien(Fight& f) { f.Alien()->TakeDamage(1000.0f); }
@@ -132,6 +134,8 @@ struct InvasionCase {
   int remainingAfter;
   std::optional<bool> widget;
 };
+
+void PrintTo(const InvasionCase& c, std::ostream* os) { *os << c.name; }
 
 class InvasionSteps : public FightSceneTest, public ::testing::WithParamInterface<InvasionCase> {};
 

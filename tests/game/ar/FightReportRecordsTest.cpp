@@ -20,6 +20,8 @@ struct Golden {
   const char* text;
 };
 
+void PrintTo(const Golden& c, std::ostream* os) { *os << c.name; }
+
 class FightReportJson : public EngineTest, public ::testing::WithParamInterface<Golden> {};
 
 TEST_P(FightReportJson, IsWrittenAsTheBackendReadsIt) { EXPECT_EQ(GetParam().write(), GetParam().text); }

@@ -67,6 +67,8 @@ struct UnfightableCase {
   std::string log;
 };
 
+void PrintTo(const UnfightableCase& c, std::ostream* os) { *os << c.name; }
+
 class UnfightableAliens : public FightSceneTest, public ::testing::WithParamInterface<UnfightableCase> {};
 
 TEST_P(UnfightableAliens, EndTheSceneWithAnErrorAndNoFight) {

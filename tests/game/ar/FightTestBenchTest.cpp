@@ -217,6 +217,8 @@ struct OutsideCase {
   const char* log;  // empty: the operation does nothing and says nothing
 };
 
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
+
 class OutsideAFight : public FightTestBench, public ::testing::WithParamInterface<OutsideCase> {};
 
 TEST_P(OutsideAFight, OnlyLogsAndChangesNothing) {

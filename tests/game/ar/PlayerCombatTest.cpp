@@ -26,6 +26,8 @@ struct HitCase {
   float shieldDurability;  // of 80; the shield absorbs half of its own type
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 class ProjectileHits : public FightSceneTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(ProjectileHits, GoThroughParryInvincibilityAndShield) {
@@ -120,6 +122,8 @@ struct HealCase {
   int potionsAfter;
   int heals;
 };
+
+void PrintTo(const HealCase& c, std::ostream* os) { *os << c.name; }
 
 class Heals : public FightSceneTest, public ::testing::WithParamInterface<HealCase> {};
 

@@ -89,6 +89,8 @@ struct FailureCase {
   std::string error;
   std::size_t backendLogins;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 class GoogleSignInFailures : public GoogleSignInTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(GoogleSignInFailures, TellTheCallerWhy) {

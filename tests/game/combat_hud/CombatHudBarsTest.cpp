@@ -26,6 +26,8 @@ struct NumberCase {
   const char* text;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 class CombatNumbers : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(CombatNumbers, RoundToTheNearestIntegerWithHalvesToEven) {
@@ -83,6 +85,8 @@ struct ShieldCase {
   float fraction;
   bool normalLook;
 };
+
+void PrintTo(const ShieldCase& c, std::ostream* os) { *os << c.name; }
 
 class ShieldBarLooks : public CombatHudWidgets, public ::testing::WithParamInterface<ShieldCase> {};
 

@@ -225,6 +225,8 @@ struct GalleryCase {
   bool imageShown;
 };
 
+void PrintTo(const GalleryCase& c, std::ostream* os) { *os << c.name; }
+
 class Galleries : public CombatHudTest, public ::testing::WithParamInterface<GalleryCase> {};
 
 TEST_P(Galleries, ScrollOnlyWithMoreThanOneItemAndHideWhenEmpty) {

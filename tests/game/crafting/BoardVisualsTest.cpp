@@ -59,6 +59,8 @@ struct MarkerCase {
   ui::Color color;
 };
 
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+
 class MarkerColour : public ::testing::TestWithParam<MarkerCase> {};
 
 TEST_P(MarkerColour, FollowsTheKind) {

@@ -87,6 +87,8 @@ struct HopCase {
   SwipeDirectionType expected;
 };
 
+void PrintTo(const HopCase& c, std::ostream* os) { *os << c.name; }
+
 class HopDirection : public ::testing::TestWithParam<HopCase> {};
 
 TEST_P(HopDirection, DragsTheNeighbourUnderTheCentre) {

@@ -153,6 +153,8 @@ struct OneWayMoveCase {
   bool offered;
 };
 
+void PrintTo(const OneWayMoveCase& c, std::ostream* os) { *os << c.name; }
+
 class OneWayMove : public ::testing::TestWithParam<OneWayMoveCase> {};
 
 // Edge 4 of (1, 1) runs from (150, 25) (Point1) to (100, 50) (Point2); the cursor stands on (100, 50).
@@ -176,6 +178,10 @@ struct DirectionCase {
   bool atPointOne;
   SwipeDirectionType expected;
 };
+
+void PrintTo(const DirectionCase& c, std::ostream* os) {
+  *os << "cell " << c.index << (c.atPointOne ? " at the first point" : " at the second point");
+}
 
 class EdgeDirection : public ::testing::TestWithParam<DirectionCase> {};
 

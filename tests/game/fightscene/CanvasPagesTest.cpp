@@ -147,6 +147,7 @@ struct ArrowCase {
   const char* word;
   bool up, down, left, right;
 };
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.word; }
 class Arrows : public CanvasPagesTest, public ::testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(Arrows, TheAlignersWordLightsItsArrows) {
@@ -178,6 +179,8 @@ struct EndCase {
   const char* sound;
   const char* content;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 class EndPages : public CanvasPagesTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(EndPages, ComeAfterTheirDelayWithTheirContentAndSound) {

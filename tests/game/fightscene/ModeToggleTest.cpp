@@ -12,6 +12,8 @@ struct ModeCase {
   bool useAR;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class ModeToggle : public FightSceneFixture, public ::testing::WithParamInterface<ModeCase> {};
 
 // A dummy part of each set.
@@ -55,6 +57,8 @@ struct GroundCase {
   bool planes;
   float floor;
 };
+
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.name; }
 
 class GroundPlane : public FightSceneFixture, public ::testing::WithParamInterface<GroundCase> {};
 

@@ -19,6 +19,8 @@ struct PlaneCase {
   bool valid;
 };
 
+void PrintTo(const PlaneCase& c, std::ostream* os) { *os << c.name; }
+
 class ValidPlaneTable : public EngineTest, public ::testing::WithParamInterface<PlaneCase> {};
 
 // The shipped asset, read as the scene reads it.
@@ -53,6 +55,8 @@ struct ViewportCase {
   glm::vec3 viewport;
   const char* word;
 };
+
+void PrintTo(const ViewportCase& c, std::ostream* os) { *os << c.name; }
 
 class AlignerViewport : public ::testing::TestWithParam<ViewportCase> {};
 

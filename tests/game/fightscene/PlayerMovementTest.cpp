@@ -62,6 +62,8 @@ struct TiltCase {
   glm::vec3 moved;
 };
 
+void PrintTo(const TiltCase& c, std::ostream* os) { *os << c.name; }
+
 class TiltMoves : public PlayerMovementTest, public ::testing::WithParamInterface<TiltCase> {};
 
 TEST_P(TiltMoves, OneTiltMovesFor08SecondsAt7UnitsASecondUnlessSomethingStandsWithin1Unit) {

@@ -20,6 +20,8 @@ struct BaselineCase {
   std::vector<int> steps;     // what each reading counts as
 };
 
+void PrintTo(const BaselineCase& c, std::ostream* os) { *os << c.name; }
+
 class StepBaselineTest : public ::testing::TestWithParam<BaselineCase> {};
 
 TEST_P(StepBaselineTest, AFirstLargeReadingIsTheZeroPoint) {

@@ -59,6 +59,8 @@ struct HealLookCase {
   bool usable;
   bool invasionLook;
 };
+
+void PrintTo(const HealLookCase& c, std::ostream* os) { *os << c.name; }
 class HealButtonLook : public HubRoomsTest, public ::testing::WithParamInterface<HealLookCase> {};
 
 TEST_P(HealButtonLook, FollowsTheHealthAndTheHubsStateWhenOpened) {

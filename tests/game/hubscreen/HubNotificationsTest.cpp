@@ -122,6 +122,8 @@ struct BeamCase {
   float secondsLeft, duration;
   float fill;
 };
+
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.name; }
 class BeamFill : public ::testing::TestWithParam<BeamCase> {};
 
 TEST_P(BeamFill, IsThePassedShareWithinZeroAndOne) {

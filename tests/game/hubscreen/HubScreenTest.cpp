@@ -163,6 +163,8 @@ struct StateCase {
   bool jailOpensPopup;
 };
 
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+
 class HubScreenStates : public HubScreenTest, public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(HubScreenStates, FollowTheHubsState) {
@@ -224,6 +226,8 @@ struct InvasionCase {
   bool closeFirst;
   bool screenOpenAfter;
 };
+
+void PrintTo(const InvasionCase& c, std::ostream* os) { *os << c.name; }
 
 class HubScreenInvasion : public HubScreenTest, public ::testing::WithParamInterface<InvasionCase> {};
 

@@ -76,6 +76,8 @@ struct FreeCase {
   int level;
   int free1, free2, free3;
 };
+
+void PrintTo(const FreeCase& c, std::ostream* os) { *os << c.name; }
 class JailFreePlaces : public JailRoomTest, public ::testing::WithParamInterface<FreeCase> {};
 
 TEST_P(JailFreePlaces, AreTheLevelsCapacityLessTheJailedNeverBelowZero) {
@@ -176,6 +178,8 @@ struct ClockCase {
   double seconds;
   std::string text;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 class JailClearingText : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(JailClearingText, CountsWholeHoursAndStopsAtZero) {

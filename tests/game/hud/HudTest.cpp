@@ -50,6 +50,8 @@ struct XpCase {
   int prev, next, current;
   float fill;
 };
+
+void PrintTo(const XpCase& c, std::ostream* os) { *os << c.name; }
 class ExperienceFill : public HudTest, public ::testing::WithParamInterface<XpCase> {};
 
 TEST_P(ExperienceFill, IsTheLevelsShareWithinZeroAndOne) {
@@ -71,6 +73,8 @@ struct HealthCase {
   float fill;
   ui::Color start;
 };
+
+void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.name; }
 class HealthBands : public HudTest, public ::testing::WithParamInterface<HealthCase> {};
 
 TEST_P(HealthBands, TruncatePercentAndTakeTheFirstBandBelow) {
@@ -105,6 +109,8 @@ struct StepsCase {
   int steps, milestone;
   float fill;
 };
+
+void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.name; }
 class StepsFill : public HudTest, public ::testing::WithParamInterface<StepsCase> {};
 
 TEST_P(StepsFill, IsTodaysStepsOverTheSecondMilestone) {

@@ -27,6 +27,8 @@ struct SwipeCase {
   Swipe expected;
 };
 
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
+
 class SwipeDirectionTest : public ::testing::TestWithParam<SwipeCase> {};
 
 TEST_P(SwipeDirectionTest, FallsInItsSector) {

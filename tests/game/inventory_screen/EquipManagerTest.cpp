@@ -77,6 +77,8 @@ struct PreFightCase {
   bool heard;  // the callback reports an equip
 };
 
+void PrintTo(const PreFightCase& c, std::ostream* os) { *os << c.name; }
+
 class EquipManagerPreFight : public EquipManagerTest, public ::testing::WithParamInterface<PreFightCase> {};
 
 TEST_P(EquipManagerPreFight, PutsTheItemAtTheSlotOrAppendsWithinTheSlots) {

@@ -59,6 +59,8 @@ struct SortCase {
   NameList expected;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 class InventorySortTable : public InventorySortsTest, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(InventorySortTable, SortsStablyWithFavouritesFirstAndEmptySlotsLast) {

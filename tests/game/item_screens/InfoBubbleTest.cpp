@@ -17,6 +17,8 @@ struct LabelCase {
   const char* text;
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
 class InfoBubbleTest : public EngineTest {
  protected:
   InfoBubbleTest() {

@@ -15,6 +15,8 @@ struct KindCase {
   const char* screen;  // the template's name; empty: no screen
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
 class ItemInfoDispatchKindTest : public ItemScreensTest, public testing::WithParamInterface<KindCase> {};
 
 TEST_P(ItemInfoDispatchKindTest, OpensTheScreenOfTheItemsKind) {

@@ -18,6 +18,8 @@ struct TextsCase {
   Expected texts;
 };
 
+void PrintTo(const TextsCase& c, std::ostream* os) { *os << c.name; }
+
 std::shared_ptr<game::ProjectileItem> Gun(float damage, float cooldown, float reload) {
   auto gun = InventoryItemsMaker::Define<game::ProjectileItem>("gun", C::Weapon, T::Projectile);
   gun->Damage = damage;

@@ -14,6 +14,8 @@ struct NumberCase {
   const char* text;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 class ItemNumberTextTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ItemNumberTextTest, WritesTheValue) {

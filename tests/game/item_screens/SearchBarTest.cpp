@@ -17,6 +17,8 @@ struct SearchCase {
   std::vector<std::string> found;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
 class SearchBarTest : public InventoryScreenTestItems, public testing::WithParamInterface<SearchCase> {
  protected:
   SearchBarTest() {

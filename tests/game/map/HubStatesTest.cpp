@@ -130,6 +130,8 @@ struct SaveTimeCase {
   HubState expected;
 };
 
+void PrintTo(const SaveTimeCase& c, std::ostream* os) { *os << c.name; }
+
 class PushSaveTimes : public HubStatesTest, public ::testing::WithParamInterface<SaveTimeCase> {};
 
 TEST_P(PushSaveTimes, NewsOlderThanWhatWasAppliedIsDropped) {

@@ -33,6 +33,8 @@ struct UpdateTimingCase {
   double secondsUntilNext;
 };
 
+void PrintTo(const UpdateTimingCase& c, std::ostream* os) { *os << c.name; }
+
 class MapUpdateTiming : public MapTest, public ::testing::WithParamInterface<UpdateTimingCase> {};
 
 TEST_P(MapUpdateTiming, AMissingOrPastNextCallWaitsTheFloorNeverABusyLoop) {

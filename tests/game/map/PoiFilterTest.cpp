@@ -10,6 +10,8 @@ struct FilterCase {
   std::vector<std::string> hubs;                      // the names that become hubs, sorted
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
 class PoiFilter : public MapTest, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(PoiFilter, KeepsTheRightPoints) {

@@ -158,6 +158,8 @@ struct InvasionCase {
   bool recorded;
 };
 
+void PrintTo(const InvasionCase& c, std::ostream* os) { *os << c.name; }
+
 class PreFightInvasion : public MapCanvasTest, public ::testing::WithParamInterface<InvasionCase> {};
 
 TEST_P(PreFightInvasion, TheLineFollowsTheShipsHubAndTheRecordItsInvasion) {

@@ -43,6 +43,8 @@ struct GridCase {
   int items;
   ui::GridLayoutGroup::Constraint constraint;
 };
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 class RewardGrid : public MapMenusTest, public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(RewardGrid, TakesFourColumnsOnlyPastFiveItems) {
@@ -148,6 +150,8 @@ struct RingCase {
   int steps;
   float ring;
 };
+
+void PrintTo(const RingCase& c, std::ostream* os) { *os << c.name; }
 class ProfileRing : public MapMenusTest, public ::testing::WithParamInterface<RingCase> {};
 
 TEST_P(ProfileRing, FillsTowardsTheSecondMilestoneAndStopsFull) {
@@ -202,6 +206,8 @@ struct NameCase {
   std::string typed;
   std::optional<std::string> sent;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 class RenameRules : public MapMenusTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(RenameRules, FollowTheSharedNameRule) {
@@ -284,6 +290,8 @@ struct EnvironmentCase {
   game::OrbitsnareSettings::Environment environment;
   bool testScene;
 };
+
+void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
 class SettingsEnvironment : public MapMenusTest, public ::testing::WithParamInterface<EnvironmentCase> {};
 
 TEST_P(SettingsEnvironment, AddsAndRemovesTheTestSceneInDevelopmentOnly) {

@@ -81,6 +81,8 @@ struct CheckCase {
   std::string error;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class PreFightChecks : public PreFightTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(PreFightChecks, NeedAWeaponFirstAndAmmunitionForEveryGun) {
@@ -177,6 +179,8 @@ struct ChangeCase {
   std::string log;
   std::string slot1;  // what weapon slot 1 shows afterwards ("" when empty)
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class PreFightChangeItem : public PreFightTest, public ::testing::WithParamInterface<ChangeCase> {};
 

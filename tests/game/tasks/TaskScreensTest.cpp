@@ -96,6 +96,8 @@ struct RowCase {
   bool alienSuffix;
   std::optional<std::string> suffixText;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 class TaskRowLook : public TaskScreensTest, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(TaskRowLook, ShowsProgressSuffixAndEitherRewardsOrTheClaim) {

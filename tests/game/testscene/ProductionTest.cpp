@@ -39,6 +39,8 @@ struct RefusedCase {
   std::function<void(game::TestSceneCanvasController&)> operation;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedInProduction : public TestSceneTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedInProduction, LogsAndChangesNothing) {

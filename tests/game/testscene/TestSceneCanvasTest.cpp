@@ -17,6 +17,8 @@ struct StackCase {
   Pages open;  // the one page shown, None for none
 };
 
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+
 class PageStack : public TestSceneTest, public ::testing::WithParamInterface<StackCase> {};
 
 TEST_P(PageStack, ShowsThePageOnTopAndStopsTimeWhileOneIsOpen) {
@@ -140,6 +142,8 @@ struct LeaveCase {
   const char* name;
   std::function<void(TestSceneTest&, Controller&)> leave;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingTheCanvas : public TestSceneTest, public ::testing::WithParamInterface<LeaveCase> {};
 

@@ -60,6 +60,8 @@ struct DodgeCase {
   bool stepEnds;
 };
 
+void PrintTo(const DodgeCase& c, std::ostream* os) { *os << c.name; }
+
 class DodgeRules : public CombatTutorialSteps, public ::testing::WithParamInterface<DodgeCase> {};
 
 TEST_P(DodgeRules, OnlyAShotPassingBehindThePlayerEndsTheStep) {
@@ -153,6 +155,8 @@ struct IdleCase {
   double warnedBy;
 };
 
+void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
+
 class IdleWarning : public CatchStep, public ::testing::WithParamInterface<IdleCase> {};
 
 TEST_P(IdleWarning, ComesAfterSevenSecondsWithoutAHitOnTheAlien) {
@@ -203,6 +207,8 @@ struct WebCase {
   BeforeTheThrow before;
   float catchChance;
 };
+
+void PrintTo(const WebCase& c, std::ostream* os) { *os << c.name; }
 
 class WebCatchChance : public CatchStep, public ::testing::WithParamInterface<WebCase> {};
 
@@ -257,6 +263,8 @@ struct RewardCase {
   int asks;
   bool errorShown;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardAfterTheCatch : public CatchStep, public ::testing::WithParamInterface<RewardCase> {};
 
@@ -314,6 +322,8 @@ struct EarlyEndCase {
   Ending ending;
   int result;
 };
+
+void PrintTo(const EarlyEndCase& c, std::ostream* os) { *os << c.name; }
 
 class TutorialLeavingItsFight : public CombatTutorialSteps, public ::testing::WithParamInterface<EarlyEndCase> {};
 

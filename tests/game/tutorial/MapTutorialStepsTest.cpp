@@ -64,6 +64,8 @@ struct LeftCase {
   double waited;                    // game seconds until the tutorial is left
   std::vector<std::string> logged;
 };
+
+void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.name; }
 class MapStepLeft : public MapTutorialStepsTest, public ::testing::WithParamInterface<LeftCase> {};
 
 TEST_P(MapStepLeft, WithNothingToWorkOnOrInVainLeavesItsTutorialUnrecorded) {

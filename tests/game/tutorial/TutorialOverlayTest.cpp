@@ -29,6 +29,8 @@ struct FrameCase {
   glm::vec2 anchor;
   float anchoredY;
 };
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 class NarratorFramePosition : public TutorialOverlayTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(NarratorFramePosition, AnchorsTheFrameAtItsEdgeKeepingItsX) {
@@ -57,6 +59,8 @@ struct BackgroundCase {
   float alpha;
   bool catchesTouches;
 };
+
+void PrintTo(const BackgroundCase& c, std::ostream* os) { *os << c.name; }
 class BlackBackground : public TutorialOverlayTest, public ::testing::WithParamInterface<BackgroundCase> {};
 
 TEST_P(BlackBackground, ShowsAndCatchesTouchesAsAsked) {
@@ -153,6 +157,8 @@ struct BehindCase {
   bool active;
   bool behind;
 };
+
+void PrintTo(const BehindCase& c, std::ostream* os) { *os << c.name; }
 class ProjectileBehindPlayer : public ProjectileRules, public ::testing::WithParamInterface<BehindCase> {};
 
 TEST_P(ProjectileBehindPlayer, OnlyPastTheOffsetInTheHalfSpaceBehind) {

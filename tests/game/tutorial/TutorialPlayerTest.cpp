@@ -55,6 +55,8 @@ struct TextCase {
   std::vector<std::string> shown;  // after the first step started, after the second started
   std::string logged;              // a line the run logs, or empty
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 class TextIndexes : public TutorialTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(TextIndexes, FollowTheStepsAndTheActionsOperations) {

@@ -145,6 +145,8 @@ struct DamageCase {
   std::vector<std::string> heard;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 class TypedDamage : public AlienTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(TypedDamage, AppliesOnceAndWeakensOnce) {
@@ -210,6 +212,8 @@ struct CatchCase {
   int caught;  // of 200 tries
   int tolerance;
 };
+
+void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
 
 class CatchRolls : public AlienTest, public ::testing::WithParamInterface<CatchCase> {};
 
@@ -294,6 +298,8 @@ struct ContactCase {
   const char* hold;  // "", "web", "caught", "stun", "no_target", "dead_target", "far"
   float damage;  // within 1.9 s, of _overlapDamage 10 per second
 };
+
+void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactDamage : public AlienTest, public ::testing::WithParamInterface<ContactCase> {};
 

@@ -70,6 +70,8 @@ struct HolderCase {
   bool players;
 };
 
+void PrintTo(const HolderCase& c, std::ostream* os) { *os << c.name; }
+
 class Holders : public BaseWeaponTest, public ::testing::WithParamInterface<HolderCase> {};
 
 TEST_P(Holders, ThePlayerIsTheMainCamera) {

@@ -37,6 +37,8 @@ struct HitCase {
   S status;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 class TypedHits : public DamageModifiersTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(TypedHits, FollowTheSetup) {

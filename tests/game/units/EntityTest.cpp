@@ -50,6 +50,8 @@ struct HealthCase {
   bool dead;
 };
 
+void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.name; }
+
 class HealthPaths : public EngineTest, public ::testing::WithParamInterface<HealthCase> {};
 
 TEST_P(HealthPaths, ChangeHealthAndAnnounceIt) {

@@ -92,6 +92,8 @@ struct HubCase {
   std::vector<std::string> rangeVisual;  // after SetInRangeVisual alone
 };
 
+void PrintTo(const HubCase& c, std::ostream* os) { *os << c.name; }
+
 class HubVisuals : public HubFeedbacks, public ::testing::WithParamInterface<HubCase> {};
 
 TEST_P(HubVisuals, PlayTheEffectsOfTheStateAndTheRange) {

@@ -56,6 +56,8 @@ struct MagazineCase {
   int reloads;
 };
 
+void PrintTo(const MagazineCase& c, std::ostream* os) { *os << c.name; }
+
 class Magazines : public ProjectileGunTest, public ::testing::WithParamInterface<MagazineCase> {};
 
 TEST_P(Magazines, ReloadWhenTheShotsReachTheMagazineRoundedUp) {

@@ -21,6 +21,8 @@ struct GridCase {
   int children;
 };
 
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
 class GridLayoutTest : public EngineTest, public ::testing::WithParamInterface<GridCase> {
  protected:
   void SetUp() override { BootEmpty(); }

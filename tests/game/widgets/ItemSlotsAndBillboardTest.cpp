@@ -81,6 +81,8 @@ struct BillboardCase {
   glm::vec3 forward;  // expected, flat
 };
 
+void PrintTo(const BillboardCase& c, std::ostream* os) { *os << c.name; }
+
 class BillboardTurns : public EngineTest, public ::testing::WithParamInterface<BillboardCase> {};
 
 TEST_P(BillboardTurns, TowardsTheCameraAboutTheVerticalAxis) {

@@ -87,6 +87,8 @@ struct MinMaxCase {
   float fill;
 };
 
+void PrintTo(const MinMaxCase& c, std::ostream* os) { *os << c.name; }
+
 class MinMaxBarTest : public WidgetsTest, public ::testing::WithParamInterface<MinMaxCase> {};
 
 TEST_P(MinMaxBarTest, ShowsRoundedValuesHalvesToEven) {

@@ -14,6 +14,8 @@ struct BadGraph {
   const char* error;  // a part of the message
 };
 
+void PrintTo(const BadGraph& c, std::ostream* os) { *os << c.name; }
+
 class FaultyGraphs : public ::testing::TestWithParam<BadGraph> {};
 
 TEST_P(FaultyGraphs, AreRefusedWithTheirReason) {

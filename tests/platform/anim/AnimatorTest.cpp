@@ -86,6 +86,8 @@ struct ParameterCase {
   const char* state;  // after one frame
 };
 
+void PrintTo(const ParameterCase& c, std::ostream* os) { *os << c.name; }
+
 class AnimatorParameters : public AnimatorTest, public ::testing::WithParamInterface<ParameterCase> {};
 
 TEST_P(AnimatorParameters, ChooseTheTransition) {
@@ -142,6 +144,8 @@ struct EventCase {
   int shots;
   double shotAt;  // scaled seconds after the attack began
 };
+
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class ClipEvents : public AnimatorTest, public ::testing::WithParamInterface<EventCase> {};
 

@@ -97,6 +97,8 @@ struct TimelineCase {
   std::string trackedAfter;
 };
 
+void PrintTo(const TimelineCase& c, std::ostream* os) { *os << c.name; }
+
 class DetectionTimeline : public ARSimulatorTest, public ::testing::WithParamInterface<TimelineCase> {};
 
 TEST_P(DetectionTimeline, ReportsOnceAFrameInIdOrder) {
@@ -158,6 +160,8 @@ struct CastCase {
   std::vector<ar::TrackableId> planes;  // hit, nearest first
   float firstDistance;
 };
+
+void PrintTo(const CastCase& c, std::ostream* os) { *os << c.name; }
 
 class RayCasts : public ARSimulatorTest, public ::testing::WithParamInterface<CastCase> {};
 
@@ -244,6 +248,8 @@ struct LightCase {
   double at;  // session seconds
   float brightness;
 };
+
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.name; }
 
 class LightProfile : public ARSimulatorTest, public ::testing::WithParamInterface<LightCase> {};
 

@@ -21,6 +21,8 @@ struct TextCase {
   float shownIntensity;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class FloatingTextValues : public FloatingTextTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(FloatingTextValues, EachPlayShowsTheValueItCarriesThen) {

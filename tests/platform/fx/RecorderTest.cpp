@@ -28,6 +28,8 @@ struct ParticleCase {
   bool playingAfter;
 };
 
+void PrintTo(const ParticleCase& c, std::ostream* os) { *os << c.name; }
+
 class ParticlePlays : public RecorderTest, public ::testing::WithParamInterface<ParticleCase> {};
 
 TEST_P(ParticlePlays, AreRecordedWithPlaceAndLength) {

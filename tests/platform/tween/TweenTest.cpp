@@ -32,6 +32,8 @@ struct TransformCase {
   float end;
 };
 
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
+
 class TransformTweens : public TweenTest, public ::testing::WithParamInterface<TransformCase> {};
 
 TEST_P(TransformTweens, PassHalfwayAndEndOnTheirValue) {
@@ -64,6 +66,8 @@ struct KillCase {
   float height;                            // afterwards
   int completions;
 };
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenKills : public TweenTest, public ::testing::WithParamInterface<KillCase> {};
 

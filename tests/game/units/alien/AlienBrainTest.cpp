@@ -28,6 +28,8 @@ struct TimingCase {
   const char* next;
 };
 
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
+
 class StateTimings : public AlienFixture, public ::testing::WithParamInterface<TimingCase> {};
 
 TEST_P(StateTimings, LeaveOnTheFirstFrameTheTimeIsReached) {
@@ -67,6 +69,8 @@ struct PriorityCase {
   std::vector<FSMStateType> missing;  // kinds the brain does not hold
   const char* next;
 };
+
+void PrintTo(const PriorityCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckPriorities : public AlienFixture, public ::testing::WithParamInterface<PriorityCase> {};
 
@@ -208,6 +212,8 @@ struct TurnCase {
   float expectedYaw;  // in (-180, 180]
   std::vector<RotationDir> animation;  // one per step, then None
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class StepTurns : public AlienFixture, public ::testing::WithParamInterface<TurnCase> {};
 

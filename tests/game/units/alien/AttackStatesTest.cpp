@@ -22,6 +22,8 @@ struct EligibilityCase {
   std::set<int> chosen;
 };
 
+void PrintTo(const EligibilityCase& c, std::ostream* os) { *os << c.name; }
+
 class AbilityChoice : public AlienFixture, public ::testing::WithParamInterface<EligibilityCase> {};
 
 TEST_P(AbilityChoice, OnlyEligibleAbilitiesAreChosen) {

@@ -34,6 +34,8 @@ struct ParameterCase {
   const char* trigger;
 };
 
+void PrintTo(const ParameterCase& c, std::ostream* os) { *os << c.name; }
+
 class BridgeParameters : public Bridge, public ::testing::WithParamInterface<ParameterCase> {};
 
 TEST_P(BridgeParameters, EachAlienEventSetsItsTrigger) {
@@ -72,6 +74,8 @@ struct ClipEventCase {
   const char* name;
   double seconds;  // clip length times the event's normalised time, from the clip's start
 };
+
+void PrintTo(const ClipEventCase& c, std::ostream* os) { *os << c.name; }
 
 class ClipEvents : public Bridge, public ::testing::WithParamInterface<ClipEventCase> {};
 

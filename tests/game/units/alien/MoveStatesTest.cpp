@@ -49,6 +49,8 @@ struct StrafeCase {
   float x;  // the alien starts at 0 facing +z: its left is -x
 };
 
+void PrintTo(const StrafeCase& c, std::ostream* os) { *os << c.name; }
+
 class TierOneStrafe : public MoveStates, public ::testing::WithParamInterface<StrafeCase> {};
 
 TEST_P(TierOneStrafe, WalksToTheLeftPointThenStrafesOneUnitEachSide) {
@@ -117,6 +119,8 @@ struct ProbeCase {
   glm::vec3 after;                // where the move ends
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
+
 class ProbeChoices : public MoveStates, public ::testing::WithParamInterface<ProbeCase> {};
 
 TEST_P(ProbeChoices, FirstRuleThatAppliesDecides) {
@@ -173,6 +177,8 @@ struct CloseInCase {
   glm::vec3 target;
 };
 
+void PrintTo(const CloseInCase& c, std::ostream* os) { *os << c.name; }
+
 class CloseIn : public MoveStates, public ::testing::WithParamInterface<CloseInCase> {};
 
 TEST_P(CloseIn, AttacksOnlyFacingWithinTheStepAndNearerThanSeven) {
@@ -214,6 +220,8 @@ struct TierThreeCase {
   bool dead, web, stunned;
   const char* next;
 };
+
+void PrintTo(const TierThreeCase& c, std::ostream* os) { *os << c.name; }
 
 class TierThreeChecks : public MoveStates, public ::testing::WithParamInterface<TierThreeCase> {};
 
