@@ -133,7 +133,9 @@ TEST(FrozenMidSessionTest, TheBuiltInSessionWaitsOutAThirtySecondFreezeAndPlaysO
           WoundInTheStore(folder, *game::PersistentData().PlayFabPlayerId(), stats.CurrentHP);
           wounded = true;
         }
-        if (wounded && !frozenAt)
+        // The whole log is looked through only once the tap may be in it: a copy of it every frame
+        // costs minutes under the sanitizers.
+        if (wounded && !frozenAt && log.ContainsPart(": tap \"hub_in_range\""))
           for (const auto& entry : log.Entries())
             if (entry.text.find(", round ") != std::string::npos &&
                 entry.text.find(": tap \"hub_in_range\"") != std::string::npos)
