@@ -33,7 +33,7 @@ device::DeviceProfile NewPhone(std::optional<std::uint64_t> seed) {
   profile.androidIdSeed = identity() & 0x7fffffffffffffffULL;
   const std::string hex = "0123456789abcdef";
   const std::string letters = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-  profile.app = {
+  profile.app.Value() = {
       {"email", "pilot-" + RandomText(12, hex, identity) + "@example.invalid"},
       // Meets the password rules: a capital, a digit and a special character, 20 characters.
       {"password", "Os" + RandomText(14, letters, entropy) + "7#q!"},
@@ -43,8 +43,9 @@ device::DeviceProfile NewPhone(std::optional<std::uint64_t> seed) {
 }
 
 std::string Member(const device::DeviceProfile& profile, const char* name) {
-  const auto it = profile.app.find(name);
-  return it != profile.app.end() && it->is_string() ? it->get<std::string>() : std::string{};
+  const auto& app = profile.app.Value();
+  const auto it = app.find(name);
+  return it != app.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ std::string RememberPlayer(const std::string& dataDir, const std::string& player
   auto loaded = device::LoadProfileFile(own);
   if (!loaded.profile) return loaded.error;
   if (RememberedPlayer(*loaded.profile) == playerId) return {};
-  loaded.profile->app["player_id"] = playerId;
+  loaded.profile->app.Value()["player_id"] = playerId;
   return device::SaveProfileFile(own, *loaded.profile);
 }
 
@@ -111,8 +112,9 @@ std::string FightScenarioFile(const std::string& contentDir, const device::Devic
 }
 
 bool PlaysTutorials(const device::DeviceProfile& profile) {
-  const auto it = profile.app.is_object() ? profile.app.find("tutorials") : profile.app.end();
-  return it == profile.app.end() || !it->is_boolean() || it->get<bool>();
+  const auto& app = profile.app.Value();
+  const auto it = app.is_object() ? app.find("tutorials") : app.end();
+  return it == app.end() || !it->is_boolean() || it->get<bool>();
 }
 
 std::string FirstFightScenarioFile(const std::string& contentDir, const device::DeviceProfile& profile) {

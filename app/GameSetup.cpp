@@ -17,7 +17,7 @@
 #include "device/Device.h"
 #include "device/GpxTrack.h"
 #include "engine/Application.h"
-#include "engine/Assets.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "maptiles/MapData.h"
 #include "maptiles/OsmFileMapData.h"
@@ -117,10 +117,8 @@ std::optional<SetupFailure> PrepareMapData(const GameOptions& options) {
 
 std::optional<SetupFailure> PrepareBackend(const GameOptions& options, GameSetup& setup) {
   const auto connected =
-      ConnectGameBackend({options.backendUrl, setup.dataDir, engine::Assets::Root(), options.sessionSeed, options.paced},
-                         &setup.embedded);
+      ConnectGameBackend({options.backendUrl, setup.dataDir, engine::Assets::Root(), options.sessionSeed}, &setup.embedded);
   setup.reach = connected.reach;
-  setup.paced = connected.paced;
   if (connected.error.empty()) return std::nullopt;
   if (connected.badArgument) return Failure(exit_code::kBadArguments, connected.error);
   if (!options.backendUrl.empty() || !IsDamagedStore(connected.error)) return Failure(exit_code::kCannotRun, connected.error);

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "ExitCodes.h"
 #include "GameBackend.h"
@@ -25,8 +26,9 @@ std::string ActiveSceneName() {
 }
 
 std::string PlayerName(const device::DeviceProfile& profile) {
-  const auto it = profile.app.find("name");
-  return it != profile.app.end() && it->is_string() ? it->get<std::string>() : std::string{};
+  const auto& app = profile.app.Value();
+  const auto it = app.find("name");
+  return it != app.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
 
 // The exit code, with the outcome's text in the facts (and on the error stream when it went wrong).

@@ -8,7 +8,7 @@
 #include "GameSetup.h"
 #include "RunOutcome.h"
 #include "StopSignals.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "engine/Engine.h"
@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
   using Scenes = game::SceneLoader::Scenes;
   eng.Boot(game::SceneLoader::SceneName(options.designView ? Scenes::DesignView : Scenes::BootScene));
   if (!options.designView) game::TutorialManager::Instance()->SetTutorialsEnabled(app::PlaysTutorials(setup.phone.profile));
-  app::RunFrames(eng, options, ended, setup.paced.get());
+  app::RunFrames(eng, options, ended);
   return app::FinishRun(eng, options, setup);
 }

@@ -12,6 +12,7 @@
 #include "backend/HttpTransport.h"
 #include "engine/All.h"
 #include "server/HttpServer.h"
+#include "server/CloudFunctions.h"
 #include "server/Service.h"
 
 namespace {

@@ -14,13 +14,14 @@
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Playfab/PlayfabAuthenticator.h"
-#include "Scripts/Core/Pools/ProjectileFactory.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Units/Weapons/Bullet.h"
+#include "Scripts/Units/Weapons/ProjectileFactory.h"
 #include "backend/EmbeddedTransport.h"
 #include "device/Device.h"
 #include "engine/All.h"
+#include "engine/Assets.h"
 #include "server/Service.h"
 
 namespace {

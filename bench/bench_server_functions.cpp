@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "server/CloudFunctions.h"
 #include "server/Service.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "Secrets.h"
 #include "SessionTickets.h"
 #include "server/ApiError.h"
+#include "server/CloudFunctions.h"
 #include "server/Database.h"
 #include "server/PushBus.h"
 #include "server/SaveClock.h"

@@ -13,7 +13,7 @@
 #include "Scripts/AR/FightLog.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Manager/LoadSceneManager.h"
 #include "Scripts/Map/MapSceneManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"

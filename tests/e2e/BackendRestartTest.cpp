@@ -14,10 +14,10 @@
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "ScenarioTargets.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Player/FitnessData.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "backend/EmbeddedTransport.h"
 #include "device/Device.h"
@@ -96,7 +96,7 @@ TEST_P(BackendRestartTest, TheBackendHoldsEveryStepAndTheHubVisit) {
   service = Start(true);
   device::DeviceProfile phone;
   phone.androidId = "0123456789abcd37";
-  phone.app = {{"email", "restart@example.invalid"}, {"password", "Str0ng!pass"}, {"name", "Restart"}};
+  phone.app.Value() = {{"email", "restart@example.invalid"}, {"password", "Str0ng!pass"}, {"name", "Restart"}};
   device::Device::Configure(phone);
   std::string error;
   auto script = app::ChooseScenario("", engine::Assets::Root(), phone, true, error);

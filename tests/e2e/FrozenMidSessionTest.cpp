@@ -14,11 +14,11 @@
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "ScenarioTargets.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "backend/EmbeddedTransport.h"
 #include "device/Device.h"
@@ -95,7 +95,7 @@ TEST(FrozenMidSessionTest, TheBuiltInSessionWaitsOutAThirtySecondFreezeAndPlaysO
   auto service = E2EServiceIn(folder, std::make_shared<EngineTimeClock>());
   device::DeviceProfile phone;
   phone.androidId = "0123456789abcd39";
-  phone.app = {{"email", "frozen@example.invalid"}, {"password", "Str0ng!pass"}, {"name", "Frozen"}};
+  phone.app.Value() = {{"email", "frozen@example.invalid"}, {"password", "Str0ng!pass"}, {"name", "Frozen"}};
   device::Device::Configure(phone);
   std::string error;
   auto script = app::ChooseScenario("", engine::Assets::Root(), phone, true, error);
@@ -133,9 +133,7 @@ TEST(FrozenMidSessionTest, TheBuiltInSessionWaitsOutAThirtySecondFreezeAndPlaysO
           WoundInTheStore(folder, *game::PersistentData().PlayFabPlayerId(), stats.CurrentHP);
           wounded = true;
         }
-        // The whole log is looked through only once the tap may be in it: a copy of it every frame
-        // costs minutes under the sanitizers.
-        if (wounded && !frozenAt && log.ContainsPart(": tap \"hub_in_range\""))
+        if (wounded && !frozenAt)
           for (const auto& entry : log.Entries())
             if (entry.text.find(", round ") != std::string::npos &&
                 entry.text.find(": tap \"hub_in_range\"") != std::string::npos)

@@ -10,7 +10,7 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "backend/Transport.h"
 #include "device/Device.h"

@@ -7,7 +7,7 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Manager/InventoryUpdateSender.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/ScreenManager.h"
@@ -21,7 +21,7 @@
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/UI/ItemInfo/ItemInfoScreen.h"
 #include "Scripts/UI/ItemInfo/ItemInfoScreenHandler.h"
-#include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
+#include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "backend/EmbeddedTransport.h"
 #include "device/Device.h"
 #include "engine/All.h"

@@ -9,7 +9,7 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Map/Spaceship.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"

@@ -11,7 +11,7 @@
 
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Playfab/PushConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Map/HubManager.h"
 #include "Scripts/Map/MapSceneManager.h"

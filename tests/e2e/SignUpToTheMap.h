@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Map/MapSceneManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "backend/EmbeddedTransport.h"

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "Scripts/AR/ARSceneStartData.h"
+#include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Manager/InventoryUpdateSender.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
-#include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "engine/All.h"
 
 inline void TakeTheStarterPack(engine::Engine& eng) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "server/CloudFunctions.h"
 #include "server/ManualClock.h"
 #include "server/Service.h"
 

@@ -10,7 +10,7 @@
 #include "Scripts/AR/PlayerStateRecord.h"
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Hubs/InvasionInfo.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "engine/Time.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "Scripts/Core/Data/Hubs/InvasionInfo.h"
 #include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

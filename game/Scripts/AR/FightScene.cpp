@@ -12,7 +12,7 @@
 #include "Scripts/AR/FightTemplates.h"
 #include "Scripts/AR/GameStateTracker.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
-#include "Scripts/Core/Pools/ProjectileFactory.h"
+#include "Scripts/Units/Weapons/ProjectileFactory.h"
 #include "Scripts/Scriptables/DesignerAsset.h"
 #include "Scripts/Scriptables/Items/PotionItem.h"
 #include "Scripts/Scriptables/PrefabDatabase.h"

@@ -3,7 +3,7 @@
 #include "Scripts/AR/ARSpawnPlacer.h"
 #include "Scripts/AR/FightLayers.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
-#include "engine/Assets.h"
+#include "engine/Json.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "physics/BoxCollider.h"

@@ -5,7 +5,7 @@
 
 #include "Scripts/AR/ItemInstanceRecord.h"
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/Core/Data/Hubs/MapHubUpdateResult.h"
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Events/MapEvents.h"
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
+#include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Core/Data/Player/LevelUpData.h"
 #include "Scripts/Core/MonoSingleton.h"
 #include "Scripts/Core/Utils/Resolvers/QueueActionsResolver.h"
 #include "Scripts/UI/Popups/PopupTemplates.h"
 #include "Scripts/UI/Popups/Question_PopUp.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
-#include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardScreen.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardScreenTemplates.h"
 #include "ui/Canvas.h"

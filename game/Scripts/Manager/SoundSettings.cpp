@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/All.h"
-#include "engine/Assets.h"
+#include "engine/Json.h"
 
 namespace game {
 

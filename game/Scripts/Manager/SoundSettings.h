@@ -7,7 +7,7 @@
 // logged and left out; the others still load.
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "audio/FeedbackPlayer.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Utils/PlayerPrefWrapper.h"
 #include "Scripts/Manager/LowLightVerdict.h"
 #include "ar/ARSession.h"
@@ -26,11 +27,21 @@ bool LoaderInitialised() {
   return ar::XRLoaderManager::ActiveLoader() || ar::XRLoaderManager::IsInitializationComplete();
 }
 
+// The AR manager's answer once its check has ended; unknown while it has not, or while there is no
+// AR manager (a settings read never creates one).
+std::optional<bool> DeviceArCompatibility() {
+  if (!XRManager::Exist()) return std::nullopt;
+  const XRManager* xr = XRManager::Instance();
+  if (!xr || !xr->IsCompatibilityKnown()) return std::nullopt;
+  return xr->IsCompatible();
+}
+
 }  // namespace
 
 engine::Event<bool>& XRManager::OnLowLightCheck() { return engine::RunState<XRManagerEvents>().onLowLightCheck; }
 
 void XRManager::Init() {
+  LocalDataStorage::SetArCompatibilitySource(DeviceArCompatibility);
   _forcedNotCompatible =
       _forceNotCompatible && _orbitSnareSettings.CurrentEnvironment != OrbitsnareSettings::Environment::Production;
   _initialised = true;

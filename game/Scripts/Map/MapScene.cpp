@@ -1,7 +1,7 @@
 #include "Scripts/Map/MapScene.h"
 
 #include "Scripts/Core/Pooling/Factory/MapTapFactory.h"
-#include "Scripts/Core/Scenes/GameObjectToggler.h"
+#include "Scripts/Manager/GameObjectToggler.h"
 #include "Scripts/Fitness/FitnessDataCounter.h"
 #include "Scripts/Manager/EquipManager.h"
 #include "Scripts/Map/BuildingInRangeCheck.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/Assets.h"
+#include "engine/Json.h"
 
 namespace anim {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/Assets.h"
+#include "engine/Json.h"
 #include "engine/Transform.h"
 
 namespace ar {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "engine/Assets.h"
+#include "engine/Json.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "protocol/JsonCodec.h"

@@ -144,8 +144,9 @@ std::string SetAndroidIdSeed(DeviceProfile& profile, std::string_view key, const
 std::string SetAppTutorials(DeviceProfile& profile, std::string_view key, const FieldValue& value) {
   bool tutorials = true;
   if (auto error = SetBool(tutorials, key, value); !error.empty()) return error;
-  if (!profile.app.is_object()) profile.app = nlohmann::json::object();
-  profile.app["tutorials"] = tutorials;
+  auto& app = profile.app.Value();
+  if (!app.is_object()) app = nlohmann::json::object();
+  app["tutorials"] = tutorials;
   return {};
 }
 

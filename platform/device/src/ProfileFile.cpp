@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "ProfileFields.h"
-#include "engine/Assets.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace device {
@@ -48,8 +48,9 @@ std::string ReadMembers(DeviceProfile& profile, const nlohmann::json& json) {
     if (key == "app") {
       if (!value.is_object()) return "app: expected an object";
       // Member by member, so that a file naming one keeps the others of the profile it is read over.
-      if (!profile.app.is_object()) profile.app = nlohmann::json::object();
-      for (const auto& [member, memberValue] : value.items()) profile.app[member] = memberValue;
+      auto& app = profile.app.Value();
+      if (!app.is_object()) app = nlohmann::json::object();
+      for (const auto& [member, memberValue] : value.items()) app[member] = memberValue;
     } else if (key == "permissions") {
       error = ReadPermissions(profile, value);
     } else if (detail::IsProfileGroup(key)) {
@@ -126,7 +127,7 @@ nlohmann::json ProfileToJson(const DeviceProfile& profile) {
                                                       {"answers", AnswersJson(permission.answers)},
                                                       {"answer", detail::ScriptedAnswerName(permission.answer)}};
   }
-  if (profile.app.is_object()) json["app"] = profile.app;
+  if (profile.app.Value().is_object()) json["app"] = profile.app.Value();
   return json;
 }
 

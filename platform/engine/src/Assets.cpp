@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {

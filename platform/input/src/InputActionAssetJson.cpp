@@ -1,7 +1,7 @@
 // Reading an action description from its JSON text.
 #include <nlohmann/json.hpp>
 
-#include "engine/Assets.h"
+#include "engine/Json.h"
 #include "input/InputAction.h"
 
 namespace input {

@@ -5,7 +5,7 @@
 
 #include "MemberReader.h"
 #include "StepParser.h"
-#include "engine/Assets.h"
+#include "engine/Json.h"
 
 namespace scenario {
 

@@ -14,8 +14,8 @@
 // again as the same value. Writing keeps the members in the order of the list and writes none as
 // null, unless the member's rule leaves it out.
 //
-//   Sections: options · errors · values · templates (optional, list, map, enumeration) ·
-//   adapters · object reader and writer
+//   Sections: options · errors · values and templates (optional, list, map, enumeration; declared
+//   in JsonRecord.h) · adapters · object reader and writer
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -76,47 +76,9 @@ class JsonReadError {
   std::string _message;
 };
 
-// ---- values ----
+// ---- values and templates: declared in JsonRecord.h, defined here and in JsonCodec.cpp ----
 
-bool JsonRead(const JsonValue& json, bool& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, int& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, std::int64_t& out, JsonReadError& error);
-// Any number that rounds to a finite float: the float's largest value as written reads back.
-bool JsonRead(const JsonValue& json, float& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, double& out, JsonReadError& error);
-bool JsonRead(const JsonValue& json, std::string& out, JsonReadError& error);  // null reads as "" (see nullIsAbsent)
-bool JsonRead(const JsonValue& json, UtcTime& out, JsonReadError& error);      // DateTime.h
-bool JsonRead(const JsonValue& json, RawJson& out, JsonReadError& error);      // any value
-
-JsonOut JsonWrite(bool value);
-JsonOut JsonWrite(int value);
-JsonOut JsonWrite(std::int64_t value);
-JsonOut JsonWrite(float value);  // the float's shortest text: 0.4f is written 0.4
-JsonOut JsonWrite(double value);
-JsonOut JsonWrite(const std::string& value);
 JsonOut JsonWrite(const char* value) = delete;  // would silently turn into a bool
-JsonOut JsonWrite(UtcTime value);
-JsonOut JsonWrite(const RawJson& value);
-
-// ---- templates ----
-
-template <class T>
-bool JsonRead(const JsonValue& json, std::optional<T>& out, JsonReadError& error);
-template <class T>
-bool JsonRead(const JsonValue& json, std::vector<T>& out, JsonReadError& error);
-template <class K, class V>
-bool JsonRead(const JsonValue& json, std::map<K, V>& out, JsonReadError& error);
-template <NamedEnum E>
-bool JsonRead(const JsonValue& json, E& out, JsonReadError& error);
-
-template <class T>
-JsonOut JsonWrite(const std::optional<T>& value);
-template <class T>
-JsonOut JsonWrite(const std::vector<T>& value);
-template <class K, class V>
-JsonOut JsonWrite(const std::map<K, V>& value);
-template <NamedEnum E>
-JsonOut JsonWrite(E value);
 
 namespace json_detail {
 bool ReadInteger(const JsonValue& json, long long& out, JsonReadError& error);
@@ -330,8 +292,8 @@ class JsonObjectWriter {
   JsonOut _object = JsonOut::object();
 };
 
-// A record (or any value of the codec) as compact JSON text; a text member that is not valid
-// UTF-8 is written with replacement characters instead of failing the whole record.
+// A text member that is not valid UTF-8 is written with replacement characters instead of failing
+// the whole record.
 template <class T>
 std::string ToJsonText(const T& record) {
   return JsonWrite(record).dump(-1, ' ', false, JsonOut::error_handler_t::replace);

@@ -28,4 +28,5 @@ JsonOut WriteRecord(const T& value) {
     return ::protocol::json_detail::ReadRecord(json, out, error);                                     \
   }                                                                                                 \
   ::protocol::JsonOut JsonWrite(const Type& value) { return ::protocol::json_detail::WriteRecord(value); } \
+  std::string ToJsonText(const Type& value) { return ::protocol::ToJsonText<Type>(value); }          \
   ORBITSNARE_JSON_ROUND_TRIP(Type)

@@ -10,12 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "server/CloudFunctions.h"
 #include "server/PushBus.h"
 #include "server/ServiceOptions.h"
 #include "server/WriteGroups.h"
 
 namespace server {
+
+class CloudFunctionRegistry;  // server/CloudFunctions.h, where the functions are registered
 
 struct Answer {
   int status = 200;

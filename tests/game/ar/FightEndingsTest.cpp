@@ -8,6 +8,7 @@
 #include "FightSceneFixture.h"
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Manager/GameManager.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

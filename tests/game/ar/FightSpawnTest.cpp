@@ -7,6 +7,7 @@
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Weapons/ProjectileGun.h"
 #include "engine/Template.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "Scripts/Units/Weapons/ChargeableGun.h"
 #include "Scripts/Units/Weapons/MeleeWeapon.h"
 #include "Scripts/Units/Weapons/ProjectileGun.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

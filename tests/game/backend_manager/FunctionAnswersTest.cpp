@@ -5,6 +5,7 @@
 #include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Timers/TimerManager.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

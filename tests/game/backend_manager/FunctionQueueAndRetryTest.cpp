@@ -3,6 +3,7 @@
 
 #include "FunctionsFixture.h"
 #include "Scripts/Manager/TaskManager.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(FunctionQueueAndRetryTest, QueuedStateChangesLeaveInOrderASecondApartWith
   ASSERT_TRUE(Until([&] { return resolved.done() && removed.done() && rewarded.done() && created.done(); }));
 
   std::vector<SentCall> sent;
-  for (const auto& call : *calls)
+  for (const auto& call : Calls())
     if (call.name == "ResolveTask" || call.name == "RemoveItemFromInventory" || call.name == "GetRewardForInvasion" ||
         call.name == "CreateTask")
       sent.push_back(call);

@@ -1,6 +1,7 @@
 // What each cloud-function operation sends: its function name and its parameter exactly as the
 // backend receives it (member names, texts as JSON strings, enumerations as integers).
 #include "FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

@@ -24,20 +24,7 @@ class FunctionsTest : public ManagerTest {
       PlayFabManager::FUNC_GRANT_SPECIAL_REWARD, PlayFabManager::FUNC_ONHEALTH_REFILL,
       PlayFabManager::FUNC_TEST_ATTACK,          PlayFabManager::FUNC_DELETE_PLAYER_NAME};
 
-  void SetUp() override {
-    ManagerTest::SetUp();
-    Outcome in;
-    game::PlayfabAuthenticator auth;
-    auth.RegisterUser(kEmail, kPassword, [&](const backend::RegisterPlayFabUserResult& r) {
-      Settings().SetPlayFabPlayerId(r.PlayFabId);
-      playerId = r.PlayFabId;
-      ++in.successes;
-    }, in.error());
-    ASSERT_TRUE(Until([&] { return in.done(); }));
-    ASSERT_EQ(in.successes, 1);
-    for (const auto& name : FUNCTIONS) AnswerWith(name, nlohmann::json::object());
-    AnswerWith(PlayFabManager::FUNC_ONTUTORIALFINISHED, nlohmann::json::array());
-  }
+  void SetUp() override;  // FunctionsFixture.cpp
 
   // One operation of the manager, started with the outcome's callbacks.
   using Call = std::function<void(PlayFabManager&, Outcome&)>;

@@ -6,6 +6,7 @@
 #include "ManagerFixture.h"
 #include "Scripts/Manager/GoogleManager.h"
 #include "device/GamesService.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ class GoogleSignInTest : public ManagerTest {
     options.contentDir = engine::Assets::Root();
     options.gamesServiceKey = GamesService::MakeServerKey();
     options.clock = std::make_shared<PhoneClock>();
-    service = std::make_shared<server::Service>(options);
-    calls->clear();
-    game::BackendConnection::Connect(
-        std::make_unique<RecordingTransport>(std::make_unique<backend::EmbeddedTransport>(service), calls));
-    game::BackendConnection::Client().SetTitleId("ORBDEV");
+    ConnectService(options);
     google = engine::GameObject::Create("GoogleManager")->AddComponent<game::GoogleManager>();
   }
 

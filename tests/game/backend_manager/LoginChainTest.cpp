@@ -3,6 +3,7 @@
 
 #include "ManagerFixture.h"
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
+#include "game/backend_manager/SentCalls.h"
 #include "protocol/DateTime.h"
 #include "crashreport/CrashReport.h"
 #include "server/TempContent.h"
@@ -117,7 +118,7 @@ TEST_F(LoginChainTest, AReturningPlayerLogsInByDeviceWithTheirStoredMeasuresName
   });
   ListenForAllData();
 
-  calls->clear();
+  ForgetCalls();
   Outcome out;
   Manager().LoginWithDeviceId(out.success(), out.error());
   ASSERT_TRUE(Until([&] { return allData.raised > 0 || !out.errors.empty(); }));
@@ -168,7 +169,7 @@ TEST_F(LoginChainTest, OnAfterLoginTimeOutsAreSentAgainUpToThreeSendsInAll) {
     BootEmpty();
     StartService(engine::Assets::Root());
     log.Clear();
-    received.clear();
+    ForgetReceived();
     allData = {};
     ListenForAllData();
     Client().Faults().FailNext("OnAfterLogin", c.errorCode, c.timeOuts, backend::FaultStage::AfterService);

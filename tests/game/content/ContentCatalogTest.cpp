@@ -91,12 +91,12 @@ TEST_F(ContentCatalogTest, EveryCatalogItemHasADefinitionAndEveryDefinitionACata
     const ClassShape& shape = Shapes().at(classes.at(definition->FriendlyID));
     EXPECT_EQ(item.Tags, std::vector<std::string>{std::string(EnumName(shape.kind))}) << "one tag: the kind";
     EXPECT_EQ(definition->InventoryItemType, shape.kind);
-    EXPECT_EQ(Keys(item.DisplayProperties), shape.members) << "every stat given, and nothing the class ignores";
+    EXPECT_EQ(Keys(item.DisplayProperties.Value()), shape.members) << "every stat given, and nothing the class ignores";
     EXPECT_FALSE(definition->Title.Neutral.empty());
     EXPECT_FALSE(definition->Description.Neutral.empty());
     EXPECT_TRUE(definition->AreDataTheSame(item)) << "the next login finds nothing to refresh";
     if (definition->InventoryItemType == InventoryItemType::Throwable)
-      EXPECT_TRUE(std::regex_match(item.DisplayProperties.value("HexColor", ""), std::regex("#[0-9A-F]{6}")))
+      EXPECT_TRUE(std::regex_match(item.DisplayProperties.Value().value("HexColor", ""), std::regex("#[0-9A-F]{6}")))
           << "throwable colours are upper-case #RRGGBB";
   }
 }

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "Scripts/Core/Data/Inventory/CatalogItem.h"
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
-#include "engine/Assets.h"
+#include "engine/Json.h"
 #include "helpers/EngineTest.h"
 
 class ShippedContent : public EngineTest {

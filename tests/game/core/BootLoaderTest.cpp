@@ -1,6 +1,6 @@
-#include "Scripts/Core/Scenes/BootLoader.h"
+#include "Scripts/Boot/BootLoader.h"
 
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 #include <cstdlib>
 
 #include "helpers/EngineTest.h"

@@ -1,6 +1,6 @@
 #include "Scripts/Manager/GameManager.h"
 
-#include "Scripts/Core/Scenes/GameObjectToggler.h"
+#include "Scripts/Manager/GameObjectToggler.h"
 #include "helpers/EngineTest.h"
 
 namespace {

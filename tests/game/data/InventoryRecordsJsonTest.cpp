@@ -186,7 +186,7 @@ TEST_F(InventoryRecordsJson, CatalogItems) {
          EXPECT_EQ(c.AlternateIds->at(0).Value, "weapon_heatgun");
          EXPECT_EQ(LocalizedString(c.Title).Neutral, "Heat gun");
          EXPECT_EQ(c.Tags, std::vector<std::string>{"Projectile"});
-         EXPECT_EQ(c.DisplayProperties["Damage"], 12);
+         EXPECT_EQ(c.DisplayProperties.Value()["Damage"], 12);
        }},
   });
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 
 template <class T>

@@ -12,6 +12,7 @@
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/XRManager.h"
 #include "Scripts/UI/Loading/LoadingScreenUIController.h"

@@ -8,6 +8,7 @@
 #include "Scripts/UI/MapUI/Hub/UIHealRoom.h"
 #include "Scripts/UI/MapUI/Hub/UITaskRoom.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 #include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 #include "ui/UiObject.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "Scripts/UI/MapUI/Hub/JailAlienButton.h"
 #include "Scripts/UI/MapUI/Hub/UIJailHubRoom.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 #include "ui/Canvas.h"
 #include "ui/UiDriver.h"
 #include "ui/UiObject.h"

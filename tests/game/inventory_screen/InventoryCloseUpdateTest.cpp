@@ -6,6 +6,7 @@
 #include "Scripts/Manager/InventoryUpdateSender.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

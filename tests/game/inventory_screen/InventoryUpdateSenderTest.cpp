@@ -2,6 +2,7 @@
 // and sent with the next update or after the next download, its favourite changes included.
 #include "Scripts/Manager/InventoryUpdateSender.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Scripts/UI/ItemInfo/ItemPotionsScreen.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
 #include "Scripts/UI/ItemInfo/TransferScreen.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // data a test lays out tile by tile, and "OnMapUpdate" played by a test double.
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "game/backend_manager/SentCalls.h"
 #include "protocol/DateTime.h"
 #include "Scripts/Core/Playfab/PlayfabAuthenticator.h"
 #include "Scripts/Map/HubManager.h"

@@ -1,5 +1,6 @@
 // The fitness consent and location screens that stand between a login and the map, in each answer
 // the phone's user can give.
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <vector>
 

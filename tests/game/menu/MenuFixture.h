@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Playfab/PlayfabAuthenticator.h"
-#include "Scripts/Core/Scenes/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Manager/LoadSceneManager.h"
 #include "Scripts/Manager/PlayFabManager.h"
@@ -18,6 +18,7 @@
 #include "device/Device.h"
 #include "device/LocationService.h"
 #include "device/Permissions.h"
+#include "engine/Assets.h"
 #include "helpers/EngineTest.h"
 #include "server/Service.h"
 #include "ui/UiDriver.h"

@@ -17,6 +17,7 @@
 #include "Scripts/UI/MapUI/Menus/SoundSettingsScreen.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardScreenTemplates.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 #include "ui/UiObject.h"
 
 namespace {

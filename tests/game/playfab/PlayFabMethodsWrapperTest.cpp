@@ -1,10 +1,13 @@
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "BackendFixture.h"
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "crashreport/CrashReport.h"
+#include "server/CloudFunctions.h"
 
 namespace {
 

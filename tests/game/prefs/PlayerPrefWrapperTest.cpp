@@ -2,7 +2,7 @@
 #include <locale>
 
 #include "Scripts/Core/Data/Json/JsonRecordCodec.h"
-#include "Scripts/Core/Utils/PlayerPrefWrapper.h"
+#include "Scripts/Core/Utils/PlayerPrefArrays.h"
 #include "helpers/EngineTest.h"
 
 namespace {

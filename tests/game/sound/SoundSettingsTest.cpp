@@ -1,7 +1,8 @@
 // The designer's sound dictionaries from JSON: good entries become players, bad ones are logged and
 // left out without costing the others.
-#include <string>
+#include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 #include "Scripts/Manager/SoundSettings.h"
 #include "helpers/EngineTest.h"
 

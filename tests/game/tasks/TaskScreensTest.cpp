@@ -11,6 +11,7 @@
 #include "Scripts/UI/Tasks/TasksScreen.h"
 #include "Scripts/UI/Tasks/UITaskRewardSlot.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 #include "ui/UiObject.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // operation of its pages is refused with a warning and changes nothing.
 #include <functional>
 
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Utils/PlayerPrefWrapper.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/UI/TestScene/TestDirectionPage.h"
@@ -10,6 +10,7 @@
 #include "Scripts/UI/TestScene/TestLevellingData.h"
 #include "Scripts/UI/TestScene/TestMapBehaviourData.h"
 #include "TestSceneFixture.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

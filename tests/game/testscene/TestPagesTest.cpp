@@ -5,6 +5,7 @@
 #include "Scripts/Core/Utils/PlayerPrefWrapper.h"
 #include "Scripts/Manager/GameManager.h"
 #include "TestSceneFixture.h"
+#include "game/backend_manager/SentCalls.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "Scripts/AR/PlayerMovement.h"
 #include "ar/ARPoseDriver.h"
 #include "game/ar/FightSceneFixture.h"
+#include "game/backend_manager/SentCalls.h"
 #include "input/Devices.h"
 #include "ui/Text.h"
 #include "ui/UiObject.h"

@@ -12,6 +12,7 @@
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Tutorial/TutorialPlayer.h"
 #include "game/backend_manager/FunctionsFixture.h"
+#include "game/backend_manager/SentCalls.h"
 #include "game/tutorial/StubTutorial.h"
 #include "input/Devices.h"
 #include "input/Touch.h"

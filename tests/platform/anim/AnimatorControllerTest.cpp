@@ -4,7 +4,7 @@
 #include <string>
 
 #include "anim/AnimatorController.h"
-#include "engine/Assets.h"
+#include "engine/Json.h"
 
 namespace {
 

@@ -77,7 +77,7 @@ TEST_F(ProfileFileTest, AFullProfileIsReadMemberByMember) {
   EXPECT_FALSE(p.ar.lightEstimates[1]);
   EXPECT_EQ(p.ar.lightEstimates[2]->mainLightColor.g, 0.3f);
   EXPECT_EQ(p.ar.lightEstimates[2]->mainLightBrightness, 0.9f);
-  EXPECT_EQ(p.app["player"]["email"], "a@example.invalid");
+  EXPECT_EQ(p.app.Value()["player"]["email"], "a@example.invalid");
 }
 
 TEST_F(ProfileFileTest, AnEmptyProfileIsTheDefaultPhone) {
@@ -99,7 +99,7 @@ TEST_F(ProfileFileTest, ASavedProfileReadsBackTheSameAndOnlyItsOwnerCanReadIt) {
   saved.ar.needsInstall = true;
   saved.ar.lightEstimates = {device::LightEstimate::Grey(0.4f), std::nullopt,
                              device::LightEstimate{device::Color{0.1f, 0.2f, 0.3f, 0.5f}, 0.7f}};
-  saved.app = {{"password", "s3cret!"}};
+  saved.app.Value() = {{"password", "s3cret!"}};
   const auto file = Write("{}");
   ::chmod(file.c_str(), 0644);
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/Assets.h"
+#include "engine/Json.h"
 
 namespace {
 

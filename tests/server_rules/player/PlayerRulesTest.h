@@ -13,6 +13,7 @@
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
 #include "Scripts/Core/Data/Inventory/RemoveItemFromInventoryResponse.h"
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Player/FitnessData.h"
 #include "Scripts/Core/Data/Player/PlayerStats.h"

@@ -21,6 +21,7 @@
 #include "Scripts/Core/Data/Hubs/MapHubUpdateResult.h"
 #include "Scripts/Core/Data/Hubs/MapUpdateInfo.h"
 #include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Player/PlayerStats.h"
 #include "Scripts/Core/Data/ServerResults/ARSceneResponses.h"

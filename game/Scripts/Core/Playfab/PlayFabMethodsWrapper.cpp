@@ -1,5 +1,6 @@
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"
 
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/ServerResults/BackendErrorJson.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "crashreport/CrashReport.h"

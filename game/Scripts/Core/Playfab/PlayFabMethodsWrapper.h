@@ -8,10 +8,10 @@
 #include <string>
 
 #include "Scripts/Core/Data/Inventory/InventoryItemReward.h"
+#include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Events/DataEvents.h"
 #include "Scripts/Core/Playfab/SessionRenewal.h"
-#include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "backend/Client.h"
 
 namespace game {

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "engine/All.h"
+#include "engine/Json.h"
 #include "kvstore/Store.h"
-#include "engine/Assets.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Core/Data/Json/JsonCodec.h"
+#include "Scripts/Core/Data/Json/JsonRecord.h"
 
 namespace game {
 
@@ -36,26 +36,16 @@ class PlayerPrefWrapper {
 
   // Stores the array as the game's JSON codec writes it, as one compact text. An array that has no
   // JSON text (a text that is not UTF-8) is logged and the stored value stays as it was.
+  // Defined in PlayerPrefArrays.h, which holds the JSON library.
   template <class T>
-  static void SetArray(const std::string& key, const std::vector<T>& array) {
-    StoreJson(key, JsonWrite(array));
-  }
+  static void SetArray(const std::string& key, const std::vector<T>& array);
 
   // The stored text, or defaultText when the key is missing, read as an array of T; none for an
   // empty or "null" text. A stored text that is no array of T is logged and its key deleted, and
   // defaultText is read in its place, so that one bad value cannot break every later start. The text
   // is read by the game's JSON codec, with its rules and its error report.
   template <class T>
-  static std::optional<std::vector<T>> GetArray(const std::string& key, const std::string& defaultText = "") {
-    std::optional<std::vector<T>> array;
-    ReadJson(key, defaultText, [&](const JsonValue& json, JsonReadError& error) {
-      std::vector<T> values;
-      if (!JsonRead(json, values, error)) return false;
-      array = std::move(values);
-      return true;
-    });
-    return array;
-  }
+  static std::optional<std::vector<T>> GetArray(const std::string& key, const std::string& defaultText = "");
 
  private:
   static void StoreJson(const std::string& key, const JsonOut& json);

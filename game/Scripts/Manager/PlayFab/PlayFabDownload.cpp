@@ -2,6 +2,7 @@
 // inventory -> charge timers, in parallel chains; the all-data event once all four are in.
 #include "Scripts/Manager/PlayFab/PlayFabDownload.h"
 
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendItemConversion.h"
 #include "Scripts/Core/Playfab/PlayFabMethodsWrapper.h"

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Scripts/AR/ARFightStartData.h"
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/GameplayEvents.h"

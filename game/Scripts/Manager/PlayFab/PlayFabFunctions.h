@@ -15,6 +15,7 @@
 #include "Scripts/Core/Data/Hubs/HubUpdateInfo.h"
 #include "Scripts/Core/Data/Hubs/MapUpdateInfo.h"
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
+#include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Core/Data/Player/TaskClientData.h"
 #include "Scripts/Core/Data/Player/TaskEnums.h"
 #include "Scripts/Core/Data/ServerResultParser.h"
@@ -24,7 +25,6 @@
 #include "Scripts/Core/Utils/Resolvers/QueueActionsResolver.h"
 #include "Scripts/Manager/PlayFab/PlayFabCommon.h"
 #include "Scripts/Tutorial/TutorialID.h"
-#include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Scriptables/Items/AmmoItem.h"
 #include "Scripts/Scriptables/Items/AreaOfEffectItem.h"
@@ -15,7 +16,7 @@
 #include "Scripts/Scriptables/Items/ResourceItem.h"
 #include "Scripts/Scriptables/Items/ShieldItem.h"
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
-#include "engine/Assets.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/RunState.h"
 

@@ -37,7 +37,7 @@ bool Read(const CatalogItem& item, bool logFailure,
           const std::function<bool(const JsonValue&, JsonReadError&)>& read) {
   static const JsonValue empty = JsonValue::object();
   JsonReadError error;
-  if (read(item.DisplayProperties.is_null() ? empty : item.DisplayProperties, error)) return true;
+  if (read(item.DisplayProperties.IsNull() ? empty : item.DisplayProperties.Value(), error)) return true;
   if (logFailure) {
     const auto friendlyId = PlayFabUtils::GetFriendlyIDFromCatalogAlternateIDs(item.AlternateIds);
     LogJsonReadFailure("the display properties of " + friendlyId.value_or(item.Id), error.Text());

@@ -1,11 +1,11 @@
 #include "Scripts/Tutorial/Actions/TutorialCombatAction4.h"
 
 #include "Scripts/AR/ARFightController.h"
+#include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Tutorial/TutorialArrowController.h"
 #include "Scripts/UI/CombatHUD/CircularGallery.h"
-#include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Alien/States/IdleRotationState.h"
 #include "Scripts/Units/Player/PlayerEntity.h"

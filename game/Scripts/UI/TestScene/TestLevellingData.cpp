@@ -1,5 +1,6 @@
 #include "Scripts/UI/TestScene/TestLevellingData.h"
 
+#include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
 #include "Scripts/Core/Data/ServerResults/ServerResultLevelling.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
-#include "Scripts/Core/Pools/ProjectileFactory.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
+#include "Scripts/Units/Weapons/ProjectileFactory.h"
 #include "engine/Routine.h"
 
 namespace game {

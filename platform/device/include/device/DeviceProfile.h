@@ -3,8 +3,6 @@
 // asked for a permission, its location setting, its step sensor and its AR side. The defaults are a
 // current Android phone with AR on which nothing is granted yet and whose user agrees to everything
 // asked. docs/device-profile.md lists every setting as the profile file and --device name it.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -14,6 +12,7 @@
 #include "device/ARProfile.h"
 #include "device/PermissionAnswer.h"
 #include "device/PermissionNames.h"
+#include "protocol/RawJson.h"
 
 namespace device {
 
@@ -77,7 +76,7 @@ struct DeviceProfile {
   SensorsProfile sensors;
   ARProfile ar;
   // The program's own data, kept in the profile file beside the device's; the device never reads it.
-  nlohmann::json app;
+  protocol::RawJson app;
 };
 
 }  // namespace device

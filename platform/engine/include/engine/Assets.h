@@ -1,8 +1,9 @@
 #pragma once
 // Designer data files (JSON) loaded by path from the content folder: "Items/Weapons/x" reads
-// <root>/Items/Weapons/x.json; a folder load returns every file beneath it, ordered by path.
-#include <nlohmann/json.hpp>
+// <root>/Items/Weapons/x.json; a folder load returns every file beneath it, ordered by path. The
+// values need the JSON library: include engine/Json.h where they are read.
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,10 +11,7 @@
 
 namespace engine {
 
-struct NamedJson {
-  std::string path;  // relative to the root, without the extension
-  nlohmann::json value;
-};
+struct NamedJson;  // engine/Json.h
 
 // Holds an asset's replacement (see Assets::Override); the file counts again once it goes.
 class AssetOverride {
@@ -42,12 +40,5 @@ class Assets {
   // settings given on its command line); the latest override of a path wins.
   [[nodiscard]] static AssetOverride Override(const std::string& path, nlohmann::json value);
 };
-
-// Parses outside text safely: size and nesting are capped, and failures are a message, never a throw.
-struct JsonParseResult {
-  std::optional<nlohmann::json> value;
-  std::string error;
-};
-JsonParseResult ParseJson(const std::string& text, std::size_t maxBytes = 8u << 20, int maxDepth = 64);
 
 }  // namespace engine

@@ -18,13 +18,13 @@ JsonOut JsonWrite(const TextsByLanguageMember<const LocalizedTexts>& field) {
   return out;
 }
 
-bool JsonRead(const JsonValue& json, RawObjectMember<JsonValue>& field, JsonReadError& error) {
+bool JsonRead(const JsonValue& json, RawObjectMember<protocol::RawJson>& field, JsonReadError& error) {
   if (!json.is_object() && !json.is_null()) return error.Fail("expected an object");
   field.Object = json;
   return true;
 }
 
-JsonOut JsonWrite(const RawObjectMember<const JsonValue>& field) { return JsonOut(field.Object); }
+JsonOut JsonWrite(const RawObjectMember<const protocol::RawJson>& field) { return JsonOut(field.Object.Value()); }
 
 ORBITSNARE_JSON_RECORD_CODEC(CatalogItem)
 

@@ -1,7 +1,6 @@
 #pragma once
 // An item of the backend's catalog as the game reads it: IDs, content type, texts, tags and the
 // display properties (one JSON object of stats that the item definitions read).
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "Scripts/Core/Data/Inventory/CatalogAlternateId.h"
 #include "Scripts/Core/Data/Inventory/LocalizedString.h"
 #include "Scripts/Core/Data/Json/JsonRecord.h"
+#include "protocol/RawJson.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ struct CatalogItem {
   LocalizedTexts Title;
   LocalizedTexts Description;
   std::optional<std::vector<std::string>> Tags;
-  JsonValue DisplayProperties;  // an object, or null when the item has none
+  protocol::RawJson DisplayProperties;  // an object, or null when the item has none
 };
 
 // Texts by language, as a JSON object of texts (a null leaves them as they are).
@@ -44,8 +44,8 @@ template <class T>
 RawObjectMember<T> RawObject(T& object) {
   return {object};
 }
-bool JsonRead(const JsonValue& json, RawObjectMember<JsonValue>& field, JsonReadError& error);
-JsonOut JsonWrite(const RawObjectMember<const JsonValue>& field);
+bool JsonRead(const JsonValue& json, RawObjectMember<protocol::RawJson>& field, JsonReadError& error);
+JsonOut JsonWrite(const RawObjectMember<const protocol::RawJson>& field);
 
 void Members(auto& visit, RecordOf<CatalogItem> auto& r) {
   visit("Id", r.Id);

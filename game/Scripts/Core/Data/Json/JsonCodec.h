@@ -11,7 +11,13 @@ namespace game {
 using protocol::FindMember;
 using protocol::JsonObjectReader;
 using protocol::JsonObjectWriter;
+// Again here, for the readers and writers that the codec declares after the record header's.
 using protocol::JsonRead;
 using protocol::JsonWrite;
+
+template <class T>
+JsonOut ToJson(const T& value) {
+  return JsonWrite(value);
+}
 
 }  // namespace game

@@ -17,10 +17,13 @@ namespace game {
 
 using protocol::AsBase;
 using protocol::JsonOut;
+using protocol::JsonRead;
 using protocol::JsonReadError;
 using protocol::JsonValue;
+using protocol::JsonWrite;
 using protocol::NullKeepsDefault;
 using protocol::NullKeepsDefaultMember;
 using protocol::RecordOf;
+using protocol::ToJsonText;
 
 }  // namespace game

@@ -2,23 +2,29 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
-#include "Scripts/Manager/XRManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace game {
 
 namespace {
-// The AR manager's answer once its check has ended; unknown while it has not, or while there is no
-// AR manager (a settings read never creates one).
+PersistentData::ArCompatibility& ArCompatibilitySource() {
+  static PersistentData::ArCompatibility source;
+  return source;
+}
+
+// Asked at each read, so that an AR manager made after the settings still answers.
 std::optional<bool> DeviceArCompatibility() {
-  if (!XRManager::Exist()) return std::nullopt;
-  const XRManager* xr = XRManager::Instance();
-  if (!xr || !xr->IsCompatibilityKnown()) return std::nullopt;
-  return xr->IsCompatible();
+  const auto& source = ArCompatibilitySource();
+  return source ? source() : std::nullopt;
 }
 }  // namespace
+
+void LocalDataStorage::SetArCompatibilitySource(game::PersistentData::ArCompatibility source) {
+  ArCompatibilitySource() = std::move(source);
+}
 
 void LocalDataStorage::Init() {
   PersistentData = game::PersistentData(DeviceArCompatibility);

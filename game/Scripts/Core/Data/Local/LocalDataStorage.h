@@ -17,6 +17,10 @@ class LocalDataStorage : public MonoSingleton<LocalDataStorage> {
   // Drops the recorded hub notifications whose timer has ended; the kept ones stay in order.
   void CheckRelevantHubRecords();
 
+  // Where the settings learn whether the device runs AR: the AR manager (Manager/XRManager) gives
+  // its answer here, as this folder does not know it; unknown until it does.
+  static void SetArCompatibilitySource(game::PersistentData::ArCompatibility source);
+
  protected:
   void Init() override;
 

@@ -1,7 +1,7 @@
 #include "Scripts/Core/Data/Local/PersistentData.h"
 
 #include "Scripts/Core/Scenes/SceneLoader.h"
-#include "Scripts/Core/Utils/PlayerPrefWrapper.h"
+#include "Scripts/Core/Utils/PlayerPrefArrays.h"
 #include "engine/RunState.h"
 
 namespace game {

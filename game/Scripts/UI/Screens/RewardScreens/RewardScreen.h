@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
+#include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Core/Data/Player/LevelUpData.h"
 #include "Scripts/UI/Screens/GameScreen.h"
-#include "Scripts/UI/Screens/RewardScreens/RewardLabel.h"
 #include "ui/Button.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/Text.h"

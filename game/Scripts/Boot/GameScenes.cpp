@@ -1,9 +1,9 @@
-#include "Scripts/Core/Scenes/GameScenes.h"
+#include "Scripts/Boot/GameScenes.h"
 
 #include "Scripts/AR/Designed/DesignViewScene.h"
 #include "Scripts/AR/FightScene.h"
 #include "Scripts/AR/NonARScene.h"
-#include "Scripts/Core/Scenes/BootLoader.h"
+#include "Scripts/Boot/BootLoader.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Manager/FirebaseManager.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Core/Scenes/BootLoader.h"
+#include "Scripts/Boot/BootLoader.h"
 
 #include "Scripts/Manager/LoadSceneManager.h"
 #include "Scripts/Manager/PlayFabManager.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Core/Pools/ProjectileFactory.h"
+#include "Scripts/Units/Weapons/ProjectileFactory.h"
 
 #include <algorithm>
 

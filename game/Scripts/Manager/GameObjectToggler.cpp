@@ -1,4 +1,4 @@
-#include "Scripts/Core/Scenes/GameObjectToggler.h"
+#include "Scripts/Manager/GameObjectToggler.h"
 
 #include "Scripts/Manager/GameManager.h"
 
