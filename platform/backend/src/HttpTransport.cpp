@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 
 namespace backend {
@@ -25,6 +26,9 @@ struct HttpTransport::Connection {
 };
 
 HttpTransport::HttpTransport(HttpTransportOptions options) : _options(std::move(options)) {
+  // The HTTP library writes without MSG_NOSIGNAL: a peer that closed its end would stop the whole
+  // process with SIGPIPE instead of failing the one write.
+  std::signal(SIGPIPE, SIG_IGN);
   const int workers = std::max(1, _options.workers);
   for (int i = 0; i < workers; ++i) _connections.push_back(std::make_unique<Connection>(_options));
   for (auto& connection : _connections) _workers.emplace_back([this, c = connection.get()] { Work(*c); });

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -43,6 +44,9 @@ void Configure(httplib::Client& http, const HttpPushOptions& options, Duration r
 }  // namespace
 
 HttpPushTransport::HttpPushTransport(HttpPushOptions options) : _options(std::move(options)) {
+  // The HTTP library writes without MSG_NOSIGNAL: a peer that closed its end would stop the whole
+  // process with SIGPIPE instead of failing the one write.
+  std::signal(SIGPIPE, SIG_IGN);
   _control = std::thread([this] {
     Control();
     std::lock_guard lock(_mutex);
