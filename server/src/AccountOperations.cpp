@@ -1,5 +1,7 @@
 // Accounts: registration, the five logins, linking device IDs, the account's own records.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "Accounts.h"
 #include "GamesAuthCodes.h"
@@ -9,10 +11,9 @@
 
 namespace server::ops {
 
-namespace {
+using namespace protocol;
 
-constexpr std::size_t kMaxLinkedId = 128;
-constexpr std::size_t kMaxPassword = 256;
+namespace {
 
 ApiError WrongCredentials() {
   // One message for an unknown e-mail and a wrong password: the answer must not tell which.
@@ -20,8 +21,8 @@ ApiError WrongCredentials() {
 }
 
 // The account linked to that value, made (and linked) when there is none and the call asks for it.
-nlohmann::json LoginLinked(Call& call, LinkedIdKind kind, const std::string& value, bool createAccount,
-                           const char* notFound) {
+LoginResult LoginLinked(Call& call, LinkedIdKind kind, const std::string& value, bool createAccount,
+                        const char* notFound) {
   auto& db = call.core.db;
   // A known device only reads (the ticket is signed, not stored); only a new account is written.
   std::optional<AccountRow> account;
@@ -42,57 +43,45 @@ nlohmann::json LoginLinked(Call& call, LinkedIdKind kind, const std::string& val
     }
     tx.Commit();
   }
-  return {{"PlayFabId", account->playerId}, {"SessionTicket", call.core.NewSession(*account, call.now)},
-          {"NewlyCreated", created}};
+  return {account->playerId, created, call.core.NewSession(*account, call.now)};
 }
 
-nlohmann::json LoginWithLinkedId(Call& call, LinkedIdKind kind, const char* member) {
-  const std::string value = call.request.String(member, kMaxLinkedId);
-  const bool createAccount = call.request.Bool("CreateAccount", false);
-  call.CheckTitleMember();
-  call.request.Finish();
+LoginResult LoginWithLinkedId(Call& call, LinkedIdKind kind, const std::string& value, const std::string& titleId,
+                              bool createAccount) {
+  call.CheckTitleMember(titleId);
   return LoginLinked(call, kind, value, createAccount, "no account is linked to this device ID");
 }
 
-nlohmann::json LinkId(Call& call, LinkedIdKind kind, const char* member) {
-  const std::string value = call.request.String(member, kMaxLinkedId);
-  const bool force = call.request.Bool("ForceLink", false);
-  call.request.Finish();
+void LinkId(Call& call, LinkedIdKind kind, const std::string& value, bool force) {
   auto tx = call.core.db.Begin();
   accounts::Link(call.core.db, call.SessionAccount(), kind, value, force);
   tx.Commit();
-  return nlohmann::json::object();
 }
 
 }  // namespace
 
-nlohmann::json RegisterPlayFabUser(Call& call) {
-  const std::string email = CheckedEmail(call.request.String("Email"));
-  const std::string password = call.request.String("Password", kMaxPassword);
-  if (call.request.Bool("RequireBothUsernameAndEmail", false))
+RegisterPlayFabUserResult RegisterPlayFabUser(Call& call, const RegisterPlayFabUserRequest& request) {
+  const std::string email = CheckedEmail(request.Email);
+  if (request.RequireBothUsernameAndEmail)
     throw ApiError(400, ErrorCode::NotSupported, "accounts have no user name here; register with the e-mail alone");
-  call.CheckTitleMember();
-  call.request.Finish();
-  CheckPasswordPolicy(password);
+  call.CheckTitleMember(request.TitleId);
+  CheckPasswordPolicy(request.Password);
   call.TakeAccountCreation();
   // The slow hash runs before the store is taken, so other calls need not wait for it.
-  const std::string hash = call.core.passwords.Hash(password);
+  const std::string hash = call.core.passwords.Hash(request.Password);
   auto& db = call.core.db;
   auto tx = db.Begin();
   if (accounts::ByEmail(db, call.title.id, email))
     throw ApiError(409, ErrorCode::EmailTaken, "an account with this e-mail address exists already");
   const AccountRow account = accounts::Create(db, call.title.id, email, hash, call.now);
   tx.Commit();
-  return {{"PlayFabId", account.playerId}, {"SessionTicket", call.core.NewSession(account, call.now)}};
+  return {account.playerId, call.core.NewSession(account, call.now)};
 }
 
-nlohmann::json LoginWithEmailAddress(Call& call) {
-  const std::string email = call.request.String("Email");
-  const std::string password = call.request.String("Password", kMaxPassword);
-  call.CheckTitleMember();
-  call.request.Finish();
+LoginResult LoginWithEmailAddress(Call& call, const LoginWithEmailAddressRequest& request) {
+  call.CheckTitleMember(request.TitleId);
   auto& db = call.core.db;
-  const std::string checkedEmail = CheckedEmail(email);
+  const std::string checkedEmail = CheckedEmail(request.Email);
   // Failures are counted per e-mail, whether or not it has an account, so that the answers to
   // both stay the same.
   PasswordAttempt attempt(call, checkedEmail);
@@ -103,30 +92,31 @@ nlohmann::json LoginWithEmailAddress(Call& call) {
   }
   // The verification runs outside the store, like the hash at registration.
   if (!account || !account->passwordHash) {
-    call.core.passwords.VerifyNothing(password);
+    call.core.passwords.VerifyNothing(request.Password);
     attempt.Failed();
     throw WrongCredentials();
   }
-  if (!call.core.passwords.Verify(*account->passwordHash, password)) {
+  if (!call.core.passwords.Verify(*account->passwordHash, request.Password)) {
     attempt.Failed();
     throw WrongCredentials();
   }
   attempt.Succeeded();
-  return {{"PlayFabId", account->playerId}, {"SessionTicket", call.core.NewSession(*account, call.now)},
-          {"NewlyCreated", false}};
+  return {account->playerId, false, call.core.NewSession(*account, call.now)};
 }
 
-nlohmann::json LoginWithAndroidDeviceID(Call& call) {
-  return LoginWithLinkedId(call, LinkedIdKind::Android, "AndroidDeviceId");
+LoginResult LoginWithAndroidDeviceID(Call& call, const LoginWithAndroidDeviceIDRequest& request) {
+  return LoginWithLinkedId(call, LinkedIdKind::Android, request.AndroidDeviceId, request.TitleId, request.CreateAccount);
 }
-nlohmann::json LoginWithIOSDeviceID(Call& call) { return LoginWithLinkedId(call, LinkedIdKind::IOS, "DeviceId"); }
-nlohmann::json LoginWithCustomID(Call& call) { return LoginWithLinkedId(call, LinkedIdKind::Custom, "CustomId"); }
+LoginResult LoginWithIOSDeviceID(Call& call, const LoginWithIOSDeviceIDRequest& request) {
+  return LoginWithLinkedId(call, LinkedIdKind::IOS, request.DeviceId, request.TitleId, request.CreateAccount);
+}
+LoginResult LoginWithCustomID(Call& call, const LoginWithCustomIDRequest& request) {
+  return LoginWithLinkedId(call, LinkedIdKind::Custom, request.CustomId, request.TitleId, request.CreateAccount);
+}
 
-nlohmann::json LoginWithGoogleAccount(Call& call) {
-  const std::string code = call.request.String("ServerAuthCode", kMaxGamesAuthCode);
-  const bool createAccount = call.request.Bool("CreateAccount", false);
-  call.CheckTitleMember();
-  call.request.Finish();
+LoginResult LoginWithGoogleAccount(Call& call, const LoginWithGoogleAccountRequest& request) {
+  call.CheckTitleMember(request.TitleId);
+  const std::string& code = request.ServerAuthCode;
   const auto account = ReadGamesAuthCode(call.core.options.gamesServiceKey, code, call.now);
   if (!account) throw ApiError(401, ErrorCode::InvalidCredentials, "the server authentication code is not valid");
   {
@@ -135,67 +125,69 @@ nlohmann::json LoginWithGoogleAccount(Call& call) {
       throw ApiError(401, ErrorCode::InvalidCredentials, "the server authentication code is not valid");
     tx.Commit();
   }
-  return LoginLinked(call, LinkedIdKind::Games, account->accountId, createAccount,
+  return LoginLinked(call, LinkedIdKind::Games, account->accountId, request.CreateAccount,
                      "no account is linked to this games account");
 }
 
-nlohmann::json LinkAndroidDeviceID(Call& call) { return LinkId(call, LinkedIdKind::Android, "AndroidDeviceId"); }
-nlohmann::json LinkIOSDeviceID(Call& call) { return LinkId(call, LinkedIdKind::IOS, "DeviceId"); }
-nlohmann::json LinkCustomID(Call& call) { return LinkId(call, LinkedIdKind::Custom, "CustomId"); }
+LinkAndroidDeviceIDResult LinkAndroidDeviceID(Call& call, const LinkAndroidDeviceIDRequest& request) {
+  LinkId(call, LinkedIdKind::Android, request.AndroidDeviceId, request.ForceLink);
+  return {};
+}
+LinkIOSDeviceIDResult LinkIOSDeviceID(Call& call, const LinkIOSDeviceIDRequest& request) {
+  LinkId(call, LinkedIdKind::IOS, request.DeviceId, request.ForceLink);
+  return {};
+}
+LinkCustomIDResult LinkCustomID(Call& call, const LinkCustomIDRequest& request) {
+  LinkId(call, LinkedIdKind::Custom, request.CustomId, request.ForceLink);
+  return {};
+}
 
-nlohmann::json GetAccountInfo(Call& call) {
-  call.request.Finish();
+GetAccountInfoResult GetAccountInfo(Call& call, const GetAccountInfoRequest&) {
   const auto read = call.core.db.Read();
   const AccountRow account = call.SessionAccount();
-  nlohmann::json info = {{"PlayFabId", account.playerId}};
+  GetAccountInfoResult result;
+  UserAccountInfo& info = result.AccountInfo;
+  info.PlayFabId = account.playerId;
   for (const auto& [kind, value] : accounts::LinkedIds(call.core.db, account.id)) {
     switch (kind) {
-      case LinkedIdKind::Android: info["AndroidDeviceInfo"] = {{"AndroidDeviceId", value}}; break;
-      case LinkedIdKind::IOS: info["IosDeviceInfo"] = {{"IosDeviceId", value}}; break;
-      case LinkedIdKind::Custom: info["CustomIdInfo"] = {{"CustomId", value}}; break;
-      case LinkedIdKind::Games: info["GoogleInfo"] = {{"GoogleId", value}}; break;
+      case LinkedIdKind::Android: info.AndroidDeviceInfo = UserAndroidDeviceInfo{value}; break;
+      case LinkedIdKind::IOS: info.IosDeviceInfo = UserIosDeviceInfo{value}; break;
+      case LinkedIdKind::Custom: info.CustomIdInfo = UserCustomIdInfo{value}; break;
+      case LinkedIdKind::Games: info.GoogleInfo = UserGoogleInfo{value}; break;
     }
   }
-  return {{"AccountInfo", info}};
+  return result;
 }
 
-nlohmann::json GetPlayerProfile(Call& call) {
+GetPlayerProfileResult GetPlayerProfile(Call& call, const GetPlayerProfileRequest& request) {
   const auto read = call.core.db.Read();
   const AccountRow account = call.SessionAccount();
-  call.CheckOwnPlayer(account);
-  call.request.Finish();
-  nlohmann::json profile = {{"PlayerId", account.playerId}};
-  if (account.displayName) profile["DisplayName"] = *account.displayName;
-  return {{"PlayerProfile", profile}};
+  Call::CheckOwnPlayer(account, request.PlayFabId);
+  return {PlayerProfileModel{account.playerId, account.displayName}};
 }
 
-nlohmann::json UpdateUserTitleDisplayName(Call& call) {
-  const std::string name = CheckedDisplayName(call.request.String("DisplayName"));
-  call.request.Finish();
+UpdateUserTitleDisplayNameResult UpdateUserTitleDisplayName(Call& call, const UpdateUserTitleDisplayNameRequest& request) {
+  const std::string name = CheckedDisplayName(request.DisplayName);
   auto tx = call.core.db.Begin();
   accounts::SetDisplayName(call.core.db, call.account, name);
   tx.Commit();
-  return {{"DisplayName", name}};
+  return {name};
 }
 
-nlohmann::json SendAccountRecoveryEmail(Call& call) {
-  call.request.String("Email");
-  call.CheckTitleMember();
-  call.request.Finish();
+SendAccountRecoveryEmailResult SendAccountRecoveryEmail(Call& call, const SendAccountRecoveryEmailRequest& request) {
+  call.CheckTitleMember(request.TitleId);
   // There is no mail here. The answer is success whether or not the account exists, so that it
   // tells nobody which e-mail addresses have accounts.
-  return nlohmann::json::object();
+  return {};
 }
 
-nlohmann::json Logout(Call& call) {
-  call.request.Finish();
+LogoutResult Logout(Call& call, const LogoutRequest&) {
   // The ticket was checked before the call ran; it is kept as ended until its own end.
   const auto claims = call.core.tickets.Check(call.ticket, call.title.id);
   auto tx = call.core.db.Begin();
   if (claims) call.core.revocations.Revoke(call.core.db, call.ticket, claims->expires, call.now);
   tx.Commit();
-  return nlohmann::json::object();
+  return {};
 }
 
 }  // namespace server::ops
-

@@ -4,12 +4,10 @@
 
 namespace server::ops {
 
-nlohmann::json ExecuteFunction(Call& call) {
+protocol::ExecuteFunctionResult ExecuteFunction(Call& call, const protocol::ExecuteFunctionRequest& request) {
   auto& core = call.core;
-  const std::string name = call.request.String("FunctionName", 128);
-  const auto parameterText = call.request.OptionalString("FunctionParameter", core.options.maxBodyBytes);
-  call.request.Bool("GeneratePlayStreamEvent", false);
-  call.request.Finish();
+  const std::string& name = request.FunctionName;
+  const auto& parameterText = request.FunctionParameter;
 
   const auto definition = core.functions.Find(name);
   if (!definition) throw ApiError(404, ErrorCode::NotFound, "there is no cloud function " + name);
@@ -57,10 +55,11 @@ nlohmann::json ExecuteFunction(Call& call) {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(ran);
     if (ran > definition->timeLimit) throw overTime();
 
-    nlohmann::json answer = {{"FunctionName", name}, {"ExecutionTimeMilliseconds", elapsed.count()}};
-    if (result && !result->is_null()) answer["FunctionResult"] = *result;
+    protocol::ExecuteFunctionResult answer{name, std::nullopt, static_cast<int>(elapsed.count())};
+    if (result && !result->is_null()) answer.FunctionResult = std::move(*result);
     // An answer in the client's error shape is a failure too: it must leave nothing behind.
-    const bool failed = result && result->is_object() && result->contains("httpCode");
+    const bool failed = answer.FunctionResult && answer.FunctionResult->Value().is_object() &&
+                        answer.FunctionResult->Value().contains("httpCode");
     if (failed) return answer;
     // Returns once the group is durable; the store is free for others by then.
     tx.Commit();

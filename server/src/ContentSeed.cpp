@@ -47,41 +47,37 @@ SeedCatalogItem ConvertCatalogItem(const nlohmann::json& authored) {
   if (!authored.is_object()) throw std::invalid_argument("an item must be an object");
   SeedCatalogItem out;
   out.itemId = Text(authored, "ItemId");
-  nlohmann::json item = {{"Id", out.itemId}, {"ContentType", Text(authored, "ItemClass")}};
+  protocol::CatalogItem& item = out.item;
+  item.Id = out.itemId;
+  item.ContentType = Text(authored, "ItemClass");
 
-  nlohmann::json tags = nlohmann::json::array();
   if (const auto* authoredTags = Optional(authored, "Tags")) {
     if (!authoredTags->is_array() ||
         !std::all_of(authoredTags->begin(), authoredTags->end(), [](const auto& t) { return t.is_string(); }))
       throw std::invalid_argument("\"Tags\" must be a list of texts");
-    tags = *authoredTags;
+    item.Tags = authoredTags->get<std::vector<std::string>>();
   }
-  item["Tags"] = tags;
 
-  nlohmann::json alternateIds = nlohmann::json::array();
   if (const auto* ids = Optional(authored, "AlternateIds")) {
     if (!ids->is_array()) throw std::invalid_argument("\"AlternateIds\" must be a list");
     for (const auto& id : *ids) {
       if (!id.is_object()) throw std::invalid_argument("an alternate ID must be an object");
       const std::string type = Text(id, "Type"), value = Text(id, "Value");
       if (type == "FriendlyId" && !out.friendlyId) out.friendlyId = value;
-      alternateIds.push_back({{"Type", type}, {"Value", value}});
+      item.AlternateIds.push_back({type, value});
     }
   }
-  item["AlternateIds"] = alternateIds;
 
   // The client keeps the text of a "NEUTRAL" language key.
-  if (Optional(authored, "DisplayName")) item["Title"] = {{"NEUTRAL", Text(authored, "DisplayName")}};
-  if (Optional(authored, "Description")) item["Description"] = {{"NEUTRAL", Text(authored, "Description")}};
+  if (Optional(authored, "DisplayName")) item.Title = {{"NEUTRAL", Text(authored, "DisplayName")}};
+  if (Optional(authored, "Description")) item.Description = {{"NEUTRAL", Text(authored, "Description")}};
 
-  nlohmann::json properties = nlohmann::json::object();
   if (const auto* custom = Optional(authored, "CustomData")) {
     if (!custom->is_string()) throw std::invalid_argument("\"CustomData\" must be JSON text");
-    properties = nlohmann::json::parse(custom->get<std::string>(), nullptr, false);
+    nlohmann::json properties = nlohmann::json::parse(custom->get<std::string>(), nullptr, false);
     if (!properties.is_object()) throw std::invalid_argument("\"CustomData\" must be the JSON text of an object");
+    item.DisplayProperties = std::move(properties);
   }
-  item["DisplayProperties"] = properties;
-  out.item = std::move(item);
   return out;
 }
 

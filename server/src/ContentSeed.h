@@ -11,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/Results.h"
+
 namespace server {
 
 struct SeedCatalogItem {
   std::string itemId;
   std::optional<std::string> friendlyId;
-  nlohmann::json item;  // as the client receives it: Id, ContentType, Tags, AlternateIds, Title, ...
+  protocol::CatalogItem item;  // as the client receives it
 };
 
 struct ContentSeed {

@@ -7,22 +7,21 @@
 
 namespace server::ops {
 
+using namespace protocol;
+
 namespace {
 
-constexpr std::size_t kMaxKeys = 100;
-constexpr const char* kFitnessKey = protocol::user_data::kPlayerFitnessInfo;
-
-std::vector<std::string> Keys(Call& call) { return call.request.StringList("Keys", kMaxKeys); }
+constexpr const char* kFitnessKey = user_data::kPlayerFitnessInfo;
 
 bool Wanted(const std::vector<std::string>& keys, const std::string& key) {
   return keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-nlohmann::json RecordsAnswer(const std::map<std::string, DataRecord>& records, const std::vector<std::string>& keys) {
-  nlohmann::json data = nlohmann::json::object();
+GetUserDataResult RecordsAnswer(const std::map<std::string, DataRecord>& records, const std::vector<std::string>& keys) {
+  GetUserDataResult answer;
   for (const auto& [key, record] : records)
-    if (Wanted(keys, key)) data[key] = {{"Value", record.value}, {"LastUpdated", record.lastUpdated}};
-  return {{"Data", data}};
+    if (Wanted(keys, key)) answer.Data[key] = {record.value, record.lastUpdated};
+  return answer;
 }
 
 // The only user data the client may write: {"Weight": kg, "Height": cm} within a human's range.
@@ -42,46 +41,38 @@ std::string CheckedFitnessInfo(const std::string& text) {
 
 }  // namespace
 
-nlohmann::json GetTitleData(Call& call) {
-  const auto keys = Keys(call);
-  call.request.Finish();
+GetTitleDataResult GetTitleData(Call& call, const GetTitleDataRequest& request) {
   auto& db = call.core.db;
   const auto read = db.Read();
-  nlohmann::json data = nlohmann::json::object();
+  GetTitleDataResult answer;
   auto query = db.Prepare("SELECT key, value FROM title_data WHERE title = ?");
   query.Bind(1, call.title.id);
   while (query.Step())
-    if (const std::string key = query.Text(0); Wanted(keys, key)) data[key] = query.Text(1);
-  return {{"Data", data}};
+    if (const std::string key = query.Text(0); Wanted(request.Keys, key)) answer.Data[key] = query.Text(1);
+  return answer;
 }
 
-nlohmann::json GetUserData(Call& call) {
+GetUserDataResult GetUserData(Call& call, const GetUserDataRequest& request) {
   const auto read = call.core.db.Read();
-  call.CheckOwnPlayer(call.SessionAccount());
-  const auto keys = Keys(call);
-  call.request.Finish();
-  return RecordsAnswer(PlayerStore(call.core.db, call.account, call.now).AllUserData(), keys);
+  Call::CheckOwnPlayer(call.SessionAccount(), request.PlayFabId);
+  return RecordsAnswer(PlayerStore(call.core.db, call.account, call.now).AllUserData(), request.Keys);
 }
 
-nlohmann::json GetUserReadOnlyData(Call& call) {
+GetUserReadOnlyDataResult GetUserReadOnlyData(Call& call, const GetUserDataRequest& request) {
   const auto read = call.core.db.Read();
-  call.CheckOwnPlayer(call.SessionAccount());
-  const auto keys = Keys(call);
-  call.request.Finish();
-  return RecordsAnswer(PlayerStore(call.core.db, call.account, call.now).AllReadOnlyData(), keys);
+  Call::CheckOwnPlayer(call.SessionAccount(), request.PlayFabId);
+  return RecordsAnswer(PlayerStore(call.core.db, call.account, call.now).AllReadOnlyData(), request.Keys);
 }
 
-nlohmann::json UpdateUserData(Call& call) {
-  const auto data = call.request.StringMap("Data", 1, 1024);
-  call.request.Finish();
-  if (data.empty()) throw InvalidArgument("\"Data\" must name \"PlayerFitnessInfo\"");
-  const auto& [key, text] = *data.begin();
+UpdateUserDataResult UpdateUserData(Call& call, const UpdateUserDataRequest& request) {
+  if (request.Data.empty()) throw InvalidArgument("\"Data\" must name \"PlayerFitnessInfo\"");
+  const auto& [key, text] = *request.Data.begin();
   if (key != kFitnessKey) throw InvalidArgument("\"" + key + "\" is not writable; only \"PlayerFitnessInfo\" is");
   const std::string value = CheckedFitnessInfo(text);
   auto tx = call.core.db.Begin();
   PlayerStore(call.core.db, call.account, call.now).SetUserData(key, value);
   tx.Commit();
-  return nlohmann::json::object();
+  return {};
 }
 
 }  // namespace server::ops

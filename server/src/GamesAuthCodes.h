@@ -12,8 +12,6 @@
 
 namespace server {
 
-inline constexpr std::size_t kMaxGamesAuthCode = 512;
-
 struct GamesAuthCode {
   std::string accountId;
   UtcTime expires;

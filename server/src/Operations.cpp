@@ -5,11 +5,22 @@
 
 namespace server {
 
+namespace {
+
+template <class Op, typename Op::Result (*Rule)(Call&, const typename Op::Request&)>
+nlohmann::json Run(Call& call, const nlohmann::json& body) {
+  return AnswerJson(Rule(call, ReadRequest<typename Op::Request>(body)));
+}
+
+}  // namespace
+
 const OperationSpec* FindOperation(std::string_view name) {
   using protocol::SessionUse;
   static const std::map<std::string, OperationSpec, std::less<>> operations = {
 #define ORBITSNARE_SERVICE_OPERATION(Name, RequestRecord, ResultRecord, Session) \
-  {#Name, {ops::Name, SessionUse::Session == SessionUse::Needs || SessionUse::Session == SessionUse::Ends}},
+  {#Name,                                                                        \
+   {Run<protocol::op::Name, ops::Name>,                                          \
+    SessionUse::Session == SessionUse::Needs || SessionUse::Session == SessionUse::Ends}},
       ORBITSNARE_BACKEND_OPERATIONS(ORBITSNARE_SERVICE_OPERATION)
 #undef ORBITSNARE_SERVICE_OPERATION
   };

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RequestReader.h"
+#include "protocol/JsonRecordCodec.h"
 #include "server/ApiError.h"
 #include "server/Service.h"
 
@@ -31,17 +32,36 @@ std::string CheckedTopic(const std::string& topic) {
   return topic;
 }
 
+// The bodies of the mailbox calls.
+struct MailboxRequest {
+  std::string Token;
+};
 struct TopicRequest {
-  std::string token;
-  std::string topic;
+  std::string Token;
+  std::string Topic;
 };
 
+void Members(auto& visit, protocol::RecordOf<MailboxRequest> auto& r) {
+  visit("Token", r.Token, protocol::kRequired, protocol::MaxBytes{kMaxTokenLength});
+}
+void Members(auto& visit, protocol::RecordOf<TopicRequest> auto& r) {
+  visit("Token", r.Token, protocol::kRequired, protocol::MaxBytes{kMaxTokenLength});
+  visit("Topic", r.Topic, protocol::kRequired, protocol::MaxBytes{128});
+}
+ORBITSNARE_JSON_RECORD(MailboxRequest)
+ORBITSNARE_JSON_RECORD(TopicRequest)
+ORBITSNARE_JSON_RECORD_CODEC(MailboxRequest)
+ORBITSNARE_JSON_RECORD_CODEC(TopicRequest)
+
+template <class Request>
+Request ReadBody(const HttpCall& call) {
+  return ReadRequest<Request>(ParseBounded(call.body, kMaxBody, 4, "the request body"));
+}
+
 TopicRequest ReadTopicRequest(const HttpCall& call) {
-  const auto body = ParseBounded(call.body, kMaxBody, 4, "the request body");
-  RequestReader reader(body);
-  TopicRequest out{reader.String("Token", kMaxTokenLength), CheckedTopic(reader.String("Topic", 128))};
-  reader.Finish();
-  return out;
+  TopicRequest request = ReadBody<TopicRequest>(call);
+  request.Topic = CheckedTopic(request.Topic);
+  return request;
 }
 
 void CheckTopicChange(PushBus::TopicChange change) {
@@ -117,16 +137,13 @@ void PushEndpoints::Serve(const std::string& title, const std::string& path, con
       return respond(Ok({{"Token", *token}}));
     }
     if (route == "/token/delete") {
-      const auto body = ParseBounded(call.body, kMaxBody, 4, "the request body");
-      RequestReader reader(body);
-      const std::string token = reader.String("Token", kMaxTokenLength);
-      reader.Finish();
+      const std::string token = ReadBody<MailboxRequest>(call).Token;
       if (!_service.Push().CloseMailbox(token)) throw ApiError(404, ErrorCode::NotFound, "there is no mailbox with this token");
       return respond(Ok(nlohmann::json::object()));
     }
     const TopicRequest topic = ReadTopicRequest(call);
-    CheckTopicChange(route == "/subscribe" ? _service.Push().SubscribeMailbox(topic.token, topic.topic)
-                                           : _service.Push().UnsubscribeMailbox(topic.token, topic.topic));
+    CheckTopicChange(route == "/subscribe" ? _service.Push().SubscribeMailbox(topic.Token, topic.Topic)
+                                           : _service.Push().UnsubscribeMailbox(topic.Token, topic.Topic));
     respond(Ok(nlohmann::json::object()));
   } catch (const ApiError& e) {
     respond(ErrorReply(e.httpStatus(), e.code(), e.what()));

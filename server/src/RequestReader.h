@@ -1,41 +1,37 @@
 #pragma once
-// Reads a call's JSON body strictly: each member of the declared type, texts of a bounded length,
-// and no member the operation does not know. A JSON null reads as an absent member. Every refusal
-// is an ApiError (invalid argument) naming the member.
-#include <cstdint>
-#include <map>
+// Reads a call's JSON body into the contract's request record through the record's one member list,
+// strictly (protocol::kStrictReading): names as listed, no member the record does not list, a null
+// as an absent member, every text bounded, and the list's own rules (required, longest text, most
+// entries, range). Every refusal is an ApiError (invalid argument) naming the member. Answers are
+// written from the contract's result records the same way.
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "protocol/JsonCodec.h"
+#include "server/ApiError.h"
 
 namespace server {
 
 // Parses outside text with its size and nesting bounded; what names the text in the message.
 nlohmann::json ParseBounded(std::string_view text, std::size_t maxBytes, int maxDepth, const std::string& what);
 
-class RequestReader {
- public:
-  explicit RequestReader(const nlohmann::json& body);  // refuses anything but an object
+// The codec's refusal in the service's words: "\"Data.PlayerFitnessInfo\" must be a text".
+std::string RefusalText(const protocol::JsonReadError& error);
 
-  static constexpr std::size_t kMaxText = 512;
+template <class Request>
+Request ReadRequest(const nlohmann::json& body) {
+  if (!body.is_object()) throw InvalidArgument("the request body must be a JSON object");
+  Request request{};
+  protocol::JsonReadError error(protocol::kStrictReading);
+  if (!JsonRead(body, request, error)) throw InvalidArgument(RefusalText(error));
+  return request;
+}
 
-  std::string String(const std::string& name, std::size_t maxLength = kMaxText);  // required
-  std::optional<std::string> OptionalString(const std::string& name, std::size_t maxLength = kMaxText);
-  bool Bool(const std::string& name, bool fallback);
-  std::optional<std::int64_t> OptionalInt(const std::string& name);
-  std::vector<std::string> StringList(const std::string& name, std::size_t maxItems);
-  std::map<std::string, std::string> StringMap(const std::string& name, std::size_t maxItems,
-                                               std::size_t maxValueLength);
-  // Refuses the body when it holds a member nobody read.
-  void Finish() const;
-
- private:
-  const nlohmann::json* Member(const std::string& name);
-  const nlohmann::json& _body;
-  std::set<std::string> _read;
-};
+// A record as the service sends it: its members in the order of their names, as every answer was.
+template <class Record>
+nlohmann::json AnswerJson(const Record& record) {
+  return nlohmann::json(JsonWrite(record));
+}
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include "Operations.h"
+#include "protocol/ErrorCodes.h"
 
 namespace server {
 
@@ -12,7 +13,7 @@ std::string Json(const nlohmann::json& value) {
 }
 
 Answer ErrorAnswer(int status, ErrorCode code, const std::string& message) {
-  return {status, Json({{"httpCode", status}, {"errorCode", static_cast<int>(code)}, {"errorMessage", message}})};
+  return {status, Json(AnswerJson(protocol::ErrorAnswer{status, static_cast<int>(code), message}))};
 }
 
 }  // namespace
@@ -49,8 +50,8 @@ Answer Service::Handle(std::string_view titleId, std::string_view operation, std
     const nlohmann::json parsed = body.empty() ? nlohmann::json::object()
                                                : ParseBounded(body, _core->options.maxBodyBytes,
                                                               _core->options.maxJsonDepth, "the request body");
-    RequestReader request(parsed);
-    Call call{*_core, *title, request, sessionTicket, _core->clock->UtcNow(), 0, clientAddress};
+    if (!parsed.is_object()) throw InvalidArgument("the request body must be a JSON object");
+    Call call{*_core, *title, sessionTicket, _core->clock->UtcNow(), 0, clientAddress};
     std::unique_lock<std::mutex> playerLock;
     if (definition->needsSession) {
       call.account = _core->Authenticate(*title, sessionTicket, call.now);
@@ -58,7 +59,7 @@ Answer Service::Handle(std::string_view titleId, std::string_view operation, std
         throw RateLimited("too many calls for this account: slow down", wait);
       playerLock = _core->locks.Lock(call.account);
     }
-    return {200, Json(definition->run(call))};
+    return {200, Json(definition->run(call, parsed))};
   } catch (const RateLimited& e) {
     Answer answer = ErrorAnswer(e.httpStatus(), e.code(), e.what());
     answer.retryAfterSeconds = e.retryAfterSeconds();

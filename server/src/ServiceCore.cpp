@@ -101,7 +101,7 @@ void Service::Core::LoadSeed() {
           .Bind(2, position++)
           .Bind(3, item.itemId)
           .Bind(4, item.friendlyId)
-          .Bind(5, item.item.dump())
+          .Bind(5, nlohmann::json(JsonWrite(item.item)).dump())
           .Run();
   }
   for (auto& title : titles) title.content = LoadTitleContent(db, title.id);
@@ -120,9 +120,9 @@ void Service::Core::ProvisionDeveloper() {
   tx.Commit();
 }
 
-void Call::CheckTitleMember() {
-  if (const auto sent = request.OptionalString("TitleId"); sent && *sent != title.id)
-    throw InvalidArgument("\"TitleId\" " + *sent + " is not the title of the address, " + title.id);
+void Call::CheckTitleMember(const std::string& sent) const {
+  if (!sent.empty() && sent != title.id)
+    throw InvalidArgument("\"TitleId\" " + sent + " is not the title of the address, " + title.id);
 }
 
 AccountRow Call::SessionAccount() {
@@ -143,8 +143,8 @@ void Call::TakeAccountCreation() {
   }
 }
 
-void Call::CheckOwnPlayer(const AccountRow& row) {
-  if (const auto sent = request.OptionalString("PlayFabId"); sent && *sent != row.playerId)
+void Call::CheckOwnPlayer(const AccountRow& row, const std::string& sent) {
+  if (!sent.empty() && sent != row.playerId)
     throw ApiError(403, ErrorCode::NotAllowed, "a player's records can be read by that player only");
 }
 

@@ -8,7 +8,6 @@
 #include "Accounts.h"
 #include "PlayerLocks.h"
 #include "RateLimits.h"
-#include "RequestReader.h"
 #include "Secrets.h"
 #include "SessionTickets.h"
 #include "server/ApiError.h"
@@ -61,18 +60,17 @@ struct Service::Core {
 struct Call {
   Service::Core& core;
   const Title& title;
-  RequestReader& request;
   std::string_view ticket;
   UtcTime now;
   std::int64_t account = 0;  // the session's, for operations that need one
   std::string_view clientAddress;  // empty in-process
 
-  // A request's "TitleId", when sent, must be the title of the address.
-  void CheckTitleMember();
+  // A request's "TitleId", when sent (not empty), must be the title of the address.
+  void CheckTitleMember(const std::string& sent) const;
   // Inside a transaction: the session's account.
   AccountRow SessionAccount();
-  // A "PlayFabId" sent by the client may only name the session's own player.
-  void CheckOwnPlayer(const AccountRow& account);
+  // A "PlayFabId" sent by the client (not empty) may only name the session's own player.
+  static void CheckOwnPlayer(const AccountRow& account, const std::string& sent);
   // Over HTTP, a client address, and all of them together, create a bounded number of accounts;
   // throws RateLimited.
   void TakeAccountCreation();

@@ -50,7 +50,7 @@ constexpr const char* kWeb = "weapon_web_normal";
 int CatchXPOf(const std::string& alienFriendlyId) {
   const auto& title = game::LocalDataStorage::Instance()->ServerData->Title;
   const auto* kind = title.AlienTitleData ? title.AlienTitleData->GetProperties(alienFriendlyId) : nullptr;
-  return kind ? title.GetXPForAlien(game::ARFightResult::ALIEN_CAUGHT, kind->AlienTier) : -1;
+  return kind ? title.GetXPForAlien(static_cast<int>(game::ARFightResult::ALIEN_CAUGHT), kind->AlienTier) : -1;
 }
 
 int CaughtCount(int instanceId) {

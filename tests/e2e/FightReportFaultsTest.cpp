@@ -129,7 +129,7 @@ game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerD
 int XPOf(const std::string& friendlyId, game::ARFightResult::AlienFightResult result) {
   const auto& title = Mirror().Title;
   const auto* kind = title.AlienTitleData ? title.AlienTitleData->GetProperties(friendlyId) : nullptr;
-  return kind ? title.GetXPForAlien(result, kind->AlienTier) : -1;
+  return kind ? title.GetXPForAlien(static_cast<int>(result), kind->AlienTier) : -1;
 }
 
 class FightReportFaultsTest : public ::testing::Test {

@@ -14,5 +14,5 @@ inline int TotalXP() {
 inline int KillXPOf(const std::string& alienFriendlyId) {
   const auto& title = game::LocalDataStorage::Instance()->ServerData->Title;
   const auto* kind = title.AlienTitleData ? title.AlienTitleData->GetProperties(alienFriendlyId) : nullptr;
-  return kind ? title.GetXPForAlien(game::ARFightResult::ALIEN_KILLED, kind->AlienTier) : -1;
+  return kind ? title.GetXPForAlien(static_cast<int>(game::ARFightResult::ALIEN_KILLED), kind->AlienTier) : -1;
 }

@@ -414,7 +414,7 @@ int ARFightController::XPFor(ARFightResult::AlienFightResult result, const std::
     engine::Log::Error(std::string(kLog) + "No alien kind \"" + alienFriendlyId + "\" for the XP; it counts 0");
     return 0;
   }
-  return mirror->Title.GetXPForAlien(result, kind->AlienTier);
+  return mirror->Title.GetXPForAlien(static_cast<int>(result), kind->AlienTier);
 }
 
 // The testing mark holds back the report only in development; a production build always reports.

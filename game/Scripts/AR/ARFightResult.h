@@ -2,9 +2,7 @@
 // The report of a fight's end ("OnARSceneEnd"): whether it was the tutorial's, the invasion it
 // belonged to, the alien fought, how it ended and the player's record of the fight. The damage
 // totals and the end time are sent, as null, for the backend's reader but never filled.
-#include <array>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "Scripts/AR/PlayerStateRecord.h"
@@ -12,11 +10,13 @@
 #include "Scripts/Core/Data/Hubs/InvasionInfo.h"
 #include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "engine/Time.h"
+#include "protocol/Enumerations.h"
 
 namespace game {
 
 struct ARFightResult {
-  enum AlienFightResult : int { ALIEN_CAUGHT = 0, ALIEN_KILLED = 1, PLAYER_KILLED = 2, PLAYER_RUNAWAY = 3 };
+  using AlienFightResult = protocol::FightResult;
+  using enum protocol::FightResult;
 
   bool TutorialFight = false;
   std::optional<game::InvasionInfo> InvasionInfo;
@@ -44,13 +44,6 @@ struct ARFightResult {
 };
 
 }  // namespace game
-
-template <>
-struct protocol::EnumInfo<game::ARFightResult::AlienFightResult> {
-  static constexpr std::string_view TypeName = "ARFightResult.AlienFightResult";
-  static constexpr std::array<std::string_view, 4> Names{"ALIEN_CAUGHT", "ALIEN_KILLED", "PLAYER_KILLED",
-                                                         "PLAYER_RUNAWAY"};
-};
 
 namespace game {
 

@@ -20,6 +20,12 @@ enum class InventoryItemType : int {
   AreaOfEffect = 10
 };
 
+// The ammunition a projectile weapon fires, in its display properties and in the fight's report.
+enum class AmmoType : int { None = 0, Small_bore = 1, Large_bore = 2, Special = 3, Tank = 4 };
+
+// How a fight ended, in the fight's report ("OnARSceneEnd").
+enum class FightResult : int { ALIEN_CAUGHT = 0, ALIEN_KILLED = 1, PLAYER_KILLED = 2, PLAYER_RUNAWAY = 3 };
+
 // The scripted tutorials, in the read-only "TutorialsPlayed".
 enum class TutorialID : int { StarterPack = 0, FirstEquipScreen = 1, Scanning = 2, Combat = 3, OnMap = 4, Hub = 5 };
 
@@ -33,6 +39,17 @@ struct EnumInfo<InventoryItemType> {
   static constexpr std::array<std::string_view, 11> Names{"None",   "Projectile", "Chargeable", "Melee",
                                                           "Throwable", "Shield", "Potion",     "Outfit",
                                                           "Resource", "Ammo",   "AreaOfEffect"};
+};
+template <>
+struct EnumInfo<AmmoType> {
+  static constexpr std::string_view TypeName = "AmmoType";
+  static constexpr std::array<std::string_view, 5> Names{"None", "Small_bore", "Large_bore", "Special", "Tank"};
+};
+template <>
+struct EnumInfo<FightResult> {
+  static constexpr std::string_view TypeName = "ARFightResult.AlienFightResult";
+  static constexpr std::array<std::string_view, 4> Names{"ALIEN_CAUGHT", "ALIEN_KILLED", "PLAYER_KILLED",
+                                                         "PLAYER_RUNAWAY"};
 };
 template <>
 struct EnumInfo<TutorialID> {

@@ -62,6 +62,10 @@ class JsonReadError {
   void AtMember(std::string_view name);
   void AtIndex(std::size_t index);
   std::string Text() const;
+  // The parts of Text(), for readers that word a refusal their own way: the member's path
+  // ("Items[2].Instances[0].TimeObtained", empty at the top) and what was wrong with it.
+  const std::string& Path() const { return _path; }
+  const std::string& Message() const { return _message; }
 
   const JsonReadOptions& Options() const { return _options; }
   // The longest text the value being read may hold (0: any); returns the bound it replaces.

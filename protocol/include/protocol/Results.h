@@ -185,8 +185,8 @@ void Members(auto& visit, RecordOf<CatalogItem> auto& r) {
   visit("ContentType", r.ContentType);
   visit("Tags", r.Tags);
   visit("AlternateIds", r.AlternateIds);
-  visit("Title", r.Title);
-  visit("Description", r.Description);
+  visit("Title", r.Title, kOmittedWhenEmpty);
+  visit("Description", r.Description, kOmittedWhenEmpty);
   visit("DisplayProperties", r.DisplayProperties);
 }
 ORBITSNARE_JSON_RECORD(CatalogItem)

@@ -15,16 +15,16 @@ class TitleDataTest : public EngineTest {};
 TEST_F(TitleDataTest, ExperienceForAliensByResultAndTier) {
   TitleData title;
   title.AlienXPTitleData = AlienXPTitleData(TierXPData(10, 20, 30), TierXPData(15, 25, 35), 0);
-  EXPECT_EQ(title.GetXPForAlien(ARFightResult::ALIEN_CAUGHT, 1), 15);
-  EXPECT_EQ(title.GetXPForAlien(ARFightResult::ALIEN_KILLED, 2), 20);
-  EXPECT_EQ(title.GetXPForAlien(ARFightResult::PLAYER_RUNAWAY, 3), 30) << "any result but a catch uses the kill table";
+  EXPECT_EQ(title.GetXPForAlien(static_cast<int>(ARFightResult::ALIEN_CAUGHT), 1), 15);
+  EXPECT_EQ(title.GetXPForAlien(static_cast<int>(ARFightResult::ALIEN_KILLED), 2), 20);
+  EXPECT_EQ(title.GetXPForAlien(static_cast<int>(ARFightResult::PLAYER_RUNAWAY), 3), 30) << "any result but a catch uses the kill table";
   for (int tier : {0, 4}) {
     log.Clear();
-    EXPECT_EQ(title.GetXPForAlien(ARFightResult::ALIEN_CAUGHT, tier), 0);
+    EXPECT_EQ(title.GetXPForAlien(static_cast<int>(ARFightResult::ALIEN_CAUGHT), tier), 0);
     EXPECT_TRUE(log.Contains("[Getting XP for Aliens] Cannot get XP for given tier!"));
   }
   log.Clear();
-  EXPECT_EQ(TitleData().GetXPForAlien(ARFightResult::ALIEN_CAUGHT, 1), 0) << "no table: nothing, not a crash";
+  EXPECT_EQ(TitleData().GetXPForAlien(static_cast<int>(ARFightResult::ALIEN_CAUGHT), 1), 0) << "no table: nothing, not a crash";
   EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 1);
 }
 

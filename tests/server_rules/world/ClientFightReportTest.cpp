@@ -5,13 +5,14 @@
 
 #include "Scripts/AR/ARFightResult.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
+#include "rules/common/RuleError.h"
 #include "rules/world/FightReport.h"
 
 namespace {
 
 using namespace game;
 
-TEST(ClientFightReport, ReadsAsWritten) {
+ARFightResult KillReport() {
   PlayerStateRecord state;
   state.CurrentPlayerHealthRecord = 40.0f;
   state.UsedResources.push_back(ItemInfo(true, 1, "potion_small", "", std::nullopt));
@@ -19,21 +20,43 @@ TEST(ClientFightReport, ReadsAsWritten) {
                          ItemInstanceRecord::AmmoFriendlyIdOf(AmmoType::Small_bore));
   gun.Usages = 3;
   state.UsedItemInstance.push_back(gun);
-  const ARFightResult result(false, std::nullopt, AlienInstance("alien_slime", 305, AlienScalingSlice{}),
-                             ARFightResult::ALIEN_KILLED, state);
+  return ARFightResult(false, std::nullopt, AlienInstance("alien_slime", 305, AlienScalingSlice{}),
+                       ARFightResult::ALIEN_KILLED, state);
+}
 
+TEST(ClientFightReport, ReadsAsWritten) {
+  const ARFightResult result = KillReport();
   const auto report = server::rules::world::ReadFightReport(nlohmann::json::parse(ToJsonText(result)));
   EXPECT_FALSE(report.tutorialFight);
   EXPECT_EQ(report.alien.instanceId, 305);
   EXPECT_EQ(report.alien.friendlyId, "alien_slime");
-  EXPECT_EQ(report.result, server::rules::world::FightResult::AlienKilled);
+  EXPECT_EQ(report.result, server::rules::world::FightResult::ALIEN_KILLED);
   EXPECT_DOUBLE_EQ(report.health, 40.0);
   ASSERT_EQ(report.resources.size(), 1u);
   EXPECT_EQ(report.resources[0].friendlyId, "potion_small");
   ASSERT_EQ(report.instances.size(), 1u);
   EXPECT_EQ(report.instances[0].instanceId, 41);
-  EXPECT_EQ(report.instances[0].weaponType, 1);
+  EXPECT_EQ(report.instances[0].weaponType, InventoryItemType::Projectile);
   EXPECT_EQ(report.instances[0].usages, 3);
+}
+
+// The report's enumerations end where the contract's do: the last value reads, the next is refused.
+TEST(ClientFightReport, ItsEnumerationsAreBoundedByTheContracts) {
+  const nlohmann::json written = nlohmann::json::parse(ToJsonText(KillReport()));
+  const struct {
+    const char* member;
+    int last;
+  } cases[] = {{"/FightResult", 3},
+               {"/PlayerStateRecord/UsedItemInstance/0/WeaponType", 10},
+               {"/PlayerStateRecord/UsedItemInstance/0/AmmoType", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    nlohmann::json report = written;
+    report[nlohmann::json::json_pointer(c.member)] = c.last;
+    EXPECT_NO_THROW(server::rules::world::ReadFightReport(report));
+    report[nlohmann::json::json_pointer(c.member)] = c.last + 1;
+    EXPECT_THROW(server::rules::world::ReadFightReport(report), server::rules::Refusal);
+  }
 }
 
 }  // namespace

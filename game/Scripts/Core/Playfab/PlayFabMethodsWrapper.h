@@ -13,27 +13,30 @@
 #include "Scripts/Core/Events/DataEvents.h"
 #include "Scripts/Core/Playfab/SessionRenewal.h"
 #include "backend/Client.h"
+#include "protocol/Operations.h"
 
 namespace game {
 
 class PlayFabMethodsWrapper {
  public:
-  static constexpr const char* METHOD_NAME_REGISTER_USER = "RegisterPlayFabUser";
-  static constexpr const char* METHOD_NAME_EMAIL_LOGIN = "LoginWithEmailAddress";
-  static constexpr const char* METHOD_NAME_IOS_LOGIN = "LoginWithIOSDeviceID";
-  static constexpr const char* METHOD_NAME_ANDROID_LOGIN = "LoginWithAndroidDeviceID";
-  static constexpr const char* METHOD_NAME_CUSTOM_LOGIN = "LoginWithCustomID";
-  static constexpr const char* METHOD_NAME_IOS_LINK = "LinkIOSDeviceID";
-  static constexpr const char* METHOD_NAME_ANDROID_LINK = "LinkAndroidDeviceID";
+  // The labels of the calls: the contract's operation names, but for two the game has always
+  // logged under names of its own.
+  static constexpr const char* METHOD_NAME_REGISTER_USER = protocol::op::RegisterPlayFabUser::kName.data();
+  static constexpr const char* METHOD_NAME_EMAIL_LOGIN = protocol::op::LoginWithEmailAddress::kName.data();
+  static constexpr const char* METHOD_NAME_IOS_LOGIN = protocol::op::LoginWithIOSDeviceID::kName.data();
+  static constexpr const char* METHOD_NAME_ANDROID_LOGIN = protocol::op::LoginWithAndroidDeviceID::kName.data();
+  static constexpr const char* METHOD_NAME_CUSTOM_LOGIN = protocol::op::LoginWithCustomID::kName.data();
+  static constexpr const char* METHOD_NAME_IOS_LINK = protocol::op::LinkIOSDeviceID::kName.data();
+  static constexpr const char* METHOD_NAME_ANDROID_LINK = protocol::op::LinkAndroidDeviceID::kName.data();
   static constexpr const char* METHOD_NAME_CUSTOM_LINK = "LinkWithCustomID";
-  static constexpr const char* METHOD_NAME_GET_ACCOUNT_INFO = "GetAccountInfo";
-  static constexpr const char* METHOD_NAME_GET_TITLE_DATA = "GetTitleData";
-  static constexpr const char* METHOD_NAME_GET_PLAYER_DATA = "GetUserData";
-  static constexpr const char* METHOD_NAME_GET_PLAYER_READOONLY_DATA = "GetUserReadOnlyData";
-  static constexpr const char* METHOD_NAME_UPDATE_PLAYER_DATA = "UpdateUserData";
-  static constexpr const char* METHOD_NAME_GET_PLAYER_PROFILE = "GetPlayerProfile";
-  static constexpr const char* METHOD_NAME_SEARCH_ITEMS = "SearchItems";
-  static constexpr const char* METHOD_NAME_GET_INVENTORY_ITEMS = "GetInventoryItems";
+  static constexpr const char* METHOD_NAME_GET_ACCOUNT_INFO = protocol::op::GetAccountInfo::kName.data();
+  static constexpr const char* METHOD_NAME_GET_TITLE_DATA = protocol::op::GetTitleData::kName.data();
+  static constexpr const char* METHOD_NAME_GET_PLAYER_DATA = protocol::op::GetUserData::kName.data();
+  static constexpr const char* METHOD_NAME_GET_PLAYER_READOONLY_DATA = protocol::op::GetUserReadOnlyData::kName.data();
+  static constexpr const char* METHOD_NAME_UPDATE_PLAYER_DATA = protocol::op::UpdateUserData::kName.data();
+  static constexpr const char* METHOD_NAME_GET_PLAYER_PROFILE = protocol::op::GetPlayerProfile::kName.data();
+  static constexpr const char* METHOD_NAME_SEARCH_ITEMS = protocol::op::SearchItems::kName.data();
+  static constexpr const char* METHOD_NAME_GET_INVENTORY_ITEMS = protocol::op::GetInventoryItems::kName.data();
   static constexpr const char* METHOD_NAME_UPDATE_DISPLAY_NAME = "UpdateDisplayTitleName";
   static constexpr const char* ERROR_RESPONSE_PROPERTY_NAME = "httpCode";
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/EnumInfo.h"
 #include "protocol/JsonMembers.h"
 
 namespace server::rules {
@@ -37,6 +38,13 @@ int IntMember(const json& object, std::string_view name, std::string_view what, 
 bool BoolMember(const json& object, std::string_view name, std::string_view what,
                 std::optional<bool> fallback = std::nullopt);
 std::string TextMember(const json& object, std::string_view name, std::string_view what, std::size_t maxLength);
+// A member holding one of the integers the contract's enumeration defines.
+template <protocol::NamedEnum E>
+E EnumMember(const json& object, std::string_view name, std::string_view what, std::optional<E> fallback = std::nullopt) {
+  const auto last = static_cast<long long>(protocol::EnumInfo<E>::Names.size()) - 1;
+  const std::optional<int> fallbackValue = fallback ? std::optional<int>(static_cast<int>(*fallback)) : std::nullopt;
+  return static_cast<E>(IntMember(object, name, what, 0, last, fallbackValue));
+}
 
 // A client ItemInfo: {"Stackable", "Amount", "Id": {"Type": "FriendlyId", "Value"}, "UniqueId",
 // "InstancesIds"}. The friendly ID may be absent (null) only where allowNoId says so.

@@ -33,7 +33,7 @@ constexpr int kClientAlienId = -9999;
 // A player killed in a fight comes back with this share of their maximum health.
 constexpr double kRevivedHealthShare = 0.25;
 
-bool Won(FightResult result) { return result == FightResult::AlienCaught || result == FightResult::AlienKilled; }
+bool Won(FightResult result) { return result == FightResult::ALIEN_CAUGHT || result == FightResult::ALIEN_KILLED; }
 
 // Everything the client replaces after a fight, as it stands.
 struct AfterFight {
@@ -75,7 +75,7 @@ double ClampedHealth(double reported, const LevellingPart& levelling, double hea
 }
 
 json TutorialFightEnd(CloudFunctionContext& context, const FightReport& report, const HubStates& states) {
-  if (report.result != FightResult::AlienCaught || report.alien.instanceId != kClientAlienId ||
+  if (report.result != FightResult::ALIEN_CAUGHT || report.alien.instanceId != kClientAlienId ||
       report.alien.friendlyId != kTutorialReportedAlien)
     throw BadInput("a tutorial report must be the catch of " + std::string(kTutorialReportedAlien) + " " +
                    std::to_string(kClientAlienId));
@@ -107,12 +107,12 @@ json TutorialFightEnd(CloudFunctionContext& context, const FightReport& report, 
 }
 
 void CheckAgainstFight(const FightReport& report, const PendingFight& fight, const FightUse* use) {
-  if (report.result != FightResult::PlayerRunaway && !fight.startedAt)
+  if (report.result != FightResult::PLAYER_RUNAWAY && !fight.startedAt)
     throw NotNow("the fight was never started, so it cannot have been won or lost");
   if (!use) return;
-  if (report.result == FightResult::AlienCaught && !use->webThrown)
+  if (report.result == FightResult::ALIEN_CAUGHT && !use->webThrown)
     throw BadInput("a catch needs a web thrown, and the report throws none");
-  if (report.result == FightResult::AlienKilled && !use->damageDealt)
+  if (report.result == FightResult::ALIEN_KILLED && !use->damageDealt)
     throw BadInput("a kill needs a weapon used, and the report uses none");
 }
 
@@ -149,23 +149,23 @@ json OnARSceneEnd(CloudFunctionContext& context) {
   json encountered = ReadKey(player, keys::kEncounteredAliens);
   const AlienXp xp = AlienXp::Of(context.Title());
   switch (report.result) {
-    case FightResult::AlienCaught:
+    case FightResult::ALIEN_CAUGHT:
       bag.push_back(AlienInstanceJson(fight->instanceId, fight->friendlyId, fight->scaling));
       CountEncounter(encountered, fight->friendlyId, Encounter::Caught);
       levelling.SetCurrentHp(ClampedHealth(report.health, levelling, use.healing));
       levelling.AddExperience(xp.ForCatch(fight->tier));
       break;
-    case FightResult::AlienKilled:
+    case FightResult::ALIEN_KILLED:
       CountEncounter(encountered, fight->friendlyId, Encounter::Killed);
       levelling.SetCurrentHp(ClampedHealth(report.health, levelling, use.healing));
       levelling.AddExperience(xp.ForKill(fight->tier));
       break;
-    case FightResult::PlayerKilled:
+    case FightResult::PLAYER_KILLED:
       if (!bag.empty()) bag.erase(bag.end() - 1);
       levelling.SetTotalXp(levelling.Stats().value("PrevLevelXP", 0LL));
       levelling.SetCurrentHp(levelling.Stats().value("MaxHP", 0.0) * kRevivedHealthShare);
       break;
-    case FightResult::PlayerRunaway:
+    case FightResult::PLAYER_RUNAWAY:
       levelling.SetCurrentHp(ClampedHealth(report.health, levelling, use.healing));
       break;
   }
@@ -185,7 +185,7 @@ json OnARSceneEnd(CloudFunctionContext& context) {
   }
   invasions.Save();
   if (Won(report.result)) {
-    const TaskEvent event = report.result == FightResult::AlienCaught ? TaskEvent::AlienCaught : TaskEvent::AlienKilled;
+    const TaskEvent event = report.result == FightResult::ALIEN_CAUGHT ? TaskEvent::AlienCaught : TaskEvent::AlienKilled;
     if (ProgressTasks(player, {event, fight->tier, 1, inInvasion})) levelling.TasksChanged();
   }
   EndPendingFight(player, *fight, static_cast<int>(report.result));

@@ -19,8 +19,8 @@ UsedInstance ReadUsedInstance(const json& value, const std::string& what) {
   UsedInstance used;
   used.friendlyId = *item.friendlyId;
   used.instanceId = item.instanceIds.front();
-  used.weaponType = IntMember(value, "WeaponType", what, 0, 10);
-  IntMember(value, "AmmoType", what, 0, 4, 0);
+  used.weaponType = EnumMember<protocol::InventoryItemType>(value, "WeaponType", what);
+  EnumMember(value, "AmmoType", what, std::optional(protocol::AmmoType::None));
   if (const json* ammo = FindMember(value, "AmmoFriendlyID"); ammo && !ammo->is_null() && !ammo->is_string())
     throw BadInput("\"" + what + ".AmmoFriendlyID\" must be a text");
   used.usages = IntMember(value, "Usages", what, 0, 1'000'000, 0);
@@ -38,7 +38,7 @@ FightReport ReadFightReport(const json& param) {
   report.tutorialFight = BoolMember(param, "TutorialFight", kWhat, false);
   ReadInvasionHub(FindMember(param, "InvasionInfo"), "ARFightResult.InvasionInfo");
   report.alien = ReadAlienRef(RequireMember(param, "AlienFought", kWhat), "ARFightResult.AlienFought");
-  report.result = static_cast<FightResult>(IntMember(param, "FightResult", kWhat, 0, 3));
+  report.result = EnumMember<FightResult>(param, "FightResult", kWhat);
 
   const std::string recordWhat = "ARFightResult.PlayerStateRecord";
   const json& record = RequireObject(RequireMember(param, "PlayerStateRecord", kWhat), recordWhat);

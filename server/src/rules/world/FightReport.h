@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Enumerations.h"
 #include "rules/world/WorldParams.h"
 
 namespace server::rules::world {
 
-enum class FightResult : int { AlienCaught = 0, AlienKilled = 1, PlayerKilled = 2, PlayerRunaway = 3 };
+using protocol::FightResult;
 
 // A potion or throwable used: UsedResources.
 struct UsedResource {
@@ -23,7 +24,7 @@ struct UsedResource {
 struct UsedInstance {
   std::string friendlyId;
   std::int64_t instanceId = 0;
-  int weaponType = 0;  // the client's InventoryItemType
+  protocol::InventoryItemType weaponType = protocol::InventoryItemType::None;
   int usages = 0;
   int chargeUsed = 0;  // whole seconds of a chargeable's beam
   double shieldDurabilityTaken = 0.0;
@@ -32,7 +33,7 @@ struct UsedInstance {
 struct FightReport {
   bool tutorialFight = false;
   AlienRef alien;
-  FightResult result = FightResult::PlayerRunaway;
+  FightResult result = FightResult::PLAYER_RUNAWAY;
   double health = 0.0;  // CurrentPlayerHealthRecord
   std::vector<UsedResource> resources;
   std::vector<UsedInstance> instances;

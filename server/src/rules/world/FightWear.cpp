@@ -65,8 +65,9 @@ void CheckFightUse(CloudFunctionContext& context, const FightReport& report, con
     if (!owned || owned->friendlyId != used.friendlyId)
       throw NotFound("the report uses " + used.friendlyId + " " + std::to_string(used.instanceId) +
                      ", which the player does not own");
-    if (static_cast<int>(item.kind) != used.weaponType)
-      throw BadInput("the report gives " + used.friendlyId + " the wrong kind " + std::to_string(used.weaponType));
+    if (item.kind != used.weaponType)
+      throw BadInput("the report gives " + used.friendlyId + " the wrong kind " +
+                     std::to_string(static_cast<int>(used.weaponType)));
     const char* group = item.kind == ItemKind::Shield ? "EquippedShields" : "EquippedWeapons";
     if (!InGroup(loadout, group, used.friendlyId, used.instanceId))
       throw BadInput("the report uses " + used.friendlyId + " " + std::to_string(used.instanceId) +

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Core/Data/LevellingMembers.h"
 #include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Hubs/HubData.h"
@@ -23,27 +22,15 @@
 namespace game {
 
 // "OnHubVisited".
-struct OnHubVisitedResponse {
+struct OnHubVisitedResponse : ServerResultData::LevellingPart {
   std::optional<std::vector<std::string>> VisitedHubs;
   std::optional<HubData> HubInfo;
-  std::optional<PlayerStats> CurrentStats;
-  std::optional<std::vector<LevelUpData>> LevelsReached;
   std::optional<InventoryItemReward> LevellingItems;
-  std::optional<std::vector<InventoryItemReward>> ItemRewards;
-  std::optional<PlayerInventoryInstances> ItemInstances;
-  std::optional<PlayerInventorySizes> InventorySizes;
-  std::optional<TaskPlayerData> ActiveTasks;
   std::optional<engine::UtcTime> SaveTime;
 };
 
 // "OnHubAlienOffload".
-struct OnHubAlienOffloadResponse {
-  std::optional<PlayerStats> CurrentStats;
-  std::optional<std::vector<LevelUpData>> LevelsReached;
-  std::optional<std::vector<InventoryItemReward>> ItemRewards;
-  std::optional<PlayerInventoryInstances> ItemInstances;
-  std::optional<PlayerInventorySizes> InventorySizes;
-  std::optional<TaskPlayerData> ActiveTasks;
+struct OnHubAlienOffloadResponse : ServerResultData::LevellingPart {
   std::optional<HubData> UpdatedHub;
   std::optional<std::vector<AlienInstance>> CaughtAliens;  // the player's aliens after the offload
   int XpGained = 0;
@@ -51,29 +38,17 @@ struct OnHubAlienOffloadResponse {
 };
 
 // "GetRewardForInvasion".
-struct InvasionRewardResponse {
+struct InvasionRewardResponse : ServerResultData::LevellingPart {
   std::optional<std::vector<InvadedHubData>> SucessfulInvasions;
   std::optional<engine::UtcTime> SaveTime;
-  std::optional<PlayerStats> CurrentStats;
-  std::optional<std::vector<LevelUpData>> LevelsReached;
-  std::optional<std::vector<InventoryItemReward>> ItemRewards;
-  std::optional<PlayerInventoryInstances> ItemInstances;
-  std::optional<PlayerInventorySizes> InventorySizes;
-  std::optional<TaskPlayerData> ActiveTasks;
 };
 
 // "OnMapUpdate".
-struct OnMapUpdateResponse {
+struct OnMapUpdateResponse : ServerResultData::LevellingPart {
   std::optional<std::vector<MapHubUpdateResult>> UpdatedHubs;
   std::optional<std::vector<InvadedHubData>> JoinedInvasions;
   std::optional<engine::UtcTime> NextUpdateCall;  // when the client is to call "OnMapUpdate" again
   std::optional<engine::UtcTime> SaveTime;
-  std::optional<PlayerStats> CurrentStats;
-  std::optional<std::vector<LevelUpData>> LevelsReached;
-  std::optional<std::vector<InventoryItemReward>> ItemRewards;
-  std::optional<PlayerInventoryInstances> ItemInstances;
-  std::optional<PlayerInventorySizes> InventorySizes;
-  std::optional<TaskPlayerData> ActiveTasks;
 };
 
 static_assert(ServerResultData::IServerResultHubVisit<OnHubVisitedResponse> &&
@@ -90,14 +65,14 @@ static_assert(ServerResultData::IServerResultLevelling<OnMapUpdateResponse> &&
 void Members(auto& visit, RecordOf<OnHubVisitedResponse> auto& r) {
   visit("VisitedHubs", r.VisitedHubs);
   visit("HubInfo", r.HubInfo);
-  LevellingMembers(visit, r);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
   visit("LevellingItems", r.LevellingItems);
   visit("SaveTime", r.SaveTime);
 }
 ORBITSNARE_JSON_RECORD(OnHubVisitedResponse)
 
 void Members(auto& visit, RecordOf<OnHubAlienOffloadResponse> auto& r) {
-  LevellingMembers(visit, r);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
   visit("UpdatedHub", r.UpdatedHub);
   visit("CaughtAliens", r.CaughtAliens);
   visit("XpGained", r.XpGained);
@@ -108,7 +83,7 @@ ORBITSNARE_JSON_RECORD(OnHubAlienOffloadResponse)
 void Members(auto& visit, RecordOf<InvasionRewardResponse> auto& r) {
   visit("SucessfulInvasions", r.SucessfulInvasions);
   visit("SaveTime", r.SaveTime);
-  LevellingMembers(visit, r);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
 }
 ORBITSNARE_JSON_RECORD(InvasionRewardResponse)
 
@@ -117,7 +92,7 @@ void Members(auto& visit, RecordOf<OnMapUpdateResponse> auto& r) {
   visit("JoinedInvasions", r.JoinedInvasions);
   visit("NextUpdateCall", r.NextUpdateCall);
   visit("SaveTime", r.SaveTime);
-  LevellingMembers(visit, r);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
 }
 ORBITSNARE_JSON_RECORD(OnMapUpdateResponse)
 

@@ -13,7 +13,7 @@ using InventoryItemType = protocol::InventoryItemType;
 
 enum class InventoryItemRarity { Common = 0, Uncommon = 1, Rare = 2, Legendary = 3, Mythical = 4 };
 
-enum class AmmoType { None = 0, Small_bore = 1, Large_bore = 2, Special = 3, Tank = 4 };
+using AmmoType = protocol::AmmoType;
 
 enum class DamageType {
   None = 0,
@@ -67,12 +67,6 @@ template <>
 struct protocol::EnumInfo<game::InventoryItemRarity> {
   static constexpr std::string_view TypeName = "InventoryItemRarity";
   static constexpr std::array<std::string_view, 5> Names{"Common", "Uncommon", "Rare", "Legendary", "Mythical"};
-};
-
-template <>
-struct protocol::EnumInfo<game::AmmoType> {
-  static constexpr std::string_view TypeName = "AmmoType";
-  static constexpr std::array<std::string_view, 5> Names{"None", "Small_bore", "Large_bore", "Special", "Tank"};
 };
 
 template <>

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "Scripts/Core/Data/LevellingMembers.h"
 #include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Inventory/InventoryItemReward.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
@@ -21,14 +20,8 @@ struct CreateTaskResponse {
   std::optional<TaskPlayerData> ActiveTasks;  // the whole task list after the creation
 };
 
-struct ResolveTaskResponse {
-  std::optional<PlayerStats> CurrentStats;
-  std::optional<std::vector<LevelUpData>> LevelsReached;
+struct ResolveTaskResponse : ServerResultData::LevellingPart {
   std::optional<InventoryItemReward> LevellingItems;
-  std::optional<std::vector<InventoryItemReward>> ItemRewards;
-  std::optional<PlayerInventoryInstances> ItemInstances;
-  std::optional<PlayerInventorySizes> InventorySizes;
-  std::optional<TaskPlayerData> ActiveTasks;
   std::optional<engine::UtcTime> SaveTime;
 };
 
@@ -42,7 +35,7 @@ void Members(auto& visit, RecordOf<CreateTaskResponse> auto& r) {
 ORBITSNARE_JSON_RECORD(CreateTaskResponse)
 
 void Members(auto& visit, RecordOf<ResolveTaskResponse> auto& r) {
-  LevellingMembers(visit, r);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
   visit("LevellingItems", r.LevellingItems);
   visit("SaveTime", r.SaveTime);
 }

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "Scripts/Core/Data/LevellingMembers.h"
 #include "Scripts/Core/Data/Json/JsonRecord.h"
 #include "Scripts/Core/Data/Inventory/InventoryItemReward.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
@@ -17,14 +16,8 @@
 
 namespace game {
 
-struct UpdateFitnessDataResponse {
-  std::optional<PlayerStats> CurrentStats;
-  std::optional<std::vector<LevelUpData>> LevelsReached;
+struct UpdateFitnessDataResponse : ServerResultData::LevellingPart {
   std::optional<InventoryItemReward> LevellingItems;
-  std::optional<std::vector<InventoryItemReward>> ItemRewards;
-  std::optional<PlayerInventoryInstances> ItemInstances;
-  std::optional<PlayerInventorySizes> InventorySizes;
-  std::optional<TaskPlayerData> ActiveTasks;
   std::optional<game::FitnessData> FitnessData;  // replaces the player's record
   std::optional<engine::UtcTime> SaveTime;
 };
@@ -33,7 +26,7 @@ static_assert(ServerResultData::IServerResultLevelling<UpdateFitnessDataResponse
               ServerResultData::IServerResultSaveTime<UpdateFitnessDataResponse>);
 
 void Members(auto& visit, RecordOf<UpdateFitnessDataResponse> auto& r) {
-  LevellingMembers(visit, r);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
   visit("LevellingItems", r.LevellingItems);
   visit("FitnessData", r.FitnessData);
   visit("SaveTime", r.SaveTime);

@@ -27,14 +27,8 @@ struct OnARSceneStartResponse {
   std::optional<engine::UtcTime> SaveTime;
 };
 
-struct OnARSceneEndResponse {
-  std::optional<PlayerStats> CurrentStats;
-  std::optional<std::vector<LevelUpData>> LevelsReached;
+struct OnARSceneEndResponse : ServerResultData::LevellingPart {
   std::optional<InventoryItemReward> LevellingItems;  // carried, not applied
-  std::optional<std::vector<InventoryItemReward>> ItemRewards;
-  std::optional<PlayerInventoryInstances> ItemInstances;
-  std::optional<PlayerInventorySizes> InventorySizes;
-  std::optional<TaskPlayerData> ActiveTasks;
   std::optional<std::vector<AlienInstance>> CaughtAliens;  // the player's aliens after the fight
   std::optional<game::EquippedItemTypes> EquippedItemTypes;
   std::optional<std::vector<ItemInfo>> DeletedItems;  // items destroyed in the fight
@@ -56,13 +50,8 @@ void Members(auto& visit, RecordOf<OnARSceneStartResponse> auto& r) {
 }
 ORBITSNARE_JSON_RECORD(OnARSceneStartResponse)
 void Members(auto& visit, RecordOf<OnARSceneEndResponse> auto& r) {
-  visit("CurrentStats", r.CurrentStats);
-  visit("LevelsReached", r.LevelsReached);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
   visit("LevellingItems", r.LevellingItems);
-  visit("ItemRewards", r.ItemRewards);
-  visit("ItemInstances", r.ItemInstances);
-  visit("InventorySizes", r.InventorySizes);
-  visit("ActiveTasks", r.ActiveTasks);
   visit("CaughtAliens", r.CaughtAliens);
   visit("EquippedItemTypes", r.EquippedItemTypes);
   visit("DeletedItems", r.DeletedItems);

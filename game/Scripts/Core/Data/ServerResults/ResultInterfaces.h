@@ -13,12 +13,9 @@
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Hubs/HubData.h"
 #include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
-#include "Scripts/Core/Data/Inventory/InventoryItemReward.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
-#include "Scripts/Core/Data/Player/LevelUpData.h"
-#include "Scripts/Core/Data/Player/PlayerStats.h"
-#include "Scripts/Core/Data/Player/TaskPlayerData.h"
+#include "Scripts/Core/Data/ServerResults/LevellingPart.h"
 #include "engine/Time.h"
 
 namespace game::ServerResultData {
@@ -27,13 +24,9 @@ namespace game::ServerResultData {
 template <class R>
 concept IServerResultSaveTime = std::same_as<decltype(R::SaveTime), std::optional<engine::UtcTime>>;
 
+// The answer derives from the levelling part's record.
 template <class R>
-concept IServerResultLevelling = std::same_as<decltype(R::CurrentStats), std::optional<PlayerStats>> &&
-    std::same_as<decltype(R::LevelsReached), std::optional<std::vector<LevelUpData>>> &&
-    std::same_as<decltype(R::ItemRewards), std::optional<std::vector<InventoryItemReward>>> &&
-    std::same_as<decltype(R::ItemInstances), std::optional<PlayerInventoryInstances>> &&
-    std::same_as<decltype(R::InventorySizes), std::optional<PlayerInventorySizes>> &&
-    std::same_as<decltype(R::ActiveTasks), std::optional<TaskPlayerData>>;
+concept IServerResultLevelling = std::derived_from<R, LevellingPart>;
 
 template <class R>
 concept IServerResultEquippedItems = std::same_as<decltype(R::EquippedItems), std::optional<EquippedItemTypes>>;

@@ -14,7 +14,6 @@
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 #include "Scripts/Core/Data/Inventory/PlayerInventorySizes.h"
-#include "Scripts/Core/Data/LevellingMembers.h"
 #include "Scripts/Core/Data/Player/FitnessData.h"
 #include "Scripts/Core/Data/Player/LevelUpData.h"
 #include "Scripts/Core/Data/Player/PlayerStats.h"
@@ -25,13 +24,7 @@
 namespace game::ServerResultData {
 
 // "ResolveTask", "LevellingTESTFUNCTION".
-struct ServerResultLevelling {
-  std::optional<PlayerStats> CurrentStats;
-  std::optional<std::vector<LevelUpData>> LevelsReached;
-  std::optional<std::vector<InventoryItemReward>> ItemRewards;
-  std::optional<PlayerInventoryInstances> ItemInstances;
-  std::optional<PlayerInventorySizes> InventorySizes;
-  std::optional<TaskPlayerData> ActiveTasks;
+struct ServerResultLevelling : ServerResultData::LevellingPart {
   std::optional<engine::UtcTime> SaveTime;
 };
 
@@ -67,13 +60,13 @@ static_assert(IServerResultHubVisit<ServerResultHubVisit> && IServerResultLevell
 static_assert(IServerResultAlienDropOff<ServerResultAlienDropOff> && IServerResultLevelling<ServerResultAlienDropOff>);
 
 void Members(auto& visit, RecordOf<ServerResultLevelling> auto& r) {
-  LevellingMembers(visit, r);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
   visit("SaveTime", r.SaveTime);
 }
 ORBITSNARE_JSON_RECORD(ServerResultLevelling)
 
 void Members(auto& visit, RecordOf<ServerResultFitness> auto& r) {
-  LevellingMembers(visit, r);
+  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
   visit("LevellingSaveTime", AsBase<ServerResultLevelling>(r).SaveTime);
   visit("FitnessData", r.FitnessData);
   visit("SaveTime", r.SaveTime);

@@ -1,15 +1,15 @@
 #include "Scripts/Core/Data/TitleData/TitleData.h"
 
-#include "Scripts/AR/ARFightResult.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "engine/Log.h"
+#include "protocol/Enumerations.h"
 
 namespace game {
 
 int TitleData::GetXPForAlien(int fightResult, int alienTier) const {
   const std::optional<TierXPData>* table = nullptr;
   if (AlienXPTitleData)
-    table = fightResult == ARFightResult::ALIEN_CAUGHT ? &AlienXPTitleData->Catch : &AlienXPTitleData->Kill;
+    table = fightResult == static_cast<int>(protocol::FightResult::ALIEN_CAUGHT) ? &AlienXPTitleData->Catch : &AlienXPTitleData->Kill;
   if (!table || !*table) {
     engine::Log::Error("[Getting XP for Aliens] There is no XP table for aliens!");
     return 0;
