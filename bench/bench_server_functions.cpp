@@ -24,7 +24,9 @@ const json kHere = {{"latitude", 48.8584}, {"longitude", 2.2945}, {"altitude", 3
 
 class Bench {
  public:
-  explicit Bench(bool onDisk)
+  // The starter pack, asked for, is granted before the supplies mark the tutorials played: the backend
+  // refuses it to a player who has played its tutorial.
+  explicit Bench(bool onDisk, bool withStarterPack = false)
       : _file(std::filesystem::temp_directory_path() / ("orbitsnare-functions-" + std::to_string(::getpid()) + ".sqlite")) {
     server::ServiceOptions options;
     options.databasePath = onDisk ? _file.string() : ":memory:";
@@ -49,6 +51,7 @@ class Bench {
     const auto registered = _service->Handle(kTitle, "RegisterPlayFabUser",  {},
                                              json{{"Email", "bench@example.com"}, {"Password", "Bench#1234"}}.dump());
     _ticket = json::parse(registered.body).value("SessionTicket", "");
+    if (withStarterPack) _starterPack = Run("GrantSpecialReward", "StarterPack");
     Run("BenchSupply", json::object());
   }
   ~Bench() {
@@ -65,6 +68,7 @@ class Bench {
     return body.value("FunctionResult", json());
   }
   int Failures() const { return _failures; }
+  const json& StarterPack() const { return _starterPack; }
   json Call(const char* operation, const json& body) {
     const auto answer = _service->Handle(kTitle, operation, _ticket, body.dump());
     if (answer.status != 200) _failures++;
@@ -75,6 +79,7 @@ class Bench {
   std::filesystem::path _file;
   std::unique_ptr<server::Service> _service;
   std::string _ticket;
+  json _starterPack;
   int _failures = 0;
 };
 
@@ -143,8 +148,8 @@ BENCHMARK_CAPTURE(BM_Fight, OnDisk, true);
 // favourites naming one gun 100 times each, and the sent inventory padded with 2,000 instances,
 // near the body limit. It holds the store's writer while it runs.
 void BM_WorstCaseInventoryUpdate(benchmark::State& state) {
-  Bench bench(true);
-  const json pack = bench.Run("GrantSpecialReward", "StarterPack");
+  Bench bench(true, true);
+  const json& pack = bench.StarterPack();
   int gun = 0;
   for (const auto& item : pack["ItemRewards"][0]["ObtainedItems"])
     if (item["Id"]["Value"] == "weapon_poisongun") gun = item["InstancesIds"][0];

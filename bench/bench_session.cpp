@@ -1,9 +1,12 @@
 // A whole headless session in this process on the embedded backend, as a new player plays it: the
 // first start by the shipped scenario (sign-up, consents, the map), the starter pack, the projectile
 // gun equipped, a fight from the map shot to a kill, the end report answered and back to the map.
-// Counters: game seconds per wall second (the aim is 1000 or more) and the peak resident memory.
+// Counters: game seconds per CPU second of the process (the aim is 1000 or more; the wall clock's
+// figure too, which a busy machine lowers), the fixed start-up apart (engine, store, content, the boot
+// scene, up to the first frame) in CPU milliseconds, and the peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -48,8 +51,20 @@ void Until(engine::Engine& eng, const std::function<bool()>& done, const std::st
   Require(eng.RunUntil(done, 30), what);
 }
 
-// One session on a fresh installation and backend in folder; returns the game seconds it ran.
-double PlaySession(const std::filesystem::path& folder) {
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Played {
+  double gameSeconds = 0;
+  double startupCpuSeconds = 0;  // until the boot scene stands, before the first frame
+};
+
+// One session on a fresh installation and backend in folder.
+Played PlaySession(const std::filesystem::path& folder) {
+  const double startedCpu = CpuSeconds();
   engine::Engine eng;
   engine::Application::SetPersistentDataPath(folder.string());
   device::DeviceProfile phone;
@@ -66,6 +81,7 @@ double PlaySession(const std::filesystem::path& folder) {
   Require(static_cast<bool>(first.scenario), first.error);
   game::RegisterGameScenes();
   eng.Boot("BootScene");
+  const double startupCpuSeconds = CpuSeconds() - startedCpu;
   // The session measured is the fight's, as before the tutorials.
   game::TutorialManager::Instance()->SetTutorialsEnabled(false);
   const auto reached = scenario::RunScenario(eng, *first.scenario, 300,
@@ -128,7 +144,7 @@ double PlaySession(const std::filesystem::path& folder) {
   ar::Simulator::ClearCameraPose();
   const double gameSeconds = engine::Time::unscaledTime();
   eng.Quit();
-  return gameSeconds;
+  return {gameSeconds, startupCpuSeconds};
 }
 
 double PeakResidentMegabytes() {
@@ -140,7 +156,7 @@ double PeakResidentMegabytes() {
 void BM_SessionFirstStartFightToAKillAndBackToTheMap(benchmark::State& state) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Off);
   const auto root = std::filesystem::temp_directory_path() / ("orbitsnare-bench-session-" + std::to_string(::getpid()));
-  double gameSeconds = 0.0, wallSeconds = 0.0;
+  double gameSeconds = 0.0, wallSeconds = 0.0, cpuSeconds = 0.0, startupCpuSeconds = 0.0;
   int session = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -148,19 +164,25 @@ void BM_SessionFirstStartFightToAKillAndBackToTheMap(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     state.ResumeTiming();
     const auto started = std::chrono::steady_clock::now();
+    const double startedCpu = CpuSeconds();
     try {
-      gameSeconds += PlaySession(folder);
+      const Played played = PlaySession(folder);
+      gameSeconds += played.gameSeconds;
+      startupCpuSeconds += played.startupCpuSeconds;
     } catch (const std::exception& e) {
       state.SkipWithError(e.what());
       break;
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    cpuSeconds += CpuSeconds() - startedCpu;
     state.PauseTiming();
     std::filesystem::remove_all(folder);
     state.ResumeTiming();
   }
   std::filesystem::remove_all(root);
+  state.counters["game_s_per_cpu_s"] = cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0.0;
   state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
+  state.counters["startup_cpu_ms"] = session ? 1000.0 * startupCpuSeconds / session : 0.0;
   state.counters["game_s_per_session"] = session ? gameSeconds / session : 0.0;
   state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }

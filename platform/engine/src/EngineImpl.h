@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Application.h"
@@ -89,6 +90,10 @@ struct Engine::Impl {
   std::vector<Component*> unstarted, updating, lateUpdating, fixedUpdating;
   std::vector<std::shared_ptr<RoutineEntry>> routines;
   std::vector<std::shared_ptr<InvokeEntry>> invokes;
+  // Live components by exact type id and live objects by tag, each list in no particular order:
+  // lookups by type and tag read these instead of walking the scenes (Lookups.cpp).
+  std::vector<std::vector<Component*>> componentsByType;
+  std::unordered_map<std::string, std::vector<GameObject*>> objectsByTag;
   std::vector<std::weak_ptr<Object>> pendingDestroy;
   std::vector<SceneOp> sceneOps;
 
@@ -136,6 +141,12 @@ struct Engine::Impl {
   void UnloadSceneNow(const std::shared_ptr<Scene>& scene);
   void DetachFromOwner(GameObject& go);
   void RequestDestroy(Object& o);
+
+  // Indices, kept as objects and components come and go and as tags change
+  void IndexComponent(Component& c);
+  void UnindexComponent(Component& c);
+  void IndexTag(GameObject& go);
+  void UnindexTag(GameObject& go);
 
   // Frame phases
   void RunHooks(Phase phase);

@@ -29,6 +29,7 @@ Ref<GameObject> GameObject::Create(std::string name, const Ref<GameObject>& pare
     go->_scene = target;
     target->_roots.push_back(go);
   }
+  m.IndexTag(*go);
   return Ref<GameObject>(go);
 }
 
@@ -38,6 +39,7 @@ void GameObject::Attach(const std::shared_ptr<Component>& c) {
   c->SetName(name());
   _components.push_back(c);
   m.components.push_back(c);
+  if (!IsGone()) m.IndexComponent(*c);
   m.unstarted.push_back(c.get());
   if (c->_frameHooks & Component::kUpdate) m.updating.push_back(c.get());
   if (c->_frameHooks & Component::kLateUpdate) m.lateUpdating.push_back(c.get());
@@ -83,6 +85,18 @@ void GameObject::SetActive(bool value) {
   // The hooks see the new state: OnDisable finds its object inactive, so it cannot start routines on it.
   if (now) m.ActivateTree(*this);
   else m.DeactivateTree(*this);
+}
+
+void GameObject::SetTag(std::string tag) {
+  if (tag == _tag) return;
+  if (IsGone()) {
+    _tag = std::move(tag);
+    return;
+  }
+  auto& m = CurrentImpl();
+  m.UnindexTag(*this);
+  _tag = std::move(tag);
+  m.IndexTag(*this);
 }
 
 Ref<GameObject> GameObject::parent() const { return _parent ? Ref<GameObject>(_parent) : Ref<GameObject>{}; }

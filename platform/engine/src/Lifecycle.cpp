@@ -70,6 +70,7 @@ void Engine::Impl::DestroyComponentNow(Component& c) {
     c.RunOnDisable();
   }
   if (c._awoken) c.OnDestroy();
+  if (!c._gone) UnindexComponent(c);
   c._gone = true;
   auto& list = c._gameObject->_components;
   std::erase_if(list, [&](const std::shared_ptr<Component>& x) { return x.get() == &c; });
@@ -77,7 +78,11 @@ void Engine::Impl::DestroyComponentNow(Component& c) {
 
 void Engine::Impl::MarkGone(GameObject& go) {
   for (const auto& ch : go._children) MarkGone(*ch);
-  for (const auto& c : go._components) c->_gone = true;
+  for (const auto& c : go._components) {
+    if (!c->_gone) UnindexComponent(*c);
+    c->_gone = true;
+  }
+  if (!go._gone) UnindexTag(go);
   go._gone = true;
 }
 

@@ -128,18 +128,6 @@ Wait MakeWait(const std::shared_ptr<AsyncOperation>& op) {
 }
 
 // ---- Lookups and destruction ----
-Ref<GameObject> FindWithTag(const std::string& tag) {
-  Ref<GameObject> found;
-  Engine::Current().VisitActiveObjects([&](GameObject& go) {
-    if (go.tag() == tag) {
-      found = Ref<GameObject>(&go);
-      return false;
-    }
-    return true;
-  });
-  return found;
-}
-
 Ref<GameObject> MainCamera() { return FindWithTag("MainCamera"); }
 
 void Destroy(GameObject& object) { CurrentImpl().RequestDestroy(object); }

@@ -2,6 +2,8 @@
 // A behaviour attached to a scene object. The engine calls its lifecycle hooks in the documented
 // order (docs/architecture.md): Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable,
 // OnDestroy, and the application hooks.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +30,8 @@ class Component : public Object {
   void SetEnabled(bool value);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // The number of the class it was added as (engine/ComponentCast.h).
+  std::uint32_t typeId() const { return _typeId; }
 
   template <class T>
   Ref<T> Self() {
@@ -75,6 +79,8 @@ class Component : public Object {
   enum FrameHook : unsigned { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
   GameObject* _gameObject = nullptr;  // the owner; it outlives its components
   unsigned _frameHooks = kUpdate | kLateUpdate | kFixedUpdate;
+  std::uint32_t _typeId = 0;
+  std::size_t _indexSlot = 0;  // its place in the engine's list of its type
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
@@ -28,6 +29,7 @@ class GameObject : public Object {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     Ref<T> ref(c);
     c->_frameHooks = FrameHooksOf<T>();
+    c->_typeId = detail::ComponentTypeId<T>();
     Attach(c);
     return ref;
   }
@@ -35,14 +37,14 @@ class GameObject : public Object {
   template <class T>
   Ref<T> GetComponent() const {
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone()) return Ref<T>(t);
+      if (auto* t = detail::ComponentCast<T>(*c); t && !c->IsGone()) return Ref<T>(t);
     return {};
   }
   template <class T>
   std::vector<Ref<T>> GetComponents() const {
     std::vector<Ref<T>> out;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone()) out.emplace_back(t);
+      if (auto* t = detail::ComponentCast<T>(*c); t && !c->IsGone()) out.emplace_back(t);
     return out;
   }
   // Depth first, this object included; inactive objects are skipped unless asked for.
@@ -82,7 +84,7 @@ class GameObject : public Object {
   static std::uint64_t HierarchyStamp();
 
   const std::string& tag() const { return _tag; }
-  void SetTag(std::string tag) { _tag = std::move(tag); }
+  void SetTag(std::string tag);
   int layer() const { return _layer; }
   void SetLayer(int layer) { _layer = layer; }
 
@@ -130,7 +132,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone()) out.emplace_back(t);
+      if (auto* t = detail::ComponentCast<T>(*c); t && !c->IsGone()) out.emplace_back(t);
     for (const auto& ch : _children) ch->template CollectInChildren<T>(out, includeInactive);
   }
 
@@ -141,6 +143,7 @@ class GameObject : public Object {
   Transform _transform{*this};
   std::string _tag = "Untagged";
   int _layer = 0;
+  std::size_t _tagSlot = 0;  // its place in the engine's list of objects with its tag
   bool _activeSelf = true;
   bool _suspended = false;  // built by a scene builder or template that has not returned yet
   // activeInHierarchy as last walked, good while no object anywhere was (de)activated or moved
