@@ -398,6 +398,9 @@ void Engine::Impl::EndOfFrame() {
       else if (auto* c = dynamic_cast<Component*>(obj.get())) DestroyComponentNow(*c);
     }
   }
+  // Most frames lose no component: the lists are walked only after one went.
+  if (!componentsWentGone) return;
+  componentsWentGone = false;
   // The lists of plain pointers first, while the components are still held.
   const auto gone = [](const Component* c) { return c->IsGone(); };
   for (auto* list : {&unstarted, &updating, &lateUpdating, &fixedUpdating}) std::erase_if(*list, gone);

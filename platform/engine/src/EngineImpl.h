@@ -88,6 +88,7 @@ struct Engine::Impl {
   // Those of the components that have not started yet, and those with an update hook of their own,
   // in creation order; each goes when its component leaves the list above.
   std::vector<Component*> unstarted, updating, lateUpdating, fixedUpdating;
+  bool componentsWentGone = false;  // since the lists above last lost their gone ones
   std::vector<std::shared_ptr<RoutineEntry>> routines;
   std::vector<std::shared_ptr<InvokeEntry>> invokes;
   // Live components by exact type id and live objects by tag, each list in no particular order:

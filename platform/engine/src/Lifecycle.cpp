@@ -72,6 +72,7 @@ void Engine::Impl::DestroyComponentNow(Component& c) {
   if (c._awoken) c.OnDestroy();
   if (!c._gone) UnindexComponent(c);
   c._gone = true;
+  componentsWentGone = true;
   auto& list = c._gameObject->_components;
   std::erase_if(list, [&](const std::shared_ptr<Component>& x) { return x.get() == &c; });
 }
@@ -81,6 +82,7 @@ void Engine::Impl::MarkGone(GameObject& go) {
   for (const auto& c : go._components) {
     if (!c->_gone) UnindexComponent(*c);
     c->_gone = true;
+    componentsWentGone = true;
   }
   if (!go._gone) UnindexTag(go);
   go._gone = true;
