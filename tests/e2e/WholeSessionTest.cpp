@@ -4,9 +4,9 @@
 // a catch, back to the map, its tour and the first hub with its tutorial, the item screens, then a
 // round of the fights that go on until the time is up), played in-process on the embedded backend.
 // What counts is what the backend holds afterwards: the six tutorials played, the starter pack and
-// the first-fight reward paid once, the tutorial's alien caught once, the next fight's kill paid
-// once, each fight's end report accepted, the hub visit recorded, the steps uploaded; and no
-// tutorial asked for lacks its overlay.
+// the first-fight reward paid once, the tutorial's alien caught once and offloaded once at the first
+// hub's jail, the next fight's kill paid once, each fight's end report accepted, the hub visit
+// recorded, the steps uploaded; and no tutorial asked for lacks its overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,7 +115,9 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
   bool backOnTheMap = false;  // from the first fight
   int fightsOver = 0;
   std::vector<game::AlienInstance> fought;  // each fight scene's choice of the backend's
+  int offloaded = 0;  // as the backend answered the jail's offloads
   const auto over = game::GameplayEvents::OnFightOver().Connect([&](bool) { ++fightsOver; });
+  const auto jailed = game::GameplayEvents::OnAliensOffloaded().Connect([&](int count) { offloaded += count; });
   const bool secondFightBack = eng.RunUntil(
       [&] {
         backOnTheMap = backOnTheMap || (fightsOver == 1 && !SceneLoader::IsSceneLoaded(SceneLoader::Scenes::ARScene) &&
@@ -130,6 +132,7 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
       },
       450);
   game::GameplayEvents::OnFightOver().Disconnect(over);
+  game::GameplayEvents::OnAliensOffloaded().Disconnect(jailed);
   ASSERT_FALSE(runner.Failed()) << runner.Failure();
   ASSERT_TRUE(secondFightBack) << runner.Underway();
   eng.RunFrames(2);  // the round's last step sees the map
@@ -146,9 +149,14 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
 
   // Only an accepted end report counts a kill in the alien kind's encounters.
   const json encountered = BackendKey(*service, protocol::readonly_data::kEncounteredAliens);
+  // The combat tutorial's catch was caught once and left the bag once, for the first hub's jail.
   const json caught = BackendKey(*service, protocol::readonly_data::kCaughtAliens);
-  ASSERT_EQ(caught.size(), 1u) << caught.dump();
-  EXPECT_EQ(caught[0].value("FriendlyId", ""), "alien_cthulhu") << "the combat tutorial's catch, kept once";
+  EXPECT_TRUE(caught.empty()) << caught.dump();
+  int tutorialCatches = -1;
+  for (const auto& met : encountered)
+    if (met.value("FriendlyId", "") == "alien_cthulhu") tutorialCatches = met.value("CaughtCount", 0);
+  EXPECT_EQ(tutorialCatches, 1);
+  EXPECT_EQ(offloaded, 1);
   for (const auto& alien : fought) {
     SCOPED_TRACE(alien.FriendlyId);
     const auto kills = std::count_if(fought.begin(), fought.end(),

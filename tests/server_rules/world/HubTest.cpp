@@ -49,7 +49,7 @@ class Jail : public WorldRulesTest {
   void SetUp() override {
     PlayFirstTutorials();
     bag = json::array({Alien(1, "alien_gloop"), Alien(2, "alien_gloop"), Alien(3, "alien_gloop"),
-                       Alien(4, "alien_cthulhu")});
+                       Alien(4, "alien_cthulhu"), Alien(5, "alien_cthulhu")});
     SetKey(server::rules::keys::kCaughtAliens, bag);
     Visit(kHome);
   }
@@ -68,6 +68,7 @@ class Jail : public WorldRulesTest {
 
 TEST_F(Jail, AliensGoIntoTheJailUpToItsCapacityAndPayTheirXp) {
   ASSERT_EQ(Capacity(1, "TierOne"), 2) << "the content's level-one jail, which this case counts on";
+  ASSERT_EQ(Capacity(1, "TierThree"), 1);
   SetKey(server::rules::keys::kTaskData,
          {{"ActiveTasks", json::array({{{"Id", 1}, {"TaskStatus", 0}, {"Type", 9}, {"UnitsCompleted", 0}, {"UnitsNeeded", 2}}})}});
   const int leftOnShelter = TitleData("AlienXPList")["LeftOnShelter"].get<int>();
@@ -78,16 +79,20 @@ TEST_F(Jail, AliensGoIntoTheJailUpToItsCapacityAndPayTheirXp) {
   EXPECT_EQ(answer.UpdatedHub->NumTierOneAlien, 2);
   EXPECT_EQ(answer.UpdatedHub->NumTierThreeAlien, 0);
   EXPECT_EQ(answer.UpdatedHub->JailRoomExp, 2 * leftOnShelter);
-  ASSERT_EQ(answer.CaughtAliens->size(), 2u);
+  ASSERT_EQ(answer.CaughtAliens->size(), 3u);
   EXPECT_EQ(answer.CaughtAliens->front().InstanceId, 3);
   EXPECT_EQ(answer.XpGained, 2 * leftOnShelter);
   EXPECT_EQ(answer.CurrentStats->TotalXP, xpBefore + answer.XpGained) << "the XP shown is the XP given";
   ASSERT_TRUE(answer.ActiveTasks.has_value()) << "the offload task progressed";
   EXPECT_EQ(static_cast<int>(answer.ActiveTasks->ActiveTasks->front().TaskStatus), 1);
 
+  const auto third = Decode<game::OnHubAlienOffloadResponse>(Offload({bag[3]}), "OnHubAlienOffloadResponse");
+  ASSERT_TRUE(third.UpdatedHub.has_value());
+  EXPECT_EQ(third.UpdatedHub->NumTierThreeAlien, 1) << "a new hub's one tier-3 place: the combat tutorial's catch";
+
   const json before = Snapshot();
   EXPECT_WORLD_REFUSED(Offload({bag[2]}), 409) << "the level-one jail is full of tier 1";
-  EXPECT_WORLD_REFUSED(Offload({bag[3]}), 409) << "and takes no tier 3";
+  EXPECT_WORLD_REFUSED(Offload({bag[4]}), 409) << "and of tier 3";
   EXPECT_WORLD_REFUSED(Offload({bag[0]}), 404) << "an alien offloaded already";
   EXPECT_WORLD_REFUSED(Offload({Alien(3, "alien_cthulhu")}), 404) << "an ID of another kind";
   EXPECT_EQ(Snapshot(), before);
