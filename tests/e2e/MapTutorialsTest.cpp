@@ -210,7 +210,7 @@ TEST_F(MapTutorialsTest, ANewPlayerPlaysTheTutorialsOnceAndALaterStartMeetsNone)
         << PlayedOnTheBackend().dump();
     EXPECT_EQ(PoisonGuns(), 1);
     EXPECT_EQ(HeatGuns(), 1) << "the first-fight reward";
-    EXPECT_EQ(CaughtOnTheBackend(), std::vector<std::string>{"alien_cthulhu"}) << "the combat tutorial's catch";
+    EXPECT_EQ(CaughtOnTheBackend(), std::vector<std::string>{}) << "the combat tutorial's catch, offloaded at the hub";
     // The first web failed, the alien broke free, the second caught it.
     EXPECT_EQ(run.Logged("[Fight] The player throws a web at Gotgaari"), 2);
     EXPECT_EQ(run.Logged("[Fight] Gotgaari breaks free of the web"), 1);
