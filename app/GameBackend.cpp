@@ -9,10 +9,12 @@
 #include "Scripts/Core/Playfab/PushConnection.h"
 #include "backend/EmbeddedTransport.h"
 #include "backend/HttpTransport.h"
+#include "backend/PacedTransport.h"
 #include "device/GamesService.h"
 #include "engine/Log.h"
 #include "push/EmbeddedPushTransport.h"
 #include "push/HttpPushTransport.h"
+#include "push/PacedPushTransport.h"
 #include "server/Service.h"
 #include "server/StoreFile.h"
 #include "server/TitleIds.h"
@@ -52,24 +54,35 @@ std::unique_ptr<backend::Transport> AskingTransport(const std::string& url,
 Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server::Service>* service) {
   if (!choice.url.empty()) {
     backend::HttpTransportOptions options;
-    if (!ParseHttpUrl(choice.url, options)) return {"--backend wants http://HOST:PORT, got " + choice.url, true, nullptr};
+    if (!ParseHttpUrl(choice.url, options)) return {"--backend wants http://HOST:PORT, got " + choice.url, true, nullptr, nullptr};
     auto reach = std::make_shared<BackendReach>(choice.url);
-    game::BackendConnection::Connect(BackendReach::Watch(reach, std::make_unique<backend::HttpTransport>(options)));
+    std::shared_ptr<engine::AnswerPacer> paced;
+    if (choice.paced) {
+      // One call at a time, as the embedded service runs them: the service sees them in their order.
+      options.workers = 1;
+      paced = std::make_shared<engine::AnswerPacer>(options.connectTimeout + options.readTimeout);
+      game::BackendConnection::Connect(std::make_unique<backend::PacedTransport>(
+          BackendReach::Watch(reach, std::make_unique<backend::HttpTransport>(options)), paced));
+    } else {
+      game::BackendConnection::Connect(BackendReach::Watch(reach, std::make_unique<backend::HttpTransport>(options)));
+    }
     // The games service signs its codes with the key the backend service was started with.
     if (const char* key = std::getenv("ORBITSNARE_GAMES_SERVICE_KEY"); key && *key) device::GamesService::SetServerKey(key);
     push::HttpPushOptions push;
     push.host = options.host;
     push.port = options.port;
     push.notice = [](const std::string& text) { engine::Log::Warning(text); };
-    game::PushConnection::Connect(std::make_unique<push::HttpPushTransport>(push));
-    return {{}, false, std::move(reach)};
+    std::unique_ptr<push::PushTransport> pushTransport = std::make_unique<push::HttpPushTransport>(push);
+    if (paced) pushTransport = std::make_unique<push::PacedPushTransport>(std::move(pushTransport), paced);
+    game::PushConnection::Connect(std::move(pushTransport));
+    return {{}, false, std::move(reach), std::move(paced)};
   }
   const std::string store = choice.dataDir + "/" + server::kStoreFileName;
   server::TitleIds titles;
   try {
     titles = server::LoadTitleIds(choice.content);
   } catch (const std::exception& e) {
-    return {"the embedded backend cannot read the content folder " + choice.content + ": " + e.what(), false, nullptr};
+    return {"the embedded backend cannot read the content folder " + choice.content + ": " + e.what(), false, nullptr, nullptr};
   }
   try {
     server::ServiceOptions options;
@@ -83,7 +96,7 @@ Connected ConnectGameBackend(const BackendChoice& choice, std::shared_ptr<server
     options.gamesServiceKey = device::GamesService::MakeServerKey();
     *service = std::make_shared<server::Service>(std::move(options));
   } catch (const std::exception& e) {
-    return {"the embedded backend cannot use its store " + store + ": " + e.what(), false, nullptr};
+    return {"the embedded backend cannot use its store " + store + ": " + e.what(), false, nullptr, nullptr};
   }
   game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(*service));
   game::PushConnection::Connect(std::make_unique<push::EmbeddedPushTransport>(*service));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BackendReach.h"
+#include "engine/AnswerPacer.h"
 #include "backend/Transport.h"
 
 namespace server {
@@ -20,12 +21,14 @@ struct BackendChoice {
   std::string dataDir;   // where the embedded service keeps its store
   std::string content;   // the content folder (title data and catalog seed)
   std::optional<std::uint64_t> seed;  // a repeatable session: the embedded backend's draws are seeded
+  bool paced = false;  // over HTTP: the answers handed on at the frames the embedded service gives them
 };
 
 struct Connected {
   std::string error;          // empty when connected
   bool badArgument = false;   // the error is the URL's
   std::shared_ptr<BackendReach> reach;  // over HTTP: whether its calls reach it
+  std::shared_ptr<engine::AnswerPacer> paced;  // when paced: the answers of both connections
 };
 
 // A transport of its own to the backend the game played on (the embedded service, or the URL's).

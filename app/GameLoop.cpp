@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
+#include "StopSignals.h"
 #include "engine/Time.h"
 
 namespace app {
 
-void RunFrames(engine::Engine& eng, const GameOptions& options, const std::function<bool()>& ended) {
+void RunFrames(engine::Engine& eng, const GameOptions& options, const std::function<bool()>& ended,
+               engine::AnswerPacer* paced) {
+  const auto frame = [&] {
+    if (paced) paced->Settle([] { return StopSignal(); });
+    eng.Frame();
+  };
   if (options.frames >= 0) {
-    for (long i = 0; i < options.frames && !ended(); ++i) eng.Frame();
-  } else if (options.seconds >= 0 && !options.realtime) {
-    const double end = engine::Time::unscaledTime() + options.seconds - 1e-9;
-    while (engine::Time::unscaledTime() < end && !ended()) eng.Frame();
+    for (long i = 0; i < options.frames && !ended(); ++i) frame();
+  } else if (!options.realtime && (options.seconds >= 0 || paced)) {
+    const double end = engine::Time::unscaledTime() + (options.seconds >= 0 ? options.seconds : 1e300) - 1e-9;
+    while (engine::Time::unscaledTime() < end && !ended()) frame();
   } else {
     const double limit = options.seconds >= 0 ? options.seconds : 1e300;
     const double end = engine::Time::unscaledTime() + limit;

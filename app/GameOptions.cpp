@@ -53,7 +53,8 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
                  "~/.local/share/orbitsnare)");
   cli.add_option("--backend", options.backendUrl,
                  "Use orbitsnare-backend at http://HOST:PORT instead of the embedded service (frames are then paced "
-                 "in real time)");
+                 "in real time; with --seed and without --realtime they run in game time, each waiting for the "
+                 "answers the embedded service would have given by then, so that the session plays the same)");
   cli.add_option("--device-profile", options.deviceProfile,
                  "JSON profile of the simulated phone, read over the data folder's own (docs/device-profile.md)")
       ->check(CLI::ExistingFile);
@@ -96,8 +97,12 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
     return exit_code::kBadArguments;
   }
   if (seedOption->count()) options.sessionSeed = options.seed;
-  // Answers over a network take real time: game time must not run ahead of them.
-  if (!options.backendUrl.empty() && options.frames < 0) options.realtime = true;
+  // Answers over a network take real time: game time must not run ahead of them, unless the frames
+  // wait for them (a seeded session, played as on the embedded backend).
+  if (!options.backendUrl.empty()) {
+    options.paced = options.sessionSeed && !realtimeOption->count();
+    if (!options.paced && options.frames < 0) options.realtime = true;
+  }
   return std::nullopt;
 }
 

@@ -12,6 +12,9 @@ struct GameOptions {
   double seconds = -1;  // game seconds to run; below 0 when not given
   long frames = -1;     // frames to run; below 0 when not given
   bool realtime = false;
+  // Over HTTP with a seed and without --realtime: game time, each frame waiting for the answers the
+  // embedded backend would have given by then, so that the session plays as it does embedded.
+  bool paced = false;
   std::string logLevel = "info";
   std::string content;
   std::uint32_t seed = 1;

@@ -117,8 +117,10 @@ std::optional<SetupFailure> PrepareMapData(const GameOptions& options) {
 
 std::optional<SetupFailure> PrepareBackend(const GameOptions& options, GameSetup& setup) {
   const auto connected =
-      ConnectGameBackend({options.backendUrl, setup.dataDir, engine::Assets::Root(), options.sessionSeed}, &setup.embedded);
+      ConnectGameBackend({options.backendUrl, setup.dataDir, engine::Assets::Root(), options.sessionSeed, options.paced},
+                         &setup.embedded);
   setup.reach = connected.reach;
+  setup.paced = connected.paced;
   if (connected.error.empty()) return std::nullopt;
   if (connected.badArgument) return Failure(exit_code::kBadArguments, connected.error);
   if (!options.backendUrl.empty() || !IsDamagedStore(connected.error)) return Failure(exit_code::kCannotRun, connected.error);

@@ -12,6 +12,7 @@
 #include "GameOptions.h"
 #include "RunSummary.h"
 #include "SessionTally.h"
+#include "engine/AnswerPacer.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "scenario/Runner.h"
@@ -34,6 +35,7 @@ struct GameSetup {
   DeviceSetup phone;
   std::shared_ptr<server::Service> embedded;  // the backend in this process, unless --backend names one
   std::shared_ptr<BackendReach> reach;        // over HTTP: whether the backend answers
+  std::shared_ptr<engine::AnswerPacer> paced;  // over HTTP, paced: the frames wait for its answers
   RunFacts facts;                             // the start's facts; the end adds its own
   std::unique_ptr<SessionTally> tally;
   std::unique_ptr<scenario::Runner> runner;   // none when nobody plays

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <pthread.h>
 
+#include "server/ClientClock.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
 #include "server/SessionKeyFile.h"
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed,
                  "Seed of the service's random draws (new player IDs and the rules' draws), as the game's --seed "
                  "seeds its embedded backend: the same calls in the same order draw the same (default: the "
-                 "system's entropy; secrets always come from it)")
+                 "system's entropy; secrets always come from it). Seeded, it serves on one thread unless --threads "
+                 "says otherwise")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
             std::uint64_t value = 0;
@@ -70,6 +73,11 @@ int main(int argc, char** argv) {
             return whole ? std::string() : "must be a whole number from 0 to 2^64-1, got " + text;
           },
           "0 or more"));
+  bool clientClock = false;
+  cli.add_flag("--client-clock", clientClock,
+               "Tell the time by the game clock each call carries (orbitsnare --backend with --seed sends it) "
+               "instead of the wall clock, so that a paced session plays as on the embedded backend. For "
+               "repeatable runs on loopback only: a client sets the service's time with it");
   bool unlimited = false;
   cli.add_flag("--unlimited", unlimited, "No rate limits per address or account (for load tests on loopback)");
   try {
@@ -116,12 +124,20 @@ int main(int argc, char** argv) {
     if (const char* key = std::getenv("ORBITSNARE_GAMES_SERVICE_KEY"); key && *key) options.gamesServiceKey = key;
     options.latestReleasedVersion = releasedVersion;
     options.drawSeed = seed;
+    std::shared_ptr<server::ClientClock> told;
+    if (clientClock) {
+      told = std::make_shared<server::ClientClock>();
+      options.clock = told;
+    }
     if (unlimited) options.rateLimits = server::RateLimitOptions::Unlimited();
     server::Service service(std::move(options));
     server::HttpServerOptions httpOptions;
     httpOptions.host = host;
     httpOptions.port = port;
-    httpOptions.threads = threads;
+    // The draws' generators are per thread: a seeded service draws in the order of its calls only
+    // when one thread runs them all.
+    httpOptions.threads = seed && threads == 0 ? 1 : threads;
+    if (told) httpOptions.onClientTime = [told](std::string_view time) { told->Tell(time); };
     server::HttpServer http(service, httpOptions);
     http.Start();
     std::cout << "listening on http://" << http.Host() << ":" << http.Port() << std::endl;

@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
   using Scenes = game::SceneLoader::Scenes;
   eng.Boot(game::SceneLoader::SceneName(options.designView ? Scenes::DesignView : Scenes::BootScene));
   if (!options.designView) game::TutorialManager::Instance()->SetTutorialsEnabled(app::PlaysTutorials(setup.phone.profile));
-  app::RunFrames(eng, options, ended);
+  app::RunFrames(eng, options, ended, setup.paced.get());
   return app::FinishRun(eng, options, setup);
 }

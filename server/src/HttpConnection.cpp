@@ -131,6 +131,9 @@ void HttpConnection::OnBody(const boost::system::error_code& error) {
   if (!_registry.Serving(this)) return Shutdown();  // closed for room meanwhile
   Request& request = _parser->get();
   const bool keepAlive = request.keep_alive();
+  // A service whose clock follows its client's (a paced session on loopback) is told the time first.
+  if (_options.onClientTime)
+    if (const auto told = request["X-Client-Time"]; !told.empty()) _options.onClientTime(std::string_view(told.data(), told.size()));
   HttpCall call{std::string(request.method_string()), std::string(request.target()),
                 std::string(request["X-Session"]), std::move(request.body()), _address};
   // The answer may come from another thread (a long poll's wake): it is written on this strand.

@@ -79,6 +79,7 @@ void HttpTransport::Work(Connection& connection) {
     }
     httplib::Headers headers;
     if (!job.request.sessionTicket.empty()) headers.emplace("X-Session", job.request.sessionTicket);
+    if (!job.request.clientTime.empty()) headers.emplace("X-Client-Time", job.request.clientTime);
     const std::string path = "/" + job.request.titleId + "/api/" + job.request.operation;
     const auto result = connection.http.Post(path.c_str(), headers, job.request.body, "application/json");
     {

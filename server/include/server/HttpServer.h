@@ -8,6 +8,8 @@
 // Connections are capped in total and per client address; at a cap the one that has waited longest
 // for its request is closed to make room.
 #include <chrono>
+#include <functional>
+#include <string_view>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,6 +34,9 @@ struct HttpServerOptions {
   std::chrono::milliseconds headerDeadline{5'000};
   // From the end of the header to the end of the body; also the time the client has to take an answer.
   std::chrono::milliseconds bodyDeadline{10'000};
+  // Called with a request's "X-Client-Time" before it is served, on its connection's thread; none:
+  // the header means nothing.
+  std::function<void(std::string_view)> onClientTime = {};
 };
 
 // For tests and monitoring: the connections open, and those of them still waiting for a request.

@@ -10,6 +10,9 @@ struct WireRequest {
   std::string operation;
   std::string sessionTicket;  // empty when not logged in
   std::string body;           // JSON text
+  // The caller's clock at the call (microseconds since the epoch), for a service that follows it;
+  // empty: none is told.
+  std::string clientTime = {};
 };
 
 struct WireAnswer {
