@@ -31,9 +31,9 @@ void BackendReach::Sent() {
   ++_inFlight;
 }
 
-void BackendReach::AwaitCalls(std::chrono::milliseconds timeout) {
+bool BackendReach::AwaitCalls(std::chrono::milliseconds timeout) {
   std::unique_lock lock(_mutex);
-  _settled.wait_for(lock, timeout, [this] { return _inFlight <= 0; });
+  return _settled.wait_for(lock, timeout, [this] { return _inFlight <= 0; });
 }
 
 void BackendReach::Record(const backend::WireAnswer& answer) {

@@ -30,8 +30,9 @@ class BackendReach {
   // Once a frame, on the game's thread, with where the player is (the scenario's step): true when
   // the run should end because the backend has been out of reach for long enough.
   bool GivenUp(const std::string& underway);
-  // Waits (on the game's thread, once the game has quit) until no call is on its way, at most timeout.
-  void AwaitCalls(std::chrono::milliseconds timeout);
+  // Waits (on the game's thread, once the game has quit) until no call is on its way, at most
+  // timeout: false when one still is.
+  bool AwaitCalls(std::chrono::milliseconds timeout);
   // What happened, when the backend could not be reached at the last call: never reached, or gone
   // at the step the player was at then.
   std::optional<std::string> Verdict() const;

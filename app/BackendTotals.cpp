@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "BackendReach.h"
 #include "backend/Transport.h"
 #include "protocol/DataKeys.h"
 
@@ -37,6 +38,15 @@ HeldTotals AskHeldTotals(backend::Transport& transport, const std::string& title
   const auto metres = whole("DistanceTotal");
   if (!steps || !metres) return {std::nullopt, "the backend's record could not be read"};
   return {HeldFitness{*steps, *metres}, {}};
+}
+
+static_assert(ExitWaits{}.lastCalls + ExitWaits{}.totals < std::chrono::seconds(1));
+
+HeldTotals AskHeldTotalsAtExit(BackendReach* reach, backend::Transport* asking, const std::string& titleId,
+                               const std::string& sessionTicket, ExitWaits waits) {
+  if (reach && !reach->AwaitCalls(waits.lastCalls)) return {std::nullopt, "the backend did not answer the run's last calls"};
+  if (!asking) return {std::nullopt, "the backend could not be asked"};
+  return AskHeldTotals(*asking, titleId, sessionTicket, waits.totals);
 }
 
 }  // namespace app

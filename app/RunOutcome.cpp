@@ -115,10 +115,11 @@ int FinishRun(engine::Engine& eng, const GameOptions& options, GameSetup& setup)
   const std::string titleId = client.TitleId(), ticket = client.SessionTicket();
   eng.Quit();
   // The game sends what it has not sent yet as it quits: the backend is asked once that arrived.
-  if (setup.reach) setup.reach->AwaitCalls(std::chrono::seconds(5));
   if (facts.session.levelAfter) {
-    if (const auto transport = AskingTransport(options.backendUrl, setup.embedded))
-      facts.held = AskHeldTotals(*transport, titleId, ticket, std::chrono::seconds(5));
+    const auto transport = AskingTransport(options.backendUrl, setup.embedded);
+    facts.held = AskHeldTotalsAtExit(setup.reach.get(), transport.get(), titleId, ticket);
+  } else if (setup.reach) {
+    setup.reach->AwaitCalls(ExitWaits{}.lastCalls);
   }
   if (engine::Log::ConsoleLevel() != engine::LogLevel::Off) std::cout << Summarise(facts).Text() << std::flush;
   if (options.listWidgets) {

@@ -54,7 +54,10 @@ std::string Walked(const RunFacts& facts) {
   std::string walked = Count(s.steps, "step", "steps") + ", " + std::to_string(s.metres) + " m";
   const auto& held = facts.held.fitness;
   if (!held) {
-    if (s.steps > 0 || s.metres > 0) walked += " (not known to be saved: " + facts.held.why + ")";
+    if (s.steps > 0 || s.metres > 0)
+      walked += " (not known to be saved: " + facts.held.why + ")";
+    else if (!facts.held.why.empty())
+      walked += " (the backend's totals are not known: " + facts.held.why + ")";
     return walked;
   }
   walked += " (" + Count(held->steps, "step", "steps") + ", " + std::to_string(held->metres) + " m in all)";
