@@ -69,6 +69,15 @@ std::string Walked(const RunFacts& facts) {
   return walked;
 }
 
+// "projectile in 4 fights, melee in 1 fight", the kinds in name order.
+std::string WeaponKinds(const SessionCounts& s) {
+  if (s.fightsPerWeaponKind.empty()) return "none used in a fight";
+  std::string kinds;
+  for (const auto& [kind, fights] : s.fightsPerWeaponKind)
+    kinds += (kinds.empty() ? "" : ", ") + kind + " in " + Count(fights, "fight", "fights");
+  return kinds;
+}
+
 void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
   const SessionCounts& s = facts.session;
   if (!s.levelAfter) return;  // no player data came in
@@ -80,7 +89,9 @@ void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
                             std::to_string(s.aliensOffloaded) + " offloaded, " +
                             Count(s.hubsVisited, "new hub visited", "new hubs visited") + ", " +
                             Count(s.tasksTaken, "task taken", "tasks taken") +
-                            (s.tasksActive ? " (" + std::to_string(*s.tasksActive) + " active)" : ""));
+                            (s.tasksActive ? " (" + std::to_string(*s.tasksActive) + " active)" : "") + ", " +
+                            std::to_string(s.tasksClaimed) + " claimed");
+  summary.Add("weapons", WeaponKinds(s) + "; " + Count(s.potionsUsed, "potion used", "potions used"));
   summary.Add("walked", Walked(facts));
 }
 

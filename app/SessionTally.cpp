@@ -48,8 +48,15 @@ SessionTally::SessionTally() {
       }),
       DataEvents::OnPlayerTaskDataChanged().Connect([this](const game::TaskPlayerData& tasks) {
         std::vector<std::string> ids;
-        for (const auto& task : tasks.ActiveTasks.value_or(std::vector<game::ActiveTaskData>{}))
+        std::set<int> listed, complete;
+        for (const auto& task : tasks.ActiveTasks.value_or(std::vector<game::ActiveTaskData>{})) {
           ids.push_back(std::to_string(task.Id));
+          listed.insert(task.Id);
+          if (task.TaskStatus == game::TaskStatus::Success) complete.insert(task.Id);
+        }
+        // The list drops a task once its reward was taken; only a complete one has a reward.
+        for (const int id : _complete) _counts.tasksClaimed += listed.contains(id) ? 0 : 1;
+        _complete = std::move(complete);
         _tasks.Take(ids);
         _counts.tasksTaken = _tasks.added;
         _counts.tasksActive = static_cast<int>(ids.size());

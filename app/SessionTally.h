@@ -2,6 +2,7 @@
 // What a run did to its player, as the game's own data events tell it: the first news of each kind
 // is the player as the run found it, the last is the player as the run leaves it.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,9 +17,14 @@ struct SessionCounts {
   int fightsLost = 0;
   int aliensCaught = 0;   // caught aliens the run's news added to the bag
   int aliensOffloaded = 0;  // caught aliens the run took into hubs' jails
+  int tasksClaimed = 0;   // complete tasks whose reward the run took
   int hubsVisited = 0;    // hubs the run's news added to the visited list
   int tasksTaken = 0;     // tasks that appeared during the run
   std::optional<int> tasksActive;  // at the end
+  std::map<std::string, int> fightsPerWeaponKind;  // fights in which a weapon of the kind was used
+  int potionsUsed = 0;
+  int shieldRaises = 0;
+  int websThrown = 0;
   int steps = 0;
   int metres = 0;
   std::optional<int> stepsInAll, metresInAll;  // the player's totals at the end
@@ -46,6 +52,7 @@ class SessionTally {
   SessionCounts _counts;
   std::optional<int> _xpAtStart, _stepsAtStart, _metresAtStart;
   Growth _caught, _visited, _tasks;
+  std::set<int> _complete;  // the tasks complete at the last news: one that leaves the list was claimed
   std::vector<std::uint64_t> _connections;
 };
 

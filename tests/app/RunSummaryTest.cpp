@@ -6,11 +6,16 @@
 
 namespace {
 
-std::string WalkedLine(const app::RunFacts& facts) {
+std::string Line(const app::RunFacts& facts, const std::string& label) {
   const std::string text = app::Summarise(facts).Text();
-  const auto begin = text.find("  walked: ");
-  return begin == std::string::npos ? "" : text.substr(begin + 10, text.find('\n', begin) - begin - 10);
+  const std::string start = "  " + label + ": ";
+  const auto begin = text.find(start);
+  if (begin == std::string::npos) return "";
+  const auto from = begin + start.size();
+  return text.substr(from, text.find('\n', begin) - from);
 }
+
+std::string WalkedLine(const app::RunFacts& facts) { return Line(facts, "walked"); }
 
 TEST(RunSummaryTest, TheWalkTellsWhatTheBackendHoldsAndWhatItDoesNot) {
   struct Case {
@@ -37,6 +42,22 @@ TEST(RunSummaryTest, TheWalkTellsWhatTheBackendHoldsAndWhatItDoesNot) {
     facts.held = {c.held, c.why};
     EXPECT_EQ(WalkedLine(facts), c.line);
   }
+}
+
+TEST(RunSummaryTest, ThePlayTellsTheClaimsTheWeaponKindsAndThePotions) {
+  app::RunFacts facts;
+  facts.session.levelAfter = 2;
+  facts.session.aliensCaught = 3;
+  facts.session.aliensOffloaded = 2;
+  facts.session.hubsVisited = 1;
+  facts.session.tasksTaken = 4;
+  facts.session.tasksActive = 3;
+  facts.session.tasksClaimed = 1;
+  EXPECT_EQ(Line(facts, "played"), "3 aliens caught, 2 offloaded, 1 new hub visited, 4 tasks taken (3 active), 1 claimed");
+  EXPECT_EQ(Line(facts, "weapons"), "none used in a fight; 0 potions used");
+  facts.session.fightsPerWeaponKind = {{"projectile", 3}, {"melee", 1}};
+  facts.session.potionsUsed = 1;
+  EXPECT_EQ(Line(facts, "weapons"), "melee in 1 fight, projectile in 3 fights; 1 potion used");
 }
 
 TEST(RunSummaryTest, EachFightHasItsLineAfterTheTotals) {
