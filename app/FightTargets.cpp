@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "KeenFight.h"
 #include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/ARSpawnPlacer.h"
 #include "Scripts/Units/Alien/Alien.h"
@@ -71,6 +72,7 @@ TargetPoint FoughtAlien(const std::string&) {
 void RegisterFightTargets() {
   scenario::RegisterTarget("nearest_spawn_beacon", NearestSpawnBeacon);
   scenario::RegisterTarget("alien", FoughtAlien);
+  RegisterKeenFighter();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "SessionTally.h"
 
+#include "KeenFight.h"
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Player/FitnessData.h"
 #include "Scripts/Core/Data/Player/PlayerStats.h"
@@ -63,6 +64,12 @@ SessionTally::SessionTally() {
       }),
       game::GameplayEvents::OnFightOver().Connect([this](bool won) { ++(won ? _counts.fightsWon : _counts.fightsLost); }),
       game::GameplayEvents::OnAliensOffloaded().Connect([this](int count) { _counts.aliensOffloaded += count; }),
+      OnKeenFightOver().Connect([this](const KeenFightReport& fight) {
+        for (const auto& [kind, uses] : fight.kindsUsed) ++_counts.fightsPerWeaponKind[kind];
+        _counts.potionsUsed += fight.potionsDrunk;
+        _counts.shieldRaises += fight.shieldRaises;
+        _counts.websThrown += fight.websThrown;
+      }),
   };
 }
 
@@ -75,6 +82,7 @@ SessionTally::~SessionTally() {
   DataEvents::OnPlayerTaskDataChanged().Disconnect(_connections[4]);
   game::GameplayEvents::OnFightOver().Disconnect(_connections[5]);
   game::GameplayEvents::OnAliensOffloaded().Disconnect(_connections[6]);
+  OnKeenFightOver().Disconnect(_connections[7]);
 }
 
 }  // namespace app

@@ -152,6 +152,7 @@ std::string Describe(const Step& step, const Meanings& meanings) {
             return "tilt the phone " + std::string(LeanName(t.lean)) + " for " + Seconds(t.seconds);
           },
           [](const RunSetup& r) { return "set up " + Quoted(r.name); },
+          [](const PlayAlong& p) { return "play as " + Quoted(p.player); },
           [](const Walk& w) {
             return "walk " + Quoted(w.track) + (w.speed ? " at " + Number(*w.speed) + " m/s" : "");
           },

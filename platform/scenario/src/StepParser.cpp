@@ -340,6 +340,10 @@ Action ReadAction(const std::string& kind, const nlohmann::json& json, const Mem
     r.AllowOnly({"do", "note", "name", "timeout"}, what);
     return RunSetup{*r.Text("name", true)};
   }
+  if (kind == "play") {
+    r.AllowOnly({"do", "note", "player", "timeout"}, what);
+    return PlayAlong{*r.Text("player", true)};
+  }
   if (kind == "end_if_missing") {
     r.AllowOnly({"do", "note", "path", "why"}, what);
     return EndIfMissing{*r.Text("path", true), *r.Text("why", true)};

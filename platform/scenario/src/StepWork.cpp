@@ -420,17 +420,18 @@ Progress TryWalkTo(const WalkTo& walk, double elapsed, StepState& state) {
   return Progress::Waiting("walking to " + Quoted(walk.target) + ": " + tappable.why);
 }
 
-Progress TrySetup(const RunSetup& run, StepState& state) {
-  const Setup* setup = FindSetup(run.name);
-  if (!setup) {
+// A set-up or a player of the game's: called once a frame, the first time with first set.
+Progress TryOffered(const Setup* offered, const std::string& what, const std::string& name,
+                    const std::vector<std::string>& known, StepState& state) {
+  if (!offered) {
     std::string names;
-    for (const auto& name : SetupNames()) names += (names.empty() ? "" : ", ") + Quoted(name);
-    return Progress::Failed("the game offers no set-up " + Quoted(run.name) +
+    for (const auto& each : known) names += (names.empty() ? "" : ", ") + Quoted(each);
+    return Progress::Failed("the game offers no " + what + " " + Quoted(name) +
                             (names.empty() ? std::string(" (it offers none)") : " (it offers " + names + ")"));
   }
   const bool first = !state.begun;
   state.begun = true;
-  const SetupProgress progress = (*setup)(first);
+  const SetupProgress progress = (*offered)(first);
   switch (progress.state) {
     case SetupProgress::State::Done: return Progress::Done();
     case SetupProgress::State::Waiting: return Progress::Waiting(progress.why);
@@ -489,7 +490,8 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const TiltPhone& t) { return TryTilt(t, elapsed); },
           [](const Walk& w) { return TryWalk(w); },
           [&](const WalkTo& w) { return TryWalkTo(w, elapsed, state); },
-          [&](const RunSetup& r) { return TrySetup(r, state); },
+          [&](const RunSetup& r) { return TryOffered(FindSetup(r.name), "set-up", r.name, SetupNames(), state); },
+          [&](const PlayAlong& p) { return TryOffered(FindPlayer(p.player), "player", p.player, PlayerNames(), state); },
           [](const SkipUnless& s) { return TrySkipUnless(s); },
           [](const EndIfMissing& e) {
             const auto active = UiDriver::IsActive(e.path);
@@ -509,7 +511,8 @@ bool IsAction(const Action& action) {
          std::holds_alternative<Walk>(action) || std::holds_alternative<WalkTo>(action) ||
          std::holds_alternative<Hold>(action) || std::holds_alternative<Drag>(action) ||
          std::holds_alternative<Swipe>(action) || std::holds_alternative<MoveCamera>(action) ||
-         std::holds_alternative<TurnPhone>(action) || std::holds_alternative<TiltPhone>(action);
+         std::holds_alternative<TurnPhone>(action) || std::holds_alternative<TiltPhone>(action) ||
+         std::holds_alternative<PlayAlong>(action);
 }
 
 bool CanTimeOut(const Action& action) {
@@ -517,7 +520,8 @@ bool CanTimeOut(const Action& action) {
   if (const auto* tap = std::get_if<Tap>(&action)) return (!tap->at || !tap->repeatUntil.empty()) && !tap->atMost;
   if (const auto* camera = std::get_if<MoveCamera>(&action)) return !camera->target.empty();
   // The widget actions wait only while their widget is covered.
-  if (std::holds_alternative<RunSetup>(action) || std::holds_alternative<TurnPhone>(action) ||
+  if (std::holds_alternative<RunSetup>(action) || std::holds_alternative<PlayAlong>(action) ||
+      std::holds_alternative<TurnPhone>(action) ||
       std::holds_alternative<WalkTo>(action) || std::holds_alternative<Press>(action) ||
       std::holds_alternative<TypeText>(action) || std::holds_alternative<ChooseOption>(action) ||
       std::holds_alternative<SetToggle>(action))

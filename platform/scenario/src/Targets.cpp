@@ -20,6 +20,11 @@ std::map<std::string, Setup>& Setups() {
   return setups;
 }
 
+std::map<std::string, Player>& Players() {
+  static std::map<std::string, Player> players;
+  return players;
+}
+
 std::string Listed(const std::vector<std::string>& names) {
   std::string list;
   for (const auto& name : names) list += (list.empty() ? "\"" : ", \"") + name + "\"";
@@ -46,6 +51,11 @@ std::string UnknownIn(const Step& step) {
                           return Setups().contains(r.name) ? std::string{}
                                                            : "the game offers no set-up \"" + r.name +
                                                                  "\" (it offers " + Listed(SetupNames()) + ")";
+                        },
+                        [](const PlayAlong& p) {
+                          return Players().contains(p.player) ? std::string{}
+                                                              : "the game offers no player \"" + p.player +
+                                                                    "\" (it offers " + Listed(PlayerNames()) + ")";
                         },
                         [](const auto&) { return std::string{}; },
                     },
@@ -76,6 +86,19 @@ const Setup* FindSetup(const std::string& name) {
 std::vector<std::string> SetupNames() {
   std::vector<std::string> names;
   for (const auto& [name, setup] : Setups()) names.push_back(name);
+  return names;
+}
+
+void RegisterPlayer(const std::string& name, Player player) { Players()[name] = std::move(player); }
+
+const Player* FindPlayer(const std::string& name) {
+  const auto found = Players().find(name);
+  return found == Players().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> PlayerNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, player] : Players()) names.push_back(name);
   return names;
 }
 

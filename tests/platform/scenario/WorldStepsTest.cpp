@@ -16,6 +16,7 @@
 #include "ar/Simulator.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "input/Devices.h"
 #include "input/Touch.h"
 #include "scenario/Targets.h"
 
@@ -134,6 +135,32 @@ TEST_F(WorldStepsTest, ASetupWaitsUntilTheGameSaysItIsDoneOrFailed) {
   EXPECT_EQ(calls, 4);
   EXPECT_EQ(Play(R"([{"do": "setup", "name": "refused"}])"), "step 1 (set up \"refused\"): refused by the backend");
   EXPECT_NE(Play(R"([{"do": "setup", "name": "nothing"}])").find("the game offers no set-up \"nothing\" (it offers "),
+            std::string::npos);
+}
+
+// A player of the game's plays frame after frame, working the screen itself, until it says its
+// stretch is over; it may fail, and it may run out of its step's time.
+TEST_F(WorldStepsTest, APlayerPlaysEachFrameUntilItIsDone) {
+  int frames = 0;
+  scenario::RegisterPlayer("tapper", [&](bool first) {
+    if (first) frames = 0;
+    if (++frames % 2 == 1) input::Devices::TouchDown(1, {100.0f + static_cast<float>(frames), 200.0f});
+    else input::Devices::TouchUp(1);
+    return frames < 6 ? SetupProgress{SetupProgress::State::Waiting, "fighting"} : SetupProgress{};
+  });
+  scenario::RegisterPlayer("gives_up", [](bool) { return SetupProgress{SetupProgress::State::Failed, "lost its way"}; });
+  scenario::RegisterPlayer("endless", [](bool) { return SetupProgress{SetupProgress::State::Waiting, "still at it"}; });
+  taps.clear();
+  EXPECT_EQ(Play(R"([{"do": "play", "player": "tapper"}, {"do": "tap", "at": [9, 9]}])"), "");
+  Frames(2);
+  EXPECT_EQ(frames, 6);
+  EXPECT_EQ(taps, (std::vector<glm::vec2>{glm::vec2(101, 200), glm::vec2(103, 200), glm::vec2(105, 200), glm::vec2(9, 9)}))
+      << "the player's own taps, then the next step's";
+  EXPECT_TRUE(log.ContainsPart("[Scenario] Step 1 of 2: play as \"tapper\""));
+  EXPECT_EQ(Play(R"([{"do": "play", "player": "gives_up"}])"), "step 1 (play as \"gives_up\"): lost its way");
+  EXPECT_EQ(Play(R"([{"do": "play", "player": "endless", "timeout": 2}])"),
+            "step 1 (play as \"endless\"): timed out after 2 s: still at it");
+  EXPECT_NE(Play(R"([{"do": "play", "player": "nobody"}])").find("the game offers no player \"nobody\" (it offers "),
             std::string::npos);
 }
 
@@ -354,6 +381,8 @@ TEST_F(WorldStepsTest, UnknownRolesAndSetUpsAreNamedBeforeTheRun) {
        "[]", "step 1, step 2: no world object has the role \"nobody\""},
       {R"([{"do": "pause", "seconds": 1}])", R"([{"when": "Canvas/Screen/Go", "steps": [{"do": "setup", "name": "kits"}]}])",
        "answer 1 step 1: the game offers no set-up \"kits\" (it offers "},
+      {R"([{"do": "pause", "seconds": 1}, {"do": "play", "player": "keen"}])", "[]",
+       "step 2: the game offers no player \"keen\" (it offers "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps);

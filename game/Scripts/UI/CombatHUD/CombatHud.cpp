@@ -297,6 +297,9 @@ void CombatHud::InitGalleryButtons(const std::vector<engine::Ref<UIItemButton>>&
     return;
   }
   _itemButtonsList.insert(_itemButtonsList.end(), buttons.begin(), buttons.end());
+  if (const auto column = _dynamicGallery ? _dynamicGallery->GetComponent<ui::GridLayoutGroup>()
+                                          : engine::Ref<ui::GridLayoutGroup>{})
+    column->SetLayout();
 }
 
 void CombatHud::UseItem(const engine::Ref<UIItemButton>& button) {

@@ -116,6 +116,13 @@ engine::Ref<CombatHud> MakeCombatHud(engine::GameObject& canvas, engine::GameObj
   hud->_uiWeaponPrefab = {"UIWeaponButton", [](engine::GameObject& button) { BuildItemButton(button, false); }};
 
   auto gallery = AddArea(*root, "ItemGallery", {-380.0f, -700.0f}, {200.0f, 400.0f});
+  // One above the other too: each item's button can be pressed.
+  auto itemColumn = gallery->AddComponent<ui::GridLayoutGroup>();
+  itemColumn->cellSize = kItemButtonSize;
+  itemColumn->spacing = {0.0f, 40.0f};
+  itemColumn->childAlignment = ui::GridLayoutGroup::Alignment::MiddleCenter;
+  itemColumn->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  itemColumn->constraintCount = 1;
   hud->_galleryScrollImage = gallery->AddComponent<ui::Image>();
   hud->_circleScrollRectManager = gallery->AddComponent<CircularGallery>();
   hud->_dynamicGallery = gallery->AddComponent<DynamicGallery>();

@@ -188,6 +188,12 @@ struct RunSetup {
   std::string name;
 };
 
+// A stretch of the session played by a player the game's host offers by name (scenario/Targets.h),
+// frame after frame, through the same touches and presses as the steps, until it is done.
+struct PlayAlong {
+  std::string player;
+};
+
 struct Step;
 
 // Steps played again and again, round after round, each round from its first step: `times` rounds,
@@ -199,7 +205,7 @@ struct Repeat {
 };
 
 using Action = std::variant<WaitScene, WaitLog, WaitWidget, Press, TypeText, ChooseOption, SetToggle, AnswerPermission,
-                            CheckWidget, Pause, Tap, Walk, WalkTo, EndIfMissing, SkipUnless, RunSetup, Hold, Swipe, Drag,
+                            CheckWidget, Pause, Tap, Walk, WalkTo, EndIfMissing, SkipUnless, RunSetup, PlayAlong, Hold, Swipe, Drag,
                             MoveCamera, TurnPhone, TiltPhone, Repeat>;
 
 struct Step {

@@ -51,6 +51,14 @@ void RegisterSetup(const std::string& name, Setup setup);
 const Setup* FindSetup(const std::string& name);
 std::vector<std::string> SetupNames();
 
+// A player that the game's host offers for a stretch of a session (a fight played as a keen player
+// would): called once a frame while its step lasts, it works the screen itself, as the steps do
+// (touches, presses), and says when its stretch is over, what it waits for, or why it cannot go on.
+using Player = std::function<SetupProgress(bool first)>;
+void RegisterPlayer(const std::string& name, Player player);
+const Player* FindPlayer(const std::string& name);
+std::vector<std::string> PlayerNames();
+
 struct Scenario;
 // The first step (of the scenario, a repeat or an answer) that names a role or a set-up nobody
 // registered, as "step 9, step 2: no world object has the role \"idle_shipp\" (known: ...)": a
