@@ -1,0 +1,13 @@
+// The JSON readers and writers of this folder's records, in one unit so that the JSON library is
+// compiled once for all of them.
+#include "Scripts/Core/Data/Local/DebugData.h"
+#include "Scripts/Core/Data/Local/RecordedHub.h"
+
+#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
+
+namespace game {
+
+ORBITSNARE_JSON_RECORD_CODEC(DebugData)
+ORBITSNARE_JSON_RECORD_CODEC(RecordedHub)
+
+}  // namespace game

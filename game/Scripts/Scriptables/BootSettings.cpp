@@ -1,9 +1,0 @@
-#include "Scripts/Scriptables/BootSettings.h"
-
-#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
-
-namespace game {
-
-ORBITSNARE_JSON_RECORD_CODEC(BootSettings)
-
-}  // namespace game
