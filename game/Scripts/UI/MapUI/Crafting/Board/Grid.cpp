@@ -42,12 +42,9 @@ glm::vec3 Grid::GetWorldPosition(int x, int y) const {
                    HEX_HORIZONTAL_OFFSET_MULTIPLIER * _cellSize * static_cast<float>(y), 0.0f);
 }
 
-const std::shared_ptr<GridNode>& Grid::GetValue(int x, int y) const {
-  if (!IsInside(x, y)) {
-    engine::Log::Warning("[Grid] - Cannot get node value from grid!");
-    return kNoNode;
-  }
-  return _gridArray[Index(x, y)];
+const std::shared_ptr<GridNode>& Grid::OutsideValue() {
+  engine::Log::Warning("[Grid] - Cannot get node value from grid!");
+  return kNoNode;
 }
 
 void Grid::SetValue(int x, int y, std::shared_ptr<GridNode> value) {
@@ -56,6 +53,16 @@ void Grid::SetValue(int x, int y, std::shared_ptr<GridNode> value) {
     return;
   }
   _gridArray[Index(x, y)] = std::move(value);
+}
+
+Grid::CellBox Grid::CellsAround(const glm::vec2& worldPoint) const {
+  // Rows lie 0.75 cell apart and odd rows are shifted by half a cell: two cells either way cover it.
+  const float column = (worldPoint.x - _originPosition.x) / _cellSize;
+  const float row = (worldPoint.y - _originPosition.y) / (HEX_HORIZONTAL_OFFSET_MULTIPLIER * _cellSize);
+  if (!(std::abs(column) < 1e6f) || !(std::abs(row) < 1e6f)) return {0, _width - 1, 0, _height - 1};
+  const int x = static_cast<int>(std::lround(column));
+  const int y = static_cast<int>(std::lround(row));
+  return {std::max(x - 2, 0), std::min(x + 2, _width - 1), std::max(y - 2, 0), std::min(y + 2, _height - 1)};
 }
 
 glm::ivec2 Grid::GetXY(const glm::vec3& worldPosition) const {
@@ -111,6 +118,7 @@ void Grid::SetNeighbours(int x, int y) {
     return;
   }
   CachedList& list = CachedNeighbors[Index(x, y)];
+  if (list.cached) return;  // the board's size, and so the list, never changes
   list.count = 0;
   list.cached = true;
   for (const glm::ivec3& candidate : GetNeighbourXYList(glm::ivec3(x, y, 0)))

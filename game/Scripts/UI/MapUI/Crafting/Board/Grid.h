@@ -49,8 +49,16 @@ class Grid {
   bool IsInside(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
 
   // Out of range: a warning and an empty pointer.
-  const std::shared_ptr<GridNode>& GetValue(int x, int y) const;
+  const std::shared_ptr<GridNode>& GetValue(int x, int y) const {
+    return IsInside(x, y) ? _gridArray[Index(x, y)] : OutsideValue();
+  }
   void SetValue(int x, int y, std::shared_ptr<GridNode> value);
+  // Cell coordinates first..last (inclusive, clamped to the board; empty when first > last).
+  struct CellBox {
+    int firstX, lastX, firstY, lastY;
+  };
+  // A box holding every cell whose centre lies within one cell size of a world point.
+  CellBox CellsAround(const glm::vec2& worldPoint) const;
   // The cell nearest to a world position (halves rounded to even, clamped to the board).
   glm::ivec2 GetXY(const glm::vec3& worldPosition) const;
   const std::shared_ptr<GridNode>& GetValue(const glm::vec3& worldPosition) const;
@@ -76,6 +84,7 @@ class Grid {
     bool cached = false;
   };
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * _height + y; }
+  static const std::shared_ptr<GridNode>& OutsideValue();
 
   int _width;
   int _height;

@@ -34,6 +34,8 @@ struct EdgesAtPoint {
   const Entry* end() const { return entries.data() + count; }
 };
 
+using CellEdges = std::array<std::shared_ptr<HexEdge>, 6>;
+
 class GridNode {
  public:
   virtual ~GridNode() = default;
@@ -45,7 +47,6 @@ class GridNode {
   // The cell's reaction to a cursor move along targetEdge (filling it, or walking back along it).
   virtual void HandleNodeSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill) = 0;
 
-  void SetEdges(const std::array<std::shared_ptr<HexEdge>, 6>& edges) { Edges = edges; }
   // Moves the corners and the own edges by the change of the centre on the grid.
   void UpdateWorldPosition(const Grid& grid);
   EdgesAtPoint EdgesContainingPoint(const glm::vec2& point) const;
@@ -53,6 +54,9 @@ class GridNode {
   void SetConnected(bool connected) { Connected = connected; }
   // The index of the corner within the point tolerance of the point; -1 when none is.
   int CornerIndexOf(const glm::vec2& point) const;
+  // Whether some end point of the own edges may lie within the point tolerance of the point: false
+  // rules every own edge out, cheaply.
+  bool MayTouch(const glm::vec2& point) const;
   const glm::vec3& WorldPosition() const { return _worldPos; }
 
   std::array<std::shared_ptr<HexEdge>, 6> Edges;
@@ -65,14 +69,18 @@ class GridNode {
  protected:
   // The grid is read here only; a cell keeps no reference to it, since the cells of a path's capsule
   // clusters outlive the board they were made for when the board grows.
-  GridNode(const Grid& grid, int x, int y);
+  // With edges, the cell takes those objects (a grown board keeps its cells' edges) instead of new ones.
+  GridNode(const Grid& grid, int x, int y, const CellEdges* edges);
 
  private:
-  void SetUpNode(float cellSize);
+  void SetUpNode(float cellSize, const CellEdges* edges);
   std::array<glm::vec2, 6> CalculateVertices(float cellSize) const;
   std::array<std::shared_ptr<HexEdge>, 6> CreateEdges() const;
 
+  void MeasureReach();
+
   glm::vec3 _worldPos;
+  float _reachSquared = 0.0f;  // beyond it from the centre no end point of the own edges is near
 };
 
 }  // namespace game::crafting

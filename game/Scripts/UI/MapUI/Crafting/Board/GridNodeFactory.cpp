@@ -11,14 +11,15 @@
 
 namespace game::crafting {
 
-std::shared_ptr<GridNode> GridNodeFactory::CreateNode(const Grid& grid, int x, int y, NodeType nodeType) const {
+std::shared_ptr<GridNode> GridNodeFactory::CreateNode(const Grid& grid, int x, int y, NodeType nodeType,
+                                                      const CellEdges* edges) const {
   switch (nodeType) {
-    case NodeType::Normal: return std::make_shared<NormalNode>(grid, x, y);
-    case NodeType::Start: return std::make_shared<StartNode>(grid, x, y);
-    case NodeType::ChipTile: return std::make_shared<ChipTileNode>(grid, x, y);
-    case NodeType::Capsule: return std::make_shared<CapsuleNode>(grid, x, y);
-    case NodeType::Obstacle: return std::make_shared<ObstacleNode>(grid, x, y);
-    case NodeType::End: return std::make_shared<EndNode>(grid, x, y);
+    case NodeType::Normal: return std::make_shared<NormalNode>(grid, x, y, edges);
+    case NodeType::Start: return std::make_shared<StartNode>(grid, x, y, edges);
+    case NodeType::ChipTile: return std::make_shared<ChipTileNode>(grid, x, y, edges);
+    case NodeType::Capsule: return std::make_shared<CapsuleNode>(grid, x, y, edges);
+    case NodeType::Obstacle: return std::make_shared<ObstacleNode>(grid, x, y, edges);
+    case NodeType::End: return std::make_shared<EndNode>(grid, x, y, edges);
   }
   throw std::invalid_argument("Unsupported node type (Parameter 'nodeType')");
 }

@@ -9,7 +9,9 @@ namespace game::crafting {
 class GridNodeFactory {
  public:
   // An unknown kind throws std::invalid_argument("Unsupported node type").
-  std::shared_ptr<GridNode> CreateNode(const Grid& grid, int x, int y, NodeType nodeType) const;
+  // With edges, the cell takes those edge objects instead of new ones.
+  std::shared_ptr<GridNode> CreateNode(const Grid& grid, int x, int y, NodeType nodeType,
+                                       const CellEdges* edges = nullptr) const;
 };
 
 }  // namespace game::crafting

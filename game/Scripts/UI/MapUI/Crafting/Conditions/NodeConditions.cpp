@@ -37,13 +37,13 @@ bool NodeConditionsBase::IsNodeType(int x, int y, NodeType nodeType) const {
 
 bool NodeConditionsBase::IsFarAwayFromNodes(int distance, std::initializer_list<NodeType> wantedNodeTypes) const {
   // Only the cells of the box around the position can be within the distance.
+  unsigned wanted = 0;
+  for (const NodeType kind : wantedNodeTypes) wanted |= 1u << static_cast<unsigned>(kind);
   const int lastX = std::min(_position.x + distance, _grid->GetWidth() - 1);
   const int lastY = std::min(_position.y + distance, _grid->GetHeight() - 1);
   for (int x = std::max(_position.x - distance, 0); x <= lastX; ++x)
-    for (int y = std::max(_position.y - distance, 0); y <= lastY; ++y) {
-      const NodeType kind = _grid->GetValue(x, y)->NodeType;
-      if (std::find(wantedNodeTypes.begin(), wantedNodeTypes.end(), kind) != wantedNodeTypes.end()) return false;
-    }
+    for (int y = std::max(_position.y - distance, 0); y <= lastY; ++y)
+      if (wanted & (1u << static_cast<unsigned>(_grid->GetValue(x, y)->NodeType))) return false;
   return true;
 }
 

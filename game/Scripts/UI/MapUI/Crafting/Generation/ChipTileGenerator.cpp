@@ -64,8 +64,8 @@ bool ChipTileGenerator::TryFindEndPosition(const glm::ivec2& current, int remain
   for (int x = std::max(current.x - 1, 0); x < _grid->GetWidth(); ++x) {
     for (int y = std::max(current.y - 1, 0); y < _grid->GetHeight(); ++y) {
       if (!_endNodeConditions.IsValidPlacement(*_grid, glm::ivec2(x, y))) continue;
-      const CalculatedPath piece = CalculatePathFromPosition(GetRelevantPoint(), glm::ivec2(x, y), true, false);
-      if (piece.Reached && piece.Chunk.TraversalCost == remaining) {
+      const MeasuredPath piece = MeasurePathFromPosition(GetRelevantPoint(), glm::ivec2(x, y));
+      if (piece.Reached && piece.Cost == remaining) {
         best = glm::ivec2(x, y);
         return true;
       }

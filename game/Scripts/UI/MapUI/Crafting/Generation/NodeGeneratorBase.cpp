@@ -29,20 +29,13 @@ bool NodeGeneratorBase::ChangeGridSize(bool increase) {
 
 std::shared_ptr<Grid> NodeGeneratorBase::DefineNewGrid(int width, int height) const {
   const GridNodeFactory& factory = _gridNodeFactory;
-  auto grid = std::make_shared<Grid>(width, height, _grid->GetCellSize(), _boardOrigin,
-                                     [&factory](const Grid& g, int x, int y) {
-                                       return factory.CreateNode(g, x, y, NodeType::Normal);
-                                     });
-  for (int x = 0; x < grid->GetWidth(); ++x) {
-    for (int y = 0; y < grid->GetHeight(); ++y) {
-      if (!_grid->IsInside(x, y)) continue;
-      const GridNode& old = *_grid->GetValue(x, y);
-      auto cell = factory.CreateNode(*grid, x, y, old.NodeType);
-      cell->SetEdges(old.Edges);
-      grid->SetValue(x, y, std::move(cell));
-    }
-  }
-  return grid;
+  const Grid& old = *_grid;
+  return std::make_shared<Grid>(width, height, old.GetCellSize(), _boardOrigin,
+                                [&factory, &old](const Grid& g, int x, int y) {
+                                  if (!old.IsInside(x, y)) return factory.CreateNode(g, x, y, NodeType::Normal);
+                                  const GridNode& kept = *old.GetValue(x, y);
+                                  return factory.CreateNode(g, x, y, kept.NodeType, &kept.Edges);
+                                });
 }
 
 CalculatedPath NodeGeneratorBase::CalculatePathFromNode(const glm::ivec2& current, const glm::ivec2& next,
@@ -58,6 +51,10 @@ CalculatedPath NodeGeneratorBase::CalculatePathFromPosition(const glm::vec2& sta
   CalculatedPath calculated = _pathfinder.CalculatePath(*_grid, startPosition, *_grid->GetValue(next.x, next.y), capsule);
   if (!justChecking && calculated.Reached) _path->AddVerticeToVerticeChunk(calculated.Chunk);
   return calculated;
+}
+
+MeasuredPath NodeGeneratorBase::MeasurePathFromPosition(const glm::vec2& startPosition, const glm::ivec2& next) {
+  return _pathfinder.MeasurePath(*_grid, startPosition, *_grid->GetValue(next.x, next.y));
 }
 
 }  // namespace game::crafting

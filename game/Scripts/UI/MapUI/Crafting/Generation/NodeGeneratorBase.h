@@ -34,6 +34,8 @@ class NodeGeneratorBase : public MinigameGeneratorBase {
   // The piece from a corner to the cell at next; appended when not justChecking and it arrives.
   CalculatedPath CalculatePathFromPosition(const glm::vec2& startPosition, const glm::ivec2& next, bool justChecking,
                                            bool capsule);
+  // The cost of that piece and whether it arrives, nothing appended.
+  MeasuredPath MeasurePathFromPosition(const glm::vec2& startPosition, const glm::ivec2& next);
 
   EndNodeConditions _endNodeConditions;
   GridNodeFactory _gridNodeFactory;

@@ -17,8 +17,9 @@ class ObstacleGenerator : public NodeGeneratorBase {
  private:
   bool PlaceNextNode(int& placedCount);
   std::vector<glm::ivec2> GetValidPositions();
-  bool IsValidPlacement(const glm::ivec2& position);
-  bool BordersPath(const GridNode& node) const;
+  bool IsValidPlacement(const glm::ivec2& position, const std::vector<bool>& bordersPath);
+  // For each cell ([x * height + y]), whether one of its sides is an edge of the path.
+  std::vector<bool> CellsBorderingPath() const;
 
   ObstacleConditions _obstacleConditions;
 };

@@ -61,8 +61,9 @@ bool OneWayGenerator::TrySetFirstEdgeInChunk(const VerticeToVerticeChunk& chunk)
 }
 
 GridNode* OneWayGenerator::FindNodeWithEdge(const HexEdge& pathEdge) const {
-  for (int x = 0; x < _grid->GetWidth(); ++x)
-    for (int y = 0; y < _grid->GetHeight(); ++y) {
+  const Grid::CellBox box = _grid->CellsAround((pathEdge.Point1 + pathEdge.Point2) * 0.5f);
+  for (int x = box.firstX; x <= box.lastX; ++x)
+    for (int y = box.firstY; y <= box.lastY; ++y) {
       GridNode* node = _grid->GetValue(x, y).get();
       if (NodeHasPathEdge(*node, pathEdge)) return node;
     }
@@ -109,10 +110,12 @@ bool OneWayGenerator::IsValidPlacement(const glm::ivec2& position, const std::ve
 std::vector<glm::ivec2> OneWayGenerator::GetPathEdgeOwners() const {
   std::vector<glm::ivec2> owners;
   for (const auto& chunk : _path->GetVerticeToVerticeChunks())
-    for (const auto& pathEdge : *chunk.Path)
-      for (int x = 0; x < _grid->GetWidth(); ++x)
-        for (int y = 0; y < _grid->GetHeight(); ++y)
+    for (const auto& pathEdge : *chunk.Path) {
+      const Grid::CellBox box = _grid->CellsAround((pathEdge->Point1 + pathEdge->Point2) * 0.5f);
+      for (int x = box.firstX; x <= box.lastX; ++x)
+        for (int y = box.firstY; y <= box.lastY; ++y)
           if (NodeHasPathEdge(*_grid->GetValue(x, y), *pathEdge)) owners.emplace_back(x, y);
+    }
   return owners;
 }
 

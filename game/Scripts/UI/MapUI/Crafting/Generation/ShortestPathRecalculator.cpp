@@ -153,10 +153,10 @@ bool ShortestPathRecalculator::IsValidPosition(const CapsuleChunk* capsuleChunk,
   }
   bool matched = false;
   for (const glm::vec2& start : starts) {
-    const CalculatedPath piece = CalculatePathFromPosition(start, potentialEnd, true, false);
+    const MeasuredPath piece = MeasurePathFromPosition(start, potentialEnd);
     // A walk that stops short tells nothing about the cost: the position is not trusted.
-    if (!piece.Reached || piece.Chunk.TraversalCost < remaining) return false;
-    if (piece.Chunk.TraversalCost == remaining) {
+    if (!piece.Reached || piece.Cost < remaining) return false;
+    if (piece.Cost == remaining) {
       matched = true;
       startingPosition = start;
     }

@@ -10,7 +10,8 @@ namespace game::crafting {
 
 class CapsuleNode : public EnterableNode {
  public:
-  CapsuleNode(const Grid& grid, int x, int y) : EnterableNode(grid, x, y) { NodeType = crafting::NodeType::Capsule; }
+  CapsuleNode(const Grid& grid, int x, int y, const CellEdges* edges = nullptr)
+      : EnterableNode(grid, x, y, edges) { NodeType = crafting::NodeType::Capsule; }
 
   bool HandleCapsuleSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill, const CraftingPlayContext& context);
   void HandleNodeSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill) override;

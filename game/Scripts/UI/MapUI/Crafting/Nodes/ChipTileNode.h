@@ -9,7 +9,8 @@ class ChipTileNode : public GridNode {
  public:
   static constexpr int NumberOfYellowResourceEdgesComplete = 2;
 
-  ChipTileNode(const Grid& grid, int x, int y) : GridNode(grid, x, y) { NodeType = crafting::NodeType::ChipTile; }
+  ChipTileNode(const Grid& grid, int x, int y, const CellEdges* edges = nullptr)
+      : GridNode(grid, x, y, edges) { NodeType = crafting::NodeType::ChipTile; }
 
   void HandleChipTileSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill, const BoardViews& views);
   void HandleNodeSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill) override;

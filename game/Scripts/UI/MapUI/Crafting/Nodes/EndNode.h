@@ -6,7 +6,8 @@ namespace game::crafting {
 
 class EndNode : public EnterableNode {
  public:
-  EndNode(const Grid& grid, int x, int y) : EnterableNode(grid, x, y) { NodeType = crafting::NodeType::End; }
+  EndNode(const Grid& grid, int x, int y, const CellEdges* edges = nullptr)
+      : EnterableNode(grid, x, y, edges) { NodeType = crafting::NodeType::End; }
 
   bool HandleEndSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill, const CraftingPlayContext& context);
   void HandleNodeSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill) override;

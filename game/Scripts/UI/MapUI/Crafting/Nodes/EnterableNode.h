@@ -26,7 +26,8 @@ class EnterableNode : public GridNode {
   engine::Event<EdgeUI*, bool> OnNodeCentered;
 
  protected:
-  EnterableNode(const Grid& grid, int x, int y) : GridNode(grid, x, y) {}
+  EnterableNode(const Grid& grid, int x, int y, const CellEdges* edges = nullptr)
+      : GridNode(grid, x, y, edges) {}
   // Pulls the cursor to the target point (the cell's centre), then runs the completion.
   void LerpToNode(const glm::vec3& targetPoint, std::function<void()> completion);
   glm::vec3 Centre() const;

@@ -6,7 +6,8 @@ namespace game::crafting {
 // No reaction of its own: the movement never asks it to react.
 class NormalNode : public GridNode {
  public:
-  NormalNode(const Grid& grid, int x, int y) : GridNode(grid, x, y) { NodeType = crafting::NodeType::Normal; }
+  NormalNode(const Grid& grid, int x, int y, const CellEdges* edges = nullptr)
+      : GridNode(grid, x, y, edges) { NodeType = crafting::NodeType::Normal; }
   void HandleNodeSwipe(NodeUI&, EdgeUI*, bool) override {}
 };
 

@@ -6,7 +6,8 @@ namespace game::crafting {
 // No reaction of its own: the movement never asks it to react.
 class ObstacleNode : public GridNode {
  public:
-  ObstacleNode(const Grid& grid, int x, int y) : GridNode(grid, x, y) { NodeType = crafting::NodeType::Obstacle; }
+  ObstacleNode(const Grid& grid, int x, int y, const CellEdges* edges = nullptr)
+      : GridNode(grid, x, y, edges) { NodeType = crafting::NodeType::Obstacle; }
   void HandleNodeSwipe(NodeUI&, EdgeUI*, bool) override {}
 };
 

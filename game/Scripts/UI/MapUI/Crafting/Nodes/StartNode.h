@@ -6,7 +6,8 @@ namespace game::crafting {
 
 class StartNode : public EnterableNode {
  public:
-  StartNode(const Grid& grid, int x, int y) : EnterableNode(grid, x, y) { NodeType = crafting::NodeType::Start; }
+  StartNode(const Grid& grid, int x, int y, const CellEdges* edges = nullptr)
+      : EnterableNode(grid, x, y, edges) { NodeType = crafting::NodeType::Start; }
 
   // True when it took the cursor over.
   bool HandleStartSwipe(NodeUI& nodeUI, EdgeUI* targetEdge, bool shouldFill, const CraftingPlayContext& context);

@@ -58,12 +58,21 @@ FoundPath Pathfinder::FindPath(Grid& grid, GridNode* startNode, const glm::vec2&
                                const glm::vec2& endPoint) const {
   FoundPath found{std::make_shared<EdgeList>(), false};
   if (!startNode) return found;
+  found.Edges->reserve(16);
+  found.Reached = Walk(grid, startNode, startPoint, endPoint,
+                       [&found](const std::shared_ptr<HexEdge>& edge) { found.Edges->push_back(edge); });
+  return found;
+}
+
+template <class OnEdge>
+bool Pathfinder::Walk(Grid& grid, GridNode* startNode, const glm::vec2& startPoint, const glm::vec2& endPoint,
+                      const OnEdge& onEdge) const {
   // One bit per corner of each cell (bit 6: a point that is no corner of the cell) the walk stood on.
-  std::vector<std::uint8_t> visited(static_cast<std::size_t>(grid.GetWidth()) * grid.GetHeight(), 0);
+  _visited.assign(static_cast<std::size_t>(grid.GetWidth()) * grid.GetHeight(), 0);
   const auto markVisited = [&](const GridNode& node, const glm::vec2& point) {
     const int corner = node.CornerIndexOf(point);
     const auto bit = static_cast<std::uint8_t>(1u << (corner < 0 ? 6 : corner));
-    std::uint8_t& cell = visited[static_cast<std::size_t>(node.X) * grid.GetHeight() + node.Y];
+    std::uint8_t& cell = _visited[static_cast<std::size_t>(node.X) * grid.GetHeight() + node.Y];
     if (cell & bit) return false;
     cell |= bit;
     return true;
@@ -72,25 +81,32 @@ FoundPath Pathfinder::FindPath(Grid& grid, GridNode* startNode, const glm::vec2&
   glm::vec2 currentPoint = startPoint;
   markVisited(*currentNode, currentPoint);
   while (true) {
-    auto edge = GetNextEdge(grid, currentNode, currentPoint, endPoint);
-    if (!edge) return found;
-    found.Edges->push_back(std::move(edge));
-    if (Vector2Equals(currentPoint, endPoint)) {
-      found.Reached = true;
-      return found;
-    }
-    if (!markVisited(*currentNode, currentPoint)) return found;
+    const std::shared_ptr<HexEdge>* edge = GetNextEdge(grid, currentNode, currentPoint, endPoint);
+    if (!edge) return false;
+    onEdge(*edge);
+    if (Vector2Equals(currentPoint, endPoint)) return true;
+    if (!markVisited(*currentNode, currentPoint)) return false;
   }
 }
 
-std::shared_ptr<HexEdge> Pathfinder::GetNextEdge(Grid& grid, GridNode*& currentNode, glm::vec2& currentPoint,
-                                                 const glm::vec2& endPoint) const {
+MeasuredPath Pathfinder::MeasurePath(Grid& grid, const glm::vec2& startPoint, const GridNode& endNode) const {
+  GridNode* start = grid.GetValue(glm::vec3(startPoint, 0.0f)).get();
+  const glm::vec2 endPoint = GetClosestPoint(startPoint, endNode);
+  MeasuredPath measured;
+  if (!start) return measured;
+  measured.Reached = Walk(grid, start, startPoint, endPoint,
+                          [&measured](const std::shared_ptr<HexEdge>& edge) { measured.Cost += edge->TraversalCost; });
+  return measured;
+}
+
+const std::shared_ptr<HexEdge>* Pathfinder::GetNextEdge(Grid& grid, GridNode*& currentNode, glm::vec2& currentPoint,
+                                                        const glm::vec2& endPoint) const {
   grid.SetNeighbours(currentNode->X, currentNode->Y);
   const auto neighbours = grid.GetNeighbours(currentNode->X, currentNode->Y);
   if (!neighbours || neighbours->empty()) return nullptr;
   const glm::vec2 point = currentPoint;
   float bestDistance = std::numeric_limits<float>::max();
-  std::shared_ptr<HexEdge> chosen;
+  const std::shared_ptr<HexEdge>* chosen = nullptr;
   for (GridNode* cell : *neighbours) {
     if (cell == currentNode) continue;
     for (const auto& entry : cell->EdgesContainingPoint(point)) {
@@ -99,7 +115,7 @@ std::shared_ptr<HexEdge> Pathfinder::GetNextEdge(Grid& grid, GridNode*& currentN
       const float d = glm::distance(farEnd, endPoint);
       if (d < bestDistance) {
         bestDistance = d;
-        chosen = edge;
+        chosen = &edge;
         currentPoint = farEnd;
         currentNode = cell;
       }

@@ -1,8 +1,10 @@
 #include "Scripts/UI/MapUI/Crafting/Solving/CraftingBoardSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +28,8 @@ struct Place {
   glm::vec2 point{0.0f};
 };
 
+constexpr std::size_t kMaxMoves = static_cast<std::size_t>(SwipeDirectionType::None) + 1;
+
 struct Move {
   int view = -1;  // the edge walked; -1 for a hop
   const GridNode* hopCell = nullptr;
@@ -36,7 +40,9 @@ class Search {
  public:
   Search(const std::shared_ptr<Grid>& grid, BoardViews& views, int maxExpansions)
       : _grid(grid), _views(views), _maxExpansions(maxExpansions) {
-    for (std::size_t i = 0; i < views.Edges.size(); ++i) _viewIndex[views.Edges[i].get()] = static_cast<int>(i);
+    _viewIndex.reserve(views.Edges.size());
+    for (std::size_t i = 0; i < views.Edges.size(); ++i) _viewIndex.emplace_back(views.Edges[i].get(), static_cast<int>(i));
+    std::sort(_viewIndex.begin(), _viewIndex.end(), ByView);
     _traversed.assign(views.Edges.size(), false);
     for (const auto& view : views.Nodes) {
       const GridNode* cell = view->Node.get();
@@ -67,13 +73,23 @@ class Search {
 
   void AddChipTile(const GridNode& cell) {
     ChipTile chip{&cell, {}, 0};
-    for (std::size_t i = 0; i < _views.Edges.size(); ++i)
+    for (std::size_t i = 0; i < _views.Edges.size(); ++i) {
+      if (!cell.MayTouch(_views.Edges[i]->HexEdge->Point1)) continue;
       for (const auto& side : cell.Edges)
         if (_views.Edges[i]->HexEdge->Equals(*side)) {
           chip.sides.push_back(static_cast<int>(i));
           break;
         }
+    }
     _chipTiles.push_back(std::move(chip));
+  }
+
+  int IndexOf(const EdgeUI* view) const {
+    return std::lower_bound(_viewIndex.begin(), _viewIndex.end(), std::make_pair(view, 0), ByView)->second;
+  }
+
+  static bool ByView(const std::pair<const EdgeUI*, int>& a, const std::pair<const EdgeUI*, int>& b) {
+    return std::less<const EdgeUI*>{}(a.first, b.first);
   }
 
   std::int64_t CornerKey(const glm::vec2& point) const {
@@ -94,19 +110,25 @@ class Search {
     CraftingEdgeSwipeHandler edgeHandler(_grid, place.point, edges, _views);
     const NodeType kind = place.cell ? place.cell->NodeType : NodeType::Normal;
     edgeHandler.UpdateEdgeSwipeDirections(kind);
-    std::unordered_set<int> directions;
+    unsigned directions = 0;  // one move per direction, so at most kMaxMoves
+    const auto firstOf = [&directions](SwipeDirectionType direction) {
+      const unsigned bit = 1u << static_cast<unsigned>(direction);
+      if (directions & bit) return false;
+      directions |= bit;
+      return true;
+    };
     for (const auto& [view, direction] : edges.Entries()) {
-      if (!directions.insert(static_cast<int>(direction)).second) continue;
+      if (!firstOf(direction)) continue;
       const HexEdge& edge = *view->HexEdge;
       const glm::vec2 target =
           glm::distance(edge.Point1, place.point) > glm::distance(edge.Point2, place.point) ? edge.Point1 : edge.Point2;
-      moves.push_back(Move{_viewIndex.at(view), nullptr, target});
+      moves.push_back(Move{IndexOf(view), nullptr, target});
     }
     if (kind == NodeType::Capsule) {
       SwipeDirections<NodeUI> hops;
       CraftingNodeSwipeHandler(_grid, place.point, hops, _views).UpdateCapsuleSwipeDirections();
       for (const auto& [view, direction] : hops.Entries()) {
-        if (!directions.insert(static_cast<int>(direction)).second) continue;
+        if (!firstOf(direction)) continue;
         const GridNode* cell = view->Node.get();
         moves.push_back(Move{-1, cell, glm::vec2(_grid->GetWorldPosition(cell->X, cell->Y))});
       }
@@ -164,14 +186,21 @@ class Search {
 
   bool Visit(const Place& place) {
     if (++_expansions > _maxExpansions) return false;
-    std::vector<Move> moves = MovesAt(place);
+    const std::vector<Move>& moves = MovesAt(place);  // the cache's nodes stay where they are
     const glm::vec2 goal = Goal(place.point);
     const float cell = _grid->GetCellSize();
-    const auto score = [&](const Move& m) {
-      return glm::distance(m.target, goal) - (m.view >= 0 && IsSideOfOpenChipTile(m.view) ? 2.0f * cell : 0.0f);
-    };
-    std::stable_sort(moves.begin(), moves.end(), [&](const Move& a, const Move& b) { return score(a) < score(b); });
-    for (const Move& move : moves) {
+    // The moves by score, ties in their order: scored once each, then a stable insertion sort.
+    std::array<std::pair<float, const Move*>, kMaxMoves> order;
+    std::size_t count = 0;
+    for (const Move& m : moves) {
+      const float score =
+          glm::distance(m.target, goal) - (m.view >= 0 && IsSideOfOpenChipTile(m.view) ? 2.0f * cell : 0.0f);
+      std::size_t at = count++;
+      for (; at > 0 && score < order[at - 1].first; --at) order[at] = order[at - 1];
+      order[at] = {score, &m};
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const Move& move = *order[i].second;
       if (_expansions > _maxExpansions) return false;
       if (move.view < 0) {
         if (!_hopChain.insert(move.hopCell).second) continue;
@@ -260,7 +289,7 @@ class Search {
   int _expansions = 0;
   int _trailLength = 0;
   int _winningLength = 0;
-  std::unordered_map<const EdgeUI*, int> _viewIndex;
+  std::vector<std::pair<const EdgeUI*, int>> _viewIndex;  // by the view's address
   std::vector<bool> _traversed;
   std::vector<CraftingSolverStep> _steps;
   std::unordered_map<std::int64_t, int> _touched;

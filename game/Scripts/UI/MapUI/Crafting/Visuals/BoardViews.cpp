@@ -2,6 +2,12 @@
 
 namespace game::crafting {
 
+void BoardViews::Reserve(std::size_t edges, std::size_t nodes) {
+  Edges.reserve(edges);
+  Nodes.reserve(nodes);
+  _byEdge.reserve(edges);
+}
+
 EdgeUI& BoardViews::AddEdge(std::unique_ptr<EdgeUI> view) {
   EdgeUI& added = *view;
   _byEdge.emplace(added.HexEdge.get(), &added);

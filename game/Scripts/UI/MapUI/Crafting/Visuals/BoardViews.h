@@ -13,6 +13,7 @@ struct BoardViews {
   std::vector<std::unique_ptr<EdgeUI>> Edges;
   std::vector<std::unique_ptr<NodeUI>> Nodes;
 
+  void Reserve(std::size_t edges, std::size_t nodes);
   EdgeUI& AddEdge(std::unique_ptr<EdgeUI> view);
   NodeUI& AddNode(std::unique_ptr<NodeUI> view);
 

@@ -10,8 +10,14 @@ void CraftingMinigameVisualsInitializer::InitializeVisuals(std::shared_ptr<Grid>
   _views = &views;
   _drawn.clear();
   _pathByMidpoint.clear();
-  for (const auto& pathEdge : solutionEdges) _pathByMidpoint[MidpointKey(*pathEdge)].push_back(pathEdge.get());
-  for (const auto& view : views.Edges) _drawn[MidpointKey(*view->HexEdge)].push_back(view.get());
+  // A board of n cells draws a little over 3n segments.
+  const std::size_t segments = views.Edges.size() + 3 * static_cast<std::size_t>(_grid->GetWidth()) * _grid->GetHeight() +
+                               2 * static_cast<std::size_t>(_grid->GetWidth() + _grid->GetHeight()) + 1;
+  _drawn.reserve(segments);
+  views.Reserve(segments, static_cast<std::size_t>(_grid->GetWidth()) * _grid->GetHeight());
+  _pathByMidpoint.reserve(solutionEdges.size());
+  for (const auto& pathEdge : solutionEdges) _pathByMidpoint.emplace(MidpointKey(*pathEdge), pathEdge.get());
+  for (const auto& view : views.Edges) _drawn.emplace(MidpointKey(*view->HexEdge), view.get());
   InitSpecialEdges();
   InitNodesAndEdges(true);
   InitNodesAndEdges(false);
@@ -46,20 +52,20 @@ void CraftingMinigameVisualsInitializer::InitNormalNodes(const GridNode& node, b
 }
 
 EdgeUI* CraftingMinigameVisualsInitializer::InitEdge(const std::shared_ptr<HexEdge>& edge, bool markPath) {
-  if (FindDrawn(*edge)) return nullptr;
+  const std::int64_t key = MidpointKey(*edge);
+  if (FindDrawn(*edge, key)) return nullptr;
   if (markPath && dynamic_cast<const NormalEdge*>(edge.get())) {
-    const auto candidates = _pathByMidpoint.find(MidpointKey(*edge));
-    if (candidates != _pathByMidpoint.end())
-      for (const HexEdge* pathEdge : candidates->second)
-        if (pathEdge->Equals(*edge)) {
-          edge->Pathfinded = true;
-          break;
-        }
+    const auto [first, last] = _pathByMidpoint.equal_range(key);
+    for (auto it = first; it != last; ++it)
+      if (it->second->Equals(*edge)) {
+        edge->Pathfinded = true;
+        break;
+      }
   }
   auto view = std::make_unique<EdgeUI>();
   view->Init(edge);
   EdgeUI* created = &_views->AddEdge(std::move(view));
-  _drawn[MidpointKey(*edge)].push_back(created);
+  _drawn.emplace(key, created);
   return created;
 }
 
@@ -72,11 +78,10 @@ std::int64_t CraftingMinigameVisualsInitializer::MidpointKey(const HexEdge& edge
   return x * 1000003 + y;
 }
 
-EdgeUI* CraftingMinigameVisualsInitializer::FindDrawn(const HexEdge& edge) const {
-  const auto it = _drawn.find(MidpointKey(edge));
-  if (it == _drawn.end()) return nullptr;
-  for (EdgeUI* view : it->second)
-    if (view->HexEdge->Equals(edge)) return view;
+EdgeUI* CraftingMinigameVisualsInitializer::FindDrawn(const HexEdge& edge, std::int64_t key) const {
+  const auto [first, last] = _drawn.equal_range(key);
+  for (auto it = first; it != last; ++it)
+    if (it->second->HexEdge->Equals(edge)) return it->second;
   return nullptr;
 }
 

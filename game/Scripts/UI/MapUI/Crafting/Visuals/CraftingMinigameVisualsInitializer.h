@@ -27,11 +27,11 @@ class CraftingMinigameVisualsInitializer {
 
   // The drawn views by their segment's midpoint, in eighths of a cell from the origin.
   std::int64_t MidpointKey(const HexEdge& edge) const;
-  EdgeUI* FindDrawn(const HexEdge& edge) const;
+  EdgeUI* FindDrawn(const HexEdge& edge, std::int64_t key) const;
 
   std::shared_ptr<Grid> _grid;
-  std::unordered_map<std::int64_t, std::vector<EdgeUI*>> _drawn;
-  std::unordered_map<std::int64_t, std::vector<const HexEdge*>> _pathByMidpoint;
+  std::unordered_multimap<std::int64_t, EdgeUI*> _drawn;
+  std::unordered_multimap<std::int64_t, const HexEdge*> _pathByMidpoint;
   BoardViews* _views = nullptr;
 };
 
