@@ -4,9 +4,9 @@
 // leaving. The aim is well under 1% of a 16.6 ms phone frame.
 #include <benchmark/benchmark.h>
 
+#include "Scripts/Boot/MapScene.h"
 #include "Scripts/Map/HubManager.h"
 #include "Scripts/Map/MapPlayerController.h"
-#include "Scripts/Map/MapScene.h"
 #include "Scripts/Map/MoveAvatar.h"
 #include "Scripts/Map/ShipFactory.h"
 #include "Scripts/Map/SpaceshipSpawner.h"

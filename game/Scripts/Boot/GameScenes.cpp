@@ -4,12 +4,13 @@
 #include "Scripts/AR/FightScene.h"
 #include "Scripts/AR/NonARScene.h"
 #include "Scripts/Boot/BootLoader.h"
+#include "Scripts/Boot/MapScene.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Manager/FirebaseManager.h"
 #include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/TaskManager.h"
 #include "Scripts/Manager/XRManager.h"
-#include "Scripts/Map/MapScene.h"
 #include "Scripts/Scriptables/DesignerAsset.h"
 #include "Scripts/Tutorial/Templates/FightTutorialTemplates.h"
 #include "Scripts/Tutorial/Templates/MapTutorialTemplates.h"
@@ -42,6 +43,9 @@ void BuildBootScene(engine::Scene&) {
 
   // Push topics are asked for as hubs appear, so the push client is set up from the start.
   engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
+
+  // The login's answers bring the player's tasks, which the task manager stores as they arrive.
+  engine::GameObject::Create("TaskManager")->AddComponent<TaskManager>();
 
   auto boot = engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
   boot->_phoneBootSettings = LoadDesignerAsset<BootSettings>("Settings/PhoneBootSettings");

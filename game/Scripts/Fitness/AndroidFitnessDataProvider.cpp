@@ -1,8 +1,8 @@
 #include "Scripts/Fitness/AndroidFitnessDataProvider.h"
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Fitness/FitnessPermission.h"
 #include "Scripts/Manager/AndroidPermisionChecker.h"
-#include "Scripts/UI/Menus/MainMenu/FitnessPermission.h"
 #include "engine/Log.h"
 
 namespace game {

@@ -32,6 +32,8 @@ void MoveOnTop(engine::GameObject& object, const engine::Ref<ui::Canvas>& canvas
 void ScreenManager::Init() {
   _dataNews += DataEvents::OnLevelChanged().Subscribe(this, &ScreenManager::ShowLevelUpScreen);
   _dataNews += DataEvents::OnRewardedItemsObtained().Subscribe(this, &ScreenManager::ShowRewardScreen);
+  _dataNews += DataEvents::OnNewerReleaseRequired().Subscribe(
+      [this](const std::string& text) { OpenPopUp(PopUpType::NewVersionAvailablePopup, text, false); }, this);
   _queueResolver = std::make_unique<QueueActionsResolver>(*this);
 }
 

@@ -106,7 +106,7 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   engine::Ref<RewardScreen> _rewardScreenInstantiated;
   engine::Connections _levelUpScreenClosed;
   engine::Connections _rewardScreenClosed;
-  engine::Connections _dataNews;  // level changes and rewards, for the manager's life
+  engine::Connections _dataNews;  // level changes, rewards and a newer release, for the manager's life
   // A reward or level-up screen is shown, or queued to be.
   bool _rewardScreenShown = false;
   engine::Ref<ui::Canvas> _activeCanvas;

@@ -33,6 +33,12 @@ bool IsFinal(const ActiveTaskData& task) {
 
 }  // namespace
 
+// The data layer hands every task list and new task of the backend's answers on through its events.
+void TaskManager::Init() {
+  _dataNews += DataEvents::OnTaskListReceived().Subscribe([this](const TaskPlayerData& tasks) { ParseTasks(tasks); }, this);
+  _dataNews += DataEvents::OnNewTaskReceived().Subscribe(this, &TaskManager::ShowNewTask);
+}
+
 void TaskManager::ParseTasks(std::optional<TaskPlayerData> activeTasksData) {
   if (!activeTasksData) return;
   PlayerData* player = Player();

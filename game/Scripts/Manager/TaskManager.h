@@ -78,7 +78,10 @@ class TaskManager : public MonoSingleton<TaskManager> {
   static void TaskGenericError(const backend::BackendError& error);
 
  protected:
-  void Init() override {}
+  void Init() override;
+
+ private:
+  engine::Connections _dataNews;  // the answers' task lists and new tasks, for the manager's life
 };
 
 }  // namespace game

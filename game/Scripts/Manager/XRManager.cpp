@@ -1,5 +1,6 @@
 #include "Scripts/Manager/XRManager.h"
 
+#include <optional>
 #include <utility>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
@@ -21,6 +22,15 @@ struct XRManagerEvents {
 
 void Answer(const XRManager::FinishedCallback& onFinished, bool success) {
   if (onFinished) onFinished(success);
+}
+
+// The manager's answer once its check has ended; unknown while it has not, or while there is no
+// manager (a settings read never creates one).
+std::optional<bool> KnownCompatibility() {
+  if (!XRManager::Exist()) return std::nullopt;
+  const XRManager* xr = XRManager::Instance();
+  if (!xr || !xr->IsCompatibilityKnown()) return std::nullopt;
+  return xr->IsCompatible();
 }
 
 bool LoaderInitialised() {
@@ -45,6 +55,7 @@ void XRManager::Init() {
   _forcedNotCompatible =
       _forceNotCompatible && _orbitSnareSettings.CurrentEnvironment != OrbitsnareSettings::Environment::Production;
   _initialised = true;
+  LocalDataStorage::SetArCompatibilitySource(KnownCompatibility);
   _compatibilityCheck = StartCoroutine(CheckCompatibility());
 }
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "Scripts/Core/Data/Hubs/HubResponses.h"
+#include "Scripts/Core/Data/Player/TutorialID.h"
 #include "Scripts/Map/HubManager.h"
 #include "Scripts/Map/PoiDistanceCurve.h"
-#include "Scripts/Tutorial/TutorialID.h"
 #include "Scripts/Units/Feedback/PlayerFeedbackController.h"
 #include "backend/BackendError.h"
 #include "engine/All.h"

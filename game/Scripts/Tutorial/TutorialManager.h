@@ -5,8 +5,8 @@
 // the frame after the overlay is destroyed, the next one may start.
 #include <vector>
 
+#include "Scripts/Core/Data/Player/TutorialID.h"
 #include "Scripts/Core/MonoSingleton.h"
-#include "Scripts/Tutorial/TutorialID.h"
 #include "engine/Template.h"
 
 namespace game {

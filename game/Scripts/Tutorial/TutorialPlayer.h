@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Core/Data/Player/TutorialID.h"
 #include "Scripts/Scriptables/StringStorage.h"
 #include "Scripts/Tutorial/TutorialFramePosition.h"
-#include "Scripts/Tutorial/TutorialID.h"
 #include "Scripts/Tutorial/TutorialStep.h"
 #include "Scripts/UI/Narrative/UINarratorFrame.h"
 #include "engine/All.h"

@@ -5,6 +5,7 @@
 #include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Timers/TimerManager.h"
+#include "Scripts/Manager/TaskManager.h"
 #include "game/backend_manager/SentCalls.h"
 
 namespace {
@@ -140,6 +141,7 @@ TEST_F(FunctionAnswersTest, OtherAnswersReplaceTheirMemberOfThePlayersData) {
        [](const std::string& at) { return json{{"ActiveTasks", json::object()}, {"SaveTime", at}}; },
        [](const game::PlayerData& player) { return player.TaskData().has_value(); }},
   };
+  game::TaskManager::Instance();  // stores the answers' task lists, as in the game
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
     // Each case starts from a player without the member, so only its own answer can set it.

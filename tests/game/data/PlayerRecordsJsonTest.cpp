@@ -10,8 +10,8 @@
 #include "Scripts/Core/Data/Player/TaskClientData.h"
 #include "Scripts/Core/Data/Player/TaskPlayerData.h"
 #include "Scripts/Core/Data/Player/TaskResponses.h"
+#include "Scripts/Core/Data/Player/TutorialID.h"
 #include "Scripts/Core/Data/Player/UpdateFitnessDataResponse.h"
-#include "Scripts/Tutorial/TutorialID.h"
 #include "helpers/EngineTest.h"
 
 namespace {

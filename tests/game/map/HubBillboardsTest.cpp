@@ -1,7 +1,7 @@
 // A hub made from the map's template carries its state board (near the player: the state's
 // countdown and the aliens left, turned to the camera) and its beam (seen from afar).
+#include "Scripts/Boot/MapScene.h"
 #include "Scripts/Map/Hub.h"
-#include "Scripts/Map/MapScene.h"
 #include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
 #include "Scripts/UI/MapUI/Hub/HubBillboard.h"
 #include "helpers/EngineTest.h"

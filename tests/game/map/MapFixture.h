@@ -6,9 +6,9 @@
 
 #include "game/backend_manager/SentCalls.h"
 #include "protocol/DateTime.h"
+#include "Scripts/Boot/MapScene.h"
 #include "Scripts/Core/Playfab/PlayfabAuthenticator.h"
 #include "Scripts/Map/HubManager.h"
-#include "Scripts/Map/MapScene.h"
 #include "Scripts/Map/MapSceneManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"

@@ -2,9 +2,9 @@
 // in, and the day-and-night blend by local time.
 #include <chrono>
 
+#include "Scripts/Boot/MapScene.h"
 #include "Scripts/Map/BuildingInRangeCheck.h"
 #include "Scripts/Map/MapBuildingCollisions.h"
-#include "Scripts/Map/MapScene.h"
 #include "Scripts/Map/MapVisualChanger.h"
 #include "helpers/EngineTest.h"
 #include "physics/BoxCollider.h"

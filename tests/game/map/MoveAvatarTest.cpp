@@ -4,7 +4,7 @@
 #include "Scripts/Core/Data/Player/FitnessData.h"
 #include "Scripts/Core/Events/DataEvents.h"
 #include "Scripts/Map/MoveAvatar.h"
-#include "Scripts/Units/Animation/PlayerAnimation.h"
+#include "Scripts/Map/PlayerAnimation.h"
 #include "device/Device.h"
 #include "device/LocationService.h"
 #include "device/PermissionNames.h"

@@ -91,6 +91,7 @@ TEST_F(AfterLoginTest, ANewerReleaseOrNoDataStopsTheLoginWithNothingApplied) {
        false},
       {"no read-only data", {std::nullopt, std::nullopt}, "ServerResult OnAfterLogin is empty! Returning! ", false},
   };
+  ScreenManager::Instance();  // the screens are there before the login's answer, as in the game
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     raised.clear();

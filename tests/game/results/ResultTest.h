@@ -12,12 +12,14 @@
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/ServerResultParser.h"
 #include "Scripts/Core/Events/DataEvents.h"
+#include "Scripts/Manager/TaskManager.h"
 #include "game/inventory/InventoryTestContent.h"
 
 class ResultTest : public InventoryTestContent {
  protected:
   ResultTest() {
     using game::DataEvents;
+    game::TaskManager::Instance();  // stores the answers' task lists, as in the game
     Listen(DataEvents::OnPlayerStatsChanged(), "PlayerStats");
     Listen(DataEvents::OnFitnessDataChanged(), "FitnessData");
     Listen(DataEvents::OnLevelChanged(), "LevelsReached");

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Core/Data/Player/TutorialID.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
-#include "Scripts/Tutorial/TutorialID.h"
 #include "Scripts/Units/Weapons/ProjectileGun.h"
 #include "game/inventory/InventoryTestContent.h"
 #include "fx/TrailRenderer.h"

@@ -7,8 +7,6 @@
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/DataEvents.h"
 #include "Scripts/Core/Utils/SentryUtils.h"
-#include "Scripts/Manager/ScreenManager.h"
-#include "Scripts/Manager/TaskManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "protocol/DataKeys.h"
@@ -29,9 +27,8 @@ ServerData* Mirror() {
   return mirror;
 }
 
-void ParseTasks(TaskPlayerData tasks) {
-  if (TaskManager* manager = TaskManager::Instance()) manager->ParseTasks(std::move(tasks));
-}
+// The task manager hears the list and stores it as the player's.
+void ParseTasks(const TaskPlayerData& tasks) { DataEvents::OnTaskListReceivedInvoke(tasks); }
 
 void AddObtainedItems(ServerData& mirror, const std::optional<std::vector<ItemInfo>>& items) {
   if (!items || items->empty()) return;
@@ -125,7 +122,7 @@ const std::vector<ReadOnlyKey>& ReadOnlyKeys() {
       // The inventory is built only after this answer, so there are no entries to re-point yet.
       Decoded<PlayerInventoryInstances>(readonly_data::kInventoryInstances,
           [](PlayerData& player, PlayerInventoryInstances value) { player.SetInventoryInstances(std::move(value)); }),
-      Decoded<TaskPlayerData>(readonly_data::kTaskData, [](PlayerData&, TaskPlayerData value) { ParseTasks(std::move(value)); }),
+      Decoded<TaskPlayerData>(readonly_data::kTaskData, [](PlayerData&, const TaskPlayerData& value) { ParseTasks(value); }),
       Decoded<EquippedItemTypes>(readonly_data::kEquippedItems,
           [](PlayerData& player, EquippedItemTypes value) { player.SetEquippedItems(std::move(value)); }),
       Decoded<std::vector<EncounteredAlien>>(readonly_data::kEncounteredAliens,
@@ -146,8 +143,7 @@ bool ServerResultParser::ParseAllAfterLoginResult(const OnAfterLoginResponse& re
   if (result.UpdatedReleaseVersion) {
     const std::string text = "Version " + engine::Application::version() + " not actual. Please download version " +
                              *result.UpdatedReleaseVersion + " to continue";
-    if (ScreenManager* screens = ScreenManager::Instance())
-      screens->OpenPopUp(ScreenManager::PopUpType::NewVersionAvailablePopup, text, false);
+    DataEvents::OnNewerReleaseRequiredInvoke(text);
     engine::Log::Error(text);
     return false;
   }
@@ -173,9 +169,8 @@ bool ServerResultParser::ParseAllAfterLoginResult(const OnAfterLoginResponse& re
 ParseOutcome ServerResultParser::ParseTasksResult(const ServerResultTasks& result) {
   if (!IsSaveTimeOutdated(result.SaveTime, _lastSaveTimeTasks, RESULT_TYPE_TASKS)) return ParseOutcome::Dropped;
   ParseBaseResult(result);
-  TaskManager* tasks = TaskManager::Instance();
-  if (tasks && result.NewTask) tasks->ShowNewTask(*result.NewTask);
-  if (tasks && result.ActiveTasks) tasks->ParseTasks(*result.ActiveTasks);
+  if (result.NewTask) DataEvents::OnNewTaskReceivedInvoke(*result.NewTask);
+  if (result.ActiveTasks) ParseTasks(*result.ActiveTasks);
   return ParseOutcome::Applied;
 }
 

@@ -21,6 +21,9 @@ struct DataEventsState {
   engine::Event<const std::vector<ItemInfo>&> OnItemsObtained;
   engine::Event<const std::vector<ItemInfo>&, RewardLabel> OnRewardedItemsObtained;
   engine::Event<const std::vector<InvadedHubData>&> OnInvadedHubsDataChanged;
+  engine::Event<const TaskPlayerData&> OnTaskListReceived;
+  engine::Event<const ActiveTaskData&> OnNewTaskReceived;
+  engine::Event<const std::string&> OnNewerReleaseRequired;
 };
 DataEventsState& State() { return engine::RunState<DataEventsState>(); }
 }  // namespace
@@ -39,6 +42,9 @@ engine::Event<const std::vector<EncounteredAlien>&>& DataEvents::OnEncounteredAl
 engine::Event<const std::vector<ItemInfo>&>& DataEvents::OnItemsObtained() { return State().OnItemsObtained; }
 engine::Event<const std::vector<ItemInfo>&, RewardLabel>& DataEvents::OnRewardedItemsObtained() { return State().OnRewardedItemsObtained; }
 engine::Event<const std::vector<InvadedHubData>&>& DataEvents::OnInvadedHubsDataChanged() { return State().OnInvadedHubsDataChanged; }
+engine::Event<const TaskPlayerData&>& DataEvents::OnTaskListReceived() { return State().OnTaskListReceived; }
+engine::Event<const ActiveTaskData&>& DataEvents::OnNewTaskReceived() { return State().OnNewTaskReceived; }
+engine::Event<const std::string&>& DataEvents::OnNewerReleaseRequired() { return State().OnNewerReleaseRequired; }
 
 void DataEvents::OnFitnessDataChangedInvoke(const FitnessData& fitnessData) { State().OnFitnessDataChanged.Invoke(fitnessData); }
 void DataEvents::OnPlayerStatsChangedInvoke(const PlayerStats& playerStats) { State().OnPlayerStatsChanged.Invoke(playerStats); }
@@ -54,5 +60,8 @@ void DataEvents::OnAliensEncounteredDataChangedInvoke(const std::vector<Encounte
 void DataEvents::OnItemsObtainedInvoke(const std::vector<ItemInfo>& obtainedItems) { State().OnItemsObtained.Invoke(obtainedItems); }
 void DataEvents::OnRewardedItemsObtainedInvoke(const std::vector<ItemInfo>& obtainedItems, RewardLabel rewardLabel) { State().OnRewardedItemsObtained.Invoke(obtainedItems, rewardLabel); }
 void DataEvents::OnInvadedHubsDataChangedInvoke(const std::vector<InvadedHubData>& invadedHubs) { State().OnInvadedHubsDataChanged.Invoke(invadedHubs); }
+void DataEvents::OnTaskListReceivedInvoke(const TaskPlayerData& tasks) { State().OnTaskListReceived.Invoke(tasks); }
+void DataEvents::OnNewTaskReceivedInvoke(const ActiveTaskData& task) { State().OnNewTaskReceived.Invoke(task); }
+void DataEvents::OnNewerReleaseRequiredInvoke(const std::string& text) { State().OnNewerReleaseRequired.Invoke(text); }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #pragma once
-// News of the player's data, raised once the backend's answer has been applied.
+// News of the player's data, raised once the backend's answer has been applied; and the answers' news
+// that the data layer leaves to those above it (the tasks to the task manager, a newer release to
+// the screens).
+#include <string>
+
 #include "Scripts/Core/Events/EventPayloads.h"
 #include "engine/Event.h"
 
@@ -20,6 +24,10 @@ struct DataEvents {
   static engine::Event<const std::vector<ItemInfo>&>& OnItemsObtained();
   static engine::Event<const std::vector<ItemInfo>&, RewardLabel>& OnRewardedItemsObtained();
   static engine::Event<const std::vector<InvadedHubData>&>& OnInvadedHubsDataChanged();
+  static engine::Event<const TaskPlayerData&>& OnTaskListReceived();
+  static engine::Event<const ActiveTaskData&>& OnNewTaskReceived();
+  // The text that tells the player to download the newer release before going on.
+  static engine::Event<const std::string&>& OnNewerReleaseRequired();
 
   static void OnFitnessDataChangedInvoke(const FitnessData& fitnessData);
   static void OnPlayerStatsChangedInvoke(const PlayerStats& playerStats);
@@ -35,6 +43,9 @@ struct DataEvents {
   static void OnItemsObtainedInvoke(const std::vector<ItemInfo>& obtainedItems);
   static void OnRewardedItemsObtainedInvoke(const std::vector<ItemInfo>& obtainedItems, RewardLabel rewardLabel);
   static void OnInvadedHubsDataChangedInvoke(const std::vector<InvadedHubData>& invadedHubs);
+  static void OnTaskListReceivedInvoke(const TaskPlayerData& tasks);
+  static void OnNewTaskReceivedInvoke(const ActiveTaskData& task);
+  static void OnNewerReleaseRequiredInvoke(const std::string& text);
 };
 
 }  // namespace game

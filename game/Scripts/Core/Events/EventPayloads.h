@@ -16,6 +16,7 @@ struct AlienInstance;
 struct DefaultInventorySizes;
 struct PlayerInventoryInstances;
 struct TaskPlayerData;
+struct ActiveTaskData;
 struct ItemInfo;
 struct EquippedItemTypes;
 struct EncounteredAlien;

@@ -18,13 +18,13 @@
 #include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Core/Data/Player/TaskClientData.h"
 #include "Scripts/Core/Data/Player/TaskEnums.h"
+#include "Scripts/Core/Data/Player/TutorialID.h"
 #include "Scripts/Core/Data/ServerResultParser.h"
 #include "Scripts/Core/Data/ServerResults/InventoryUpdate.h"
 #include "Scripts/Core/Data/ServerTimerParser.h"
 #include "Scripts/Core/PartRef.h"
 #include "Scripts/Core/Utils/Resolvers/QueueActionsResolver.h"
 #include "Scripts/Manager/PlayFab/PlayFabCommon.h"
-#include "Scripts/Tutorial/TutorialID.h"
 
 namespace game {
 

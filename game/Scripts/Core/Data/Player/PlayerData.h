@@ -18,7 +18,7 @@
 #include "Scripts/Core/Data/Player/PlayerFitnessInfo.h"
 #include "Scripts/Core/Data/Player/PlayerStats.h"
 #include "Scripts/Core/Data/Player/TaskPlayerData.h"
-#include "Scripts/Tutorial/TutorialID.h"
+#include "Scripts/Core/Data/Player/TutorialID.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Fitness/FitnessPermission.h"
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/UI/Menus/MainMenu/FitnessPermission.h"
 #include "Scripts/UI/Menus/MainMenu/MainMenuController.h"
 #include "device/PermissionNames.h"
 

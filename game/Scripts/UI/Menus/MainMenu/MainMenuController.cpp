@@ -1,11 +1,11 @@
 #include "Scripts/UI/Menus/MainMenu/MainMenuController.h"
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Fitness/FitnessPermission.h"
 #include "Scripts/Manager/AndroidPermisionChecker.h"
 #include "Scripts/Manager/LoadSceneManager.h"
 #include "Scripts/UI/Menus/MainMenu/CredentialsMenuScreen.h"
 #include "Scripts/UI/Menus/MainMenu/FitnessDataScreenController.h"
-#include "Scripts/UI/Menus/MainMenu/FitnessPermission.h"
 #include "Scripts/UI/Menus/MainMenu/GeoLocationScreenController.h"
 #include "Scripts/UI/Menus/MainMenu/NewPlayerNameScreenController.h"
 #include "device/LocationService.h"

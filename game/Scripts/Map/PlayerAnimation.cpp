@@ -1,4 +1,4 @@
-#include "Scripts/Units/Animation/PlayerAnimation.h"
+#include "Scripts/Map/PlayerAnimation.h"
 
 namespace game {
 

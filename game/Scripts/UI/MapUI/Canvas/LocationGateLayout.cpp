@@ -1,4 +1,4 @@
-#include "Scripts/Map/LocationGateLayout.h"
+#include "Scripts/UI/MapUI/Canvas/LocationGateLayout.h"
 
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "ui/UiObject.h"

@@ -1,4 +1,4 @@
-#include "Scripts/UI/Menus/MainMenu/FitnessPermission.h"
+#include "Scripts/Fitness/FitnessPermission.h"
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Manager/AndroidPermisionChecker.h"
