@@ -143,13 +143,15 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
   const std::string firstFight = FirstFightScenarioFile(contentDir, profile);
   // A later start whose first session ended in the map's tutorials finishes them first, once the
   // map's HUD is there: the tutorial it ended in plays again from its start, and the first fight's
-  // after the first equip, with the map's tour after its reward.
+  // after the first equip, with the map's tour after its reward; then the first hub's, when its
+  // tutorial was not played.
   if (scenarioFile.empty() && !firstStart && PlaysTutorials(profile)) {
     auto catchUp = load(scenarios + "unfinished-tutorials.json");
     auto firstEquip = load(scenarios + "first-equip-tutorial.json");
     auto itsFight = load(firstFight);
     auto tour = load(scenarios + "on-map-tutorial.json");
-    if (!catchUp || !firstEquip || !itsFight || !tour) return std::nullopt;
+    auto firstHub = load(scenarios + "hub-tutorial.json");
+    if (!catchUp || !firstEquip || !itsFight || !tour || !firstHub) return std::nullopt;
     scenario::Append(*firstEquip, std::move(*itsFight));
     scenario::Append(*firstEquip, std::move(*tour));
     scenario::Scenario guard;
@@ -158,6 +160,13 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
                            std::nullopt, false});
     scenario::Append(*catchUp, std::move(guard));
     scenario::Append(*catchUp, std::move(*firstEquip));
+    // The hub's tutorial plays at the first hub's tap: one the first session did not reach plays
+    // before the rounds visit hubs.
+    scenario::Scenario hubGuard;
+    hubGuard.steps.push_back({scenario::SkipUnless{"tutorial_not_played", "Hub", static_cast<int>(firstHub->steps.size())},
+                              std::nullopt, false});
+    scenario::Append(*catchUp, std::move(hubGuard));
+    scenario::Append(*catchUp, std::move(*firstHub));
     auto& steps = script.scenario.steps;
     const auto hud = std::find_if(steps.begin(), steps.end(), [](const scenario::Step& step) {
       return std::holds_alternative<scenario::WaitWidget>(step.action);
@@ -191,6 +200,10 @@ std::optional<Script> ChooseScenario(const std::string& scenarioFile, const std:
       if (!more) return std::nullopt;
       scenario::Append(script.scenario, std::move(*more));
     }
+  }
+  // Either start then plays round after round until the time is up: claims, a hub visit when there
+  // is something to do there, and a fight.
+  if (scenarioFile.empty()) {
     auto round = load(scenarios + "next-fight.json");
     auto roundsFight = load(fight);
     if (!round || !roundsFight) return std::nullopt;

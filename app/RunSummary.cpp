@@ -91,7 +91,9 @@ void WhatThePlayerDid(const RunFacts& facts, RunSummary& summary) {
                             Count(s.tasksTaken, "task taken", "tasks taken") +
                             (s.tasksActive ? " (" + std::to_string(*s.tasksActive) + " active)" : "") + ", " +
                             std::to_string(s.tasksClaimed) + " claimed");
-  summary.Add("weapons", WeaponKinds(s) + "; " + Count(s.potionsUsed, "potion used", "potions used"));
+  summary.Add("weapons", WeaponKinds(s) + "; " + Count(s.potionsUsed, "potion used", "potions used") + ", " +
+                             Count(s.shieldRaises, "shield raise", "shield raises") + ", " +
+                             Count(s.websThrown, "web thrown", "webs thrown"));
   summary.Add("walked", Walked(facts));
 }
 

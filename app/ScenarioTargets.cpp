@@ -1,13 +1,18 @@
 #include "ScenarioTargets.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Map/Hub.h"
+#include "Scripts/UI/MapUI/Hub/TieredAlienSlot.h"
+#include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
+#include "Scripts/UI/MapUI/Hub/UITaskRoom.h"
 #include "Scripts/Map/InRangeChecker.h"
 #include "Scripts/Map/Spaceship.h"
 #include "Scripts/Tutorial/TutorialManager.h"
@@ -171,6 +176,123 @@ TargetPoint NearestHub(const std::string&) {
   return WithPlace(std::move(point), hub->transform().position(), *map);
 }
 
+TargetPoint ScreenMiddle() {
+  return {glm::vec2(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f), {}, false, std::nullopt,
+          std::nullopt};
+}
+
+// The jails as the scripted player knows them: each hub's record as its last visit or offload
+// brought it. A hub not visited yet is taken for a new one, its jail empty at level one.
+std::map<std::string, game::HubData>& KnownHubs() {
+  static std::map<std::string, game::HubData> known;
+  return known;
+}
+
+const game::HubData* Known(const game::ServerData& mirror, const std::string& hubId) {
+  auto& known = KnownHubs();
+  if (const auto& last = mirror.Game.LastHubVisited) known[last->UniqueId] = *last;
+  const auto it = known.find(hubId);
+  return it == known.end() ? nullptr : &it->second;
+}
+
+// The caught aliens a jail's selection page shows in its first row: the ones a player picks from.
+constexpr std::size_t kAliensPickedFrom = 4;
+
+// Whether the jail of that record (none: a new hub's) has a free place for one of the bag's first aliens.
+bool JailTakesOne(const game::ServerData& mirror, const game::HubData* hub) {
+  const auto& bag = mirror.Player.CaughtAliens();
+  const auto& title = mirror.Title.HubTitleData;
+  if (!bag || bag->empty() || !title || !title->JailInfo) return false;
+  const int level = hub && title->hubExperienceBrackets ? title->hubExperienceBrackets->GetLevelFromExp(hub->JailRoomExp) : 1;
+  const game::JailTierCapacity* capacity = title->JailInfo->GetTierLevel(level);
+  if (!capacity) return false;
+  const std::array<int, 3> held = hub ? std::array<int, 3>{hub->NumTierOneAlien, hub->NumTierTwoAlien, hub->NumTierThreeAlien}
+                                      : std::array<int, 3>{0, 0, 0};
+  for (std::size_t i = 0; i < bag->size() && i < kAliensPickedFrom; ++i) {
+    const int tier = game::TieredAlienSlot::TierOf((*bag)[i]);
+    if (tier >= 1 && tier <= 3 && capacity->GetTierInfo(tier) > held[static_cast<std::size_t>(tier - 1)]) return true;
+  }
+  return false;
+}
+
+bool Wounded(const game::ServerData& mirror) {
+  const auto& stats = mirror.Player.PlayerStats();
+  return stats && stats->CurrentHP < stats->MaxHP;
+}
+
+int ActiveTasks(const game::ServerData& mirror) {
+  const auto& tasks = mirror.Player.TaskData();
+  return tasks && tasks->ActiveTasks ? static_cast<int>(tasks->ActiveTasks->size()) : 0;
+}
+
+// A visit walks up to the hub, well inside the reach: a phone still walking a track as the walk
+// there began (which then goes on) cannot carry the hub out of reach before the tap.
+constexpr float kByTheHub = 8.0f;
+
+// The hub a round visits, with its place (a walk goes to it) and, once in reach, its point on the
+// screen once the player stands by it: with caught aliens, the nearest hub whose jail has a free
+// place for one; else, for a wounded player (to heal) or one with room for another task (to take
+// it), the nearest hub.
+TargetPoint HubToVisit(const std::string&) {
+  const game::ServerData* mirror = game::hud::Mirror();
+  if (!mirror || !mirror->Player.PlayerStats()) return Missing("the player's data is not known yet");
+  const auto avatar = Avatar();
+  const auto map = engine::FindObjectOfType<maptiles::Map>();
+  const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
+  if (!avatar || !map || !checker) return Missing("there is no avatar with a range on a map");
+  const auto hubs = engine::FindObjectsOfType<game::Hub>();
+  auto hub = Nearest(hubs, avatar, [&](const game::Hub& h) { return JailTakesOne(*mirror, Known(*mirror, h.Info.UniqueId)); });
+  if (!hub && (Wounded(*mirror) || ActiveTasks(*mirror) < game::UITaskRoom::MAX_TASK_COUNT))
+    hub = Nearest(hubs, avatar, [](const auto&) { return true; });
+  if (!hub)
+    return Missing("no hub to visit: no jail about has room for the bag's aliens, the player is at full health and has " +
+                   std::to_string(ActiveTasks(*mirror)) + " tasks");
+  const bool inReach = std::any_of(checker->NearbyHubs.begin(), checker->NearbyHubs.end(),
+                                   [&](const engine::Ref<game::Hub>& near) { return near.Get() == hub.Get(); });
+  const float distance = DistanceToAvatar(hub->gameObject(), avatar);
+  TargetPoint point = inReach && distance <= kByTheHub
+                          ? HubPoint(*hub)
+                          : Missing("the player is not by the hub " + hub->Info.Name + " yet (" +
+                                    std::to_string(static_cast<int>(distance)) + " m away)");
+  return WithPlace(std::move(point), hub->transform().position(), *map);
+}
+
+// The hub screen that is open, once its visit brought the hub's record.
+const game::UIHubScreen* OpenHubScreen() {
+  const auto screen = engine::FindObjectOfType<game::UIHubScreen>();
+  return screen && screen->gameObject().activeInHierarchy() && screen->hubData() ? screen.Get() : nullptr;
+}
+
+// For skip_unless: the open hub's jail has a free place for one of the bag's first aliens.
+TargetPoint JailTakesAliens(const std::string&) {
+  const game::ServerData* mirror = game::hud::Mirror();
+  const game::UIHubScreen* screen = OpenHubScreen();
+  if (!mirror || !screen) return Missing("no hub screen is open with its hub's record");
+  if (!JailTakesOne(*mirror, &*screen->hubData()))
+    return Missing("the hub's jail has no free place for the bag's aliens (" +
+                   std::to_string(mirror->Player.CaughtAliens() ? mirror->Player.CaughtAliens()->size() : 0) + " caught)");
+  return ScreenMiddle();
+}
+
+// For skip_unless: a hub screen is open and the player has room for another task.
+TargetPoint TaskToTake(const std::string&) {
+  const game::ServerData* mirror = game::hud::Mirror();
+  if (!mirror || !OpenHubScreen()) return Missing("no hub screen is open with its hub's record");
+  if (ActiveTasks(*mirror) >= game::UITaskRoom::MAX_TASK_COUNT)
+    return Missing("the player has " + std::to_string(ActiveTasks(*mirror)) + " tasks, as many as he may");
+  return ScreenMiddle();
+}
+
+// For skip_unless: one of the player's tasks is complete, its reward waiting to be claimed.
+TargetPoint TaskToClaim(const std::string&) {
+  const game::ServerData* mirror = game::hud::Mirror();
+  const auto& tasks = mirror ? mirror->Player.TaskData() : std::nullopt;
+  if (tasks && tasks->ActiveTasks)
+    for (const auto& task : *tasks->ActiveTasks)
+      if (task.TaskStatus == game::TaskStatus::Success) return ScreenMiddle();
+  return Missing("no task is complete");
+}
+
 // The running tutorial of that name, at the screen's middle (for skip_unless: a later start finishing
 // the tutorials its first session left).
 TargetPoint TutorialPlaying(const std::string& name) {
@@ -178,8 +300,20 @@ TargetPoint TutorialPlaying(const std::string& name) {
   if (!id) return {std::nullopt, "there is no tutorial " + name, true, std::nullopt, std::nullopt};
   const auto* tutorials = game::TutorialManager::Exist() ? game::TutorialManager::Instance() : nullptr;
   if (!tutorials || !tutorials->IsTutorialPlaying(*id)) return Missing("the " + name + " tutorial is not playing");
-  return {glm::vec2(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f), {}, false, std::nullopt,
-          std::nullopt};
+  return ScreenMiddle();
+}
+
+// While the tutorials are on and the one of that name has not been played (for skip_unless: a later
+// start playing the hub's tutorial that its first session did not reach), the screen's middle.
+TargetPoint TutorialNotPlayed(const std::string& name) {
+  const auto id = game::EnumFromName<game::TutorialID>(name);
+  if (!id) return {std::nullopt, "there is no tutorial " + name, true, std::nullopt, std::nullopt};
+  const auto* tutorials = game::TutorialManager::Exist() ? game::TutorialManager::Instance() : nullptr;
+  if (!tutorials || !tutorials->TutorialsEnabled()) return Missing("the tutorials are off");
+  if (!game::hud::Mirror() || !game::hud::Mirror()->Player.TutorialsPlayed())
+    return Missing("the tutorials played are not known yet");
+  if (tutorials->HasTutorialBeenPlayed(*id)) return Missing("the " + name + " tutorial has been played");
+  return ScreenMiddle();
 }
 
 // The starter-pack step of the first tutorial: the backend's special reward, answered once.
@@ -280,6 +414,13 @@ void RegisterMapTargets() {
   scenario::RegisterTarget("hub_when_wounded", HubWhenWounded);
   scenario::RegisterTarget("nearest_hub", NearestHub);
   scenario::RegisterTarget("tutorial_playing", TutorialPlaying);
+  scenario::RegisterTarget("tutorial_not_played", TutorialNotPlayed);
+  scenario::RegisterTarget("hub_to_visit", HubToVisit);
+  scenario::RegisterTarget("jail_takes_aliens", JailTakesAliens);
+  scenario::RegisterTarget("task_to_take", TaskToTake);
+  scenario::RegisterTarget("task_to_claim", TaskToClaim);
+  // A new run's player knows no hub yet.
+  KnownHubs().clear();
 }
 
 }  // namespace app

@@ -21,6 +21,8 @@ using apptest::Ran;
 // this much game time takes it through at least one whole round of those fights, so that it ends as
 // played (the time cut a later round short).
 const std::string kFirstSession = "270";
+// A later start plays rounds until its time is up, once it is on the map.
+const std::string kLaterStartPassed = "the scenario \"later start, then more fights until the time is up\" passed";
 
 class OrbitsnareExitTest : public ::testing::Test {
  protected:
@@ -132,15 +134,21 @@ TEST_F(OrbitsnareExitTest, TwoStartsPlayOnePlayerAndAQuietRunPrintsOnlyItsSummar
   ASSERT_EQ(second.code, 0) << second.out << second.err;
   EXPECT_EQ(PlayerId(second.out), player);
   EXPECT_NE(second.out.find("changed: the same player came back"), std::string::npos) << second.out;
-  EXPECT_NE(second.out.find("the scenario \"later start\" passed"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find(kLaterStartPassed), std::string::npos) << second.out;
+  // The later start walks in its rounds too: what it found at its start is what it holds in all,
+  // less its own walk, plus what of it was not saved.
   std::smatch kept;
-  ASSERT_TRUE(std::regex_search(second.out, kept, std::regex("walked: 0 steps, 0 m \\((\\d+) steps, (\\d+) m in all\\)")))
+  ASSERT_TRUE(std::regex_search(second.out, kept,
+                                std::regex("walked: (\\d+) steps?, (\\d+) m \\((\\d+) steps?, (\\d+) m in all\\)"
+                                           "(?:; not saved: (\\d+) steps?, (\\d+) m)?")))
       << second.out;
+  const auto number = [&](int i) { return kept[i].matched ? std::stoi(kept[i].str()) : 0; };
+  const int stepsFound = number(3) + number(5) - number(1), metresFound = number(4) + number(6) - number(2);
   // What the first run said the backend holds is what the next start finds there.
-  EXPECT_EQ(std::stoi(kept[1].str()), held) << first.out << second.out;
-  EXPECT_EQ(kept[2].str(), walked[4].str()) << first.out << second.out;
+  EXPECT_EQ(stepsFound, held) << first.out << second.out;
+  EXPECT_EQ(metresFound, std::stoi(walked[4].str())) << first.out << second.out;
   EXPECT_LE(counted - held, 8) << first.out << second.out;
-  EXPECT_LE(std::stoi(walked[2].str()) - std::stoi(kept[2].str()), 20) << first.out << second.out;
+  EXPECT_LE(std::stoi(walked[2].str()) - metresFound, 20) << first.out << second.out;
 
   // The stores hold e-mail addresses, passwords and sessions.
   for (const auto& entry : fs::directory_iterator(data)) {
@@ -217,7 +225,7 @@ TEST_F(OrbitsnareExitTest, DamagedLocalStoresNeverStrandThePlayer) {
     EXPECT_EQ(later.code, 0) << later.out << later.err;
     EXPECT_EQ(PlayerId(later.out), player);
     EXPECT_NE(later.out.find(c.change), std::string::npos) << later.out;
-    EXPECT_NE(later.out.find("the scenario \"later start\" passed"), std::string::npos) << later.out;
+    EXPECT_NE(later.out.find(kLaterStartPassed), std::string::npos) << later.out;
     EXPECT_NE(later.out.find(std::string(c.store) + " is unusable"), std::string::npos) << later.out;
   }
 }

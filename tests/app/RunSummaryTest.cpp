@@ -54,10 +54,12 @@ TEST(RunSummaryTest, ThePlayTellsTheClaimsTheWeaponKindsAndThePotions) {
   facts.session.tasksActive = 3;
   facts.session.tasksClaimed = 1;
   EXPECT_EQ(Line(facts, "played"), "3 aliens caught, 2 offloaded, 1 new hub visited, 4 tasks taken (3 active), 1 claimed");
-  EXPECT_EQ(Line(facts, "weapons"), "none used in a fight; 0 potions used");
+  EXPECT_EQ(Line(facts, "weapons"), "none used in a fight; 0 potions used, 0 shield raises, 0 webs thrown");
   facts.session.fightsPerWeaponKind = {{"projectile", 3}, {"melee", 1}};
   facts.session.potionsUsed = 1;
-  EXPECT_EQ(Line(facts, "weapons"), "melee in 1 fight, projectile in 3 fights; 1 potion used");
+  facts.session.shieldRaises = 4;
+  facts.session.websThrown = 1;
+  EXPECT_EQ(Line(facts, "weapons"), "melee in 1 fight, projectile in 3 fights; 1 potion used, 4 shield raises, 1 web thrown");
 }
 
 TEST(RunSummaryTest, EachFightHasItsLineAfterTheTotals) {

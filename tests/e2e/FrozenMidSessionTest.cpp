@@ -136,7 +136,7 @@ TEST(FrozenMidSessionTest, TheBuiltInSessionWaitsOutAThirtySecondFreezeAndPlaysO
         if (wounded && !frozenAt)
           for (const auto& entry : log.Entries())
             if (entry.text.find(", round ") != std::string::npos &&
-                entry.text.find(": tap \"hub_in_range\"") != std::string::npos)
+                entry.text.find(": tap \"hub_to_visit\"") != std::string::npos)
               frozenAt = engine::Time::unscaledTime();
         holding->Thaw();
         return runner.Done() || (fightsOver == 2 && SceneLoader::GetActiveScene() == SceneLoader::Scenes::Map &&

@@ -95,9 +95,11 @@ class GameRun {
   }
 
   // Plays until the scenario is done (or that much game time has passed); its failure, if any.
+  // As the main job ends a run: a scenario of rounds until the time is up has played once it played
+  // one whole round.
   std::string Play(double seconds = 300) {
     eng->RunUntil([&] { return runner->Done(); }, seconds);
-    if (!runner->Done()) return "not done: " + runner->Underway();
+    if (!runner->Done() && !runner->TimeUp()) return "not done: " + runner->Underway();
     return runner->Failed() ? runner->Failure() : std::string{};
   }
   bool Until(const std::function<bool()>& done, double seconds = 60) { return eng->RunUntil(done, seconds); }
@@ -265,7 +267,8 @@ TEST_F(MapTutorialsTest, ARefusedFirstFightRewardStillReportsTheCatchAndFreesThe
 
 // Killed after the starter pack was paid and before the tap that ends its tutorial: the built-in
 // later start plays that tutorial from its start, the backend answers without paying again, and the
-// first ship and the first equip follow, with their fight, before the later start's own steps.
+// first ship and the first equip follow, with their fight, and the first hub's, before the later
+// start's own steps.
 TEST_F(MapTutorialsTest, ARunKilledInATutorialPlaysItAgainFromItsStartAndNothingIsPaidTwice) {
   {
     GameRun first(folder, service, FirstStartThen({StepsOf("starter-pack-tutorial", 1, 3)}));  // the pack's screen
@@ -279,7 +282,8 @@ TEST_F(MapTutorialsTest, ARunKilledInATutorialPlaysItAgainFromItsStartAndNothing
   EXPECT_EQ(again.Logged("[TUTORIALS] Starter pack tut, obtaining special reward!!!"), 1);
   EXPECT_EQ(again.Logged("[TutorialPlayer] The FirstEquipScreen tutorial is done"), 1);
   EXPECT_EQ(PoisonGuns(), 1) << "the second grant paid nothing";
-  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3, 4}); }, 10))
+  EXPECT_EQ(again.Logged("[TutorialPlayer] The Hub tutorial is done"), 1) << "the first hub's, before the rounds";
+  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3, 4, 5}); }, 10))
       << PlayedOnTheBackend().dump();
 
   // The next start has nothing left to finish.
@@ -315,7 +319,7 @@ TEST_F(MapTutorialsTest, AStarterPackTheBackendRefusesIsAskedForAgainAtATapAndLe
   GameRun again(folder, service, BuiltInLaterStart);
   ASSERT_EQ(again.Play(600), "");
   EXPECT_EQ(again.Logged("[TutorialPlayer] The StarterPack tutorial is done"), 1);
-  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3, 4}); }, 10))
+  ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3, 4, 5}); }, 10))
       << PlayedOnTheBackend().dump();
   EXPECT_EQ(PoisonGuns(), 1);
 }
