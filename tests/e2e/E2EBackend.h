@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Assets.h"
@@ -27,11 +29,13 @@ class EngineTimeClock final : public server::Clock {
   std::chrono::steady_clock::time_point Monotonic() override { return std::chrono::steady_clock::now(); }
 };
 
-// Without a clock the service reads the wall clock.
+// Without a clock the service reads the wall clock; without a seed it draws as it likes.
 inline std::shared_ptr<server::Service> E2EServiceIn(const std::filesystem::path& folder,
-                                                     std::shared_ptr<server::Clock> clock = nullptr) {
+                                                     std::shared_ptr<server::Clock> clock = nullptr,
+                                                     std::optional<std::uint64_t> drawSeed = std::nullopt) {
   server::ServiceOptions options;
   options.clock = std::move(clock);
+  options.drawSeed = drawSeed;
   options.databasePath = (folder / "backend.sqlite3").string();
   options.contentDir = engine::Assets::Root();
   options.passwordCost = server::PasswordCost::Minimal;
