@@ -4,6 +4,7 @@
 #include <string>
 
 #include "KeenFight.h"
+#include "KeenLoadout.h"
 #include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/ARSpawnPlacer.h"
 #include "Scripts/Units/Alien/Alien.h"
@@ -73,6 +74,7 @@ void RegisterFightTargets() {
   scenario::RegisterTarget("nearest_spawn_beacon", NearestSpawnBeacon);
   scenario::RegisterTarget("alien", FoughtAlien);
   RegisterKeenFighter();
+  RegisterKeenLoadout();
 }
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include "KeenChoices.h"
 
+#include <algorithm>
+#include <set>
+
 namespace app::keen {
 
 Ending ChooseEnding(float draw, bool webAtHand) {
@@ -29,6 +32,43 @@ const char* KindName(WeaponKind kind) {
     case WeaponKind::Grenade: return "grenade";
   }
   return "?";
+}
+
+namespace {
+
+int FightsWith(WeaponKind kind, const KindTally& fights) {
+  const auto found = fights.find(KindName(kind));
+  return found == fights.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+std::optional<std::size_t> LeastUsed(const std::vector<WeaponKind>& kinds, const KindTally& fights) {
+  std::optional<std::size_t> best;
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    if (!best || FightsWith(kinds[i], fights) < FightsWith(kinds[*best], fights)) best = i;
+  return best;
+}
+
+std::vector<std::size_t> ChooseWeapons(const std::vector<Owned>& owned, const KindTally& fights, std::size_t slots) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < owned.size(); ++i)
+    if (owned[i].usable) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return FightsWith(owned[a].kind, fights) < FightsWith(owned[b].kind, fights);
+  });
+  std::vector<std::size_t> chosen;
+  std::set<WeaponKind> kinds;
+  // New kinds first, then a second of a kind taken already when nothing else is left.
+  for (const bool repeat : {false, true})
+    for (const std::size_t i : order) {
+      if (chosen.size() >= slots) return chosen;
+      if (std::find(chosen.begin(), chosen.end(), i) != chosen.end()) continue;
+      if (!repeat && kinds.contains(owned[i].kind)) continue;
+      chosen.push_back(i);
+      kinds.insert(owned[i].kind);
+    }
+  return chosen;
 }
 
 }  // namespace app::keen

@@ -1,12 +1,15 @@
 #include "KeenFight.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
 
 #include "KeenChoices.h"
+#include "WidgetPath.h"
 #include "Scripts/AR/ARFightController.h"
 #include "Scripts/AR/ItemInstanceRecord.h"
+#include "Scripts/AR/PlayerMovement.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Scriptables/Items/PotionItem.h"
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
@@ -19,6 +22,8 @@
 #include "Scripts/Units/Weapons/ProjectileGun.h"
 #include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "engine/All.h"
+#include "engine/RunState.h"
+#include "device/Sensors.h"
 #include "input/Devices.h"
 #include "scenario/Targets.h"
 #include "ui/UiDriver.h"
@@ -35,30 +40,22 @@ constexpr const char* kEndPage = "ARSceneCanvas/EndScreenPage";
 const glm::vec2 kMiddle{540.0f, 960.0f};
 constexpr double kTapEvery = 0.6;          // seconds between a gun's taps
 constexpr double kInHand = 1.0;            // the gun's last shot is done before a throwable is in the hand
-constexpr double kShieldAfterShot = 0.3;   // the shield stays up this long after the last shot came down
+constexpr double kShieldAfter = 0.3;       // the shield stays up this long after the alien's attack
+constexpr double kShieldAtMost = 3.0;      // and never longer than this at a time,
+constexpr double kShieldRest = 2.0;        // then stays down this long
 constexpr double kNoHarmSeconds = 20.0;    // a gun that has not hurt the alien for this long cannot reach it
+constexpr double kGiveUpSeconds = 120.0;   // nothing has hurt it for this long: the fight cannot be won
 constexpr double kBeamHoldAtMost = 6.0;
+constexpr int kWebsPerFight = 2;           // webs are scarce: the rest are kept for later catches
+constexpr double kCloseInAfter = 4.0;      // without AR: no harm done for this long, a step towards the alien
+constexpr float kCloseEnough = 3.0f;       // metres from the alien that need no step
+constexpr double kLean = 0.5;
 
 Progress Waiting(std::string why) { return {Progress::State::Waiting, std::move(why)}; }
 
-// The path of a widget's object as ui::UiDriver takes it: siblings of one name told apart by place.
-std::string PathOf(const engine::GameObject& object) {
-  std::string path;
-  for (const engine::GameObject* at = &object; at; at = at->parentObject()) {
-    std::string name = at->name();
-    if (const engine::GameObject* parent = at->parentObject()) {
-      std::size_t named = 0, place = 0;
-      for (const auto& sibling : parent->children()) {
-        if (!sibling || sibling->IsGone() || sibling->IsDestroyRequested() || sibling->name() != at->name()) continue;
-        ++named;
-        if (sibling.get() == at) place = named;
-      }
-      if (named > 1) name += "[" + std::to_string(place) + "]";
-    }
-    path = path.empty() ? name : name + "/" + path;
-  }
-  return path;
-}
+struct KeenRun {
+  keen::KindTally fightsPerKind;
+};
 
 game::InventoryHandler* Inventory() {
   auto* storage = game::LocalDataStorage::Instance();
@@ -123,9 +120,11 @@ class KeenFighter {
     if (!_hud || !_hud->gameObject().activeInHierarchy()) _hud = engine::FindObjectOfType<game::CombatHud>();
     if (!_hud) return Waiting("the fight shows no HUD");
     const double now = engine::Time::time();
-    if (!_planned) Plan(now);
+    if (!_planned) Plan(*player, now);
+    if (_startGun) return TakeUpStartingGun(*player);
     TrackHarm(*alien, *player, now);
 
+    if (auto step = CloseIn(*alien, now)) return *step;
     if (auto shield = WorkShield(*player, *alien, now)) return *shield;
     if (auto potion = DrinkIfLow(*player)) return *potion;
     if (auto thrown = Throw(*player, *alien, now)) return *thrown;
@@ -134,19 +133,48 @@ class KeenFighter {
   }
 
  private:
-  enum class Finger { Up, Tapped, Swiped, Slid, Holding, Flicking };
+  // Leaning: the phone leans forward (a step), not a finger.
+  enum class Finger { Up, Tapped, Swiped, Slid, Holding, Flicking, Leaning };
   enum class Throwing { None, Web, Grenade };
 
-  void Plan(double now) {
+  void Plan(const game::PlayerEntity& player, double now) {
     _planned = true;
+    ChooseStartingGun(player);
     const bool webAtHand = static_cast<bool>(GalleryButton(game::ThrowableType::Web, false));
     const float draw = engine::Random::value();
     _ending = keen::ChooseEnding(draw, webAtHand);
     _grenadeWanted = static_cast<bool>(GalleryButton(game::ThrowableType::Explosive, false));
-    _lastHarm = now;
+    _lastHarm = _lastAnyHarm = now;
     engine::Log::Info(std::string("[KeenPlayer] This fight is to end in a ") +
                       (_ending == keen::Ending::Catch ? "catch" : "kill") +
                       (webAtHand ? "" : " (no web at hand)") + (_grenadeWanted ? ", with a grenade first" : ""));
+  }
+
+  // Of the guns at hand, the one whose kind the run used in the fewest fights.
+  void ChooseStartingGun(const game::PlayerEntity& player) {
+    std::vector<WeaponKind> kinds;
+    std::vector<int> slots;
+    for (std::size_t i = 0; i < player.InstantiatedGuns.size(); ++i) {
+      const auto& gun = player.InstantiatedGuns[i];
+      const auto kind = KindOf(gun.Get());
+      if (!gun || !kind || !HasShotsLeft(*gun)) continue;
+      kinds.push_back(*kind);
+      slots.push_back(static_cast<int>(i));
+    }
+    const auto least = keen::LeastUsed(kinds, KeenFightsPerKind());
+    if (least && slots[*least] != player.ActiveWeaponIndex()) _startGun = slots[*least];
+  }
+
+  Progress TakeUpStartingGun(const game::PlayerEntity& player) {
+    const int slot = *_startGun;
+    const auto& buttons = _hud->SwapWeaponButtons();
+    if (player.ActiveWeaponIndex() == slot || slot >= static_cast<int>(buttons.size()) || !buttons[slot]) {
+      _startGun.reset();
+      return Waiting("the gun to start with is at hand");
+    }
+    if (!Press(buttons[slot]->gameObject())) return Waiting("the gun to start with cannot be taken up yet");
+    _startGun.reset();
+    return Waiting("the gun to start with is taken up");
   }
 
   // The gun at hand that has not hurt the alien for long cannot reach it (out of its range).
@@ -156,7 +184,7 @@ class KeenFighter {
       _harmGun = gun.Get();
       _lastHarm = now;
     }
-    if (alien.CurrentHealth() < _alienHealth) _lastHarm = now;
+    if (alien.CurrentHealth() < _alienHealth) _lastHarm = _lastAnyHarm = now;
     _alienHealth = alien.CurrentHealth();
     if (now - _lastHarm > kNoHarmSeconds && _harmGun && !_unreaching.contains(_harmGun)) {
       _unreaching.insert(_harmGun);
@@ -165,17 +193,40 @@ class KeenFighter {
     }
   }
 
+  // Without AR the player walks by leaning the phone: an alien that went out of the gun's reach is
+  // followed, a step at a time.
+  std::optional<Progress> CloseIn(const game::Alien& alien, double now) {
+    const auto walker = engine::FindObjectOfType<game::PlayerMovement>();
+    const auto camera = engine::Camera::main();
+    if (!walker || !walker->isActiveAndEnabled() || !camera) return std::nullopt;
+    glm::vec3 apart = alien.transform().position() - camera->transform().position();
+    apart.y = 0.0f;
+    if (glm::length(apart) <= kCloseEnough || now - _lastHarm < kCloseInAfter || now - _steppedAt < kCloseInAfter)
+      return std::nullopt;
+    _steppedAt = now;
+    device::Sensors::SetAcceleration(device::Sensors::AccelerationLeaning(device::Sensors::Lean::Forward));
+    _finger = Finger::Leaning;
+    _fingerSince = now;
+    return Waiting("a step towards the alien");
+  }
+
+  // Up as the alien attacks (its wind-up, then its shot in the air), down once the attack is over;
+  // never up for long, which would leave the player unable to fight back.
   std::optional<Progress> WorkShield(game::PlayerEntity& player, const game::Alien& alien, double now) {
     if (!player.Shield() || !player.BlockingEnabled) return std::nullopt;
-    const bool shot = AlienShotInAir(alien);
-    if (shot) _lastShot = now;
-    if (shot && !player.IsShieldUp() && !player.IsUsingChargeable()) {
-      ++_report.shieldRaises;
-      return Swipe({400.0f, 960.0f}, 300.0f, "the shield goes up against the alien's shot");
-    }
-    if (player.IsShieldUp() && !shot && now - _lastShot >= kShieldAfterShot)
+    const bool attack = !alien.WeaponActionFinished() || AlienShotInAir(alien);
+    if (attack) _lastAttack = now;
+    if (player.IsShieldUp() && (now - _raisedAt >= kShieldAtMost || (!attack && now - _lastAttack >= kShieldAfter))) {
+      _restUntil = now - _raisedAt >= kShieldAtMost ? now + kShieldRest : now;
       return Swipe({680.0f, 960.0f}, -300.0f, "the shield goes down");
+    }
     if (player.IsShieldUp()) return Waiting("the shield is up");
+    if (attack && now >= _restUntil && !player.IsUsingChargeable()) {
+      ++_report.shieldRaises;
+      _raisedAt = now;
+      engine::Log::Info("[KeenPlayer] The shield goes up: the alien attacks");
+      return Swipe({400.0f, 960.0f}, 300.0f, "the shield goes up against the alien's attack");
+    }
     return std::nullopt;
   }
 
@@ -184,10 +235,10 @@ class KeenFighter {
     for (const auto& button : _hud->ItemButtons())
       if (button && IsPotion(*button) && button->CurrentCharges() && button->Interactable()) potion = button;
     if (!keen::WantsPotion(player.CurrentHealth(), player.MaxHealth(), static_cast<bool>(potion))) return std::nullopt;
+    const int health = static_cast<int>(player.CurrentHealth());
     if (!Press(potion->gameObject())) return std::nullopt;
     ++_report.potionsDrunk;
-    engine::Log::Info("[KeenPlayer] A potion, at " + std::to_string(static_cast<int>(player.CurrentHealth())) +
-                      " health");
+    engine::Log::Info("[KeenPlayer] A potion, at " + std::to_string(health) + " health");
     return Waiting("a potion is drunk");
   }
 
@@ -219,8 +270,13 @@ class KeenFighter {
       return Flick();
     }
     if (catching) {
-      if (const auto web = GalleryButton(game::ThrowableType::Web, true)) return TakeInHand(*web, Throwing::Web, now);
-      if (!GalleryButton(game::ThrowableType::Web, false)) {
+      if (_report.websThrown >= kWebsPerFight) {
+        engine::Log::Info("[KeenPlayer] The alien broke free of " + std::to_string(kWebsPerFight) +
+                          " webs: it is to be killed, and the webs left are kept");
+        _ending = keen::Ending::Kill;
+      } else if (const auto web = GalleryButton(game::ThrowableType::Web, true)) {
+        return TakeInHand(*web, Throwing::Web, now);
+      } else if (!GalleryButton(game::ThrowableType::Web, false)) {
         engine::Log::Info("[KeenPlayer] No web is left: the alien is to be killed");
         _ending = keen::Ending::Kill;
       } else {
@@ -255,6 +311,15 @@ class KeenFighter {
     if (activeUsable) return std::nullopt;
     const auto next = keen::NextUsableGun(usable, onThrower ? -1 : active);
     if (!next) {
+      // The alien moves: a gun that could not reach it a while ago may reach it now.
+      const bool someLoaded = std::any_of(player.InstantiatedGuns.begin(), player.InstantiatedGuns.end(),
+                                          [](const auto& gun) { return gun && HasShotsLeft(*gun); });
+      if (someLoaded && !_unreaching.empty() && now - _lastAnyHarm < kGiveUpSeconds) {
+        _unreaching.clear();
+        _lastHarm = now;
+        engine::Log::Info("[KeenPlayer] No weapon at hand has hurt the alien for a while: each is tried again");
+        return std::nullopt;
+      }
       _stuck = true;
       return std::nullopt;
     }
@@ -294,7 +359,7 @@ class KeenFighter {
     return Waiting("a shot");
   }
 
-  bool Press(const engine::GameObject& widget) { return static_cast<bool>(ui::UiDriver::Press(PathOf(widget))); }
+  bool Press(const engine::GameObject& widget) { return static_cast<bool>(ui::UiDriver::Press(WidgetPathOf(widget))); }
 
   Progress Swipe(glm::vec2 at, float by, std::string why) {
     input::Devices::TouchDown(kFinger, at);
@@ -339,6 +404,11 @@ class KeenFighter {
         if (share >= 1.0) _finger = Finger::Slid;
         return Waiting("a throw");
       }
+      case Finger::Leaning:
+        if (held < kLean) return Waiting("a step towards the alien");
+        device::Sensors::SetAcceleration(device::Sensors::AccelerationLeaning(device::Sensors::Lean::Upright));
+        _finger = Finger::Up;
+        return Waiting("a step towards the alien");
       case Finger::Up: break;
     }
     return Waiting({});
@@ -349,21 +419,26 @@ class KeenFighter {
     _finger = Finger::Up;
   }
 
-  Progress Give(std::string why) {
-    engine::Log::Info("[KeenPlayer] The fight cannot be won: " + why);
-    OnKeenFightOver().Invoke(_report);
-    return {Progress::State::Done, {}};
+  Progress Give(const std::string& why) {
+    Report();
+    return {Progress::State::Ends, "the fights stopped: " + why};
   }
 
   Progress Finish() {
-    OnKeenFightOver().Invoke(_report);
+    Report();
     return {Progress::State::Done, {}};
+  }
+
+  void Report() {
+    for (const auto& [kind, uses] : _report.kindsUsed) ++engine::RunState<KeenRun>().fightsPerKind[kind];
+    OnKeenFightOver().Invoke(_report);
   }
 
   engine::Ref<game::ARFightController> _fight;
   engine::Ref<game::CombatHud> _hud;
   KeenFightReport _report;
   bool _planned = false;
+  std::optional<int> _startGun;
   keen::Ending _ending = keen::Ending::Kill;
   bool _grenadeWanted = false;
   Throwing _throwing = Throwing::None;
@@ -372,10 +447,14 @@ class KeenFighter {
   double _fingerSince = 0.0;
   glm::vec2 _swipeTo{0.0f};
   double _lastTap = -1e9;
-  double _lastShot = -1e9;
+  double _lastAttack = -1e9;
+  double _raisedAt = 0.0;
+  double _restUntil = 0.0;
   const game::BaseWeapon* _harmGun = nullptr;
   float _alienHealth = 0.0f;
   double _lastHarm = 0.0;
+  double _lastAnyHarm = 0.0;
+  double _steppedAt = -1e9;
   std::set<const game::BaseWeapon*> _unreaching;
   bool _stuck = false;
 };
@@ -386,6 +465,8 @@ engine::Event<const KeenFightReport&>& OnKeenFightOver() {
   static engine::Event<const KeenFightReport&> event;
   return event;
 }
+
+const std::map<std::string, int>& KeenFightsPerKind() { return engine::RunState<KeenRun>().fightsPerKind; }
 
 void RegisterKeenFighter() {
   auto fighter = std::make_shared<std::optional<KeenFighter>>();

@@ -8,8 +8,10 @@
 //   - the shield goes up (a swipe right) while the alien's shot is in the air, and down after;
 //   - a potion from the gallery when health runs low;
 //   - a grenade from the gallery once a fight, when one is equipped;
-//   - the other gun, through its HUD button, when the one at hand runs dry or cannot reach the alien.
-// With nothing left that can harm the alien it stops, saying so; the scenario's next step decides.
+//   - of the two guns, the one whose kind the run used in fewer fights first; the other, through its
+//     HUD button, when the one at hand runs dry or cannot reach the alien.
+// With nothing left that can harm the alien for two minutes it ends the session there, as passed,
+// saying so. Without AR (the phone's lean walks the player) it steps towards an alien out of reach.
 #include <map>
 #include <string>
 
@@ -28,6 +30,10 @@ struct KeenFightReport {
 
 // Raised at each fight's end page.
 engine::Event<const KeenFightReport&>& OnKeenFightOver();
+
+// This run's fights so far by the kinds of weapon used in them (keen::KindName -> fights), which
+// the keen player's choice of weapons evens out.
+const std::map<std::string, int>& KeenFightsPerKind();
 
 void RegisterKeenFighter();
 

@@ -66,4 +66,29 @@ TEST(KeenChoicesTest, EveryKindHasItsOwnName) {
   EXPECT_EQ(names, (std::set<std::string>{"projectile", "melee", "beam", "area field", "thrower", "grenade"}));
 }
 
+TEST(KeenChoicesTest, WeaponsOfTheKindsLeastUsedComeFirst) {
+  using app::keen::Owned;
+  using app::keen::WeaponKind;
+  const std::vector<Owned> owned = {{WeaponKind::Projectile, true}, {WeaponKind::Melee, true},
+                                    {WeaponKind::Projectile, true}, {WeaponKind::Beam, true},
+                                    {WeaponKind::Thrower, false}};
+  struct Case {
+    app::keen::KindTally fights;
+    std::size_t slots;
+    std::vector<std::size_t> expected;
+  } cases[] = {
+      {{}, 2, {0, 1}},                                            // none used yet: the inventory's order
+      {{{"projectile", 5}, {"melee", 2}}, 2, {3, 1}},             // the beam never used, then the melee weapon
+      {{{"projectile", 1}, {"melee", 1}, {"beam", 1}}, 2, {0, 1}},
+      {{{"projectile", 0}, {"melee", 3}, {"beam", 3}}, 2, {0, 1}},  // a second projectile gun only when no kind is left
+      {{}, 5, {0, 1, 3, 2}},                                      // the thrower has no fuel: never taken
+      {{}, 0, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::keen::ChooseWeapons(owned, c.fights, c.slots), c.expected);
+  EXPECT_EQ(app::keen::ChooseWeapons({{WeaponKind::Melee, false}}, {}, 2), std::vector<std::size_t>{});
+  EXPECT_EQ(app::keen::LeastUsed({WeaponKind::Projectile, WeaponKind::Beam}, {{"projectile", 2}}), 1u);
+  EXPECT_EQ(app::keen::LeastUsed({WeaponKind::Projectile, WeaponKind::Beam}, {}), 0u);
+  EXPECT_EQ(app::keen::LeastUsed({}, {}), std::nullopt);
+}
+
 }  // namespace

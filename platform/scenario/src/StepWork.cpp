@@ -436,6 +436,7 @@ Progress TryOffered(const Setup* offered, const std::string& what, const std::st
     case SetupProgress::State::Done: return Progress::Done();
     case SetupProgress::State::Waiting: return Progress::Waiting(progress.why);
     case SetupProgress::State::Failed: return Progress::Failed(progress.why);
+    case SetupProgress::State::Ends: return {Progress::State::Ends, progress.why};
   }
   return Progress::Failed("unknown set-up state");
 }

@@ -150,6 +150,7 @@ TEST_F(WorldStepsTest, APlayerPlaysEachFrameUntilItIsDone) {
   });
   scenario::RegisterPlayer("gives_up", [](bool) { return SetupProgress{SetupProgress::State::Failed, "lost its way"}; });
   scenario::RegisterPlayer("endless", [](bool) { return SetupProgress{SetupProgress::State::Waiting, "still at it"}; });
+  scenario::RegisterPlayer("beaten", [](bool) { return SetupProgress{SetupProgress::State::Ends, "nothing is left to fight with"}; });
   taps.clear();
   EXPECT_EQ(Play(R"([{"do": "play", "player": "tapper"}, {"do": "tap", "at": [9, 9]}])"), "");
   Frames(2);
@@ -160,6 +161,8 @@ TEST_F(WorldStepsTest, APlayerPlaysEachFrameUntilItIsDone) {
   EXPECT_EQ(Play(R"([{"do": "play", "player": "gives_up"}])"), "step 1 (play as \"gives_up\"): lost its way");
   EXPECT_EQ(Play(R"([{"do": "play", "player": "endless", "timeout": 2}])"),
             "step 1 (play as \"endless\"): timed out after 2 s: still at it");
+  EXPECT_EQ(Play(R"([{"do": "play", "player": "beaten"}, {"do": "tap", "at": [9, 9]}])"), "") << "ends as passed";
+  EXPECT_TRUE(log.ContainsPart("\": nothing is left to fight with (step 1)"));
   EXPECT_NE(Play(R"([{"do": "play", "player": "nobody"}])").find("the game offers no player \"nobody\" (it offers "),
             std::string::npos);
 }

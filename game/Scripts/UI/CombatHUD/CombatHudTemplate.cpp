@@ -119,7 +119,7 @@ engine::Ref<CombatHud> MakeCombatHud(engine::GameObject& canvas, engine::GameObj
   // One above the other too: each item's button can be pressed.
   auto itemColumn = gallery->AddComponent<ui::GridLayoutGroup>();
   itemColumn->cellSize = kItemButtonSize;
-  itemColumn->spacing = {0.0f, 40.0f};
+  itemColumn->spacing = {0.0f, 20.0f};
   itemColumn->childAlignment = ui::GridLayoutGroup::Alignment::MiddleCenter;
   itemColumn->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
   itemColumn->constraintCount = 1;

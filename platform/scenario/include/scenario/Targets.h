@@ -40,10 +40,12 @@ std::vector<std::string> TargetRoles();
 
 // A set-up that a scenario asks for by name where the game offers the player no way yet (the
 // starter pack that the first tutorial hands out); it may take frames, and may fail.
+// Ends: the session cannot go on the way it was meant; the run ends there as passed, for the reason
+// in why (as an end_if_missing step ends it).
 struct SetupProgress {
-  enum class State { Done, Waiting, Failed };
+  enum class State { Done, Waiting, Failed, Ends };
   State state = State::Done;
-  std::string why;  // what it waits for, or why it failed
+  std::string why;  // what it waits for, why it failed, or why the session ends
 };
 // first: the step's first frame, where the set-up begins.
 using Setup = std::function<SetupProgress(bool first)>;
