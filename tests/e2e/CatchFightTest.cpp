@@ -47,12 +47,6 @@ using game::InventoryItemType;
 
 constexpr const char* kWeb = "weapon_web_normal";
 
-int CatchXPOf(const std::string& alienFriendlyId) {
-  const auto& title = game::LocalDataStorage::Instance()->ServerData->Title;
-  const auto* kind = title.AlienTitleData ? title.AlienTitleData->GetProperties(alienFriendlyId) : nullptr;
-  return kind ? title.GetXPForAlien(static_cast<int>(game::ARFightResult::ALIEN_CAUGHT), kind->AlienTier) : -1;
-}
-
 int CaughtCount(int instanceId) {
   const auto& caught = game::LocalDataStorage::Instance()->ServerData->Player.CaughtAliens();
   int count = 0;

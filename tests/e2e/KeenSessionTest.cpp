@@ -1,6 +1,7 @@
 // A seeded first session as the main job plays it, in-process on the embedded backend, long
 // enough for the keen player to do what a keen player does in its fights: catch some aliens and
-// kill others (the seeded draw), raise the shield against the alien's attacks, drink a potion when
+// kill others (the seeded draw; the test makes every web hold, as webs are few and catch at even
+// odds), raise the shield against the alien's attacks, drink a potion when
 // wounded (the test wounds the player once, at a fight's start: the aliens seldom hurt it) and fight
 // with at least three kinds of weapon, which its loadout takes up fight by fight. What counts is
 // the backend's side: each catch and each kill counted once in the alien kinds' encounters, the bag
@@ -26,6 +27,8 @@
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Units/Player/PlayerEntity.h"
+#include "Scripts/Units/Weapons/ThrowableGun.h"
+#include "Scripts/Units/Weapons/Web.h"
 #include "backend/EmbeddedTransport.h"
 #include "device/Device.h"
 #include "engine/All.h"
@@ -116,6 +119,10 @@ TEST_F(KeenSessionTest, TheKeenPlayerCatchesKillsShieldsDrinksAndUsesThreeKindsO
   const bool played_enough = eng.RunUntil(
       [&] {
         const auto fight = engine::FindObjectOfType<game::ARFightController>();
+        // Webs are scarce and catch at even odds: after the tutorial's fight (whose first web must
+        // fail) every web in the hand holds.
+        if (const auto thrower = fightsOver >= 1 ? engine::FindObjectOfType<game::ThrowableGun>() : nullptr)
+          if (const auto web = thrower->Ammo().As<game::Web>()) web->SetCatchChance(1.0f);
         if (!wounded && fightsOver >= 1 && fight && fight->FightHasStarted() && !fight->FightHasEnded() &&
             fight->Player()) {
           wounded = true;

@@ -16,3 +16,10 @@ inline int KillXPOf(const std::string& alienFriendlyId) {
   const auto* kind = title.AlienTitleData ? title.AlienTitleData->GetProperties(alienFriendlyId) : nullptr;
   return kind ? title.GetXPForAlien(static_cast<int>(game::ARFightResult::ALIEN_KILLED), kind->AlienTier) : -1;
 }
+
+// What catching an alien of that kind pays, by the title data.
+inline int CatchXPOf(const std::string& alienFriendlyId) {
+  const auto& title = game::LocalDataStorage::Instance()->ServerData->Title;
+  const auto* kind = title.AlienTitleData ? title.AlienTitleData->GetProperties(alienFriendlyId) : nullptr;
+  return kind ? title.GetXPForAlien(static_cast<int>(game::ARFightResult::ALIEN_CAUGHT), kind->AlienTier) : -1;
+}

@@ -5,7 +5,8 @@
 // round of the fights that go on until the time is up), played in-process on the embedded backend.
 // What counts is what the backend holds afterwards: the six tutorials played, the starter pack and
 // the first-fight reward paid once, the tutorial's alien caught once and offloaded once at the first
-// hub's jail, the next fight's kill paid once, each fight's end report accepted, the hub visit
+// hub's jail, the next fight's catch or kill (as the seeded draw said) paid once and counted once,
+// each fight's end report accepted, the hub visit
 // recorded, the steps uploaded; and no tutorial asked for lacks its overlay.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "FightTargets.h"
 #include "PlayerXP.h"
 #include "ScenarioTargets.h"
+#include "Scripts/AR/FightLog.h"
 #include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/PersistentData.h"
@@ -142,34 +144,36 @@ TEST_P(WholeSessionTest, TheBuiltInFirstSessionWinsItsFightsAndTheBackendHoldsWh
 
   ASSERT_EQ(fought.size(), 2u) << "each fight scene's start named its alien";
   fought.erase(fought.begin());  // the tutorial's scene: its own alien was fought instead
+  // The next fight ends as the session's seeded draw said: in a catch or a kill.
+  const auto& fights = game::FightLog::Fights();
+  ASSERT_EQ(fights.size(), 2u);
+  const bool nextCaught = fights[1].outcome.find("was caught") != std::string::npos;
+  ASSERT_TRUE(nextCaught || fights[1].outcome.find("was killed") != std::string::npos) << fights[1].outcome;
+  const game::AlienInstance& next = fought.front();
   ASSERT_GE(xpBeforeTheFights, 0);
-  long long killXP = 0;
-  for (const auto& alien : fought) killXP += KillXPOf(alien.FriendlyId);
-  EXPECT_EQ(BackendXP(*service), xpBeforeTheFights + killXP) << "each kill is paid once";
+  EXPECT_EQ(BackendXP(*service), xpBeforeTheFights + (nextCaught ? CatchXPOf(next.FriendlyId) : KillXPOf(next.FriendlyId)))
+      << "the next fight is paid once";
 
-  // Only an accepted end report counts a kill in the alien kind's encounters.
+  // Only an accepted end report counts a catch or a kill in the alien kind's encounters.
   const json encountered = BackendKey(*service, protocol::readonly_data::kEncounteredAliens);
-  // The combat tutorial's catch was caught once and left the bag once, for the first hub's jail.
+  // The combat tutorial's catch was caught once and left the bag once, for the first hub's jail; the
+  // next fight's catch is in the bag once.
   const json caught = BackendKey(*service, protocol::readonly_data::kCaughtAliens);
-  EXPECT_TRUE(caught.empty()) << caught.dump();
-  int tutorialCatches = -1;
-  for (const auto& met : encountered)
+  ASSERT_EQ(caught.size(), nextCaught ? 1u : 0u) << caught.dump();
+  if (nextCaught) EXPECT_EQ(caught[0].value("InstanceId", 0), next.InstanceId);
+  int tutorialCatches = -1, killed = -1, caughtNext = -1;
+  for (const auto& met : encountered) {
     if (met.value("FriendlyId", "") == "alien_cthulhu") tutorialCatches = met.value("CaughtCount", 0);
-  EXPECT_EQ(tutorialCatches, 1);
-  EXPECT_EQ(offloaded, 1);
-  for (const auto& alien : fought) {
-    SCOPED_TRACE(alien.FriendlyId);
-    const auto kills = std::count_if(fought.begin(), fought.end(),
-                                     [&](const auto& other) { return other.FriendlyId == alien.FriendlyId; });
-    int killed = -1, caught = -1;
-    for (const auto& met : encountered)
-      if (met.value("FriendlyId", "") == alien.FriendlyId) {
-        killed = met.value("KilledCount", 0);
-        caught = met.value("CaughtCount", 0);
-      }
-    EXPECT_EQ(killed, kills);
-    EXPECT_EQ(caught, 0);
+    if (met.value("FriendlyId", "") == next.FriendlyId) {
+      killed = met.value("KilledCount", 0);
+      caughtNext = met.value("CaughtCount", 0);
+    }
   }
+  if (next.FriendlyId == "alien_cthulhu") caughtNext -= tutorialCatches;
+  EXPECT_EQ(tutorialCatches, next.FriendlyId == "alien_cthulhu" && nextCaught ? 2 : 1);
+  EXPECT_EQ(offloaded, 1);
+  EXPECT_EQ(killed, nextCaught ? 0 : 1) << next.FriendlyId;
+  EXPECT_EQ(caughtNext, nextCaught ? 1 : 0) << next.FriendlyId;
 
   // The scanning tutorial plays only with AR.
   EXPECT_EQ(BackendKey(*service, protocol::readonly_data::kTutorialsPlayed),
