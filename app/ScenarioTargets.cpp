@@ -195,7 +195,8 @@ const game::HubData* Known(const game::ServerData& mirror, const std::string& hu
   return it == known.end() ? nullptr : &it->second;
 }
 
-// The caught aliens a jail's selection page shows in its first row: the ones a player picks from.
+// The caught aliens a jail's selection page shows in its first row: the ones a round picks from
+// (content/Scenarios/next-fight.json presses that many).
 constexpr std::size_t kAliensPickedFrom = 4;
 
 // Whether the jail of that record (none: a new hub's) has a free place for one of the bag's first aliens.
@@ -229,10 +230,10 @@ int ActiveTasks(const game::ServerData& mirror) {
 // there began (which then goes on) cannot carry the hub out of reach before the tap.
 constexpr float kByTheHub = 8.0f;
 
-// The hub a round visits, with its place (a walk goes to it) and, once in reach, its point on the
-// screen once the player stands by it: with caught aliens, the nearest hub whose jail has a free
-// place for one; else, for a wounded player (to heal) or one with room for another task (to take
-// it), the nearest hub.
+// The hub a round visits, with its place (a walk goes to it) and, once the player stands by it, its
+// point on the screen: with caught aliens, the nearest hub whose jail has a free place for one;
+// else, for a wounded player (to heal) or one with room for another task (to take it), the nearest
+// hub.
 TargetPoint HubToVisit(const std::string&) {
   const game::ServerData* mirror = game::hud::Mirror();
   if (!mirror || !mirror->Player.PlayerStats()) return Missing("the player's data is not known yet");
@@ -286,7 +287,8 @@ TargetPoint TaskToTake(const std::string&) {
 // For skip_unless: one of the player's tasks is complete, its reward waiting to be claimed.
 TargetPoint TaskToClaim(const std::string&) {
   const game::ServerData* mirror = game::hud::Mirror();
-  const auto& tasks = mirror ? mirror->Player.TaskData() : std::nullopt;
+  if (!mirror) return Missing("the player's data is not known yet");
+  const auto& tasks = mirror->Player.TaskData();
   if (tasks && tasks->ActiveTasks)
     for (const auto& task : *tasks->ActiveTasks)
       if (task.TaskStatus == game::TaskStatus::Success) return ScreenMiddle();

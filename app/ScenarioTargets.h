@@ -5,6 +5,11 @@
 //   "hub"                  the hub of that "name" (its map feature's name)
 //   "hub_in_range"         the nearest hub in the player's reach, or the one of that "name"
 //   "tutorial_playing"     the running tutorial of that "name" (a TutorialID), for skip_unless
+//   "tutorial_not_played"  while the tutorials are on, the one of that "name" not yet played
+//   "hub_to_visit"         the hub a round visits (to offload, heal or take a task), walked to
+//   "jail_takes_aliens"    the open hub's jail has room for the bag's aliens, for skip_unless
+//   "task_to_take"         a hub is open and the player may take another task, for skip_unless
+//   "task_to_claim"        one of the player's tasks is complete, for skip_unless
 // and the set-up that the first tutorial does, for a session with the tutorials off:
 //   "starter_pack"         the starter pack handed to the player (once per account, as the tutorial's)
 #include <string>

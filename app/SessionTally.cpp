@@ -18,71 +18,58 @@ void SessionTally::Growth::Take(const std::vector<std::string>& ids) {
 
 SessionTally::SessionTally() {
   using game::DataEvents;
-  _connections = {
-      DataEvents::OnPlayerStatsChanged().Connect([this](const game::PlayerStats& stats) {
-        if (!_xpAtStart) {
-          _xpAtStart = stats.TotalXP;
-          _counts.levelBefore = stats.Level;
-        }
-        _counts.levelAfter = stats.Level;
-        _counts.xpGained = stats.TotalXP - *_xpAtStart;
-      }),
-      DataEvents::OnFitnessDataChanged().Connect([this](const game::FitnessData& fitness) {
-        if (!_stepsAtStart) {
-          _stepsAtStart = fitness.StepsTotal;
-          _metresAtStart = fitness.DistanceTotal;
-        }
-        _counts.steps = fitness.StepsTotal - *_stepsAtStart;
-        _counts.metres = fitness.DistanceTotal - *_metresAtStart;
-        _counts.stepsInAll = fitness.StepsTotal;
-        _counts.metresInAll = fitness.DistanceTotal;
-      }),
-      DataEvents::OnCaughtAliensListChanged().Connect([this](const std::vector<game::AlienInstance>& aliens) {
-        std::vector<std::string> ids;
-        for (const auto& alien : aliens) ids.push_back(std::to_string(alien.InstanceId));
-        _caught.Take(ids);
-        _counts.aliensCaught = _caught.added;
-      }),
-      DataEvents::OnVisitedHubListChanged().Connect([this](const std::vector<std::string>& hubs) {
-        _visited.Take(hubs);
-        _counts.hubsVisited = _visited.added;
-      }),
-      DataEvents::OnPlayerTaskDataChanged().Connect([this](const game::TaskPlayerData& tasks) {
-        std::vector<std::string> ids;
-        std::set<int> listed, complete;
-        for (const auto& task : tasks.ActiveTasks.value_or(std::vector<game::ActiveTaskData>{})) {
-          ids.push_back(std::to_string(task.Id));
-          listed.insert(task.Id);
-          if (task.TaskStatus == game::TaskStatus::Success) complete.insert(task.Id);
-        }
-        // The list drops a task once its reward was taken; only a complete one has a reward.
-        for (const int id : _complete) _counts.tasksClaimed += listed.contains(id) ? 0 : 1;
-        _complete = std::move(complete);
-        _tasks.Take(ids);
-        _counts.tasksTaken = _tasks.added;
-        _counts.tasksActive = static_cast<int>(ids.size());
-      }),
-      game::GameplayEvents::OnFightOver().Connect([this](bool won) { ++(won ? _counts.fightsWon : _counts.fightsLost); }),
-      game::GameplayEvents::OnAliensOffloaded().Connect([this](int count) { _counts.aliensOffloaded += count; }),
-      OnKeenFightOver().Connect([this](const KeenFightReport& fight) {
-        for (const auto& [kind, uses] : fight.kindsUsed) ++_counts.fightsPerWeaponKind[kind];
-        _counts.potionsUsed += fight.potionsDrunk;
-        _counts.shieldRaises += fight.shieldRaises;
-        _counts.websThrown += fight.websThrown;
-      }),
-  };
-}
-
-SessionTally::~SessionTally() {
-  using game::DataEvents;
-  DataEvents::OnPlayerStatsChanged().Disconnect(_connections[0]);
-  DataEvents::OnFitnessDataChanged().Disconnect(_connections[1]);
-  DataEvents::OnCaughtAliensListChanged().Disconnect(_connections[2]);
-  DataEvents::OnVisitedHubListChanged().Disconnect(_connections[3]);
-  DataEvents::OnPlayerTaskDataChanged().Disconnect(_connections[4]);
-  game::GameplayEvents::OnFightOver().Disconnect(_connections[5]);
-  game::GameplayEvents::OnAliensOffloaded().Disconnect(_connections[6]);
-  OnKeenFightOver().Disconnect(_connections[7]);
+  _connections += DataEvents::OnPlayerStatsChanged().Subscribe([this](const game::PlayerStats& stats) {
+    if (!_xpAtStart) {
+      _xpAtStart = stats.TotalXP;
+      _counts.levelBefore = stats.Level;
+    }
+    _counts.levelAfter = stats.Level;
+    _counts.xpGained = stats.TotalXP - *_xpAtStart;
+  });
+  _connections += DataEvents::OnFitnessDataChanged().Subscribe([this](const game::FitnessData& fitness) {
+    if (!_stepsAtStart) {
+      _stepsAtStart = fitness.StepsTotal;
+      _metresAtStart = fitness.DistanceTotal;
+    }
+    _counts.steps = fitness.StepsTotal - *_stepsAtStart;
+    _counts.metres = fitness.DistanceTotal - *_metresAtStart;
+    _counts.stepsInAll = fitness.StepsTotal;
+    _counts.metresInAll = fitness.DistanceTotal;
+  });
+  _connections += DataEvents::OnCaughtAliensListChanged().Subscribe([this](const std::vector<game::AlienInstance>& aliens) {
+    std::vector<std::string> ids;
+    for (const auto& alien : aliens) ids.push_back(std::to_string(alien.InstanceId));
+    _caught.Take(ids);
+    _counts.aliensCaught = _caught.added;
+  });
+  _connections += DataEvents::OnVisitedHubListChanged().Subscribe([this](const std::vector<std::string>& hubs) {
+    _visited.Take(hubs);
+    _counts.hubsVisited = _visited.added;
+  });
+  _connections += DataEvents::OnPlayerTaskDataChanged().Subscribe([this](const game::TaskPlayerData& tasks) {
+    std::vector<std::string> ids;
+    std::set<int> listed, complete;
+    for (const auto& task : tasks.ActiveTasks.value_or(std::vector<game::ActiveTaskData>{})) {
+      ids.push_back(std::to_string(task.Id));
+      listed.insert(task.Id);
+      if (task.TaskStatus == game::TaskStatus::Success) complete.insert(task.Id);
+    }
+    // The list drops a task once its reward was taken; only a complete one has a reward.
+    for (const int id : _complete) _counts.tasksClaimed += listed.contains(id) ? 0 : 1;
+    _complete = std::move(complete);
+    _tasks.Take(ids);
+    _counts.tasksTaken = _tasks.added;
+    _counts.tasksActive = static_cast<int>(ids.size());
+  });
+  _connections += game::GameplayEvents::OnFightOver().Subscribe(
+      [this](bool won) { ++(won ? _counts.fightsWon : _counts.fightsLost); });
+  _connections += game::GameplayEvents::OnAliensOffloaded().Subscribe([this](int count) { _counts.aliensOffloaded += count; });
+  _connections += OnKeenFightOver().Subscribe([this](const KeenFightReport& fight) {
+    for (const auto& [kind, uses] : fight.kindsUsed) ++_counts.fightsPerWeaponKind[kind];
+    _counts.potionsUsed += fight.potionsDrunk;
+    _counts.shieldRaises += fight.shieldRaises;
+    _counts.websThrown += fight.websThrown;
+  });
 }
 
 }  // namespace app

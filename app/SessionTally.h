@@ -1,12 +1,13 @@
 #pragma once
 // What a run did to its player, as the game's own data events tell it: the first news of each kind
 // is the player as the run found it, the last is the player as the run leaves it.
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/Connection.h"
 
 namespace app {
 
@@ -34,7 +35,6 @@ class SessionTally {
  public:
   // Listens to the current engine's data events until destroyed.
   SessionTally();
-  ~SessionTally();
   SessionTally(const SessionTally&) = delete;
   SessionTally& operator=(const SessionTally&) = delete;
 
@@ -53,7 +53,7 @@ class SessionTally {
   std::optional<int> _xpAtStart, _stepsAtStart, _metresAtStart;
   Growth _caught, _visited, _tasks;
   std::set<int> _complete;  // the tasks complete at the last news: one that leaves the list was claimed
-  std::vector<std::uint64_t> _connections;
+  engine::Connections _connections;
 };
 
 }  // namespace app
