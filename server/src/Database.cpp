@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -291,6 +292,123 @@ void Database::EndGroup() {
   group->ended.notify_all();
 }
 
+struct Database::HandedWrite {
+  const std::function<bool()>& write;
+  bool kept = false;
+  std::exception_ptr error;
+  bool done = false;
+};
+
+bool Database::Apply(const std::function<bool()>& write) {
+  if (OpenOnThisThread(this)) throw std::logic_error("a write applied inside another transaction of this thread");
+  if (!_grouping) {
+    auto tx = Begin();
+    if (!write()) return false;
+    tx.Commit();
+    return true;
+  }
+  HandedWrite mine{write, false, nullptr, false};
+  std::unique_lock lock(_handedMutex);
+  _handed.push_back(&mine);
+  ++_waiting;
+  // A thread that applied writes goes on with those handed in meanwhile, a few groups more, rather
+  // than leave the writer idle until a waiting thread wakes up to take it.
+  constexpr int kGroupsAfterOwn = 4;
+  for (int after = 0;; after += mine.done ? 1 : 0) {
+    if (mine.done && (after > kGroupsAfterOwn || _handed.empty() || _applying)) break;
+    if (!mine.done && _applying) {
+      _handedApplied.wait(lock);
+      continue;
+    }
+    _applying = true;
+    lock.unlock();
+    ApplyHanded();
+    lock.lock();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
+  return mine.kept;
+}
+
+void Database::ApplyHanded() {
+  std::vector<HandedWrite*> writes;
+  {
+    const std::unique_lock writer(_writerMutex);
+    // Those handed in while this thread waited for the writer come along.
+    if (TakeHanded(writes)) ApplyOnWriter(writes);
+  }
+  {
+    const std::lock_guard lock(_handedMutex);
+    for (auto* handed : writes) handed->done = true;
+    _applying = false;
+  }
+  _handedApplied.notify_all();
+}
+
+bool Database::TakeHanded(std::vector<HandedWrite*>& writes) {
+  const std::lock_guard lock(_handedMutex);
+  const auto take = static_cast<std::ptrdiff_t>(std::min(_handed.size(), _limits.maxWrites - std::min(_limits.maxWrites, writes.size())));
+  writes.insert(writes.end(), _handed.begin(), _handed.begin() + take);
+  _handed.erase(_handed.begin(), _handed.begin() + take);
+  _waiting -= static_cast<std::size_t>(take);
+  return take > 0;
+}
+
+void Database::ApplyOnWriter(std::vector<HandedWrite*>& writes) {
+  const auto began = std::chrono::steady_clock::now();
+  const auto failAll = [&](std::exception_ptr error) {
+    for (auto* handed : writes) handed->error = error;
+  };
+  if (!_group) {
+    try {
+      Execute(_writer, "BEGIN IMMEDIATE");
+    } catch (...) {
+      failAll(std::current_exception());
+      return;
+    }
+    _group = std::make_shared<WriteGroup>();
+  }
+  const std::shared_ptr<WriteGroup> group = _group;
+  tOpen.emplace_back(this, &_writer);
+  // Those handed in meanwhile join the group too, up to its size.
+  for (std::size_t i = 0; i < writes.size() || (i < _limits.maxWrites && TakeHanded(writes)); ++i) {
+    HandedWrite* handed = writes[i];
+    // A write that failed badly (out of disk, an I/O error) may have taken the whole transaction
+    // with it: the writes after it must not run outside one.
+    if (sqlite3_get_autocommit(_writer.db)) {
+      handed->error = std::make_exception_ptr(std::runtime_error("sqlite: the transaction was undone: " + std::string(sqlite3_errmsg(_writer.db))));
+      continue;
+    }
+    if (sqlite3_exec(_writer.db, "SAVEPOINT write", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      handed->error = std::make_exception_ptr(std::runtime_error("sqlite: SAVEPOINT: " + std::string(sqlite3_errmsg(_writer.db))));
+      continue;
+    }
+    try {
+      handed->kept = handed->write();
+    } catch (...) {
+      handed->error = std::current_exception();
+    }
+    if (handed->kept && sqlite3_exec(_writer.db, "RELEASE write", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      handed->kept = false;
+      handed->error = std::make_exception_ptr(std::runtime_error("sqlite: the write could not be kept: " + std::string(sqlite3_errmsg(_writer.db))));
+    }
+    if (!handed->kept) {
+      sqlite3_exec(_writer.db, "ROLLBACK TO write", nullptr, nullptr, nullptr);
+      sqlite3_exec(_writer.db, "RELEASE write", nullptr, nullptr, nullptr);
+    }
+    ++group->done;
+    if (handed->kept) ++group->kept;
+  }
+  Forget(this, &_writer);
+  EndGroup();
+  _heldMicroseconds += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count();
+  if (group->failure.empty()) return;
+  for (auto* handed : writes)
+    if (handed->kept) {
+      handed->kept = false;
+      handed->error = std::make_exception_ptr(std::runtime_error(group->failure));
+    }
+}
+
 Database::Transaction Database::Begin() { return Transaction(*this, false); }
 Database::Transaction Database::BeginAlone() { return Transaction(*this, true); }
 
@@ -376,16 +494,17 @@ void Database::Execute(Connection& connection, const char* sql) {
 std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(Current().db); }
 int Database::Changes() const { return sqlite3_changes(Current().db); }
 
-Database::Deadline::Deadline(Database& db, std::function<bool()> expired) : _db(db), _expired(std::move(expired)) {
-  _db._writer.stopped = &Deadline::Stopped;
-  _db._writer.deadline = this;
-  sqlite3_progress_handler(_db._writer.db, 1000, &Deadline::Progress, this);
+Database::Deadline::Deadline(Database& db, std::function<bool()> expired)
+    : _connection(db.Current()), _expired(std::move(expired)) {
+  _connection.stopped = &Deadline::Stopped;
+  _connection.deadline = this;
+  sqlite3_progress_handler(_connection.db, 1000, &Deadline::Progress, this);
 }
 
 Database::Deadline::~Deadline() {
-  sqlite3_progress_handler(_db._writer.db, 0, nullptr, nullptr);
-  _db._writer.stopped = nullptr;
-  _db._writer.deadline = nullptr;
+  sqlite3_progress_handler(_connection.db, 0, nullptr, nullptr);
+  _connection.stopped = nullptr;
+  _connection.deadline = nullptr;
 }
 
 bool Database::Deadline::Stopped(void* self) {
@@ -395,7 +514,7 @@ bool Database::Deadline::Stopped(void* self) {
 }
 
 int Database::Deadline::Progress(void* self) {
-  return Stopped(self) && !WriteUnderWay(static_cast<Deadline*>(self)->_db._writer.db) ? 1 : 0;
+  return Stopped(self) && !WriteUnderWay(static_cast<Deadline*>(self)->_connection.db) ? 1 : 0;
 }
 
 }  // namespace server

@@ -3,34 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "server/Database.h"
+#include "PlayerRows.h"
 
 namespace server {
 
 namespace {
-
-std::optional<DataRecord> Record(Statement& query) {
-  if (!query.Step()) return std::nullopt;
-  return DataRecord{query.Text(0), query.Text(1)};
-}
-
-InstanceRecord InstanceFrom(const Statement& row) {
-  InstanceRecord r;
-  r.instanceId = row.Int(0);
-  r.friendlyId = row.Text(1);
-  r.durability = row.Real(2);
-  r.isNew = row.Int(3) != 0;
-  r.favourite = row.Int(4) != 0;
-  r.timeObtained = row.Text(5);
-  if (!row.IsNull(6)) r.timeEnd = row.Text(6);
-  if (!row.IsNull(7)) r.chargePoints = row.Real(7);
-  return r;
-}
-
-StackRecord StackFrom(const Statement& row) {
-  return StackRecord{row.Text(0), static_cast<int>(row.Int(1)), static_cast<int>(row.Int(2)), row.Int(3) != 0,
-                     row.Int(4) != 0, row.Text(5)};
-}
 
 nlohmann::json InstanceJson(const InstanceRecord& r) {
   const bool chargeable = r.timeEnd.has_value() || r.chargePoints.has_value();
@@ -47,27 +24,40 @@ nlohmann::json InstanceJson(const InstanceRecord& r) {
   return out;
 }
 
-constexpr const char* kInstanceColumns =
-    "instance_id, friendly_id, durability, new_instance, favourite, time_obtained, time_end, charge_points";
-
 }  // namespace
 
+PlayerStore::PlayerStore(std::unique_ptr<PlayerRows> rows, StagedPlayerRows* staged, UtcTime now)
+    : _rows(std::move(rows)), _staged(staged), _now(protocol::FormatIsoDateTime(now)) {}
+
 PlayerStore::PlayerStore(Database& db, std::int64_t account, UtcTime now)
-    : _db(db), _account(account), _now(protocol::FormatIsoDateTime(now)) {}
+    : PlayerStore(std::make_unique<SqlPlayerRows>(db, account), nullptr, now) {}
+
+PlayerStore PlayerStore::Staged(Database& db, std::int64_t account, UtcTime now) {
+  auto rows = std::make_unique<StagedPlayerRows>(db, account);
+  StagedPlayerRows* staged = rows.get();
+  return PlayerStore(std::move(rows), staged, now);
+}
+
+PlayerStore::~PlayerStore() = default;
+PlayerStore::PlayerStore(PlayerStore&&) noexcept = default;
+
+StagedPlayerRows& PlayerStore::StagedRows() const {
+  if (!_staged) throw std::logic_error("the player's store is not staged");
+  return *_staged;
+}
+
+bool PlayerStore::Changed() const { return StagedRows().Changed(); }
+bool PlayerStore::StillCurrent() const { return StagedRows().StillCurrent(); }
+void PlayerStore::Apply() { StagedRows().Apply(); }
 
 std::optional<DataRecord> PlayerStore::ReadOnlyData(const std::string& key) const {
   if (key == kInstancesKey) return DataRecord{InstancesView().dump(), InventoryUpdated()};
   if (key == kSizesKey) return DataRecord{SizesView().dump(), InventoryUpdated()};
-  auto query = _db.Prepare("SELECT value, last_updated FROM read_only_data WHERE account = ? AND key = ?");
-  query.Bind(1, _account).Bind(2, key);
-  return Record(query);
+  return _rows->Get(KeyedTable::ReadOnly, key);
 }
 
 std::map<std::string, DataRecord> PlayerStore::AllReadOnlyData() const {
-  std::map<std::string, DataRecord> out;
-  auto query = _db.Prepare("SELECT key, value, last_updated FROM read_only_data WHERE account = ?");
-  query.Bind(1, _account);
-  while (query.Step()) out[query.Text(0)] = DataRecord{query.Text(1), query.Text(2)};
+  std::map<std::string, DataRecord> out = _rows->All(KeyedTable::ReadOnly);
   for (const char* derived : {kInstancesKey, kSizesKey}) out[derived] = *ReadOnlyData(derived);
   return out;
 }
@@ -79,136 +69,57 @@ void PlayerStore::SetReadOnlyData(const std::string& key, const nlohmann::json& 
     if (!value.is_object()) throw std::invalid_argument("\"InventorySizes\" must be an object");
     stored.erase("StackablesSpaces");
   }
-  _db.Prepare("INSERT OR REPLACE INTO read_only_data (account, key, value, last_updated) VALUES (?, ?, ?, ?)")
-      .Bind(1, _account)
-      .Bind(2, key)
-      .Bind(3, stored.dump())
-      .Bind(4, _now)
-      .Run();
+  _rows->Put(KeyedTable::ReadOnly, key, {stored.dump(), _now});
 }
 
 std::optional<DataRecord> PlayerStore::UserData(const std::string& key) const {
-  auto query = _db.Prepare("SELECT value, last_updated FROM user_data WHERE account = ? AND key = ?");
-  query.Bind(1, _account).Bind(2, key);
-  return Record(query);
+  return _rows->Get(KeyedTable::User, key);
 }
 
-std::map<std::string, DataRecord> PlayerStore::AllUserData() const {
-  std::map<std::string, DataRecord> out;
-  auto query = _db.Prepare("SELECT key, value, last_updated FROM user_data WHERE account = ?");
-  query.Bind(1, _account);
-  while (query.Step()) out[query.Text(0)] = DataRecord{query.Text(1), query.Text(2)};
-  return out;
-}
+std::map<std::string, DataRecord> PlayerStore::AllUserData() const { return _rows->All(KeyedTable::User); }
 
 void PlayerStore::SetUserData(const std::string& key, const std::string& jsonText) {
-  _db.Prepare("INSERT OR REPLACE INTO user_data (account, key, value, last_updated) VALUES (?, ?, ?, ?)")
-      .Bind(1, _account)
-      .Bind(2, key)
-      .Bind(3, jsonText)
-      .Bind(4, _now)
-      .Run();
+  _rows->Put(KeyedTable::User, key, {jsonText, _now});
 }
 
-std::vector<StackRecord> PlayerStore::Stacks() const {
-  std::vector<StackRecord> out;
-  auto query = _db.Prepare(
-      "SELECT friendly_id, amount, max_amount, new_item, favourite, time_obtained FROM stacks WHERE account = ? "
-      "ORDER BY friendly_id");
-  query.Bind(1, _account);
-  while (query.Step()) out.push_back(StackFrom(query));
-  return out;
-}
+std::vector<StackRecord> PlayerStore::Stacks() const { return _rows->Stacks(); }
 
 std::optional<StackRecord> PlayerStore::Stack(const std::string& friendlyId) const {
-  auto query = _db.Prepare(
-      "SELECT friendly_id, amount, max_amount, new_item, favourite, time_obtained FROM stacks "
-      "WHERE account = ? AND friendly_id = ?");
-  query.Bind(1, _account).Bind(2, friendlyId);
-  if (!query.Step()) return std::nullopt;
-  return StackFrom(query);
+  return _rows->Stack(friendlyId);
 }
 
 void PlayerStore::PutStack(const StackRecord& stack) {
   if (stack.amount <= 0) {
-    _db.Prepare("DELETE FROM stacks WHERE account = ? AND friendly_id = ?").Bind(1, _account).Bind(2, stack.friendlyId).Run();
+    _rows->RemoveStack(stack.friendlyId);
   } else {
-    _db.Prepare(
-          "INSERT OR REPLACE INTO stacks (account, friendly_id, amount, max_amount, new_item, favourite, time_obtained) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?)")
-        .Bind(1, _account)
-        .Bind(2, stack.friendlyId)
-        .Bind(3, std::int64_t{stack.amount})
-        .Bind(4, std::int64_t{stack.maxAmount})
-        .Bind(5, std::int64_t{stack.isNew})
-        .Bind(6, std::int64_t{stack.favourite})
-        .Bind(7, stack.timeObtained.empty() ? _now : stack.timeObtained)
-        .Run();
+    StackRecord stored = stack;
+    if (stored.timeObtained.empty()) stored.timeObtained = _now;
+    _rows->PutStack(stored);
   }
   TouchInventory();
 }
 
-std::vector<InstanceRecord> PlayerStore::Instances() const {
-  static const std::string sql =
-      std::string("SELECT ") + kInstanceColumns + " FROM instances WHERE account = ? ORDER BY instance_id";
-  std::vector<InstanceRecord> out;
-  auto query = _db.Prepare(sql.c_str());
-  query.Bind(1, _account);
-  while (query.Step()) out.push_back(InstanceFrom(query));
-  return out;
-}
+std::vector<InstanceRecord> PlayerStore::Instances() const { return _rows->Instances(); }
 
 std::optional<InstanceRecord> PlayerStore::Instance(std::int64_t instanceId) const {
-  static const std::string sql =
-      std::string("SELECT ") + kInstanceColumns + " FROM instances WHERE account = ? AND instance_id = ?";
-  auto query = _db.Prepare(sql.c_str());
-  query.Bind(1, _account).Bind(2, instanceId);
-  if (!query.Step()) return std::nullopt;
-  return InstanceFrom(query);
+  return _rows->Instance(instanceId);
 }
 
 InstanceRecord PlayerStore::AddInstance(InstanceRecord instance) {
-  auto next = _db.Prepare("SELECT next_instance_id FROM accounts WHERE id = ?");
-  next.Bind(1, _account);
-  if (!next.Step()) throw std::invalid_argument("the account is gone");
-  instance.instanceId = next.Int(0);
-  _db.Prepare("UPDATE accounts SET next_instance_id = next_instance_id + 1 WHERE id = ?").Bind(1, _account).Run();
+  instance.instanceId = _rows->TakeInstanceId();
   if (instance.timeObtained.empty()) instance.timeObtained = _now;
-  _db.Prepare(
-        "INSERT INTO instances (account, instance_id, friendly_id, durability, new_instance, favourite, time_obtained, "
-        "time_end, charge_points) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-      .Bind(1, _account)
-      .Bind(2, instance.instanceId)
-      .Bind(3, instance.friendlyId)
-      .Bind(4, instance.durability)
-      .Bind(5, std::int64_t{instance.isNew})
-      .Bind(6, std::int64_t{instance.favourite})
-      .Bind(7, instance.timeObtained)
-      .Bind(8, instance.timeEnd)
-      .Bind(9, instance.chargePoints)
-      .Run();
+  _rows->AddInstance(instance);
   TouchInventory();
   return instance;
 }
 
 void PlayerStore::UpdateInstance(const InstanceRecord& instance) {
-  _db.Prepare(
-        "UPDATE instances SET durability = ?, new_instance = ?, favourite = ?, time_end = ?, charge_points = ? "
-        "WHERE account = ? AND instance_id = ?")
-      .Bind(1, instance.durability)
-      .Bind(2, std::int64_t{instance.isNew})
-      .Bind(3, std::int64_t{instance.favourite})
-      .Bind(4, instance.timeEnd)
-      .Bind(5, instance.chargePoints)
-      .Bind(6, _account)
-      .Bind(7, instance.instanceId)
-      .Run();
-  if (_db.Changes() == 0) throw std::invalid_argument("no instance " + std::to_string(instance.instanceId));
+  if (!_rows->UpdateInstance(instance)) throw std::invalid_argument("no instance " + std::to_string(instance.instanceId));
   TouchInventory();
 }
 
 void PlayerStore::RemoveInstance(std::int64_t instanceId) {
-  _db.Prepare("DELETE FROM instances WHERE account = ? AND instance_id = ?").Bind(1, _account).Bind(2, instanceId).Run();
+  _rows->RemoveInstance(instanceId);
   TouchInventory();
 }
 
@@ -227,10 +138,8 @@ nlohmann::json PlayerStore::InstancesView() const {
 
 nlohmann::json PlayerStore::SizesView() const {
   nlohmann::json sizes = {{"InventoryTypeSizes", nlohmann::json::array()}};
-  auto query = _db.Prepare("SELECT value FROM read_only_data WHERE account = ? AND key = ?");
-  query.Bind(1, _account).Bind(2, std::string_view(kSizesKey));
-  if (query.Step()) {
-    auto stored = nlohmann::json::parse(query.Text(0), nullptr, false);
+  if (const auto record = _rows->Get(KeyedTable::ReadOnly, kSizesKey)) {
+    auto stored = nlohmann::json::parse(record->value, nullptr, false);
     if (stored.is_object()) sizes.update(stored);
   }
   nlohmann::json spaces = nlohmann::json::array();
@@ -245,33 +154,19 @@ nlohmann::json PlayerStore::SizesView() const {
 }
 
 std::optional<nlohmann::json> PlayerStore::State(const std::string& key) const {
-  auto query = _db.Prepare("SELECT value FROM player_state WHERE account = ? AND key = ?");
-  query.Bind(1, _account).Bind(2, key);
-  if (!query.Step()) return std::nullopt;
-  return nlohmann::json::parse(query.Text(0));
+  const auto record = _rows->Get(KeyedTable::State, key);
+  if (!record) return std::nullopt;
+  return nlohmann::json::parse(record->value);
 }
 
 void PlayerStore::SetState(const std::string& key, const nlohmann::json& value) {
-  _db.Prepare("INSERT OR REPLACE INTO player_state (account, key, value) VALUES (?, ?, ?)")
-      .Bind(1, _account)
-      .Bind(2, key)
-      .Bind(3, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-      .Run();
+  _rows->Put(KeyedTable::State, key, {value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), ""});
 }
 
-void PlayerStore::DeleteAccount() {
-  // Everything else the account owns goes with it (ON DELETE CASCADE).
-  _db.Prepare("DELETE FROM accounts WHERE id = ?").Bind(1, _account).Run();
-}
+void PlayerStore::DeleteAccount() { _rows->DeleteAccount(); }
 
-void PlayerStore::TouchInventory() {
-  _db.Prepare("UPDATE accounts SET inventory_updated = ? WHERE id = ?").Bind(1, _now).Bind(2, _account).Run();
-}
+void PlayerStore::TouchInventory() { _rows->SetInventoryUpdated(_now); }
 
-std::string PlayerStore::InventoryUpdated() const {
-  auto query = _db.Prepare("SELECT inventory_updated FROM accounts WHERE id = ?");
-  query.Bind(1, _account);
-  return query.Step() ? query.Text(0) : _now;
-}
+std::string PlayerStore::InventoryUpdated() const { return _rows->InventoryUpdated().value_or(_now); }
 
 }  // namespace server

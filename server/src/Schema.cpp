@@ -124,6 +124,11 @@ CREATE INDEX revoked_sessions_by_expiry ON revoked_sessions (expires_us);
     R"sql(
 CREATE TABLE used_auth_codes (code_hash TEXT PRIMARY KEY, expires_us INTEGER NOT NULL);
 )sql",
+    // Every write of a player's data raises the account's version: a cloud function that ran on a
+    // snapshot applies its writes only while the version is the one it read.
+    R"sql(
+ALTER TABLE accounts ADD COLUMN version INTEGER NOT NULL DEFAULT 0;
+)sql",
 };
 
 int StoredVersion(Database& db) {

@@ -61,11 +61,18 @@ const Title* Service::Core::FindTitle(std::string_view id) const {
 
 UtcTime Service::Core::NextSaveTime() {
   const UtcTime next = saveClock.Next();
-  db.Prepare("INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)")
-      .Bind(1, std::string_view(kLastSaveTime))
-      .Bind(2, std::to_string(next.time_since_epoch().count()))
-      .Run();
+  KeepSaveTime(next);
   return next;
+}
+
+void Service::Core::KeepSaveTime(UtcTime issued) {
+  // Calls that ran beside each other apply theirs in any order: the latest stays.
+  db.Prepare(
+        "INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value "
+        "WHERE CAST(excluded.value AS INTEGER) > CAST(value AS INTEGER)")
+      .Bind(1, std::string_view(kLastSaveTime))
+      .Bind(2, std::to_string(issued.time_since_epoch().count()))
+      .Run();
 }
 
 std::int64_t Service::Core::Authenticate(const Title& title, std::string_view ticket, UtcTime now) {

@@ -33,6 +33,9 @@ struct Service::Core {
   const Title* FindTitle(std::string_view id) const;
   // Inside a transaction: issues the next save time and keeps it as the store's latest.
   UtcTime NextSaveTime();
+  // Inside a transaction: keeps a save time issued before (by saveClock) as the store's latest,
+  // unless a later one is kept already.
+  void KeepSaveTime(UtcTime issued);
   // The session's account on this title, or ApiError (not authenticated).
   std::int64_t Authenticate(const Title& title, std::string_view ticket, UtcTime now);
   // A new session ticket of the account on this title.

@@ -1,6 +1,7 @@
 // Group commit: the writes of concurrent calls share one transaction, each in a savepoint; each
 // is acknowledged only once its group is durable, a failing or stopped write is undone alone, and
-// a call that holds the writer past its share gives way to the ones before it.
+// a call that holds the writer past its share gives way to the ones before it. Writes handed in
+// (Database::Apply) while the writer is busy are applied together, by one thread.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -121,6 +122,24 @@ TEST_F(GroupCommit, AWriteStoppedByItsDeadlineIsUndoneAloneEvenInTheMiddleOfASta
   EXPECT_FALSE(Committed(file, "after"));
 }
 
+TEST_F(GroupCommit, WritesHandedInWhileTheWriterIsHeldShareOneCommitAndOneThatFailsIsUndoneAlone) {
+  const auto before = db->Counts();
+  WhileHeld({[&] { EXPECT_TRUE(db->Apply([&] { return Insert("kept-1"), true; })); },
+             [&] { EXPECT_FALSE(db->Apply([&] { return Insert("refused"), false; })); },
+             [&] {
+               EXPECT_THROW(db->Apply([&] { return Insert("thrown"), Insert("held"), true; }), std::runtime_error)
+                   << "the key is taken";
+             },
+             [&] {
+               EXPECT_TRUE(db->Apply([&] { return Insert("kept-2"), true; }));
+               EXPECT_TRUE(Committed(file, "kept-2")) << "returned before its group was committed";
+             }});
+  for (const char* key : {"held", "kept-1", "kept-2"}) EXPECT_TRUE(Committed(file, key)) << key;
+  for (const char* key : {"refused", "thrown"}) EXPECT_FALSE(Committed(file, key)) << key;
+  EXPECT_EQ(db->Counts().writes - before.writes, 3u);
+  EXPECT_EQ(db->Counts().commits - before.commits, 1u) << "the held write and those handed in meanwhile, one commit";
+}
+
 TEST(GroupCommitInMemory, EachWriteCommitsAtOnce) {
   Database db(":memory:");
   const auto before = db.Counts();
@@ -132,7 +151,8 @@ TEST(GroupCommitInMemory, EachWriteCommitsAtOnce) {
   EXPECT_EQ(db.Counts().commits - before.commits, 3u);
 }
 
-// The service: a call that holds the writer past its share gives way to the calls before it in its group.
+// The service, its functions run inside the writer: a call that holds the writer past its share gives way
+// to the calls before it in its group.
 class GroupCommitCalls : public ServiceTest {
  protected:
   GroupCommitCalls() {
@@ -140,6 +160,7 @@ class GroupCommitCalls : public ServiceTest {
     options.databasePath = content.Path() + "/store.sqlite";
     options.writeGroups.window = std::chrono::hours(1);
     options.writeGroups.share = std::chrono::microseconds(0);
+    options.writeGroups.snapshotRuns = 0;  // the functions run inside the writer
     Open(options);
   }
   TempContent content;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -136,7 +137,18 @@ class Database {
   Transaction Begin();
   // The same with the store to itself: the open group commits first, this write commits at its end.
   Transaction BeginAlone();
+  // Applies a write whose work was done beforehand (a cloud function's staged writes): `write` runs
+  // on the writer in a savepoint of its own and answers whether it is kept (false: it is undone).
+  // Writes handed in while another thread applies its own are applied by the next thread to take
+  // the writer, all in one group with one commit, so that the writer changes threads once per
+  // group instead of once per write. Returns once the write is durable (true) or undone (false);
+  // throws what `write` threw, or when its group could not commit. A write that fails is undone
+  // alone.
+  bool Apply(const std::function<bool()>& write);
   StoreCounts Counts() const;
+  // Whether reads have connections of their own (a store on disk), so that work done on a read
+  // snapshot runs beside the writer.
+  bool ReadsBesideWrites() const { return !_readers.empty(); }
   // Begins a read on a free reader (waiting for one); inside this thread's write transaction, reads
   // that transaction.
   ReadTransaction Read();
@@ -147,8 +159,8 @@ class Database {
   std::int64_t LastInsertId() const;
   int Changes() const;
 
-  // While one lives, the writer's statements fail once expired() says so: a write that runs too
-  // long is stopped, then undone. A statement that reads is stopped where it is; one that writes
+  // While one lives, the statements of the thread's open transaction (the writer's, or a reader's)
+  // fail once expired() says so: a write that runs too long is stopped, then undone. A statement that reads is stopped where it is; one that writes
   // runs to its end and the next one fails, since SQLite would undo the whole transaction (the
   // group's other writes too) for a write stopped half-way.
   class Deadline {
@@ -162,7 +174,7 @@ class Database {
    private:
     static bool Stopped(void* self);  // true once passed
     static int Progress(void* self);
-    Database& _db;
+    Connection& _connection;
     std::function<bool()> _expired;
     bool _passed = false;
   };
@@ -174,6 +186,10 @@ class Database {
   // Under the writer, after each write: commits the group when it is due (or forced).
   void Settle(bool force);
   void EndGroup();
+  struct HandedWrite;
+  void ApplyHanded();  // by the one thread that applies handed writes now
+  bool TakeHanded(std::vector<HandedWrite*>& writes);  // adds those waiting, up to a group's size
+  void ApplyOnWriter(std::vector<HandedWrite*>& writes);
 
   Connection _writer;
   std::mutex _writerMutex;
@@ -184,6 +200,10 @@ class Database {
   std::atomic<std::uint64_t> _writes{0};
   std::atomic<std::uint64_t> _commits{0};
   std::atomic<std::int64_t> _heldMicroseconds{0};
+  std::mutex _handedMutex;
+  std::condition_variable _handedApplied;
+  std::vector<HandedWrite*> _handed;  // waiting for a thread to apply them
+  bool _applying = false;             // a thread applies handed writes
   std::vector<std::unique_ptr<Connection>> _readers;
   std::mutex _poolMutex;
   std::condition_variable _readerFree;

@@ -4,6 +4,7 @@
 // "InventoryItemInstances" and "InventorySizes".StackablesSpaces are derived from them.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 namespace server {
 
 class Database;
+class PlayerRows;
+class StagedPlayerRows;
 
 struct StackRecord {
   std::string friendlyId;
@@ -47,6 +50,15 @@ class PlayerStore {
   static constexpr const char* kSizesKey = "InventorySizes";
 
   PlayerStore(Database& db, std::int64_t account, UtcTime now);  // use inside a transaction only
+  // Reads from the open read snapshot and keeps the writes in memory, so that the rules run without
+  // the writer. Inside a write transaction later: StillCurrent tells whether the player is as the
+  // snapshot showed, Apply writes what was kept.
+  static PlayerStore Staged(Database& db, std::int64_t account, UtcTime now);
+  ~PlayerStore();
+  PlayerStore(PlayerStore&&) noexcept;
+  bool Changed() const;  // staged: whether there is anything to apply
+  bool StillCurrent() const;
+  void Apply();
 
   std::optional<DataRecord> ReadOnlyData(const std::string& key) const;
   // Every read-only key with the derived inventory views in place.
@@ -79,11 +91,13 @@ class PlayerStore {
   void DeleteAccount();
 
  private:
+  PlayerStore(std::unique_ptr<PlayerRows> rows, StagedPlayerRows* staged, UtcTime now);
   void TouchInventory();
   std::string InventoryUpdated() const;
+  StagedPlayerRows& StagedRows() const;
 
-  Database& _db;
-  std::int64_t _account;
+  std::unique_ptr<PlayerRows> _rows;
+  StagedPlayerRows* _staged;  // the same rows, when staged
   std::string _now;
 };
 

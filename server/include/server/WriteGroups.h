@@ -15,6 +15,10 @@ struct WriteGroupLimits {
   // How long one write may hold the writer while writes before it in its group wait for their
   // commit; past it, a call that can run again gives way (Transaction::OverItsShare).
   std::chrono::microseconds share{5000};
+  // How often a cloud function runs on a read snapshot, beside the writer, before it runs inside
+  // the writer: a run whose reads changed before its writes could be applied runs again. 0: always
+  // inside the writer.
+  int snapshotRuns = 3;
 };
 
 // For monitoring and tests: the writes kept and the commits that made them durable (their ratio
