@@ -37,6 +37,8 @@ using keen::WeaponKind;
 
 constexpr int kFinger = 1;
 constexpr const char* kEndPage = "ARSceneCanvas/EndScreenPage";
+constexpr const char* kRunAway = "ARSceneCanvas/RunawayButton";
+constexpr const char* kConfirmRunAway = "ARSceneCanvas/RunAwayRequestPage/Panel/ConfirmButton";
 const glm::vec2 kMiddle{540.0f, 960.0f};
 constexpr double kTapEvery = 0.6;          // seconds between a gun's taps
 constexpr double kInHand = 1.0;            // the gun's last shot is done before a throwable is in the hand
@@ -124,6 +126,7 @@ class KeenFighter {
     if (_startGun) return TakeUpStartingGun(*player);
     TrackHarm(*alien, *player, now);
 
+    if (_runningAway) return RunAway({});
     if (auto step = CloseIn(*alien, now)) return *step;
     if (auto shield = WorkShield(*player, *alien, now)) return *shield;
     if (auto potion = DrinkIfLow(*player)) return *potion;
@@ -214,6 +217,7 @@ class KeenFighter {
   // never up for long, which would leave the player unable to fight back.
   std::optional<Progress> WorkShield(game::PlayerEntity& player, const game::Alien& alien, double now) {
     if (!player.Shield() || !player.BlockingEnabled) return std::nullopt;
+    if (player.Shield()->IsBroken() && !player.IsShieldUp()) return std::nullopt;
     const bool attack = !alien.WeaponActionFinished() || AlienShotInAir(alien);
     if (attack) _lastAttack = now;
     if (player.IsShieldUp() && (now - _raisedAt >= kShieldAtMost || (!attack && now - _lastAttack >= kShieldAfter))) {
@@ -335,8 +339,7 @@ class KeenFighter {
   Progress Fire(game::PlayerEntity& player, const game::Alien& alien, double now) {
     if (_stuck) {
       _stuck = false;
-      // Nothing at hand can hurt the alien any more: the scenario's next step looks at the fight.
-      if (!GalleryButton(game::ThrowableType::Explosive, false)) return Give("nothing at hand can harm the alien");
+      if (!GalleryButton(game::ThrowableType::Explosive, false)) return RunAway("Nothing at hand can harm the alien");
     }
     // Weakened, in a fight to end in a catch: no more shots, the web comes next.
     if (_ending == keen::Ending::Catch && alien.IsWeakened()) return Waiting("the alien is weak enough to be caught");
@@ -419,9 +422,20 @@ class KeenFighter {
     _finger = Finger::Up;
   }
 
-  Progress Give(const std::string& why) {
-    Report();
-    return {Progress::State::Ends, "the fights stopped: " + why};
+  // Nothing at hand can harm the alien: the player runs away (the run-away button, then its
+  // confirmation), keeping its health; the next round's loadout takes up what is left, or ends the
+  // session when nothing is.
+  Progress RunAway(const std::string& why) {
+    if (!_runningAway) {
+      _runningAway = true;
+      engine::Log::Info("[KeenPlayer] " + why + ": the player runs away");
+    }
+    if (ui::UiDriver::CanPress(kConfirmRunAway)) {
+      ui::UiDriver::Press(kConfirmRunAway);
+      return Waiting("the player runs away");
+    }
+    if (ui::UiDriver::CanPress(kRunAway)) ui::UiDriver::Press(kRunAway);
+    return Waiting("the player runs away");
   }
 
   Progress Finish() {
@@ -457,6 +471,7 @@ class KeenFighter {
   double _steppedAt = -1e9;
   std::set<const game::BaseWeapon*> _unreaching;
   bool _stuck = false;
+  bool _runningAway = false;
 };
 
 }  // namespace

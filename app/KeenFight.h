@@ -10,8 +10,10 @@
 //   - a grenade from the gallery once a fight, when one is equipped;
 //   - of the two guns, the one whose kind the run used in fewer fights first; the other, through its
 //     HUD button, when the one at hand runs dry or cannot reach the alien.
-// With nothing left that can harm the alien for two minutes it ends the session there, as passed,
-// saying so. Without AR (the phone's lean walks the player) it steps towards an alien out of reach.
+// With nothing at hand that can harm the alien (for two minutes, or every gun dry) it runs away
+// through the HUD's run-away button; the next round's loadout takes up what is left, or ends the
+// session when nothing is. Without AR (the phone's lean walks the player) it steps towards an
+// alien out of reach.
 #include <map>
 #include <string>
 

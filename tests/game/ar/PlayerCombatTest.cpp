@@ -94,6 +94,24 @@ TEST_F(FightSceneTest, SwipesRaiseAndLowerTheShieldAndTheRunAwayPageOnlyCloses) 
   EXPECT_TRUE(player.IsShieldUp());
 }
 
+TEST_F(FightSceneTest, ABrokenShieldDoesNotGoUpAndTheGunsStayUsable) {
+  StartFight();
+  auto& player = *fight->Player();
+  player.Block();
+  auto shield = player.Shield();
+  ASSERT_TRUE(shield);
+  shield->CalculateMitigatedDamage(10000.0f);
+  ASSERT_TRUE(shield->IsBroken());
+  EXPECT_FALSE(player.IsShieldUp()) << "the break lowered it";
+  fight->OnSwipe(Swipe::Right);
+  EXPECT_FALSE(player.IsShieldUp()) << "a broken shield is not raised";
+  EXPECT_TRUE(player.CanDoWeaponAction());
+  engine->RunFor(1);  // the HUD takes the broken shield away
+  fight->OnSwipe(Swipe::Right);
+  EXPECT_FALSE(player.IsShieldUp());
+  EXPECT_TRUE(player.CanDoWeaponAction());
+}
+
 TEST_F(FightSceneTest, ATapShootsButNotWithTheShieldUpNorAfterTheEnd) {
   Mirror().Inventory->InitializeInventory({{"cat-ammo_small-bore", 10}});
   StartFight();

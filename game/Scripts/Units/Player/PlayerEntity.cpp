@@ -267,7 +267,8 @@ void PlayerEntity::ShootChargeable(bool buttonState) {
 }
 
 void PlayerEntity::Block() {
-  if (!_shield || !BlockingEnabled || _isUsingChargeable || _isShieldUp) return;
+  // A broken shield does not go up: held "up" with nothing to lower, no weapon could be used again.
+  if (!_shield || _shield->IsBroken() || !BlockingEnabled || _isUsingChargeable || _isShieldUp) return;
   _isShieldUp = true;
   StopParry();
   _parryRoutine = StartCoroutine(ParryWindow());
