@@ -10,7 +10,7 @@
 #include "KeenChoices.h"
 #include "KeenFight.h"
 #include "WidgetPath.h"
-#include "Scripts/AR/ItemInstanceRecord.h"
+#include "Scripts/Core/Data/Fight/ItemInstanceRecord.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Scriptables/Items/ChargeableItem.h"
 #include "Scripts/Scriptables/Items/MeleeItem.h"

@@ -21,7 +21,7 @@
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Map/MapSceneManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"
-#include "Scripts/UI/CombatHUD/CombatHud.h"
+#include "Scripts/AR/CombatHUD/CombatHud.h"
 #include "Scripts/UI/Inventory/InventoryScreen.h"
 #include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Units/Player/PlayerEntity.h"

@@ -6,6 +6,7 @@
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
 #include "Scripts/Core/Events/MapEvents.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Core/TypeName.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LoadSceneManager.h"
@@ -13,7 +14,6 @@
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Misc/Helper.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"
 #include "Scripts/Units/Weapons/ChargeableGun.h"
 #include "Scripts/Units/Weapons/ThrowableGun.h"
@@ -43,7 +43,7 @@ bool IsExactly(const engine::Ref<BaseWeapon>& weapon, const char* className) {
 }
 
 bool CombatTutorialPlaying() {
-  const TutorialManager* tutorials = TutorialManager::Exist() ? TutorialManager::Instance() : nullptr;
+  const Tutorials* tutorials = Tutorials::Live();
   return tutorials && tutorials->IsTutorialPlaying(TutorialID::Combat);
 }
 
@@ -125,7 +125,8 @@ void ARFightController::SpawnAlien(glm::vec3 spawnPoint) {
   const auto choice = ChooseAlien(tutorial);
   if (!choice || !InstantiateAlien(*choice, spawnPoint)) return;
   _tutorialFight = tutorial;
-  if (tutorial && TutorialManager::Exist()) TutorialManager::Instance()->InstantiateTutorial(TutorialID::Combat, false);
+  Tutorials* tutorials = Tutorials::Live();
+  if (tutorial && tutorials) tutorials->InstantiateTutorial(TutorialID::Combat, false);
   if (!_fightHasStarted) GivePlayerWeapons();
   StartFight();
   if (_gameStateTracker) _gameStateTracker->SetUpGameStateTracker(_player);
@@ -138,7 +139,7 @@ void ARFightController::SpawnAlien(glm::vec3 spawnPoint) {
 // A combat tutorial that cannot be made (no template) is no tutorial fight: its alien would be reported
 // as an ordinary fight the backend never chose, and refused.
 bool ARFightController::UsesTutorialAlien() const {
-  const TutorialManager* tutorials = TutorialManager::Exist() ? TutorialManager::Instance() : nullptr;
+  const Tutorials* tutorials = Tutorials::Live();
   return tutorials && tutorials->TutorialsEnabled() && tutorials->HasTutorial(TutorialID::Combat) &&
          !tutorials->HasTutorialBeenPlayed(TutorialID::Combat);
 }

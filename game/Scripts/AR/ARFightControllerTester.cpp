@@ -3,9 +3,9 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "Scripts/AR/CombatHUD/CombatHud.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
-#include "Scripts/UI/CombatHUD/CombatHud.h"
 #include "Scripts/UI/TestScene/TestToolsEnvironment.h"
 #include "Scripts/Units/Alien/States/IdleState.h"
 #include "Scripts/Units/Weapons/ChargeableGun.h"

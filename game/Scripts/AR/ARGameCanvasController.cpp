@@ -11,9 +11,9 @@
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Core/Timers/TimerDisplay.h"
 #include "Scripts/Core/Timers/TimerManager.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Manager/XRManager.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/Extentions/Widgets/UISmoothProgressBar.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
 #include "engine/Find.h"
@@ -128,7 +128,7 @@ void ARGameCanvasController::SetPage(Page page, std::vector<Page> shown) {
 }
 
 bool ARGameCanvasController::IsScanningTutorialPlaying() const {
-  const auto* tutorials = TutorialManager::Instance();
+  const Tutorials* tutorials = Tutorials::Live();
   return tutorials && tutorials->IsTutorialPlaying(TutorialID::Scanning);
 }
 

@@ -10,10 +10,10 @@
 
 #include <glm/glm.hpp>
 
+#include "Scripts/AR/CombatHUD/CombatHud.h"
 #include "Scripts/AR/EndPageType.h"
 #include "Scripts/AR/GameCanvasPageNumber.h"
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
-#include "Scripts/UI/CombatHUD/CombatHud.h"
 #include "engine/Component.h"
 #include "engine/Template.h"
 #include "ui/Button.h"

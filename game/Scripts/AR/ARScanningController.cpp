@@ -9,8 +9,8 @@
 #include "Scripts/AR/ARSpawnPlacer.h"
 #include "Scripts/AR/ARSpawnPoint.h"
 #include "Scripts/AR/FightMode.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Input/PlayerInputManager.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/Extentions/Widgets/UISmoothProgressBar.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
 #include "device/PermissionNames.h"
@@ -55,7 +55,7 @@ void ARScanningController::Start() { Init(); }
 void ARScanningController::Init() {
   const bool usesAR = FightMode::UsesAR();
   if (usesAR) CheckCameraAccess();
-  auto* tutorials = TutorialManager::Instance();
+  const Tutorials* tutorials = Tutorials::Live();
   // A tutorial without a template can never be played: scanning then goes on as for a player who played it.
   if (usesAR && tutorials && tutorials->TutorialsEnabled() && tutorials->HasTutorial(TutorialID::Scanning) &&
       !tutorials->HasTutorialBeenPlayed(TutorialID::Scanning)) {
@@ -81,7 +81,7 @@ void ARScanningController::CheckCameraAccess() {
 
 void ARScanningController::StartCombatTutorial() {
   if (_planeManager) _planeManager->SetEnabled(false);
-  if (auto* tutorials = TutorialManager::Instance()) tutorials->InstantiateTutorial(TutorialID::Scanning, false);
+  if (Tutorials* tutorials = Tutorials::Live()) tutorials->InstantiateTutorial(TutorialID::Scanning, false);
 }
 
 void ARScanningController::InCombatTutorialContinue() {

@@ -1,11 +1,11 @@
 #include "Scripts/AR/ARSpawnPoint.h"
 
 #include "Scripts/AR/ARSpawnTriggerArea.h"
-#include "Scripts/AR/FightLayers.h"
 #include "Scripts/AR/FightMode.h"
 #include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
 #include "Scripts/Misc/Helper.h"
 #include "Scripts/Units/Feedback/SpawnBeconFeedBackController.h"
+#include "Scripts/Units/FightLayers.h"
 #include "engine/Find.h"
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"

@@ -4,11 +4,11 @@
 
 #include "Scripts/AR/ARGameCanvasController.h"
 #include "Scripts/AR/ARScanningController.h"
+#include "Scripts/AR/CombatHUD/CombatHudTemplate.h"
 #include "Scripts/AR/DestroyedItemPopup.h"
 #include "Scripts/AR/EndScreenPage.h"
 #include "Scripts/AR/ScanEffectController.h"
 #include "Scripts/Core/Timers/TimerDisplay.h"
-#include "Scripts/UI/CombatHUD/CombatHudTemplate.h"
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/UI/Extentions/Widgets/UISmoothProgressBar.h"
 #include "Scripts/UI/Popups/PopupTemplates.h"

@@ -4,7 +4,7 @@
 #include "Scripts/AR/ARFightControllerTester.h"
 #include "Scripts/AR/FightLog.h"
 #include "Scripts/AR/ARGameCanvasController.h"
-#include "Scripts/AR/FightLayers.h"
+#include "Scripts/Units/FightLayers.h"
 #include "Scripts/AR/ARPlaneFinder.h"
 #include "Scripts/AR/ARToggler.h"
 #include "Scripts/AR/FightScanningSetup.h"

@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "Scripts/AR/ARFightController.h"
-#include "Scripts/AR/FightLayers.h"
+#include "Scripts/AR/CombatHUD/CombatHudTemplate.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/TypeName.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
 #include "Scripts/Scriptables/Items/ShieldItem.h"
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
-#include "Scripts/UI/CombatHUD/CombatHudTemplate.h"
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Alien/AlienTemplateParts.h"
 #include "Scripts/Units/Animation/WebAnimation.h"
+#include "Scripts/Units/FightLayers.h"
 #include "Scripts/Units/Shields/BaseShield.h"
 #include "Scripts/Units/Weapons/BaseAoeWeapon.h"
 #include "Scripts/Units/Weapons/Bullet.h"

@@ -1,7 +1,7 @@
 #include "Scripts/AR/NonARScene.h"
 
 #include "Scripts/AR/ARSpawnPlacer.h"
-#include "Scripts/AR/FightLayers.h"
+#include "Scripts/Units/FightLayers.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "engine/Json.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 // the potions and throwables used, and the guns and shields used. Part of the fight's end report.
 #include <vector>
 
-#include "Scripts/AR/ItemInstanceRecord.h"
+#include "Scripts/Core/Data/Fight/ItemInstanceRecord.h"
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
 #include "Scripts/Core/Data/Json/JsonRecord.h"
 

@@ -5,6 +5,7 @@
 #include "Scripts/AR/NonARScene.h"
 #include "Scripts/Boot/BootLoader.h"
 #include "Scripts/Boot/MapScene.h"
+#include "Scripts/Boot/TestScene.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Manager/FirebaseManager.h"
@@ -16,7 +17,6 @@
 #include "Scripts/Tutorial/Templates/MapTutorialTemplates.h"
 #include "Scripts/UI/Loading/LoadingScene.h"
 #include "Scripts/UI/Menus/MainMenu/MenuScene.h"
-#include "Scripts/UI/TestScene/TestScene.h"
 #include "Scripts/UI/TestScene/TestToolsEnvironment.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Manager/XRManager.h"
-#include "Scripts/UI/Loading/LoadingScreenUIController.h"
 
 namespace game {
 
@@ -60,7 +59,7 @@ engine::Routine LoadSceneManager::LoadingTimeout() {
     _elapsedTimeSinceLoadingStart += static_cast<float>(engine::Time::unscaledDeltaTime());
     co_await engine::NextFrame{};
   }
-  LoadingScreenUIController::Instance()->UpdateStatusToTimeout();
+  OnLoadingTimeoutShown.Invoke();
   co_await engine::WaitForSecondsRealtime{4};
   auto unload = UnloadLoadingScene(false);
   co_await unload;

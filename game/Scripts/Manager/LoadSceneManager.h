@@ -16,6 +16,9 @@ class LoadSceneManager : public MonoSingleton<LoadSceneManager> {
  public:
   SceneLoader::Scenes _sceneAfterLoading = SceneLoader::Scenes::BootScene;
   engine::Event<> OnLoadingTimeout;
+  // Raised when the way to the map has taken too long, four seconds before the loading scene goes
+  // and OnLoadingTimeout: the loading screen shows its time-out text.
+  engine::Event<> OnLoadingTimeoutShown;
   float _maxLoadTimeBeforeTimeout = 120.0f;
   float _elapsedTimeSinceLoadingStart = 0.0f;
   // Set by the fight's movement without AR once its set-up has finished.

@@ -1,7 +1,7 @@
 #include "Scripts/Manager/ScreenManager.h"
 
 #include "Scripts/Core/Events/DataEvents.h"
-#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "ui/UiObject.h"
 
 namespace game {
@@ -210,7 +210,7 @@ void ScreenManager::OnRewardScreenClosed() {
 }
 
 void ScreenManager::StartMapTutorialIfDue() {
-  TutorialManager* tutorials = TutorialManager::Instance();
+  Tutorials* tutorials = Tutorials::Live();
   if (!tutorials || !tutorials->TutorialsEnabled()) return;
   if (tutorials->HasTutorialBeenPlayed(TutorialID::OnMap)) return;
   tutorials->InstantiateTutorial(TutorialID::OnMap, false);

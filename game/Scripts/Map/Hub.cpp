@@ -5,10 +5,10 @@
 
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Timers/TimerManager.h"
+#include "Scripts/Map/HubBeamBillboard.h"
+#include "Scripts/Map/HubBillboard.h"
 #include "Scripts/Map/MapVisualChanger.h"
 #include "Scripts/Misc/MapUtils.h"
-#include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
-#include "Scripts/UI/MapUI/Hub/HubBillboard.h"
 
 namespace game {
 

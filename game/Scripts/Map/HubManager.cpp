@@ -5,10 +5,10 @@
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Timers/TimerManager.h"
+#include "Scripts/Core/Tutorials/FirstTutorials.h"
 #include "Scripts/Manager/FirebaseManager.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/ScreenManager.h"
-#include "Scripts/Tutorial/FirstTutorials.h"
 
 namespace game {
 

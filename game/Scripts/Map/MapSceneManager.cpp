@@ -5,6 +5,7 @@
 
 #include "Scripts/Core/Data/Hubs/MapUpdateInfo.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Core/Utils/TimeUtils.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LoadSceneManager.h"
@@ -12,7 +13,6 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Map/Spaceship.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -257,7 +257,7 @@ engine::Routine MapSceneManager::RetryMapUpdate(double seconds) {
 
 void MapSceneManager::TryPlayTutorials() {
   _tutorialMode = false;
-  auto* tutorials = TutorialManager::Instance();
+  Tutorials* tutorials = Tutorials::Live();
   if (!tutorials || !tutorials->TutorialsEnabled()) return;
   // A tutorial that could not be made (its template is missing) holds nothing back.
   if (!tutorials->HasTutorialBeenPlayed(TutorialID::StarterPack)) {
@@ -278,7 +278,7 @@ void MapSceneManager::OnStarterPackTutorialEnd(TutorialID id) {
 
 engine::Routine MapSceneManager::PlayStarterPackTutorial() {
   co_await engine::NextFrame{};
-  TutorialManager::Instance()->InstantiateTutorial(TutorialID::FirstEquipScreen, false);
+  if (Tutorials* tutorials = Tutorials::Live()) tutorials->InstantiateTutorial(TutorialID::FirstEquipScreen, false);
 }
 
 // ---- fights ----

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Scripts/Core/Tutorials/FirstTutorials.h"
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/InRangeChecker.h"
 #include "Scripts/Map/Spaceship.h"
-#include "Scripts/Tutorial/FirstTutorials.h"
 #include "physics/Physics.h"
 
 namespace game {

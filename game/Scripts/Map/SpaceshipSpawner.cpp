@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Core/Tutorials/FirstTutorials.h"
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/MapPlayerController.h"
-#include "Scripts/Tutorial/FirstTutorials.h"
 #include "physics/Physics.h"
 
 namespace game {

@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
-#include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Tutorial/TutorialPlayer.h"
 
 namespace game {
-
-bool TutorialManager::HasTutorialBeenPlayed(TutorialID tutorialId) const {
-  const LocalDataStorage* storage = LocalDataStorage::Instance();
-  if (!storage || !storage->ServerData) return false;
-  const auto& played = storage->ServerData->Player.TutorialsPlayed();
-  return played && std::find(played->begin(), played->end(), tutorialId) != played->end();
-}
 
 bool TutorialManager::HasTutorial(TutorialID tutorialId) const {
   return std::any_of(TutorialList.begin(), TutorialList.end(),
@@ -23,6 +15,8 @@ bool TutorialManager::HasTutorial(TutorialID tutorialId) const {
 bool TutorialManager::IsTutorialPlaying(TutorialID tutorialId) const {
   return _currentTutorial && _currentTutorial->TutorialID == tutorialId;
 }
+
+bool TutorialManager::IsAnyTutorialPlaying() const { return static_cast<bool>(_currentTutorial); }
 
 void TutorialManager::InstantiateTutorial(TutorialID tutorialId, bool allowMultipleTutorialsAtOnce) {
   if (_currentTutorial && !allowMultipleTutorialsAtOnce) {

@@ -2,9 +2,9 @@
 // they write into it, and the typed values they refuse with a red line and no change.
 #include "FightSceneFixture.h"
 #include "Scripts/AR/ARFightControllerTester.h"
+#include "Scripts/Boot/TestScene.h"
 #include "Scripts/Scriptables/Items/MeleeItem.h"
 #include "Scripts/UI/TestScene/StatusLine.h"
-#include "Scripts/UI/TestScene/TestScene.h"
 #include "Scripts/UI/TestScene/TestSceneCanvasController.h"
 #include "ui/Dropdown.h"
 #include "ui/UiDriver.h"

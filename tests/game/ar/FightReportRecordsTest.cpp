@@ -5,8 +5,8 @@
 
 #include "Scripts/AR/ARFightResult.h"
 #include "Scripts/AR/ARSceneStartData.h"
-#include "Scripts/AR/ItemInstanceRecord.h"
 #include "Scripts/AR/PlayerStateRecord.h"
+#include "Scripts/Core/Data/Fight/ItemInstanceRecord.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "helpers/EngineTest.h"
 

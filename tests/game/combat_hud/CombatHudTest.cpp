@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Scripts/AR/ARFightController.h"
+#include "Scripts/AR/CombatHUD/CombatHudTemplate.h"
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Scriptables/Items/ChargeableItem.h"
 #include "Scripts/Scriptables/Items/MeleeItem.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
 #include "Scripts/Tutorial/TutorialManager.h"
-#include "Scripts/UI/CombatHUD/CombatHudTemplate.h"
 #include "Scripts/UI/CombatHUD/UICrosshair.h"
 #include "Scripts/UI/CombatHUD/UIFloatingCombatText.h"
 #include "Scripts/Units/Weapons/ChargeableGun.h"

@@ -5,7 +5,7 @@
 #include "Scripts/Scriptables/PrefabDatabase.h"
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
 #include "Scripts/Scriptables/Items/WeaponItem.h"
-#include "Scripts/UI/TestScene/TestScene.h"
+#include "Scripts/Boot/TestScene.h"
 #include "Scripts/UI/TestScene/TestSceneLayout.h"
 #include "ShippedContent.h"
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "Scripts/AR/FightLayers.h"
 #include "Scripts/AR/PlayerMovement.h"
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Manager/LoadSceneManager.h"
+#include "Scripts/Units/FightLayers.h"
 #include "device/Device.h"
 #include "engine/Camera.h"
 #include "helpers/EngineTest.h"

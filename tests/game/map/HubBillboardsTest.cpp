@@ -2,8 +2,8 @@
 // countdown and the aliens left, turned to the camera) and its beam (seen from afar).
 #include "Scripts/Boot/MapScene.h"
 #include "Scripts/Map/Hub.h"
-#include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
-#include "Scripts/UI/MapUI/Hub/HubBillboard.h"
+#include "Scripts/Map/HubBeamBillboard.h"
+#include "Scripts/Map/HubBillboard.h"
 #include "helpers/EngineTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // (or fight) scene, for a signed-in player whose cloud functions are test doubles.
 #include <string>
 
+#include "Scripts/Boot/TestScene.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
 #include "Scripts/UI/TestScene/StatusLine.h"
-#include "Scripts/UI/TestScene/TestScene.h"
 #include "Scripts/UI/TestScene/TestSceneCanvasController.h"
 #include "game/backend_manager/FunctionsFixture.h"
 #include "ui/UiDriver.h"

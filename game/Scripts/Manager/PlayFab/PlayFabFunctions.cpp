@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "Scripts/AR/ARFightStartData.h"
+#include "Scripts/Core/Data/Fight/ARFightStartData.h"
 #include "Scripts/Core/Data/Json/JsonCodec.h"
 #include "Scripts/Core/Data/Json/JsonText.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"

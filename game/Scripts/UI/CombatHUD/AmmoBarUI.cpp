@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Misc/CustomClassExtensions.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
 
@@ -73,7 +73,7 @@ void AmmoBarUI::OnUpdateBar(const engine::Ref<BaseWeapon>& weaponUsed, bool shoo
   const AmmoBarGunRecord& record = found->second;
   const auto& gun = static_cast<const ProjectileGun&>(*weaponUsed);
   int value;
-  if (TutorialManager::Instance()->HasTutorialBeenPlayed(TutorialID::Combat)) {
+  if (Tutorials::Played(TutorialID::Combat)) {
     value = AmmoInInventory(gun);
   } else {
     // The first fight spends nothing from the inventory: the bar counts down from it once and stops

@@ -1,6 +1,15 @@
 #include "Scripts/UI/Loading/LoadingScreenUIController.h"
 
+#include "Scripts/Manager/LoadSceneManager.h"
+
 namespace game {
+
+// The scene manager that loads this scene is there before it; none is made for it.
+void LoadingScreenUIController::OnEnable() {
+  if (LoadSceneManager::Exist())
+    ListenWhileEnabled(LoadSceneManager::Instance()->OnLoadingTimeoutShown.Subscribe(
+        this, &LoadingScreenUIController::UpdateStatusToTimeout));
+}
 
 void LoadingScreenUIController::UpdateStatusToTimeout() {
   const auto text = TimeoutTexts.GetString(0);

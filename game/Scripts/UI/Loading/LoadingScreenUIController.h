@@ -1,5 +1,6 @@
 #pragma once
-// The loading scene's singleton: it shows the time-out text when the way to the map takes too long.
+// The loading scene's singleton: it shows the time-out text when the way to the map takes too long
+// (LoadSceneManager::OnLoadingTimeoutShown).
 #include "Scripts/Core/MonoSingleton.h"
 #include "Scripts/Scriptables/StringStorage.h"
 #include "ui/Text.h"
@@ -15,6 +16,7 @@ class LoadingScreenUIController : public MonoSingleton<LoadingScreenUIController
 
  protected:
   void Init() override {}
+  void OnEnable() override;
 };
 
 }  // namespace game

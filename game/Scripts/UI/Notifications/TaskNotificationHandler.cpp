@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Utils/TemplateInstance.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Manager/TaskManager.h"
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
-#include "Scripts/UI/Tasks/TemplateInstance.h"
 
 namespace game {
 

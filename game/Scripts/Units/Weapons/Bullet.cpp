@@ -1,7 +1,7 @@
 #include "Scripts/Units/Weapons/Bullet.h"
 
-#include "Scripts/AR/FightLayers.h"
 #include "Scripts/Units/Entity.h"
+#include "Scripts/Units/FightLayers.h"
 #include "Scripts/Units/Weapons/ProjectileHits.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

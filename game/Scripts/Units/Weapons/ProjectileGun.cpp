@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "Scripts/AR/ItemInstanceRecord.h"
+#include "Scripts/Core/Data/Fight/ItemInstanceRecord.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
 
@@ -21,8 +21,7 @@ InventoryHandler* Inventory() {
 
 // Ammunition is spent only once the combat tutorial is behind the player.
 bool SpendsAmmo() {
-  const TutorialManager* tutorials = TutorialManager::Instance();
-  return !tutorials || tutorials->HasTutorialBeenPlayed(TutorialID::Combat);
+  return Tutorials::Played(TutorialID::Combat);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Misc/Bezier.h"
 #include "Scripts/Misc/Vector3Extensions.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Units/Weapons/Grenade.h"
 #include "Scripts/Units/Weapons/Web.h"
 #include "engine/Find.h"
@@ -214,7 +214,8 @@ void ThrowableGun::Throw() {
 }
 
 bool ThrowableGun::HandleAmmoCount() {
-  if (TutorialManager::Exist() && TutorialManager::Instance()->IsTutorialPlaying(TutorialID::Combat)) return true;
+  const Tutorials* tutorials = Tutorials::Live();
+  if (tutorials && tutorials->IsTutorialPlaying(TutorialID::Combat)) return true;
   const auto item = _selectedAmmoPrefab ? ItemOf(_selectedAmmoPrefab->Kind) : std::nullopt;
   if (!item) return true;
   InventoryHandler* inventory = Inventory();

@@ -2,8 +2,8 @@
 
 #include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Manager/ScreenManager.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void UIItemButton::Init(const std::string& friendlyId, bool isSupereffective) {
 }
 
 void UIItemButton::SetCharges(int amount) {
-  if (TutorialManager::Instance()->HasTutorialBeenPlayed(TutorialID::Combat)) {
+  if (Tutorials::Played(TutorialID::Combat)) {
     if (!_chargesText || !_amountImage) return;
     Charges = amount;
     _chargesText->SetText(std::to_string(Charges));

@@ -1,11 +1,11 @@
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 
+#include "Scripts/Core/Utils/TemplateInstance.h"
 #include "Scripts/Map/MapPlayerController.h"
 #include "Scripts/Map/PlayerInteraction.h"
 #include "Scripts/Map/Spaceship.h"
 #include "Scripts/UI/AlienBag/AlienBagScreen.h"
 #include "Scripts/UI/MapUI/PreFight/AlienPreFightPopUp.h"
-#include "Scripts/UI/Tasks/TemplateInstance.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The pop-up that tells of one hub's new state: a coloured header, the message and the state image.
 #include <string>
 
-#include "Scripts/UI/MapUI/Hub/UIInvasionStates.h"
+#include "Scripts/Map/UIInvasionStates.h"
 #include "Scripts/UI/Popups/Popup.h"
 #include "ui/Text.h"
 

@@ -2,9 +2,9 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/MapEvents.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Manager/ScreenManager.h"
-#include "Scripts/Tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -46,8 +46,8 @@ void UIHubScreen::Init(const engine::Ref<Hub>& hub) {
       });
   if (_hubNameText) _hubNameText->SetText(hub->Info.Name);
   SetHubUI(true, *hub, hub->State);
-  TutorialManager* tutorials = TutorialManager::Instance();
-  if (tutorials->TutorialsEnabled() && !tutorials->HasTutorialBeenPlayed(TutorialID::Hub) &&
+  Tutorials* tutorials = Tutorials::Live();
+  if (tutorials && tutorials->TutorialsEnabled() && !tutorials->HasTutorialBeenPlayed(TutorialID::Hub) &&
       hub->State == HubState::Normal)
     tutorials->InstantiateTutorial(TutorialID::Hub, false);
 }
@@ -290,9 +290,8 @@ void UIHubScreen::ShowError(const backend::BackendError& error, float lifetime) 
 }
 
 void UIHubScreen::DestroyTutorialIfPlaying() {
-  if (!TutorialManager::Exist()) return;
-  TutorialManager* tutorials = TutorialManager::Instance();
-  if (tutorials->IsTutorialPlaying(TutorialID::Hub)) tutorials->DestroyCurrentTutorial();
+  Tutorials* tutorials = Tutorials::Live();
+  if (tutorials && tutorials->IsTutorialPlaying(TutorialID::Hub)) tutorials->DestroyCurrentTutorial();
 }
 
 bool UIHubScreen::InDevelopment() const {

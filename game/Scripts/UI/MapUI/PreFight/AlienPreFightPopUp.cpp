@@ -6,10 +6,9 @@
 #include "Scripts/Core/Data/Local/RuntimeSharedVariables.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
 #include "Scripts/Core/Events/MapEvents.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/Spaceship.h"
-#include "Scripts/Tutorial/TutorialManager.h"
-#include "Scripts/Tutorial/TutorialPlayer.h"
 
 namespace game {
 
@@ -69,7 +68,8 @@ void AlienPreFightPopUp::OnDisable() {
 }
 
 bool AlienPreFightPopUp::StartAndCloseAreOurs() {
-  return TutorialManager::Exist() && !TutorialManager::Instance()->CurrentTutorial();
+  const Tutorials* tutorials = Tutorials::Live();
+  return tutorials && !tutorials->IsAnyTutorialPlaying();
 }
 
 void AlienPreFightPopUp::Init(engine::Ref<Spaceship> ship) {

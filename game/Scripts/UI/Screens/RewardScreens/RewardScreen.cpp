@@ -2,9 +2,9 @@
 
 #include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Core/Utils/TemplateInstance.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/UI/Extentions/Widgets/RewardItemSlot.h"
-#include "Scripts/UI/Tasks/TemplateInstance.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "Scripts/UI/CombatHUD/CombatHud.h"
+#include "Scripts/AR/CombatHUD/CombatHud.h"
 
 #include <algorithm>
 #include <typeinfo>

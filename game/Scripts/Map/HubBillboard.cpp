@@ -1,4 +1,4 @@
-#include "Scripts/UI/MapUI/Hub/HubBillboard.h"
+#include "Scripts/Map/HubBillboard.h"
 
 #include <string>
 

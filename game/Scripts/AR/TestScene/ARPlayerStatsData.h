@@ -1,7 +1,7 @@
 #pragma once
 // The player's page of the test canvas during a fight: the player's health, defence and
 // invincibility, and the values of one of the player's weapons, with the fields of its kind only.
-#include "Scripts/UI/TestScene/TestARData.h"
+#include "Scripts/AR/TestScene/TestARData.h"
 #include "ui/Dropdown.h"
 #include "ui/Toggle.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fight page's HUD as the fight scene ships it: the widget tree under the fight canvas, the
 // templates of its weapon, item and floating-number views and of the shield's large bar.
-#include "Scripts/UI/CombatHUD/CombatHud.h"
+#include "Scripts/AR/CombatHUD/CombatHud.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The fight's home page of the test canvas: chooses the bench's alien and weapon templates, and runs
 // the bench's spawn, catch, stun and kill of the alien, the heal and kill of the player, the weapon
 // given and the restart; each of those closes the canvas.
-#include "Scripts/UI/TestScene/TestARData.h"
+#include "Scripts/AR/TestScene/TestARData.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The movement page of the test canvas during a fight: the non-AR movement and look modes.
 #include "Scripts/AR/PlayerMovement.h"
-#include "Scripts/UI/TestScene/TestARData.h"
+#include "Scripts/AR/TestScene/TestARData.h"
 #include "ui/Dropdown.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "Scripts/UI/CombatHUD/CombatHudTemplate.h"
+#include "Scripts/AR/CombatHUD/CombatHudTemplate.h"
 
 #include "Scripts/UI/CombatHUD/UICrosshair.h"
 #include "Scripts/UI/CombatHUD/UIFloatingCombatText.h"

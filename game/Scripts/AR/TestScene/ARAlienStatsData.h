@@ -1,7 +1,7 @@
 #pragma once
 // The alien's page of the test canvas during a fight: its health, defence, weakening point and
 // movement, the scaling of its instance, and the damage and cool-down of one of its attacks.
-#include "Scripts/UI/TestScene/TestARData.h"
+#include "Scripts/AR/TestScene/TestARData.h"
 #include "ui/Dropdown.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "Scripts/UI/TestScene/ARMovementChanger.h"
+#include "Scripts/AR/TestScene/ARMovementChanger.h"
 
 #include <array>
 #include <optional>

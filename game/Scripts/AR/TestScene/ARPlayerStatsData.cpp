@@ -1,4 +1,4 @@
-#include "Scripts/UI/TestScene/ARPlayerStatsData.h"
+#include "Scripts/AR/TestScene/ARPlayerStatsData.h"
 
 #include <typeinfo>
 

@@ -1,4 +1,4 @@
-#include "Scripts/UI/MapUI/Hub/UIInvasionStates.h"
+#include "Scripts/Map/UIInvasionStates.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "Scripts/AR/ItemInstanceRecord.h"
+#include "Scripts/Core/Data/Fight/ItemInstanceRecord.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Scripts/UI/TestScene/TestARData.h"
+#include "Scripts/AR/TestScene/TestARData.h"
 
 #include <charconv>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "Scripts/UI/TestScene/TestScene.h"
+#include "Scripts/Boot/TestScene.h"
 
 #include <functional>
 #include <map>
 
 #include "Scripts/Scriptables/DesignerAsset.h"
 #include "Scripts/UI/Extentions/UiBuilders.h"
-#include "Scripts/UI/TestScene/ARAlienStatsData.h"
-#include "Scripts/UI/TestScene/ARMainData.h"
-#include "Scripts/UI/TestScene/ARMovementChanger.h"
-#include "Scripts/UI/TestScene/ARPlayerStatsData.h"
+#include "Scripts/AR/TestScene/ARAlienStatsData.h"
+#include "Scripts/AR/TestScene/ARMainData.h"
+#include "Scripts/AR/TestScene/ARMovementChanger.h"
+#include "Scripts/AR/TestScene/ARPlayerStatsData.h"
 #include "Scripts/UI/TestScene/TestDirectionPage.h"
 #include "Scripts/UI/TestScene/TestFitnessData.h"
 #include "Scripts/UI/TestScene/TestLevellingData.h"

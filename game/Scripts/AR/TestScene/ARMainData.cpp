@@ -1,4 +1,4 @@
-#include "Scripts/UI/TestScene/ARMainData.h"
+#include "Scripts/AR/TestScene/ARMainData.h"
 
 #include "Scripts/Core/Data/Local/ServerData.h"
 #include "Scripts/UI/TestScene/ToolControls.h"

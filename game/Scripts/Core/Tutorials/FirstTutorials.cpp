@@ -1,11 +1,11 @@
-#include "Scripts/Tutorial/FirstTutorials.h"
+#include "Scripts/Core/Tutorials/FirstTutorials.h"
 
-#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Core/Tutorials/Tutorials.h"
 
 namespace game {
 
 bool FirstTutorialsPending() {
-  TutorialManager* tutorials = TutorialManager::Instance();
+  const Tutorials* tutorials = Tutorials::Live();
   if (!tutorials || !tutorials->TutorialsEnabled()) return false;
   const auto pending = [tutorials](TutorialID id) {
     return tutorials->HasTutorial(id) && !tutorials->HasTutorialBeenPlayed(id);

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "Scripts/Core/Timers/Timer.h"
-#include "Scripts/UI/MapUI/Hub/UIInvasionStates.h"
+#include "Scripts/Map/UIInvasionStates.h"
 #include "engine/All.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"

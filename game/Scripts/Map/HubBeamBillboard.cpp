@@ -1,4 +1,4 @@
-#include "Scripts/UI/MapUI/Hub/HubBeamBillboard.h"
+#include "Scripts/Map/HubBeamBillboard.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Scripts/UI/TestScene/ARAlienStatsData.h"
+#include "Scripts/AR/TestScene/ARAlienStatsData.h"
 
 #include "Scripts/UI/TestScene/ToolControls.h"
 #include "Scripts/Units/Alien/Alien.h"

@@ -1,4 +1,4 @@
-#include "Scripts/AR/ARFightStartData.h"
+#include "Scripts/Core/Data/Fight/ARFightStartData.h"
 
 #include <string>
 
