@@ -6,7 +6,7 @@
 #include "EngineClock.h"
 
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Playfab/PushConnection.h"
+#include "Scripts/Manager/PushConnection.h"
 #include "backend/EmbeddedTransport.h"
 #include "backend/HttpTransport.h"
 #include "backend/PacedTransport.h"

@@ -10,7 +10,7 @@
 #include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Manager/InventoryUpdateSender.h"
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/Map/MapSceneManager.h"
 #include "Scripts/UI/AlienBag/AlienBagGridAdapter.h"
 #include "Scripts/UI/AlienBag/AlienBagScreen.h"

@@ -24,7 +24,7 @@
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/Map/SpaceshipSpawner.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Tutorial/TutorialPlayer.h"

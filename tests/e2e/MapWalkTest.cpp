@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Core/Playfab/PushConnection.h"
+#include "Scripts/Manager/PushConnection.h"
 #include "Scripts/Boot/GameScenes.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Map/HubManager.h"

@@ -10,7 +10,7 @@
 #include "Scripts/Core/TypeName.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LoadSceneManager.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Misc/Helper.h"
 #include "Scripts/Core/Events/GameplayEvents.h"

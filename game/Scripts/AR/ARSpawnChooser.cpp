@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "physics/Physics.h"

@@ -1,7 +1,7 @@
 #include "Scripts/AR/DestroyedItemPopup.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "engine/Find.h"
 

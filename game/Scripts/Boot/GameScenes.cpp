@@ -1,5 +1,7 @@
 #include "Scripts/Boot/GameScenes.h"
 
+#include <memory>
+
 #include "Scripts/AR/Designed/DesignViewScene.h"
 #include "Scripts/AR/FightScene.h"
 #include "Scripts/AR/NonARScene.h"
@@ -7,6 +9,7 @@
 #include "Scripts/Boot/MapScene.h"
 #include "Scripts/Boot/TestScene.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
+#include "Scripts/Fitness/AndroidFitnessDataProvider.h"
 #include "Scripts/Input/PlayerInputManager.h"
 #include "Scripts/Manager/FirebaseManager.h"
 #include "Scripts/Manager/GameManager.h"
@@ -28,6 +31,7 @@ void BuildBootScene(engine::Scene&) {
   auto manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->_gameSettings = LoadDesignerAsset<OrbitsnareSettings>("Settings/OrbitsnareSettings");
   manager->_debugConsole = console;
+  manager->SetFitnessDataProvider(std::make_unique<AndroidFitnessDataProvider>());
 
   // The AR check starts with the game, so that the player's AR choice is known before any fight.
   auto xr = engine::GameObject::Create("XRManager")->AddComponent<XRManager>();

@@ -1,9 +1,9 @@
 #pragma once
 // The phone's fitness provider: steps from the step sensor, calories from the steps and the
 // player's height and weight. Distance comes from the location fixes, not from here.
-#include "Scripts/Fitness/AbstractFitnessDataProvider.h"
 #include "Scripts/Fitness/CaloriesCounterController.h"
 #include "Scripts/Fitness/StepCounterController.h"
+#include "Scripts/Manager/AbstractFitnessDataProvider.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
-#include "Scripts/Fitness/AbstractFitnessDataProvider.h"
+#include "Scripts/Core/Screens/Screens.h"
+#include "Scripts/Manager/AbstractFitnessDataProvider.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Manager/ScreenManager.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -169,8 +169,8 @@ void FitnessDataCounter::OnPlayfabError(const backend::BackendError& error) {
   _countedSinceUpload = true;
   if (_uploadErrorShown) return;
   _uploadErrorShown = true;
-  if (ScreenManager* screens = ScreenManager::Instance())
-    screens->OpenPopUp(ScreenManager::PopUpType::ErrorPopup, "Something went wrong.", true, ERROR_POPUP_SECONDS);
+  if (Screens* screens = Screens::Live())
+    screens->OpenPopUp(Screens::PopUpType::ErrorPopup, "Something went wrong.", true, ERROR_POPUP_SECONDS);
 }
 
 void FitnessDataCounter::BindLocation() {

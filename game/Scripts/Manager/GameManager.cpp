@@ -1,7 +1,5 @@
 #include "Scripts/Manager/GameManager.h"
 
-#include "Scripts/Fitness/AndroidFitnessDataProvider.h"
-
 namespace game {
 
 void GameManager::Init() {
@@ -9,7 +7,6 @@ void GameManager::Init() {
   engine::Application::SetSleepTimeout(engine::Application::kSleepNever);
   engine::Log::Info("GAME MANAGER, init!");
   SetDebugConsole();
-  _fitnessDataProvider = std::make_unique<AndroidFitnessDataProvider>();
 }
 
 void GameManager::SetDebugConsole() {

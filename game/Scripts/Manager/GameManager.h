@@ -6,7 +6,7 @@
 
 #include "Scripts/Core/MonoSingleton.h"
 #include "Scripts/Core/Scenes/SceneLoader.h"
-#include "Scripts/Fitness/AbstractFitnessDataProvider.h"
+#include "Scripts/Manager/AbstractFitnessDataProvider.h"
 #include "Scripts/Scriptables/OrbitsnareSettings.h"
 
 namespace game {
@@ -26,7 +26,7 @@ class GameManager : public MonoSingleton<GameManager> {
   engine::Event<SceneLoader::Scenes, bool> ToggleObjectsEvent;
 
   void ToggleObjects(SceneLoader::Scenes scene, bool state);
-  // The phone's steps and calories, made in Init; none before.
+  // The phone's steps and calories, given by the boot scene as it makes the manager; none before.
   AbstractFitnessDataProvider* FitnessDataProvider() const { return _fitnessDataProvider.get(); }
   // Replaces the provider (a test stands in its own).
   void SetFitnessDataProvider(std::unique_ptr<AbstractFitnessDataProvider> provider) {

@@ -1,11 +1,11 @@
 // The backend manager's start-up, quit and session end, and its operations forwarded to the part
 // that does each: sign-in and account (PlayFabSignIn), the download (PlayFabDownload), the cloud
 // functions (PlayFabFunctions).
+#include "Scripts/Core/Screens/Screens.h"
 #include "Scripts/Manager/PlayFabManager.h"
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Playfab/BackendConnection.h"
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scriptables/DesignerAsset.h"
 
 namespace game {
@@ -112,7 +112,7 @@ void PlayFabManager::EndSession() {
   _functions.EndSession();
   _download.ClearLoginState();
   _serverResultParser.ResetSaveTimes();
-  if (ScreenManager::Exist()) ScreenManager::Instance()->ClearPendingScreens();
+  if (Screens* screens = Screens::Live()) screens->ClearPendingScreens();
   BackendConnection::Client().ForgetAllCredentials();
 }
 

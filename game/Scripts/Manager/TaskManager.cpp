@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Player/TaskRewardAliens.h"
 #include "Scripts/Core/Events/DataEvents.h"
 #include "Scripts/Core/Utils/TemplateInstance.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/UI/Tasks/UITaskRewardSlot.h"
 #include "engine/Log.h"

@@ -4,11 +4,11 @@
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/MapEvents.h"
+#include "Scripts/Core/Screens/Screens.h"
 #include "Scripts/Core/Timers/TimerManager.h"
 #include "Scripts/Core/Tutorials/FirstTutorials.h"
 #include "Scripts/Manager/FirebaseManager.h"
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Manager/ScreenManager.h"
 
 namespace game {
 
@@ -212,14 +212,18 @@ void HubManager::CheckForInvasionReward(const std::string& hubID) {
     if (entry.HubId != hubID) continue;
     engine::Log::Info("INVASIONS [HubManager] Getting invasion reward for hub " + hubID);
     PlayFabManager::Instance()->GetInvasionReward(
-        hubID, [] { ScreenManager::Instance()->HidePopUp(ScreenManager::PopUpType::Loading); },
+        hubID,
+        [] {
+          if (Screens* screens = Screens::Live()) screens->HidePopUp(Screens::PopUpType::Loading);
+        },
         [](const backend::BackendError& error) {
           engine::Log::Error("[HubManager] - " + error.ErrorMessage);
-          auto* screens = ScreenManager::Instance();
-          screens->HidePopUp(ScreenManager::PopUpType::Loading);
-          screens->OpenPopUp(ScreenManager::PopUpType::ErrorPopup, "Something went wrong.", true, kRewardErrorLifetime);
+          Screens* screens = Screens::Live();
+          if (!screens) return;
+          screens->HidePopUp(Screens::PopUpType::Loading);
+          screens->OpenPopUp(Screens::PopUpType::ErrorPopup, "Something went wrong.", true, kRewardErrorLifetime);
         });
-    ScreenManager::Instance()->OpenPopUp(ScreenManager::PopUpType::Loading, std::nullopt);
+    if (Screens* screens = Screens::Live()) screens->OpenPopUp(Screens::PopUpType::Loading, std::nullopt);
     return;
   }
 }

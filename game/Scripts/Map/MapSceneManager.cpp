@@ -5,12 +5,12 @@
 
 #include "Scripts/Core/Data/Hubs/MapUpdateInfo.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
+#include "Scripts/Core/Screens/Screens.h"
 #include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Core/Utils/TimeUtils.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LoadSceneManager.h"
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Map/Spaceship.h"
 
@@ -63,7 +63,8 @@ void MapSceneManager::Start() {
 void MapSceneManager::OnEnable() {
   StartGPSCheck();
   ListenWhileEnabled(GameplayEvents::OnFightStart().Subscribe(this, &MapSceneManager::OnTransitionStart));
-  ListenWhileEnabled(ScreenManager::Instance()->OnLevelUpStart.Subscribe(this, &MapSceneManager::OnLevelUpStart));
+  if (Screens* screens = Screens::Live())
+    ListenWhileEnabled(screens->OnLevelUpStart.Subscribe(this, &MapSceneManager::OnLevelUpStart));
   if (_mapInitialized) {
     TryPlayTutorials();
     if (!_tutorialMode) {
@@ -225,9 +226,10 @@ void MapSceneManager::OnServerMapUpdateDone(const OnMapUpdateResponse& result, i
 void MapSceneManager::OnServerMapUpdateError(const backend::BackendError& error, int generation) {
   engine::Log::Error("[MapSceneManager] - " + error.ErrorMessage);
   const bool outageBegins = _retryInterval == 0.0;
-  if (outageBegins)
-    ScreenManager::Instance()->OpenPopUp(ScreenManager::PopUpType::ErrorPopup, "Something went wrong.", true,
-                                         static_cast<float>(ERROR_POPUP_LIFETIME));
+  Screens* screens = Screens::Live();
+  if (outageBegins && screens)
+    screens->OpenPopUp(Screens::PopUpType::ErrorPopup, "Something went wrong.", true,
+                       static_cast<float>(ERROR_POPUP_LIFETIME));
   CheckMapInitialized();
   if (generation != _updateGeneration || !isActiveAndEnabled()) return;
   _retryInterval = outageBegins ? _retryFirstInterval : std::min(_retryInterval * 2.0, _retryMaxInterval);
@@ -336,9 +338,10 @@ engine::Routine MapSceneManager::LocationEnabledCheck() {
 }
 
 void MapSceneManager::TryToShowErrorPopup(maptiles::LocationServiceStatus status) {
-  auto* screens = ScreenManager::Instance();
+  Screens* screens = Screens::Live();
+  if (!screens) return;
   const auto show = [&](const char* text) {
-    screens->OpenPopUp(ScreenManager::PopUpType::ErrorPopup, std::string(text));
+    screens->OpenPopUp(Screens::PopUpType::ErrorPopup, std::string(text));
     _locationPopupText = text;
   };
   switch (status) {
@@ -354,10 +357,9 @@ void MapSceneManager::TryToShowErrorPopup(maptiles::LocationServiceStatus status
       return;
     case maptiles::LocationServiceStatus::Running: {
       // Only the pop-up this check opened: an error shown since by others stays.
-      const auto& popup = screens->ErrorPopUp();
-      if (_locationPopupText && screens->IsPopupOpened(ScreenManager::PopUpType::ErrorPopup) && popup &&
-          popup->Text() == *_locationPopupText)
-        screens->HidePopUp(ScreenManager::PopUpType::ErrorPopup);
+      if (_locationPopupText && screens->IsPopupOpened(Screens::PopUpType::ErrorPopup) &&
+          screens->ErrorPopUpText() == *_locationPopupText)
+        screens->HidePopUp(Screens::PopUpType::ErrorPopup);
       _locationPopupText.reset();
       return;
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Tutorial/TutorialPlayer.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 // Icons by key, catalog type and size, from the seven designer storages.
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 
 #include <optional>
 #include <string>

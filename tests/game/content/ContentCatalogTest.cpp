@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Utils/PlayFabUtils.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Scriptables/DesignerAsset.h"
 #include "Scripts/Scriptables/Items/AmmoItem.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Scripts/Core/Events/GameplayEvents.h"
-#include "Scripts/Fitness/AbstractFitnessDataProvider.h"
 #include "Scripts/Fitness/FitnessDataCounter.h"
+#include "Scripts/Manager/AbstractFitnessDataProvider.h"
 #include "Scripts/Manager/GameManager.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "game/backend_manager/FunctionsFixture.h"
 #include "game/backend_manager/SentCalls.h"
 

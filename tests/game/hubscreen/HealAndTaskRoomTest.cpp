@@ -3,10 +3,10 @@
 // templates lay them out, against the embedded service.
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/UI/MapUI/Hub/HubRoomTemplates.h"
 #include "Scripts/UI/MapUI/Hub/UIHealRoom.h"
 #include "Scripts/UI/MapUI/Hub/UITaskRoom.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "game/backend_manager/FunctionsFixture.h"
 #include "game/backend_manager/SentCalls.h"
 

@@ -4,10 +4,10 @@
 
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Timers/TimerManager.h"
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 #include "Scripts/UI/MapUI/Hub/UIHubScreen.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "game/backend_manager/FunctionsFixture.h"
 #include "game/backend_manager/SentCalls.h"
 #include "ui/UiObject.h"

@@ -1,7 +1,7 @@
 // Deleting from the transfer screen (a single item and part of a stack, its success and an
 // injected failure) and using a potion, each through the backend.
 #include "ItemScreensFixture.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/UI/ItemInfo/ItemPotionsScreen.h"
 #include "Scripts/UI/Popups/SimplePopup.h"
 #include "Scripts/UI/ItemInfo/TransferScreen.h"

@@ -10,7 +10,7 @@
 #include "Scripts/Core/Playfab/PlayfabAuthenticator.h"
 #include "Scripts/Map/HubManager.h"
 #include "Scripts/Map/MapSceneManager.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "device/PermissionNames.h"
 #include "game/backend_manager/ManagerFixture.h"
@@ -50,6 +50,7 @@ class MapTest : public ManagerTest {
     ASSERT_TRUE(Until([&] { return out.done(); }));
     ASSERT_EQ(out.successes, 1);
     game::TutorialManager::Instance()->SetTutorialsEnabled(false);
+    game::ScreenManager::Instance();  // made by the first scene's canvas, before the map as in the game
     Answer(game::PlayFabManager::FUNC_MAP_UPDATE, [this](server::CloudFunctionContext& ctx) -> std::optional<nlohmann::json> {
       ++mapUpdates;
       parameters.push_back(ctx.Parameter());

@@ -4,10 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Core/Scenes/SceneLoader.h"
-#include "Scripts/Fitness/AbstractFitnessDataProvider.h"
 #include "Scripts/Input/PlayerInputManager.h"
+#include "Scripts/Manager/AbstractFitnessDataProvider.h"
 #include "Scripts/Manager/GameManager.h"
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/UI/Extentions/Widgets/RewardItemSlot.h"
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 #include "Scripts/UI/MapUI/Menus/CustomDropDownMenu.h"
@@ -16,6 +15,7 @@
 #include "Scripts/UI/MapUI/Menus/MenuSelectionScreen.h"
 #include "Scripts/UI/MapUI/Menus/SoundSettingsScreen.h"
 #include "Scripts/UI/Screens/RewardScreens/RewardScreenTemplates.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "game/backend_manager/FunctionsFixture.h"
 #include "game/backend_manager/SentCalls.h"
 #include "ui/UiObject.h"

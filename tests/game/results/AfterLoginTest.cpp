@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "game/results/ResultTest.h"
 
 namespace {

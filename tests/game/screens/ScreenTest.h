@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Scripts/Core/Scenes/SceneLoader.h"
-#include "Scripts/Manager/ScreenManager.h"
-#include "Scripts/Manager/ScreenManagerCanvasSubscriber.h"
 #include "Scripts/Manager/SoundManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManagerCanvasSubscriber.h"
 #include "helpers/EngineTest.h"
 #include "ui/Button.h"
 #include "ui/Image.h"

@@ -3,10 +3,10 @@
 // canvas opening the list.
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/TaskManager.h"
 #include "Scripts/UI/MapUI/Canvas/InGameCanvasController.h"
 #include "Scripts/UI/Notifications/TaskNotificationHandler.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/UI/Tasks/TaskTemplates.h"
 #include "Scripts/UI/Tasks/TasksScreen.h"
 #include "Scripts/UI/Tasks/UITaskRewardSlot.h"

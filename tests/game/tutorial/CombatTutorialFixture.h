@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
 #include "Scripts/Tutorial/TutorialAction.h"
 #include "Scripts/Tutorial/TutorialManager.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Tutorial/TutorialActionClick.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/Tutorial/TutorialPlayer.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "game/backend_manager/FunctionsFixture.h"
 #include "game/backend_manager/SentCalls.h"
 #include "game/tutorial/StubTutorial.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/ServerData.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Units/Alien/Alien.h"
 #include "Scripts/Units/Player/PlayerEntity.h"
 #include "Scripts/Units/Weapons/BaseWeapon.h"

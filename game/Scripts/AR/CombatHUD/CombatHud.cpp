@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "Scripts/AR/ARFightController.h"
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Scriptables/Items/PotionItem.h"
 #include "Scripts/Scriptables/Items/ThrowableItem.h"
 #include "Scripts/UI/CombatHUD/CombatNumberText.h"

@@ -3,23 +3,9 @@
 #include <algorithm>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RunState.h"
+#include "Scripts/Core/LiveAnswer.h"
 
 namespace game {
-
-namespace {
-
-// The answering manager, as a checked reference to its component so that a gone one answers no more.
-struct Answerer {
-  engine::Ref<engine::Component> owner;
-  Tutorials* tutorials = nullptr;
-};
-
-Answerer& Current() { return engine::RunState<Answerer>(); }
-
-}  // namespace
 
 bool Tutorials::Played(TutorialID tutorialId) {
   const LocalDataStorage* storage = LocalDataStorage::Instance();
@@ -28,13 +14,8 @@ bool Tutorials::Played(TutorialID tutorialId) {
   return played && std::find(played->begin(), played->end(), tutorialId) != played->end();
 }
 
-Tutorials* Tutorials::Live() {
-  Answerer& current = Current();
-  return current.owner ? current.tutorials : nullptr;
-}
+Tutorials* Tutorials::Live() { return LiveAnswer<Tutorials>::Get(); }
 
-void Tutorials::AnswerWhileAlive(engine::Component& owner) {
-  Current() = Answerer{engine::RefTo(&owner), this};
-}
+void Tutorials::AnswerWhileAlive(engine::Component& owner) { LiveAnswer<Tutorials>::Set(owner, *this); }
 
 }  // namespace game

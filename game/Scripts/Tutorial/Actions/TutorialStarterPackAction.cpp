@@ -1,7 +1,7 @@
 #include "Scripts/Tutorial/Actions/TutorialStarterPackAction.h"
 
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "input/Touch.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/UI/AlienBag/AlienInstanceViewsHolder.h"
 #include "Scripts/UI/AlienBag/AlienTierSprite.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scripts/UI/Extentions/UiBuilders.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/UI/AlienBag/AlienBagGridAdapter.h"
 #include "Scripts/UI/AlienBag/AlienBagScreen.h"
 #include "Scripts/UI/AlienBag/AlienInfoScreen.h"

@@ -1,9 +1,9 @@
 #include "Scripts/UI/AlienBag/AlienInfoScreen.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Json/EnumInfo.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Utils/ItemNumberText.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/UI/AlienBag/AlienTierSprite.h"
 #include "Scripts/UI/ItemInfo/Bubbles/InteractableUIElement.h"
 #include "engine/Log.h"

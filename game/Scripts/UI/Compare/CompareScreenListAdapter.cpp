@@ -1,9 +1,9 @@
 #include "Scripts/UI/Compare/CompareScreenListAdapter.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Json/EnumInfo.h"
 #include "Scripts/Core/Timers/TimerManager.h"
 #include "Scripts/Core/Utils/ItemNumberText.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Scriptables/Items/ChargeableItem.h"
 #include "Scripts/Scriptables/Items/OutfitItem.h"
 #include "Scripts/Scriptables/Items/ProjectileItem.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "Scripts/UI/Extentions/UiBuilders.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
 #include "Scripts/UI/Inventory/Filtering/Controls/FilterElements.h"
 #include "Scripts/UI/Inventory/Filtering/Controls/SortByElements.h"

@@ -1,8 +1,8 @@
 #include "Scripts/UI/ItemInfo/ItemInfoScreen.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/GameplayEvents.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Scriptables/Items/OutfitItem.h"
 #include "Scripts/UI/Compare/CompareScreen.h"

@@ -1,7 +1,7 @@
 #include "Scripts/UI/ItemInfo/ItemTypeIcons.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Json/EnumInfo.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Scriptables/Items/WeaponItem.h"
 #include "Scripts/UI/ItemInfo/Bubbles/InteractableUIElement.h"
 #include "engine/GameObject.h"

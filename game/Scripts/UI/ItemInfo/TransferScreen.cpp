@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/UI/ItemInfo/ItemInfoScreen.h"
 #include "Scripts/UI/Popups/Popup.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "backend/BackendError.h"
 #include "engine/Find.h"
 #include "engine/Log.h"

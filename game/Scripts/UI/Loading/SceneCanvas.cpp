@@ -1,6 +1,6 @@
 #include "Scripts/UI/Loading/SceneCanvas.h"
 
-#include "Scripts/Manager/ScreenManagerCanvasSubscriber.h"
+#include "Scripts/UI/Screens/ScreenManagerCanvasSubscriber.h"
 #include "ui/Canvas.h"
 #include "ui/UiObject.h"
 

@@ -1,7 +1,7 @@
 #include "Scripts/UI/Tasks/TaskButtonOptions.h"
 
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/TaskManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 
 namespace game {
 

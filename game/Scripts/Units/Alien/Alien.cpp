@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Core/Data/Json/EnumInfo.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Data/Local/ServerData.h"

@@ -1,9 +1,9 @@
 #include "Scripts/UI/Extentions/Widgets/UIItemButton.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Tutorials/Tutorials.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/Manager/IconStorage.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 
 namespace game {
 

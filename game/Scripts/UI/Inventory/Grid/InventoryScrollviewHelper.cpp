@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/UI/Inventory/Filtering/InventorySorts.h"
 
 namespace game {

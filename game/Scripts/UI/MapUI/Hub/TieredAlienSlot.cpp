@@ -1,7 +1,7 @@
 #include "Scripts/UI/MapUI/Hub/TieredAlienSlot.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "Scripts/Core/Events/MapEvents.h"
 #include "Scripts/Core/Tutorials/Tutorials.h"
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 
 namespace game {
 

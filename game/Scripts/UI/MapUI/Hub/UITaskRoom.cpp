@@ -3,9 +3,9 @@
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Events/DataEvents.h"
 #include "Scripts/Core/Utils/TemplateInstance.h"
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/Manager/TaskManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 #include "ui/Image.h"
 
 namespace game {

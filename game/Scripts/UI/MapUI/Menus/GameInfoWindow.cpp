@@ -1,7 +1,7 @@
 #include "Scripts/UI/MapUI/Menus/GameInfoWindow.h"
 
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "Scripts/UI/MapUI/PreFight/TransitionScreenSlot.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "Scripts/UI/Screens/RewardScreens/RewardScreen.h"
 
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 #include "Scripts/Core/Utils/TemplateInstance.h"
+#include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Manager/SoundManager.h"
 #include "Scripts/UI/Extentions/Widgets/RewardItemSlot.h"
 

@@ -1,6 +1,6 @@
-#include "Scripts/Manager/ScreenManagerCanvasSubscriber.h"
+#include "Scripts/UI/Screens/ScreenManagerCanvasSubscriber.h"
 
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 
 namespace game {
 

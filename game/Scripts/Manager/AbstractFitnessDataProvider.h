@@ -1,6 +1,6 @@
 #pragma once
-// Where the game's steps and calories come from. The game manager makes the phone's provider once;
-// the map's fitness counter reads it every second.
+// Where the game's steps and calories come from, as the game manager holds it. The boot scene gives
+// it the phone's provider (Fitness) once; the map's fitness counter reads it every second.
 namespace game {
 
 class AbstractFitnessDataProvider {

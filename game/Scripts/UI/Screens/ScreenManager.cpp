@@ -1,4 +1,4 @@
-#include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/UI/Screens/ScreenManager.h"
 
 #include "Scripts/Core/Events/DataEvents.h"
 #include "Scripts/Core/Tutorials/Tutorials.h"
@@ -30,6 +30,7 @@ void MoveOnTop(engine::GameObject& object, const engine::Ref<ui::Canvas>& canvas
 }  // namespace
 
 void ScreenManager::Init() {
+  AnswerWhileAlive(*this);
   _dataNews += DataEvents::OnLevelChanged().Subscribe(this, &ScreenManager::ShowLevelUpScreen);
   _dataNews += DataEvents::OnRewardedItemsObtained().Subscribe(this, &ScreenManager::ShowRewardScreen);
   _dataNews += DataEvents::OnNewerReleaseRequired().Subscribe(
@@ -101,6 +102,11 @@ bool ScreenManager::IsPopupOpened(PopUpType popUp) const {
     default:
       return false;
   }
+}
+
+std::optional<std::string> ScreenManager::ErrorPopUpText() const {
+  if (!_errorPopUpInstantiated) return std::nullopt;
+  return _errorPopUpInstantiated->Text();
 }
 
 void ScreenManager::HideRewardScreen() {

@@ -1,4 +1,4 @@
-#include "Scripts/Fitness/AbstractFitnessDataProvider.h"
+#include "Scripts/Manager/AbstractFitnessDataProvider.h"
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
 

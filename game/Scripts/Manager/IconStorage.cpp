@@ -1,4 +1,4 @@
-#include "Scripts/Core/Data/Catalog/IconStorage.h"
+#include "Scripts/Manager/IconStorage.h"
 
 #include "Scripts/Scriptables/DesignerAsset.h"
 

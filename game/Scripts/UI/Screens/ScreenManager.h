@@ -1,6 +1,7 @@
 #pragma once
 // Owns the game's shared pop-ups (error, new version, location, loading) and shows reward and
-// level-up screens one at a time while the map's canvas is active. Everything it makes goes under
+// level-up screens one at a time while the map's canvas is active; the parts below the interface
+// ask it through Screens, which it answers from its start. Everything it makes goes under
 // the canvas of the active scene, which each scene's canvas subscriber reports; while that canvas
 // is gone, under an overlay canvas of its own that survives scene loads.
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Scripts/Core/Data/Inventory/RewardLabel.h"
 #include "Scripts/Core/Data/Player/LevelUpData.h"
 #include "Scripts/Core/MonoSingleton.h"
+#include "Scripts/Core/Screens/Screens.h"
 #include "Scripts/Core/Utils/Resolvers/QueueActionsResolver.h"
 #include "Scripts/UI/Popups/PopupTemplates.h"
 #include "Scripts/UI/Popups/Question_PopUp.h"
@@ -23,10 +25,8 @@
 
 namespace game {
 
-class ScreenManager : public MonoSingleton<ScreenManager> {
+class ScreenManager : public MonoSingleton<ScreenManager>, public Screens {
  public:
-  enum class PopUpType { ErrorPopup = 0, NewVersionAvailablePopup = 1, GeoLocationNotEnabledPopUp = 2, Loading = 3 };
-
   static constexpr float LEVEL_UP_SCREEN_DELAY = 2.0f;  // from the level-up news to the first screen
   static constexpr float SCREEN_CHECK_INTERVAL = 1.0f;  // between checks whether a screen may show
   static constexpr int OVERLAY_SORTING_ORDER = 100;     // the overlay canvas draws over the scenes'
@@ -41,27 +41,20 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
 
   // The active canvas belongs to the map scene.
   bool ActiveCanvasMap = false;
-  // Raised when a level-up sequence begins, before its screens.
-  engine::Event<> OnLevelUpStart;
-
-  // The error and loading pop-ups are one each, shown again on every request (with the new text
-  // when one is given, and the auto-hide restarted); the other types are made anew each time.
   void OpenPopUp(PopUpType popUp, const std::optional<std::string>& popUpText, bool autoHide = false,
-                 float timeToLive = 0.0f);
-  // Hides the loading or the error pop-up; other types are ignored.
-  void HidePopUp(PopUpType popUp);
-  // For the loading and error pop-ups, whether that pop-up is open; false for the other types.
-  bool IsPopupOpened(PopUpType popUp) const;
+                 float timeToLive = 0.0f) override;
+  void HidePopUp(PopUpType popUp) override;
+  bool IsPopupOpened(PopUpType popUp) const override;
+  std::optional<std::string> ErrorPopUpText() const override;
   // Closes the reward screen shown, when there is one.
   void HideRewardScreen();
 
   // One level-up screen per level reached, up to the first level without shown items.
   void ShowLevelUpScreen(const std::vector<LevelUpData>& levelUpData);
   void ShowRewardScreen(const std::vector<ItemInfo>& obtainedItems, RewardLabel rewardLabel);
-  // Drops every reward and level-up screen still waiting or queued and closes the one shown: they
-  // belong to the player who earned them. Called when the backend manager is reset and when the
-  // player logs out.
-  void ClearPendingScreens();
+  // The screens belong to the player who earned them: called when the backend manager is reset and
+  // when the player logs out.
+  void ClearPendingScreens() override;
 
   const engine::Ref<ui::Canvas>& ActiveCanvas() const { return _activeCanvas; }
   void SetActiveCanvas(const engine::Ref<ui::Canvas>& canvas) { _activeCanvas = canvas; }

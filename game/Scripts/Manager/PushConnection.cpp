@@ -1,4 +1,4 @@
-#include "Scripts/Core/Playfab/PushConnection.h"
+#include "Scripts/Manager/PushConnection.h"
 
 #include "Scripts/Core/Playfab/BackendConnection.h"
 #include "Scripts/Scriptables/DesignerAsset.h"
