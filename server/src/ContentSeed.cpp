@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace server {
 
@@ -119,6 +121,64 @@ ContentSeed LoadContentSeed(const std::string& contentDir, const std::function<v
     }
   }
   return seed;
+}
+
+StoredSeed PrepareSeed(ContentSeed seed) {
+  StoredSeed stored;
+  auto content = std::make_shared<TitleContent>();
+  for (const auto& [key, text] : seed.titleData) content->data.emplace(key, nlohmann::json::parse(text));
+  for (const auto& item : seed.catalog) {
+    stored.catalogTexts.push_back(nlohmann::json(JsonWrite(item.item)).dump());
+    if (item.friendlyId) content->byFriendlyId.emplace(*item.friendlyId, content->catalog.size());
+    content->catalog.push_back(nlohmann::json::parse(stored.catalogTexts.back()));
+  }
+  stored.seed = std::move(seed);
+  stored.content = std::move(content);
+  return stored;
+}
+
+namespace {
+
+// The names, sizes and modification times of the files a seed is read from.
+std::vector<std::tuple<std::string, std::uintmax_t, fs::file_time_type>> SeedFiles(const std::string& contentDir) {
+  std::vector<std::tuple<std::string, std::uintmax_t, fs::file_time_type>> files;
+  const fs::path backend = fs::path(contentDir) / "Backend";
+  std::error_code ec;
+  const auto add = [&](const fs::path& file) {
+    std::error_code fileEc;
+    const auto size = fs::file_size(file, fileEc);
+    const auto time = fs::last_write_time(file, fileEc);
+    files.emplace_back(file.string(), fileEc ? 0 : size, fileEc ? fs::file_time_type{} : time);
+  };
+  for (const auto& entry : fs::directory_iterator(backend / "TitleData", ec)) add(entry.path());
+  add(backend / "Catalog.json");
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct CachedSeed {
+  std::vector<std::tuple<std::string, std::uintmax_t, fs::file_time_type>> files;
+  std::vector<std::string> reports;
+  std::shared_ptr<const StoredSeed> seed;
+};
+
+}  // namespace
+
+std::shared_ptr<const StoredSeed> SharedContentSeed(const std::string& contentDir,
+                                                    const std::function<void(std::string_view)>& report) {
+  static std::mutex mutex;
+  static std::map<std::string, CachedSeed> cache;
+  auto files = SeedFiles(contentDir);
+  std::lock_guard lock(mutex);
+  CachedSeed& cached = cache[contentDir];
+  if (!cached.seed || cached.files != files) {
+    cached.reports.clear();
+    ContentSeed seed = LoadContentSeed(contentDir, [&cached](std::string_view text) { cached.reports.emplace_back(text); });
+    cached.seed = std::make_shared<const StoredSeed>(PrepareSeed(std::move(seed)));
+    cached.files = std::move(files);
+  }
+  for (const auto& text : cached.reports) report(text);
+  return cached.seed;
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 // Bad files and items are reported and left out; the rest still loads.
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "protocol/Results.h"
+#include "server/TitleStore.h"
 
 namespace server {
 
@@ -27,6 +29,21 @@ struct ContentSeed {
 };
 
 ContentSeed LoadContentSeed(const std::string& contentDir, const std::function<void(std::string_view)>& report);
+
+// A seed as the store takes it: the catalog items' stored texts, and the content that reading them
+// back gives (every title gets the same).
+struct StoredSeed {
+  ContentSeed seed;
+  std::vector<std::string> catalogTexts;  // beside seed.catalog
+  std::shared_ptr<const TitleContent> content;
+};
+
+StoredSeed PrepareSeed(ContentSeed seed);
+
+// The folder's seed, read and prepared once per process while the folder's files keep their names,
+// sizes and times; what its reading reported is reported again at each use.
+std::shared_ptr<const StoredSeed> SharedContentSeed(const std::string& contentDir,
+                                                    const std::function<void(std::string_view)>& report);
 
 // One authored catalog item in the client's shape; throws std::invalid_argument with the reason.
 SeedCatalogItem ConvertCatalogItem(const nlohmann::json& authored);

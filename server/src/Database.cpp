@@ -164,13 +164,17 @@ Database::Database(const std::string& path, int readers, WriteGroupLimits groups
     : _grouping(OnDisk(path)), _limits(groups) {
   // The store holds e-mail addresses and sessions: a new file is its owner's alone (SQLite gives its
   // side files the same mode).
+  bool created = false;
   if (path != ":memory:" && !path.empty() && path.rfind("file:", 0) != 0) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    created = fd >= 0;
     if (fd >= 0) ::close(fd);
   }
   _writer.db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
   try {
     Execute(_writer, "PRAGMA foreign_keys = ON");
+    // A file made just now holds nothing a crash could take: its switch to the log is not synced.
+    if (created) Execute(_writer, "PRAGMA synchronous = OFF");
     Execute(_writer, "PRAGMA journal_mode = WAL");
     Execute(_writer, "PRAGMA synchronous = NORMAL");
     // An in-memory store is private to its one connection.

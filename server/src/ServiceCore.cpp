@@ -92,8 +92,10 @@ std::string Service::Core::NewSession(const AccountRow& account, UtcTime now) co
 }
 
 void Service::Core::LoadSeed() {
-  const ContentSeed seed =
-      options.contentDir.empty() ? ContentSeed{} : LoadContentSeed(options.contentDir, [this](auto t) { Report(t); });
+  const auto stored = options.contentDir.empty()
+                          ? std::make_shared<const StoredSeed>(PrepareSeed({}))
+                          : SharedContentSeed(options.contentDir, [this](auto t) { Report(t); });
+  const ContentSeed& seed = stored->seed;
   auto tx = db.Begin();
   // The seed is the content's truth: each start replaces the titles' content with it.
   db.Execute("DELETE FROM title_data");
@@ -101,17 +103,17 @@ void Service::Core::LoadSeed() {
   for (const auto& title : titles) {
     for (const auto& [key, value] : seed.titleData)
       db.Prepare("INSERT INTO title_data (title, key, value) VALUES (?, ?, ?)").Bind(1, title.id).Bind(2, key).Bind(3, value).Run();
-    std::int64_t position = 0;
-    for (const auto& item : seed.catalog)
+    for (std::size_t position = 0; position < seed.catalog.size(); ++position)
       db.Prepare("INSERT INTO catalog_items (title, position, item_id, friendly_id, item) VALUES (?, ?, ?, ?, ?)")
           .Bind(1, title.id)
-          .Bind(2, position++)
-          .Bind(3, item.itemId)
-          .Bind(4, item.friendlyId)
-          .Bind(5, nlohmann::json(JsonWrite(item.item)).dump())
+          .Bind(2, static_cast<std::int64_t>(position))
+          .Bind(3, seed.catalog[position].itemId)
+          .Bind(4, seed.catalog[position].friendlyId)
+          .Bind(5, stored->catalogTexts[position])
           .Run();
   }
-  for (auto& title : titles) title.content = LoadTitleContent(db, title.id);
+  // What the rows just written read back as: the same for every title.
+  for (auto& title : titles) title.content = stored->content;
   tx.Commit();
 }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "FileState.h"
 #include "StoreImpl.h"
 
 namespace kvstore {
@@ -89,6 +90,7 @@ void CreateOwnerOnly(const fs::path& file) {
 sqlite::Status Connect(Store::Impl& impl) {
   const bool onDisk = !impl.file.empty();
   if (onDisk) CreateOwnerOnly(impl.file);
+  const FileState state = onDisk ? InspectFile(impl.file) : FileState::Fresh;
   const std::string target = onDisk ? impl.file.string() : ":memory:";
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -96,24 +98,32 @@ sqlite::Status Connect(Store::Impl& impl) {
   sqlite::Status status = opened == SQLITE_OK
                               ? sqlite::Status{}
                               : sqlite::Status{opened, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)};
+  // The value column has no declared type, so SQLite keeps each value exactly as it was bound.
+  const char* const createTable =
+      "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
   if (status.ok()) {
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    if (onDisk) {
+    if (onDisk && state == FileState::Fresh) {
+      // An empty file holds nothing a crash could take: it gets its table and its log mode unsynced.
+      status = sqlite::Execute(raw, "PRAGMA synchronous=OFF");
+      if (status.ok()) status = sqlite::Execute(raw, createTable);
+      if (status.ok()) status = sqlite::Execute(raw, "PRAGMA journal_mode=WAL");
+      if (status.ok()) status = sqlite::Execute(raw, "PRAGMA synchronous=NORMAL");
+    } else if (onDisk) {
       // Write-ahead logging: each commit is in the log file when the write returns, so it survives the
       // program crashing or being killed at any point. The log is synced at checkpoints rather than at
       // every commit (a settings write costs no disk flush); only an operating system crash or power
-      // loss can take back the last commits, and the file stays sound even then.
+      // loss can take back the last commits, and the file stays sound even then. The pages are
+      // checked in full only when the last use may not have ended well.
       status = sqlite::Execute(raw, "PRAGMA journal_mode=WAL");
       if (status.ok()) status = sqlite::Execute(raw, "PRAGMA synchronous=NORMAL");
-      if (status.ok()) status = sqlite::QuickCheck(raw);
+      if (status.ok() && state != FileState::ClosedCleanly) status = sqlite::QuickCheck(raw);
+      if (status.ok()) status = sqlite::Execute(raw, createTable);
+    } else {
+      status = sqlite::Execute(raw, createTable);
     }
   }
-  // The value column has no declared type, so SQLite keeps each value exactly as it was bound.
-  if (status.ok())
-    status = sqlite::Execute(raw,
-                             "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
-                             "kind INTEGER NOT NULL, value)");
   if (status.ok()) status = sqlite::Prepare(raw, "SELECT kind, value FROM kv WHERE key = ?1", impl.select);
   if (status.ok())
     status = sqlite::Prepare(raw,

@@ -1,8 +1,8 @@
 #pragma once
 // A title's content as cloud functions read it: title data and catalog items (as the client sees
 // them), seeded from the content folder at start. The seed replaces the content at each start and
-// nothing changes it while the service runs, so it is read from the store and parsed once
-// (TitleContent), and every call reads the same parsed values, outside the store's writer.
+// nothing changes it while the service runs, so it is parsed once (TitleContent), as the texts the
+// store keeps read, and every call reads the same parsed values, outside the store's writer.
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,16 +12,11 @@
 
 namespace server {
 
-class Database;
-
 struct TitleContent {
   std::map<std::string, nlohmann::json> data;
   std::vector<nlohmann::json> catalog;  // in catalog order
   std::map<std::string, std::size_t> byFriendlyId;  // the first item of each friendly ID
 };
-
-// Inside a transaction (a read will do).
-std::shared_ptr<const TitleContent> LoadTitleContent(Database& db, const std::string& titleId);
 
 class TitleStore {
  public:

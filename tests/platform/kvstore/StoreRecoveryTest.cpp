@@ -66,6 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 const std::string whole = ReadBytes(f);
                                 WriteBytes(f, whole.substr(0, whole.size() / 2));
                               }},
+                      // A page spoilt while the program wrote, which the log left beside the file
+                      // tells: a store whose last use did not end well is checked in full.
+                      BadFile{"spoilt_page_after_a_crash",
+                              [](const fs::path& f) {
+                                {
+                                  Store store = Store::Open(f);
+                                  for (int i = 0; i < 400; ++i)
+                                    store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+                                }
+                                std::string whole = ReadBytes(f);
+                                whole.replace(whole.size() / 2, 4096, std::string(4096, '\xab'));
+                                WriteBytes(f, whole);
+                                WriteBytes(fs::path(f.string() + "-wal"), "");
+                              }},
                       BadFile{"folder_in_its_place", [](const fs::path& f) { fs::create_directories(f / "inner"); }}),
     [](const auto& p) { return std::string(p.param.name); });
 
