@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "checkedjson/CheckedJson.h"
+#include "protocol/FloatText.h"
 #include "protocol/Text.h"
 
 namespace protocol {
@@ -15,14 +17,15 @@ namespace {
 // above the largest float itself.
 constexpr double kFloatRoundsFinite = 0x1.ffffffp127;
 
-// A bound as short as it can be written: 50, 0.5, 1e+09.
-std::string NumberText(double value) {
+}  // namespace
+
+double AsWritten(float value) {
   char text[32];
   const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
+  double shortest = value;
+  std::from_chars(text, written.ptr, shortest);
+  return shortest;
 }
-
-}  // namespace
 
 // ---- errors ----
 
@@ -40,23 +43,32 @@ void JsonReadError::Prefix(std::string segment) {
 void JsonReadError::AtMember(std::string_view name) { Prefix(std::string(name)); }
 void JsonReadError::AtIndex(std::size_t index) { Prefix("[" + std::to_string(index) + "]"); }
 
-std::string JsonReadError::Text() const { return _path.empty() ? _message : _path + ": " + _message; }
+std::string JsonReadError::Text() const { return checkedjson::Refusal(_path, _message); }
+
+std::string JsonReadError::TextWithin(std::string_view within) const {
+  std::string path(within);
+  if (!path.empty() && !_path.empty() && _path.front() != '[') path += '.';
+  return checkedjson::Refusal(path + _path, _message);
+}
 
 // ---- values ----
 
 namespace json_detail {
 
 bool ReadInteger(const JsonValue& json, long long& out, JsonReadError& error) {
-  if (json.is_number_unsigned()) {
-    const auto value = json.get<unsigned long long>();
-    if (value > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
-      return error.Fail("integer out of range");
-    out = static_cast<long long>(value);
-    return true;
-  }
-  if (!json.is_number_integer()) return error.Fail("expected an integer");
+  if (auto fault = checkedjson::WholeNumberFault(json)) return error.Fail(std::move(*fault));
   out = json.get<long long>();
   return true;
+}
+
+bool CheckList(const JsonValue& json, JsonReadError& error) {
+  auto fault = checkedjson::ListFault(json);
+  return !fault || error.Fail(std::move(*fault));
+}
+
+bool CheckObject(const JsonValue& json, JsonReadError& error) {
+  auto fault = checkedjson::ObjectFault(json);
+  return !fault || error.Fail(std::move(*fault));
 }
 
 bool ReadMapKey(const std::string& text, std::string& out) {
@@ -65,42 +77,39 @@ bool ReadMapKey(const std::string& text, std::string& out) {
 }
 
 std::optional<std::string> Refusal(const JsonValue& value, RequiredRule) {
-  if (value.is_string() && value.get_ref<const std::string&>().empty()) return "expected a non-empty text";
+  if (value.is_string()) return checkedjson::NonEmptyTextFault(value);
   return std::nullopt;
 }
 
 std::optional<std::string> Refusal(const JsonValue& value, MaxItems rule) {
-  if ((value.is_array() || value.is_object()) && value.size() > rule.items)
-    return "expected at most " + std::to_string(rule.items) + (rule.items == 1 ? " entry" : " entries");
-  return std::nullopt;
+  return checkedjson::CountFault(value, rule.items);
 }
 
 std::optional<std::string> Refusal(const JsonValue& value, Range rule) {
+  // A value of another kind is refused by the member's own reader.
   const auto outside = [&](const JsonValue& number) {
-    if (!number.is_number()) return false;
-    const double v = number.get<double>();
-    return !(v >= rule.min && v <= rule.max);
+    return number.is_number() && checkedjson::NumberFault(number, rule.min, rule.max);
   };
   const bool refused =
       value.is_array() ? std::any_of(value.begin(), value.end(), outside) : outside(value);
   if (!refused) return std::nullopt;
-  return "expected a number from " + NumberText(rule.min) + " to " + NumberText(rule.max);
+  return "must be " + checkedjson::NumberKind("a number", rule.min, rule.max);
 }
 
 }  // namespace json_detail
 
 bool JsonRead(const JsonValue& json, bool& out, JsonReadError& error) {
-  if (!json.is_boolean()) return error.Fail("expected true or false");
+  if (auto fault = checkedjson::BoolFault(json)) return error.Fail(std::move(*fault));
   out = json.get<bool>();
   return true;
 }
 
 bool JsonRead(const JsonValue& json, int& out, JsonReadError& error) {
-  long long value = 0;
-  if (!json_detail::ReadInteger(json, value, error)) return false;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-    return error.Fail("integer out of range");
-  out = static_cast<int>(value);
+  // The type's own bounds are named only for a whole number outside them.
+  auto fault = checkedjson::WholeNumberFault(json);
+  if (!fault) fault = checkedjson::WholeNumberFault(json, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  if (fault) return error.Fail(std::move(*fault));
+  out = json.get<int>();
   return true;
 }
 
@@ -114,37 +123,36 @@ bool JsonRead(const JsonValue& json, std::int64_t& out, JsonReadError& error) {
 bool JsonRead(const JsonValue& json, float& out, JsonReadError& error) {
   double value = 0;
   if (!JsonRead(json, value, error)) return false;
-  if (std::fabs(value) >= kFloatRoundsFinite) return error.Fail("number out of range");
+  if (std::fabs(value) >= kFloatRoundsFinite)
+    return error.Fail("must be " + checkedjson::NumberKind("a number", -AsWritten(std::numeric_limits<float>::max()),
+                                                           AsWritten(std::numeric_limits<float>::max())));
   out = static_cast<float>(value);
   return true;
 }
 
 bool JsonRead(const JsonValue& json, double& out, JsonReadError& error) {
-  if (!json.is_number()) return error.Fail("expected a number");
+  if (auto fault = checkedjson::NumberFault(json)) return error.Fail(std::move(*fault));
   out = json.get<double>();
-  if (!std::isfinite(out)) return error.Fail("number out of range");
   return true;
 }
 
 bool JsonRead(const JsonValue& json, std::string& out, JsonReadError& error) {
   if (json.is_null()) {
     // A reading that takes a null member as absent never meets one here, only in a list or map.
-    if (error.Options().nullIsAbsent) return error.Fail("expected a text");
+    if (error.Options().nullIsAbsent) return error.Fail(*checkedjson::TextFault(json));
     out.clear();
     return true;
   }
-  if (!json.is_string()) return error.Fail("expected a text");
-  const auto& text = json.get_ref<const std::string&>();
-  if (error.TextBound() && text.size() > error.TextBound())
-    return error.Fail("expected a text of at most " + std::to_string(error.TextBound()) + " bytes");
-  out = text;
+  const std::size_t bound = error.TextBound() ? error.TextBound() : checkedjson::kAnyCount;
+  if (auto fault = checkedjson::TextFault(json, bound)) return error.Fail(std::move(*fault));
+  out = json.get<std::string>();
   return true;
 }
 
 bool JsonRead(const JsonValue& json, UtcTime& out, JsonReadError& error) {
-  if (!json.is_string()) return error.Fail("expected a date-time text");
+  if (!json.is_string()) return error.Fail("must be a date-time text");
   const auto time = ParseIsoDateTime(json.get_ref<const std::string&>());
-  if (!time) return error.Fail("\"" + json.get<std::string>() + "\" is no ISO 8601 date-time");
+  if (!time) return error.Fail("must be an ISO 8601 date-time" + checkedjson::Not(json));
   out = *time;
   return true;
 }
@@ -159,13 +167,8 @@ JsonOut JsonWrite(int value) { return value; }
 JsonOut JsonWrite(std::int64_t value) { return value; }
 
 JsonOut JsonWrite(float value) {
-  // As a double the float would print all its binary digits (0.4000000059604645); the double
-  // nearest to the float's shortest text prints that text and reads back as the same float.
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double shortest = value;
-  std::from_chars(text, written.ptr, shortest);
-  return shortest;
+  // As a double the float would print all its binary digits (0.4000000059604645).
+  return AsWritten(value);
 }
 
 JsonOut JsonWrite(double value) { return value; }
@@ -177,7 +180,7 @@ JsonOut JsonWrite(const RawJson& value) { return JsonOut(value.Value()); }
 
 JsonObjectReader::JsonObjectReader(const JsonValue& json, JsonReadError& error)
     : _json(&json), _error(error), _ok(json.is_object()) {
-  if (!_ok) error.Fail("expected an object");
+  if (!_ok) error.Fail(*checkedjson::ObjectFault(json));
 }
 
 const JsonValue* JsonObjectReader::Find(std::string_view name) {
@@ -202,6 +205,8 @@ void JsonObjectReader::Fail(std::string_view name, std::string message) {
   _ok = false;
 }
 
+void JsonObjectReader::FailMissing(std::string_view name) { Fail(name, checkedjson::kMissing); }
+
 bool JsonObjectReader::Finish() {
   if (!_ok || !_error.Options().refuseUnknown) return _ok;
   const bool exact = _error.Options().exactNames;
@@ -211,7 +216,8 @@ bool JsonObjectReader::Finish() {
       return exact ? key == name : EqualsIgnoringCase(key, name);
     });
     if (!listed) {
-      _error.Fail("unknown member \"" + key + "\"");
+      _error.Fail("is not a member of the record");
+      _error.AtMember(key);
       _ok = false;
       return false;
     }

@@ -26,14 +26,4 @@ nlohmann::json ParseBounded(std::string_view text, std::size_t maxBytes, int max
   return value;
 }
 
-std::string RefusalText(const protocol::JsonReadError& error) {
-  const std::string& message = error.Message();
-  if (error.Path().empty()) return message;
-  const std::string member = "\"" + error.Path() + "\"";
-  if (message == "missing") return member + " is required";
-  constexpr std::string_view kExpected = "expected ";
-  if (message.starts_with(kExpected)) return member + " must be " + message.substr(kExpected.size());
-  return member + ": " + message;
-}
-
 }  // namespace server

@@ -2,7 +2,8 @@
 // Reads a call's JSON body into the contract's request record through the record's one member list,
 // strictly (protocol::kStrictReading): names as listed, no member the record does not list, a null
 // as an absent member, every text bounded, and the list's own rules (required, longest text, most
-// entries, range). Every refusal is an ApiError (invalid argument) naming the member. Answers are
+// entries, range). Every refusal is an ApiError (invalid argument) naming the member
+// ("\"Data.PlayerFitnessInfo\" must be a text"). Answers are
 // written from the contract's result records the same way.
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,15 +17,12 @@ namespace server {
 // Parses outside text with its size and nesting bounded; what names the text in the message.
 nlohmann::json ParseBounded(std::string_view text, std::size_t maxBytes, int maxDepth, const std::string& what);
 
-// The codec's refusal in the service's words: "\"Data.PlayerFitnessInfo\" must be a text".
-std::string RefusalText(const protocol::JsonReadError& error);
-
 template <class Request>
 Request ReadRequest(const nlohmann::json& body) {
   if (!body.is_object()) throw InvalidArgument("the request body must be a JSON object");
   Request request{};
   protocol::JsonReadError error(protocol::kStrictReading);
-  if (!JsonRead(body, request, error)) throw InvalidArgument(RefusalText(error));
+  if (!JsonRead(body, request, error)) throw InvalidArgument(error.Text());
   return request;
 }
 

@@ -73,7 +73,7 @@ TEST_F(OrbitsnareExitTest, BadArgumentsExitWithTwoAndSayWhy) {
       {{"--seconds", "1", "--frames", "2"}, "--seconds excludes --frames"},
       {{"--frames", "2", "--realtime"}, "--frames excludes --realtime"},
       {{"--log-level", "loud"}, "--log-level"},
-      {{"--device", "sdk=abc"}, "sdk: expected a whole number"},
+      {{"--device", "sdk=abc"}, "\"sdk\" must be a whole number"},
       {{"--backend", "ftp://127.0.0.1:1"}, "--backend wants http://HOST:PORT"},
       {{"--environment", "staging"}, "--environment"},
       // A misspelt role is refused as the scenario is read, not once the player has logged in.

@@ -70,24 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Reading{"whole", {{"Name", "a"}, {"Count", 3}, {"Keys", {"x"}}}, {}, ""},
         Reading{"names_in_another_case", {{"name", "a"}, {"COUNT", 3}}, {}, ""},
-        Reading{"names_in_another_case_strictly", {{"name", "a"}}, kStrictReading, "Name: missing"},
+        Reading{"names_in_another_case_strictly", {{"name", "a"}}, kStrictReading, "\"Name\" is missing"},
         Reading{"an_unknown_member", {{"Name", "a"}, {"Extra", 1}}, {}, ""},
-        Reading{"an_unknown_member_strictly", {{"Name", "a"}, {"Extra", 1}}, kStrictReading, "unknown member \"Extra\""},
-        Reading{"required_absent", {{"Count", 3}}, {}, "Name: missing"},
-        Reading{"required_null", {{"Name", nullptr}}, {}, "Name: missing"},
-        Reading{"required_null_strictly", {{"Name", nullptr}}, kStrictReading, "Name: missing"},
-        Reading{"required_empty", {{"Name", ""}}, {}, "Name: expected a non-empty text"},
-        Reading{"a_text_over_its_bound", {{"Name", "abcdefghi"}}, {}, "Name: expected a text of at most 8 bytes"},
-        Reading{"a_number_out_of_range", {{"Name", "a"}, {"Count", 51}}, {}, "Count: expected a number from 1 to 50"},
-        Reading{"a_fraction_for_an_integer", {{"Name", "a"}, {"Count", 2.5}}, {}, "Count: expected an integer"},
-        Reading{"too_many_entries", {{"Name", "a"}, {"Keys", {"x", "y", "z"}}}, {}, "Keys: expected at most 2 entries"},
+        Reading{"an_unknown_member_strictly", {{"Name", "a"}, {"Extra", 1}}, kStrictReading, "\"Extra\" is not a member of the record"},
+        Reading{"required_absent", {{"Count", 3}}, {}, "\"Name\" is missing"},
+        Reading{"required_null", {{"Name", nullptr}}, {}, "\"Name\" is missing"},
+        Reading{"required_null_strictly", {{"Name", nullptr}}, kStrictReading, "\"Name\" is missing"},
+        Reading{"required_empty", {{"Name", ""}}, {}, "\"Name\" must be a non-empty text"},
+        Reading{"a_text_over_its_bound", {{"Name", "abcdefghi"}}, {}, "\"Name\" must be a text of at most 8 bytes"},
+        Reading{"a_number_out_of_range", {{"Name", "a"}, {"Count", 51}}, {}, "\"Count\" must be a number from 1 to 50"},
+        Reading{"a_fraction_for_an_integer", {{"Name", "a"}, {"Count", 2.5}}, {}, "\"Count\" must be a whole number"},
+        Reading{"too_many_entries", {{"Name", "a"}, {"Keys", {"x", "y", "z"}}}, {}, "\"Keys\" must hold at most 2 entries"},
         Reading{"a_null_member_strictly", {{"Name", "a"}, {"Note", nullptr}, {"Count", nullptr}}, kStrictReading, ""},
         Reading{"a_null_text_in_a_list", {{"Name", "a"}, {"Keys", {nullptr}}}, {}, ""},
         Reading{"a_null_text_in_a_list_strictly", {{"Name", "a"}, {"Keys", {nullptr}}}, kStrictReading,
-                "Keys[0]: expected a text"},
+                "\"Keys[0]\" must be a text"},
         Reading{"a_text_over_the_readings_bound", {{"Name", "a"}, {"Keys", {std::string(513, 'k')}}}, kStrictReading,
-                "Keys[0]: expected a text of at most 512 bytes"},
-        Reading{"no_object", json::array(), {}, "expected an object"}),
+                "\"Keys[0]\" must be a text of at most 512 bytes"},
+        Reading{"no_object", json::array(), {}, "must be an object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonCodec, LeavesOutWhatItsRuleSaysWhenEmpty) {
@@ -97,8 +97,8 @@ TEST(JsonCodec, LeavesOutWhatItsRuleSaysWhenEmpty) {
 
 TEST(JsonCodec, ARequestTakesItsBoundsFromItsList) {
   EXPECT_EQ(Refusal<protocol::LoginWithCustomIDRequest>({{"CustomId", std::string(129, 'x')}}, kStrictReading),
-            "CustomId: expected a text of at most 128 bytes");
-  EXPECT_EQ(Refusal<protocol::SearchItemsRequest>({{"Count", 0}}, kStrictReading), "Count: expected a number from 1 to 50");
+            "\"CustomId\" must be a text of at most 128 bytes");
+  EXPECT_EQ(Refusal<protocol::SearchItemsRequest>({{"Count", 0}}, kStrictReading), "\"Count\" must be a number from 1 to 50");
   EXPECT_EQ(Refusal<protocol::ExecuteFunctionRequest>(
                 {{"FunctionName", "F"}, {"FunctionParameter", std::string(100'000, 'p')}}, kStrictReading),
             "")
@@ -138,10 +138,10 @@ TEST(JsonCodec, NumbersAtTheirEdgesReadBackAsWritten) {
 }
 
 TEST(JsonCodec, RefusesNumbersItsTypeCannotHold) {
-  EXPECT_EQ(Refusal<float>(json(3.5e38)), "number out of range");
-  EXPECT_EQ(Refusal<float>(json(-DBL_MAX)), "number out of range");
-  EXPECT_EQ(Refusal<int>(json(2147483648LL)), "integer out of range");
-  EXPECT_EQ(Refusal<std::int64_t>(json(std::numeric_limits<std::uint64_t>::max())), "integer out of range");
+  EXPECT_EQ(Refusal<float>(json(3.5e38)), "must be a number from -3.4028235e+38 to 3.4028235e+38");
+  EXPECT_EQ(Refusal<float>(json(-DBL_MAX)), "must be a number from -3.4028235e+38 to 3.4028235e+38");
+  EXPECT_EQ(Refusal<int>(json(2147483648LL)), "must be a whole number from -2147483648 to 2147483647");
+  EXPECT_EQ(Refusal<std::int64_t>(json(std::numeric_limits<std::uint64_t>::max())), "must be a whole number");
 }
 
 TEST(JsonCodec, DateTimesAtTheirEdgesReadBackAsWritten) {

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "over the limit"},
         BadBody{"deeply_nested", std::string(200, '[') + std::string(200, ']'), "nested deeper"},
         BadBody{"unknown_member", R"({"Data": {"PlayerFitnessInfo": "{\"Weight\":80,\"Height\":180}"}, "KeysToRemove": []})",
-                "unknown member \"KeysToRemove\""},
+                "\"KeysToRemove\" is not a member of the record"},
         BadBody{"data_of_wrong_type", R"({"Data": "PlayerFitnessInfo"})", "\"Data\""},
         BadBody{"value_not_text", R"({"Data": {"PlayerFitnessInfo": {"Weight": 80, "Height": 180}}})", "must be a text"},
         BadBody{"other_key", R"({"Data": {"PlayerStats": "{}"}})", "not writable"},

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "checkedjson/CheckedJson.h"
 #include "engine/Json.h"
 
 namespace anim {
@@ -21,32 +22,34 @@ struct Invalid {
   std::string message;
 };
 
+// A fault of the member key of the object at where: "state \"Idle\": \"speed\" must be a number".
+[[noreturn]] void Refuse(const std::string& where, const char* key, std::string_view fault) {
+  throw Invalid{where + ": " + checkedjson::Refusal(key, fault)};
+}
+
 const json& Member(const json& object, const char* key, const std::string& where) {
   const auto it = object.find(key);
-  if (it == object.end()) throw Invalid{where + " has no \"" + key + "\""};
+  if (it == object.end()) Refuse(where, key, checkedjson::kMissing);
   return *it;
 }
 
 std::string Text(const json& object, const char* key, const std::string& where) {
   const json& v = Member(object, key, where);
-  if (!v.is_string() || v.get_ref<const std::string&>().empty())
-    throw Invalid{where + ": \"" + key + "\" must be a non-empty text"};
+  if (auto fault = checkedjson::NonEmptyTextFault(v)) Refuse(where, key, *fault);
   return v.get<std::string>();
 }
 
 float Number(const json& object, const char* key, const std::string& where, float fallback) {
   const auto it = object.find(key);
   if (it == object.end()) return fallback;
-  if (!it->is_number()) throw Invalid{where + ": \"" + key + "\" must be a number"};
-  const double v = it->get<double>();
-  if (!std::isfinite(v)) throw Invalid{where + ": \"" + key + "\" must be finite"};
-  return static_cast<float>(v);
+  if (auto fault = checkedjson::NumberFault(*it)) Refuse(where, key, *fault);
+  return static_cast<float>(it->get<double>());
 }
 
 bool Flag(const json& object, const char* key, const std::string& where) {
   const auto it = object.find(key);
   if (it == object.end()) return false;
-  if (!it->is_boolean()) throw Invalid{where + ": \"" + key + "\" must be true or false"};
+  if (auto fault = checkedjson::BoolFault(*it)) Refuse(where, key, *fault);
   return it->get<bool>();
 }
 
@@ -54,12 +57,12 @@ const json& List(const json& object, const char* key, const std::string& where) 
   static const json empty = json::array();
   const auto it = object.find(key);
   if (it == object.end()) return empty;
-  if (!it->is_array()) throw Invalid{where + ": \"" + key + "\" must be a list"};
+  if (auto fault = checkedjson::ListFault(*it)) Refuse(where, key, *fault);
   return *it;
 }
 
 const json& Object(const json& v, const std::string& where) {
-  if (!v.is_object()) throw Invalid{where + " must be an object"};
+  if (auto fault = checkedjson::ObjectFault(v)) throw Invalid{where + " " + *fault};
   return v;
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "checkedjson/CheckedJson.h"
 #include "engine/Json.h"
 #include "engine/Transform.h"
 
@@ -20,23 +21,26 @@ struct Invalid {
   std::string message;
 };
 
+// A fault of the member key of the object at where: "plane 3: \"center\" must be a list".
+[[noreturn]] void Refuse(const std::string& where, const char* key, std::string_view fault) {
+  throw Invalid{where + ": " + checkedjson::Refusal(key, fault)};
+}
+
 const json& Need(const json& o, const char* key, const std::string& where) {
-  if (!o.is_object()) throw Invalid{where + " must be an object"};
+  if (auto fault = checkedjson::ObjectFault(o)) throw Invalid{where + " " + *fault};
   const auto it = o.find(key);
-  if (it == o.end()) throw Invalid{where + " has no \"" + key + "\""};
+  if (it == o.end()) Refuse(where, key, checkedjson::kMissing);
   return *it;
 }
 
 double Number(const json& v, const std::string& where) {
-  if (!v.is_number()) throw Invalid{where + " must be a number"};
-  const double d = v.get<double>();
-  if (!std::isfinite(d)) throw Invalid{where + " must be finite"};
-  return d;
+  if (auto fault = checkedjson::NumberFault(v)) throw Invalid{where + " " + *fault};
+  return v.get<double>();
 }
 
 double Time(const json& o, const char* key, const std::string& where) {
   const double t = Number(Need(o, key, where), where + ": \"" + key + "\"");
-  if (t < 0.0) throw Invalid{where + ": \"" + key + "\" must not be below 0"};
+  if (t < 0.0) Refuse(where, key, "must not be below 0");
   return t;
 }
 
@@ -52,7 +56,7 @@ const json& List(const json& o, const char* key, const std::string& where) {
   static const json empty = json::array();
   const auto it = o.find(key);
   if (it == o.end()) return empty;
-  if (!it->is_array()) throw Invalid{where + ": \"" + key + "\" must be a list"};
+  if (auto fault = checkedjson::ListFault(*it)) Refuse(where, key, *fault);
   return *it;
 }
 
@@ -72,11 +76,11 @@ glm::vec2 Size(const json& v, const std::string& where) {
 RoomPlane ReadPlane(const json& p) {
   RoomPlane plane;
   const json& id = Need(p, "id", "a plane");
-  if (!id.is_number_unsigned() || id.get<std::uint64_t>() == 0) throw Invalid{"a plane's \"id\" must be a whole number above 0"};
+  if (auto fault = checkedjson::WholeNumberFault(id, 1)) throw Invalid{"a plane's " + checkedjson::Refusal("id", *fault)};
   plane.id = id.get<std::uint64_t>();
   const std::string where = "plane " + std::to_string(plane.id);
   const json& alignment = Need(p, "alignment", where);
-  if (!alignment.is_string()) throw Invalid{where + ": \"alignment\" must be a text"};
+  if (auto fault = checkedjson::TextFault(alignment)) Refuse(where, "alignment", *fault);
   plane.alignment = AlignmentOf(alignment.get<std::string>(), where);
   plane.center = Vector<3>(Need(p, "center", where), where + ": \"center\"");
   const glm::vec3 normal = Vector<3>(Need(p, "normal", where), where + ": \"normal\"");
@@ -99,7 +103,7 @@ RoomPlane ReadPlane(const json& p) {
 }
 
 VirtualRoom Read(const json& root) {
-  if (!root.is_object()) throw Invalid{"the room must be an object"};
+  if (auto fault = checkedjson::ObjectFault(root)) throw Invalid{"the room " + *fault};
   VirtualRoom room;
   for (const json& p : List(root, "planes", "the room")) {
     RoomPlane plane = ReadPlane(p);
@@ -110,9 +114,9 @@ VirtualRoom Read(const json& root) {
   std::sort(room.planes.begin(), room.planes.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   if (const auto it = root.find("camera"); it != root.end()) {
     const json& camera = *it;
-    if (!camera.is_object()) throw Invalid{"the room's \"camera\" must be an object"};
+    if (auto fault = checkedjson::ObjectFault(camera)) throw Invalid{"the room's " + checkedjson::Refusal("camera", *fault)};
     if (const auto loop = camera.find("loop"); loop != camera.end()) {
-      if (!loop->is_boolean()) throw Invalid{"the camera's \"loop\" must be true or false"};
+      if (auto fault = checkedjson::BoolFault(*loop)) throw Invalid{"the camera's " + checkedjson::Refusal("loop", *fault)};
       room.cameraLoops = loop->get<bool>();
     }
     for (const json& k : List(camera, "keys", "the camera")) {

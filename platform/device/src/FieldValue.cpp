@@ -4,18 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "protocol/Text.h"
+
 namespace device::detail {
 
-namespace {
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-}  // namespace
+using protocol::Trimmed;
 
 FieldValue FieldValue::FromJson(const nlohmann::json& value) {
   FieldValue v;
@@ -57,7 +50,7 @@ std::optional<double> FieldValue::Number() const {
     if (!_json->is_number()) return std::nullopt;
     value = _json->get<double>();
   } else {
-    const std::string text = Trimmed(_text);
+    const std::string_view text = Trimmed(_text);
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
@@ -85,7 +78,7 @@ std::optional<std::vector<std::string>> FieldValue::List() const {
   std::size_t start = 0;
   while (true) {
     const auto comma = _text.find(',', start);
-    items.push_back(Trimmed(std::string_view(_text).substr(start, comma - start)));
+    items.emplace_back(Trimmed(std::string_view(_text).substr(start, comma - start)));
     if (comma == std::string::npos) return items;
     start = comma + 1;
   }

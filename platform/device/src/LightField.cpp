@@ -1,5 +1,7 @@
 #include "LightField.h"
 
+#include "checkedjson/CheckedJson.h"
+
 namespace device::detail {
 
 namespace {
@@ -39,7 +41,7 @@ bool IsGrey(const LightEstimate& light) {
 
 std::string SetLights(Lights& lights, std::string_view key, const FieldValue& value) {
   Lights read;
-  const std::string expected = std::string(key) + ": expected a list of " + kEntryForm + ", got ";
+  const std::string expected = checkedjson::Refusal(key, std::string("must be a list of ") + kEntryForm) + ", not ";
   if (const auto* json = value.Json()) {
     if (!json->is_array()) return expected + value.Shown();
     for (const auto& entry : *json) {

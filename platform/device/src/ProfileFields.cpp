@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "AndroidIdStore.h"
+#include "checkedjson/CheckedJson.h"
 #include "LightField.h"
 #include "device/GpxTrack.h"
 
@@ -25,8 +26,10 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kAliases = {{
     {"camera", permission::kCamera},
 }};
 
+// "\"sdk\" must be a whole number from 1 to 99, not \"33\"": a setting is refused as every checked
+// reader refuses a value, with the value as the user wrote it.
 std::string Expected(std::string_view key, std::string_view what, const FieldValue& value) {
-  return std::string(key) + ": expected " + std::string(what) + ", got " + value.Shown();
+  return checkedjson::Refusal(key, "must be " + std::string(what) + ", not " + value.Shown());
 }
 
 std::string SetBool(bool& target, std::string_view key, const FieldValue& value) {
@@ -65,7 +68,7 @@ ProfileField IntField(const char* key, std::int64_t min, std::int64_t max, Acces
 std::string SetNumber(double& target, double min, double max, std::string_view key, const FieldValue& value) {
   const auto n = value.Number();
   if (!n || *n < min || *n > max)
-    return Expected(key, "a number from " + std::to_string(min) + " to " + std::to_string(max), value);
+    return Expected(key, checkedjson::NumberKind("a number", min, max), value);
   target = *n;
   return {};
 }
@@ -98,7 +101,7 @@ std::string SetWalk(DeviceProfile& profile, std::string_view key, const FieldVal
   if (!path) return Expected(key, "the path of a GPX file", value);
   if (!path->empty()) {
     const GpxResult track = LoadGpxFile(*path);
-    if (!track.track) return std::string(key) + ": " + track.error;
+    if (!track.track) return checkedjson::Refusal(key, "must name a walk that loads: " + track.error);
   }
   profile.location.walk = *path;
   return {};
@@ -243,7 +246,7 @@ std::string SetPermissionField(DeviceProfile& profile, std::string_view permissi
     changed.answers.clear();
     for (const auto& item : *items) {
       const auto answer = ParseScriptedAnswer(item);
-      if (!answer) return key + ": expected answers of " + kAnswerChoices + ", got \"" + item + "\"";
+      if (!answer) return checkedjson::Refusal(key, std::string("must be answers of ") + kAnswerChoices + ", not \"" + item + "\"");
       changed.answers.push_back(*answer);
     }
   } else {

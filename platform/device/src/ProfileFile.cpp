@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "ProfileFields.h"
+#include "checkedjson/CheckedJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
@@ -22,16 +23,16 @@ constexpr std::size_t kMaxFileBytes = 1u << 20;
 ProfileResult Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 
 std::string ReadPermissions(DeviceProfile& profile, const nlohmann::json& permissions) {
-  if (!permissions.is_object()) return "permissions: expected an object of permissions";
+  if (!permissions.is_object()) return checkedjson::Refusal("permissions", "must be an object of permissions");
   for (const auto& [name, value] : permissions.items()) {
     if (value.is_string()) {
       if (auto error = detail::SetPermissionField(profile, name, "", detail::FieldValue::FromJson(value)); !error.empty())
         return error;
       continue;
     }
-    if (!value.is_object()) return "permission." + name + ": expected an answer or an object";
+    if (!value.is_object()) return checkedjson::Refusal("permission." + name, "must be an answer or an object");
     for (const auto& [field, member] : value.items()) {
-      if (field.empty()) return "permission." + name + ": a member without a name";
+      if (field.empty()) return checkedjson::Refusal("permission." + name, "has a member without a name");
       if (auto error = detail::SetPermissionField(profile, name, field, detail::FieldValue::FromJson(member));
           !error.empty())
         return error;
@@ -42,11 +43,11 @@ std::string ReadPermissions(DeviceProfile& profile, const nlohmann::json& permis
 
 // Reads every member of json into profile; the first error, or empty.
 std::string ReadMembers(DeviceProfile& profile, const nlohmann::json& json) {
-  if (!json.is_object()) return "expected a JSON object";
+  if (!json.is_object()) return "the profile must be a JSON object";
   for (const auto& [key, value] : json.items()) {
     std::string error;
     if (key == "app") {
-      if (!value.is_object()) return "app: expected an object";
+      if (auto fault = checkedjson::ObjectFault(value)) return checkedjson::Refusal("app", *fault);
       // Member by member, so that a file naming one keeps the others of the profile it is read over.
       auto& app = profile.app.Value();
       if (!app.is_object()) app = nlohmann::json::object();
@@ -54,7 +55,7 @@ std::string ReadMembers(DeviceProfile& profile, const nlohmann::json& json) {
     } else if (key == "permissions") {
       error = ReadPermissions(profile, value);
     } else if (detail::IsProfileGroup(key)) {
-      if (!value.is_object()) return key + ": expected an object";
+      if (auto fault = checkedjson::ObjectFault(value)) return checkedjson::Refusal(key, *fault);
       for (const auto& [member, memberValue] : value.items()) {
         error = detail::SetProfileField(profile, key + "." + member, detail::FieldValue::FromJson(memberValue));
         if (!error.empty()) break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "checkedjson/CheckedJson.h"
 #include "scenario/Variables.h"
 
 namespace scenario::detail {
@@ -17,13 +18,11 @@ void MemberReader::AllowOnly(std::initializer_list<const char*> allowed, const s
 std::optional<std::string> MemberReader::Text(const char* key, bool required, bool allowEmpty) const {
   const auto it = _object.find(key);
   if (it == _object.end()) {
-    if (required) Fail(key, "is missing");
+    if (required) Fail(key, checkedjson::kMissing);
     return std::nullopt;
   }
-  if (!it->is_string()) Fail(key, "must be a text");
-  auto text = it->get<std::string>();
-  if (text.empty() && !allowEmpty) Fail(key, "must not be empty");
-  return text;
+  if (auto fault = allowEmpty ? checkedjson::TextFault(*it) : checkedjson::NonEmptyTextFault(*it)) Fail(key, *fault);
+  return it->get<std::string>();
 }
 
 std::optional<std::string> MemberReader::Template(const char* key, bool required, bool allowEmpty) const {
@@ -45,14 +44,14 @@ std::optional<double> MemberReader::Seconds(const char* key, bool zeroAllowed) c
 bool MemberReader::Flag(const char* key) const {
   const auto it = _object.find(key);
   if (it == _object.end()) return false;
-  if (!it->is_boolean()) Fail(key, "must be true or false");
+  if (auto fault = checkedjson::BoolFault(*it)) Fail(key, *fault);
   return it->get<bool>();
 }
 
 std::optional<double> MemberReader::Number(const char* key, double min, double max, const std::string& what) const {
   const auto it = _object.find(key);
   if (it == _object.end()) return std::nullopt;
-  if (!it->is_number() || !(it->get<double>() >= min && it->get<double>() <= max)) Fail(key, "must be " + what);
+  if (checkedjson::NumberFault(*it, min, max)) Fail(key, "must be " + what);
   return it->get<double>();
 }
 
@@ -65,9 +64,7 @@ std::optional<std::pair<double, double>> MemberReader::Point(const char* key) co
   return std::pair{(*it)[0].get<double>(), (*it)[1].get<double>()};
 }
 
-void MemberReader::Fail(const char* key, const std::string& what) const {
-  Fail("\"" + std::string(key) + "\" " + what);
-}
+void MemberReader::Fail(const char* key, const std::string& what) const { Fail(checkedjson::Refusal(key, what)); }
 
 void MemberReader::Fail(const std::string& what) const { throw ParseError(_prefix + what); }
 

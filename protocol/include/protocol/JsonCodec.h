@@ -51,8 +51,9 @@ inline constexpr JsonReadOptions kStrictReading{true, true, true, 512};
 
 // ---- errors ----
 
-// Why a read failed and where: "Items[2].Instances[0].TimeObtained: expected a date-time text". It
-// also carries the options of the reading it belongs to.
+// Why a read failed and where, in the words of every checked reader (checkedjson):
+// "\"Items[2].Instances[0].TimeObtained\" must be a date-time text". It also carries the options
+// of the reading it belongs to.
 class JsonReadError {
  public:
   JsonReadError() = default;
@@ -62,8 +63,10 @@ class JsonReadError {
   void AtMember(std::string_view name);
   void AtIndex(std::size_t index);
   std::string Text() const;
-  // The parts of Text(), for readers that word a refusal their own way: the member's path
-  // ("Items[2].Instances[0].TimeObtained", empty at the top) and what was wrong with it.
+  // The same, for a value that within names ("ARFightResult"): its name comes before the path.
+  std::string TextWithin(std::string_view within) const;
+  // The parts of Text(): the member's path ("Items[2].Instances[0].TimeObtained", empty at the
+  // top) and what was wrong with it ("must be a date-time text").
   const std::string& Path() const { return _path; }
   const std::string& Message() const { return _message; }
 
@@ -86,6 +89,10 @@ JsonOut JsonWrite(const char* value) = delete;  // would silently turn into a bo
 
 namespace json_detail {
 bool ReadInteger(const JsonValue& json, long long& out, JsonReadError& error);
+// The shared checked reader's checks (checkedjson, which the codec links on its own): false after
+// failing the reading with the check's fault.
+bool CheckList(const JsonValue& json, JsonReadError& error);
+bool CheckObject(const JsonValue& json, JsonReadError& error);
 bool ReadMapKey(const std::string& text, std::string& out);
 
 // Map keys that are enumerations: the name, or the integer as text.
@@ -123,7 +130,7 @@ bool JsonRead(const JsonValue& json, std::optional<T>& out, JsonReadError& error
 
 template <class T>
 bool JsonRead(const JsonValue& json, std::vector<T>& out, JsonReadError& error) {
-  if (!json.is_array()) return error.Fail("expected a list");
+  if (!json_detail::CheckList(json, error)) return false;
   std::vector<T> values;
   values.reserve(json.size());
   for (std::size_t i = 0; i < json.size(); ++i) {
@@ -140,11 +147,11 @@ bool JsonRead(const JsonValue& json, std::vector<T>& out, JsonReadError& error) 
 
 template <class K, class V>
 bool JsonRead(const JsonValue& json, std::map<K, V>& out, JsonReadError& error) {
-  if (!json.is_object()) return error.Fail("expected an object");
+  if (!json_detail::CheckObject(json, error)) return false;
   std::map<K, V> values;
   for (const auto& [text, item] : json.items()) {
     K key{};
-    if (!json_detail::ReadMapKey(text, key)) return error.Fail("unknown key \"" + text + "\"");
+    if (!json_detail::ReadMapKey(text, key)) return error.Fail("has an unknown key \"" + text + "\"");
     V value{};
     if (!JsonRead(item, value, error)) {
       error.AtMember(text);
@@ -161,7 +168,7 @@ bool JsonRead(const JsonValue& json, E& out, JsonReadError& error) {
   long long raw = 0;
   if (!json_detail::ReadInteger(json, raw, error)) return false;
   if (!IsDefinedEnumValue<E>(raw))
-    return error.Fail(std::to_string(raw) + " is no " + std::string(EnumInfo<E>::TypeName));
+    return error.Fail("must name a " + std::string(EnumInfo<E>::TypeName) + ", not " + std::to_string(raw));
   out = static_cast<E>(raw);
   return true;
 }
@@ -245,7 +252,7 @@ class JsonObjectReader {
     if (!_ok) return *this;
     const JsonValue* value = Find(name);
     if (!value || (value->is_null() && json_detail::kHasRule<RequiredRule, Rules...>)) {
-      if constexpr (json_detail::kHasRule<RequiredRule, Rules...>) Fail(name, "missing");
+      if constexpr (json_detail::kHasRule<RequiredRule, Rules...>) FailMissing(name);
       return *this;
     }
     std::optional<std::string> refused;
@@ -268,6 +275,7 @@ class JsonObjectReader {
   const JsonValue* Find(std::string_view name);
   // For readers that check a member themselves: fails the whole object at that member.
   void Fail(std::string_view name, std::string message);
+  void FailMissing(std::string_view name);
   // Ends the reading of the object: when the options refuse unknown members, fails at the first
   // member no Find looked for.
   bool Finish();

@@ -153,7 +153,7 @@ TEST_F(ItemDefinitions, UnreadableDisplayPropertiesLeaveTheDefinitionAsItWas) {
   EXPECT_EQ(gun.FriendlyID, "weapon_heatgun");
   EXPECT_FLOAT_EQ(gun.Damage, 50.0f) << "not half refreshed";
   EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 1);
-  EXPECT_TRUE(log.ContainsPart("[Json] Cannot read the display properties of weapon_other: ReloadTime: expected a number"));
+  EXPECT_TRUE(log.ContainsPart("[Json] Cannot read the display properties of weapon_other: \"ReloadTime\" must be a number"));
 }
 
 // A content folder of its own for the asset tests.
@@ -202,7 +202,7 @@ TEST_F(ItemDefinitionAssetsTest, AFolderMakesOnlyItsOwnClassesAndTheSameObjectsA
   EXPECT_EQ(gun->AmmoType, AmmoType::Large_bore);
   EXPECT_TRUE(log.ContainsPart("\"ShieldItem\" is no class of the Weapon definitions"));
   EXPECT_TRUE(log.ContainsPart("\"System.Diagnostics.Process\" is no class of the Weapon definitions"));
-  EXPECT_TRUE(log.ContainsPart("[Json] Cannot read item definition Items/Weapons/d_bad: SwingTime: expected a number"));
+  EXPECT_TRUE(log.ContainsPart("[Json] Cannot read item definition Items/Weapons/d_bad: \"SwingTime\" must be a number"));
 
   first[1]->FriendlyID = "refreshed";
   const auto second = ItemDefinitionAssets::LoadFolder("Items/Weapons", CatalogItemType::Weapon);

@@ -79,7 +79,7 @@ TEST_F(TitleDataTest, DownloadFillsPresentKeysAndLeavesAbsentOrBrokenOnesNone) {
   EXPECT_FALSE(title.InvasionsSetup.has_value()) << "an absent key leaves its table none";
   EXPECT_TRUE(title.LevelTitleData.has_value()) << "the levelling keys are not downloaded";
   EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 2);
-  EXPECT_TRUE(log.ContainsPart("[Json] Cannot read title data Tasks: Common[0].RewardType: 99 is no TaskRewardType"));
+  EXPECT_TRUE(log.ContainsPart("[Json] Cannot read title data Tasks: \"Common[0].RewardType\" must name a TaskRewardType, not 99"));
   EXPECT_TRUE(log.ContainsPart("[Json] Cannot read title data DamageTypesSetup: "));
 }
 

@@ -331,7 +331,7 @@ TEST(ARRooms, AFaultyRoomIsRefusedWithItsReason) {
     const char* error;
   };
   for (const Bad& b : {Bad{"[", "AR room \"r\""},
-                       Bad{R"({"planes": [{"id": 0}]})", "\"id\" must be a whole number above 0"},
+                       Bad{R"({"planes": [{"id": 0}]})", "\"id\" must be a whole number from 1"},
                        Bad{R"({"planes": [{"id": 1, "alignment": "Sideways", "center": [0,0,0], "normal": [0,1,0], "size": [1,1]}]})",
                            "alignment \"Sideways\""},
                        Bad{R"({"planes": [{"id": 1, "alignment": "Vertical", "center": [0,0], "normal": [0,1,0], "size": [1,1]}]})",

@@ -40,6 +40,29 @@ TEST(ClientFightReport, ReadsAsWritten) {
   EXPECT_EQ(report.instances[0].usages, 3);
 }
 
+// The game keeps health and shield wear as floats; the rules take the numbers the report's text
+// says (40.3, not the float's 40.299999237060547), which is what they store and answer with.
+TEST(ClientFightReport, FloatsReadAsTheNumbersWritten) {
+  ARFightResult result = KillReport();
+  result.PlayerStateRecord.CurrentPlayerHealthRecord = 40.3f;
+  result.PlayerStateRecord.UsedItemInstance[0].ShieldDurabilityTaken = 2.1f;
+  const auto report = server::rules::world::ReadFightReport(nlohmann::json::parse(ToJsonText(result)));
+  EXPECT_EQ(report.health, 40.3);
+  EXPECT_EQ(report.instances[0].shieldDurabilityTaken, 2.1);
+}
+
+// A report the rules refuse names the member at fault under the report's name.
+TEST(ClientFightReport, ARefusalNamesTheMember) {
+  nlohmann::json report = nlohmann::json::parse(ToJsonText(KillReport()));
+  report["PlayerStateRecord"]["UsedItemInstance"][0]["Usages"] = "three";
+  try {
+    server::rules::world::ReadFightReport(report);
+    FAIL() << "read";
+  } catch (const server::rules::Refusal& refusal) {
+    EXPECT_STREQ(refusal.what(), "\"ARFightResult.PlayerStateRecord.UsedItemInstance[0].Usages\" must be a whole number");
+  }
+}
+
 // The report's enumerations end where the contract's do: the last value reads, the next is refused.
 TEST(ClientFightReport, ItsEnumerationsAreBoundedByTheContracts) {
   const nlohmann::json written = nlohmann::json::parse(ToJsonText(KillReport()));

@@ -7,17 +7,22 @@
 
 #include "protocol/Enumerations.h"
 
+namespace protocol {
+struct AlienInstance;
+struct ItemInfo;
+}  // namespace protocol
+
 namespace game {
 
 struct FitnessData;
 struct PlayerStats;
 struct LevelUpData;
-struct AlienInstance;
+using protocol::AlienInstance;
 struct DefaultInventorySizes;
 struct PlayerInventoryInstances;
 struct TaskPlayerData;
 struct ActiveTaskData;
-struct ItemInfo;
+using protocol::ItemInfo;
 struct EquippedItemTypes;
 struct EncounteredAlien;
 struct InvadedHubData;

@@ -40,7 +40,7 @@ bool JsonRead(const JsonValue& json, HtmlColorMember<glm::vec4>& field, JsonRead
   if (!JsonRead(json, text, error)) return false;
   if (text.empty()) return true;
   const auto color = ParseHtmlColor(text);
-  if (!color) return error.Fail("\"" + text + "\" is no HTML colour");
+  if (!color) return error.Fail("must be an HTML colour, not \"" + text + "\"");
   field.Color = *color;
   return true;
 }

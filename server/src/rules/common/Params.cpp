@@ -1,7 +1,6 @@
 #include "rules/common/Params.h"
 
-#include <cmath>
-
+#include "rules/common/Payload.h"
 #include "rules/common/RuleError.h"
 
 namespace server::rules {
@@ -10,10 +9,20 @@ namespace {
 
 constexpr std::size_t kMaxInstanceIds = 100;
 constexpr std::size_t kMaxIdLength = 128;
+constexpr int kMaxAmount = 1'000'000;
 
-std::string Named(std::string_view what) { return "\"" + std::string(what) + "\""; }
+const std::string& BoundedId(const std::string& id, const std::string& what) {
+  Check(checkedjson::NonEmptyTextFault(json(id), kMaxIdLength), what);
+  return id;
+}
 
 }  // namespace
+
+void Refuse(std::string_view what, std::string_view fault) { throw BadInput(checkedjson::Refusal(what, fault)); }
+
+void Check(const checkedjson::Fault& fault, std::string_view what) {
+  if (fault) Refuse(what, *fault);
+}
 
 std::optional<std::string> TextOf(const json& object, std::string_view name) {
   const json* member = FindMember(object, name);
@@ -36,50 +45,39 @@ std::optional<long long> IntOf(const json& object, std::string_view name) {
 }
 
 const json& RequireObject(const json& value, std::string_view what) {
-  if (!value.is_object()) throw BadInput(Named(what) + " must be an object");
+  Check(checkedjson::ObjectFault(value), what);
   return value;
 }
 
 const json& RequireArray(const json& value, std::string_view what, std::size_t maxSize) {
-  if (!value.is_array()) throw BadInput(Named(what) + " must be a list");
-  if (value.size() > maxSize) throw BadInput(Named(what) + " holds more than " + std::to_string(maxSize) + " entries");
+  Check(checkedjson::ListFault(value, maxSize), what);
   return value;
 }
 
 const json& RequireMember(const json& object, std::string_view name, std::string_view what) {
   const json* member = FindMember(RequireObject(object, what), name);
-  if (!member || member->is_null()) throw BadInput(Named(std::string(what) + "." + std::string(name)) + " is missing");
+  if (!member || member->is_null()) Refuse(checkedjson::MemberPath(what, name), checkedjson::kMissing);
   return *member;
 }
 
 int ReadInt(const json& value, std::string_view what, long long min, long long max) {
-  if (!value.is_number_integer()) throw BadInput(Named(what) + " must be a whole number");
-  const bool unsignedBig = value.is_number_unsigned() && value.get<unsigned long long>() > 0x7fffffffULL;
-  const long long number = unsignedBig ? max + 1 : value.get<long long>();
-  if (number < min || number > max)
-    throw BadInput(Named(what) + " must be from " + std::to_string(min) + " to " + std::to_string(max));
-  return static_cast<int>(number);
+  Check(checkedjson::WholeNumberFault(value, min, max), what);
+  return static_cast<int>(value.get<long long>());
 }
 
 double ReadNumber(const json& value, std::string_view what, double min, double max) {
-  if (!value.is_number()) throw BadInput(Named(what) + " must be a number");
-  const double number = value.get<double>();
-  if (!std::isfinite(number) || number < min || number > max)
-    throw BadInput(Named(what) + " must be from " + std::to_string(min) + " to " + std::to_string(max));
-  return number;
+  Check(checkedjson::NumberFault(value, min, max), what);
+  return value.get<double>();
 }
 
 bool ReadBool(const json& value, std::string_view what) {
-  if (!value.is_boolean()) throw BadInput(Named(what) + " must be true or false");
+  Check(checkedjson::BoolFault(value), what);
   return value.get<bool>();
 }
 
 std::string ReadText(const json& value, std::string_view what, std::size_t maxLength) {
-  if (!value.is_string()) throw BadInput(Named(what) + " must be a text");
-  const auto& text = value.get_ref<const std::string&>();
-  if (text.empty() || text.size() > maxLength)
-    throw BadInput(Named(what) + " must be a text of 1 to " + std::to_string(maxLength) + " characters");
-  return text;
+  Check(checkedjson::NonEmptyTextFault(value, maxLength), what);
+  return value.get<std::string>();
 }
 
 int IntMember(const json& object, std::string_view name, std::string_view what, long long min, long long max,
@@ -88,7 +86,7 @@ int IntMember(const json& object, std::string_view name, std::string_view what, 
   const std::string path = std::string(what) + "." + std::string(name);
   if (!member || member->is_null()) {
     if (fallback) return *fallback;
-    throw BadInput(Named(path) + " is missing");
+    Refuse(path, checkedjson::kMissing);
   }
   return ReadInt(*member, path, min, max);
 }
@@ -98,7 +96,7 @@ bool BoolMember(const json& object, std::string_view name, std::string_view what
   const std::string path = std::string(what) + "." + std::string(name);
   if (!member || member->is_null()) {
     if (fallback) return *fallback;
-    throw BadInput(Named(path) + " is missing");
+    Refuse(path, checkedjson::kMissing);
   }
   return ReadBool(*member, path);
 }
@@ -107,40 +105,35 @@ std::string TextMember(const json& object, std::string_view name, std::string_vi
   return ReadText(RequireMember(object, name, what), std::string(what) + "." + std::string(name), maxLength);
 }
 
-ItemReference ReadItemReference(const json& value, std::string_view what, bool allowNoId) {
-  RequireObject(value, what);
+ItemReference CheckItemReference(const protocol::ItemInfo& sent, std::string_view what, bool allowNoId) {
+  const std::string at(what);
   ItemReference item;
-  item.stackable = BoolMember(value, "Stackable", what, false);
-  item.amount = IntMember(value, "Amount", what, 0, 1'000'000, 0);
+  item.stackable = sent.Stackable;
+  if (sent.Amount < 0 || sent.Amount > kMaxAmount)
+    Refuse(at + ".Amount", "must be a whole number from 0 to " + std::to_string(kMaxAmount));
+  item.amount = sent.Amount;
 
-  const std::string idPath = std::string(what) + ".Id";
-  const json* id = FindMember(value, "Id");
-  if (id && !id->is_null()) {
-    RequireObject(*id, idPath);
-    const json* type = FindMember(*id, "Type");
-    if (type && !type->is_null() && (!type->is_string() || type->get<std::string>() != "FriendlyId"))
-      throw BadInput("\"" + idPath + ".Type\" must be \"FriendlyId\"");
-    // The client writes an absent ID as null or as the empty text.
-    const json* friendly = FindMember(*id, "Value");
-    if (friendly && !friendly->is_null() && !(friendly->is_string() && friendly->get_ref<const std::string&>().empty()))
-      item.friendlyId = ReadText(*friendly, idPath + ".Value", kMaxIdLength);
-  }
-  if (!item.friendlyId && !allowNoId) throw BadInput("\"" + idPath + ".Value\" must name the item");
+  if (sent.Id.Type != protocol::ItemInfo::FRIENDLY_ID_TYPE) Refuse(at + ".Id.Type", "must be \"FriendlyId\"");
+  // The client writes an absent ID as null or as the empty text.
+  if (!sent.Id.Value.empty()) item.friendlyId = BoundedId(sent.Id.Value, at + ".Id.Value");
+  if (!item.friendlyId && !allowNoId) Refuse(at + ".Id.Value", "must name the item");
+  if (!sent.UniqueId.empty()) item.uniqueId = BoundedId(sent.UniqueId, at + ".UniqueId");
 
-  if (const json* unique = FindMember(value, "UniqueId"); unique && !unique->is_null()) {
-    if (!unique->is_string()) throw BadInput("\"" + std::string(what) + ".UniqueId\" must be a text");
-    if (!unique->get_ref<const std::string&>().empty())
-      item.uniqueId = ReadText(*unique, std::string(what) + ".UniqueId", kMaxIdLength);
-  }
-
-  if (const json* ids = FindMember(value, "InstancesIds"); ids && !ids->is_null()) {
-    const std::string path = std::string(what) + ".InstancesIds";
-    RequireArray(*ids, path, kMaxInstanceIds);
+  if (sent.InstancesIds) {
+    const std::string path = at + ".InstancesIds";
+    Check(checkedjson::CountFault(sent.InstancesIds->size(), kMaxInstanceIds), path);
     item.instanceIdsSent = true;
-    for (std::size_t i = 0; i < ids->size(); ++i)
-      item.instanceIds.push_back(ReadInt((*ids)[i], path + "[" + std::to_string(i) + "]", 0, 0x7fffffff));
+    for (std::size_t i = 0; i < sent.InstancesIds->size(); ++i) {
+      const int id = (*sent.InstancesIds)[i];
+      if (id < 0) Refuse(checkedjson::IndexPath(path, i), "must be a whole number from 0 to 2147483647");
+      item.instanceIds.push_back(id);
+    }
   }
   return item;
+}
+
+ItemReference ReadItemReference(const json& value, std::string_view what, bool allowNoId) {
+  return CheckItemReference(ReadPayload<protocol::ItemInfo>(value, what), what, allowNoId);
 }
 
 }  // namespace server::rules

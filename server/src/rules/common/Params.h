@@ -1,19 +1,27 @@
 #pragma once
 // Strict readers of what the client sends. Member names match exactly, else without regard to
 // case (as the client's own reader does); a missing member, a wrong type or a value out of range
-// is a BadInput refusal naming the member.
+// is a BadInput refusal naming the member, worded as every checked reader words one (checkedjson):
+// "\"MapUpdateInfo.HubsNearPlayer\" must hold at most 512 entries".
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "checkedjson/CheckedJson.h"
 #include "protocol/EnumInfo.h"
+#include "protocol/Items.h"
 #include "protocol/JsonMembers.h"
 
 namespace server::rules {
 
 using json = nlohmann::json;
+
+// A BadInput refusal of the value at what: "\"what\" fault".
+[[noreturn]] void Refuse(std::string_view what, std::string_view fault);
+// Refuses the value at what when the check found a fault.
+void Check(const checkedjson::Fault& fault, std::string_view what);
 
 // The member of that name (the contract's lookup: exact, else without regard to case), or null.
 using protocol::FindMember;
@@ -46,8 +54,9 @@ E EnumMember(const json& object, std::string_view name, std::string_view what, s
   return static_cast<E>(IntMember(object, name, what, 0, last, fallbackValue));
 }
 
-// A client ItemInfo: {"Stackable", "Amount", "Id": {"Type": "FriendlyId", "Value"}, "UniqueId",
-// "InstancesIds"}. The friendly ID may be absent (null) only where allowNoId says so.
+// A client ItemInfo (protocol/Items.h), checked: the ID's type "FriendlyId", at most 1,000,000
+// items, at most 100 instance IDs of 0 or more, IDs of at most 128 bytes. The friendly ID may be
+// absent (null or empty) only where allowNoId says so.
 struct ItemReference {
   bool stackable = false;
   int amount = 0;
@@ -56,6 +65,7 @@ struct ItemReference {
   std::vector<int> instanceIds;
   bool instanceIdsSent = false;  // false when "InstancesIds" was absent or null
 };
+ItemReference CheckItemReference(const protocol::ItemInfo& item, std::string_view what, bool allowNoId = false);
 ItemReference ReadItemReference(const json& value, std::string_view what, bool allowNoId = false);
 
 }  // namespace server::rules

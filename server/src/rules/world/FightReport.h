@@ -1,6 +1,7 @@
 #pragma once
-// The end report of a fight ("OnARSceneEnd", the client's ARFightResult), read strictly. Nothing
-// in it is trusted: the fight's rules check it against the pending fight and the player's items.
+// The end report of a fight ("OnARSceneEnd", the contract's ARFightResult), read through its
+// member list and checked. Nothing in it is trusted: the fight's rules check it against the
+// pending fight and the player's items.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -7,6 +7,7 @@
 
 #include "rules/common/Levelling.h"
 #include "rules/common/Params.h"
+#include "rules/common/Payload.h"
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
 #include "rules/common/Times.h"
@@ -24,8 +25,6 @@ namespace server::rules::world {
 
 namespace {
 
-// The map registers the hubs of its loaded tiles: a few dozen, never near this many.
-constexpr std::size_t kMaxHubsNear = 512;
 constexpr std::size_t kMaxListedHubs = 64;  // in one answer
 // The next update is never asked for sooner than this, even when a hub changes state earlier.
 constexpr auto kMinUpdateGap = std::chrono::seconds(5);
@@ -70,18 +69,16 @@ std::optional<std::size_t> TryStartAttack(std::vector<HubStatus>& near, HubState
 }  // namespace
 
 json OnMapUpdate(CloudFunctionContext& context) {
-  const json& param = RequireObject(context.Parameter(), "MapUpdateInfo");
-  const bool tryStartHubAttack = BoolMember(param, "TryStartHubAttack", "MapUpdateInfo", false);
-  const GeoPoint position = ReadCoordinates(RequireMember(param, "PlayerCoords", "MapUpdateInfo"), "MapUpdateInfo.PlayerCoords");
-  const json& hubIds = RequireArray(RequireMember(param, "HubsNearPlayer", "MapUpdateInfo"), "MapUpdateInfo.HubsNearPlayer", kMaxHubsNear);
+  const auto sent = ReadPayload<protocol::MapUpdateInfo>(context.Parameter(), "MapUpdateInfo");
+  const GeoPoint position = PointOf(sent.PlayerCoords);
 
   const UtcTime now = context.Now();
   const InvasionRules rules = InvasionRules::Of(context.Title());
   HubStates states(context.World(), rules);
   std::vector<HubStatus> near;
   std::set<std::string> seen;
-  for (std::size_t i = 0; i < hubIds.size(); ++i) {
-    std::string id = ReadHubId(hubIds[i], "MapUpdateInfo.HubsNearPlayer[" + std::to_string(i) + "]");
+  for (std::size_t i = 0; i < sent.HubsNearPlayer.size(); ++i) {
+    const std::string& id = CheckHubId(sent.HubsNearPlayer[i], "MapUpdateInfo.HubsNearPlayer[" + std::to_string(i) + "]");
     if (seen.insert(id).second) near.push_back(states.At(id, now));
   }
   auto& player = context.Player();
@@ -90,7 +87,7 @@ json OnMapUpdate(CloudFunctionContext& context) {
   // Push batches are dropped on the client until these two tutorials are played, so an attack
   // before them would go unseen.
   std::optional<std::size_t> attacked;
-  if (tryStartHubAttack && TutorialPlayed(player, Tutorial::StarterPack) &&
+  if (sent.TryStartHubAttack && TutorialPlayed(player, Tutorial::StarterPack) &&
       TutorialPlayed(player, Tutorial::FirstEquipScreen) && AttackCheckDue(context, rules))
     attacked = TryStartAttack(near, states, position, rules, now);
 

@@ -1,48 +1,58 @@
 #include "rules/world/WorldParams.h"
 
 #include "rules/common/Params.h"
-#include "rules/common/RuleError.h"
+#include "rules/common/Payload.h"
 
 namespace server::rules::world {
 
 namespace {
 
 constexpr std::size_t kMaxFriendlyId = 128;
-constexpr double kMaxAltitude = 100'000.0;
+constexpr int kMaxAliensRemain = 1'000'000;
 
-std::string Path(std::string_view what, std::string_view member) { return std::string(what) + "." + std::string(member); }
+std::string Path(std::string_view what, std::string_view member) { return checkedjson::MemberPath(what, member); }
 
 }  // namespace
 
-GeoPoint ReadCoordinates(const json& value, std::string_view what) {
-  RequireObject(value, what);
+GeoPoint PointOf(const protocol::MapCoordinates& coordinates) {
   GeoPoint point;
-  point.latitude = ReadNumber(RequireMember(value, "latitude", what), Path(what, "latitude"), -90.0, 90.0);
-  point.longitude = ReadNumber(RequireMember(value, "longitude", what), Path(what, "longitude"), -180.0, 180.0);
-  if (const json* altitude = FindMember(value, "altitude"); altitude && !altitude->is_null())
-    ReadNumber(*altitude, Path(what, "altitude"), -kMaxAltitude, kMaxAltitude);
-  if (const json* stamp = FindMember(value, "timestampLastUpdate"); stamp && !stamp->is_null())
-    ReadNumber(*stamp, Path(what, "timestampLastUpdate"), -1e300, 1e300);
+  point.latitude = coordinates.latitude;
+  point.longitude = coordinates.longitude;
   return point;
 }
 
+GeoPoint ReadCoordinates(const json& value, std::string_view what) {
+  return PointOf(ReadPayload<protocol::MapCoordinates>(value, what));
+}
+
+const std::string& CheckHubId(const std::string& id, std::string_view what) {
+  if (!IsHubId(id)) Refuse(what, "must be a hub ID: the 8 characters of a geohash");
+  return id;
+}
+
 std::string ReadHubId(const json& value, std::string_view what) {
-  if (!value.is_string() || !IsHubId(value.get_ref<const std::string&>()))
-    throw BadInput("\"" + std::string(what) + "\" must be a hub ID: the 8 characters of a geohash");
-  return value.get<std::string>();
+  if (!value.is_string()) CheckHubId("", what);
+  return CheckHubId(value.get<std::string>(), what);
+}
+
+AlienRef CheckAlienRef(const protocol::AlienInstance& alien, std::string_view what) {
+  Check(checkedjson::NonEmptyTextFault(json(alien.FriendlyId), kMaxFriendlyId), Path(what, "FriendlyId"));
+  return {alien.InstanceId, alien.FriendlyId};
 }
 
 AlienRef ReadAlienRef(const json& value, std::string_view what) {
-  RequireObject(value, what);
-  return {IntMember(value, "InstanceId", what, -0x7fffffffLL, 0x7fffffffLL),
-          TextMember(value, "FriendlyId", what, kMaxFriendlyId)};
+  return CheckAlienRef(ReadPayload<protocol::AlienInstance>(value, what), what);
+}
+
+std::string CheckInvasionHub(const protocol::InvasionInfo& invasion, std::string_view what) {
+  Check(checkedjson::WholeNumberFault(json(invasion.InvasionAliensRemain), -kMaxAliensRemain, kMaxAliensRemain),
+        Path(what, "InvasionAliensRemain"));
+  return CheckHubId(invasion.HubInvasionId, Path(what, "HubInvasionId"));
 }
 
 std::optional<std::string> ReadInvasionHub(const json* value, std::string_view what) {
   if (!value || value->is_null()) return std::nullopt;
-  RequireObject(*value, what);
-  IntMember(*value, "InvasionAliensRemain", what, -1'000'000, 1'000'000, 0);
-  return ReadHubId(RequireMember(*value, "HubInvasionId", what), Path(what, "HubInvasionId"));
+  return CheckInvasionHub(ReadPayload<protocol::InvasionInfo>(*value, what), what);
 }
 
 }  // namespace server::rules::world

@@ -1,28 +1,10 @@
 #pragma once
-// One caught or spawned alien.
-#include <optional>
-#include <string>
-#include <utility>
-
+// One caught or spawned alien: the contract's record, which the service reads too.
 #include "Scripts/Core/Data/Aliens/AlienScalingSlice.h"
+#include "protocol/Aliens.h"
 
 namespace game {
 
-struct AlienInstance {
-  int InstanceId = 0;
-  std::string FriendlyId;  // the alien kind: key of its properties and of its icons
-  std::optional<AlienScalingSlice> ScalingValues;
-
-  AlienInstance() = default;
-  AlienInstance(std::string friendlyId, int instanceId, std::optional<AlienScalingSlice> scalingValues)
-      : InstanceId(instanceId), FriendlyId(std::move(friendlyId)), ScalingValues(scalingValues) {}
-};
-
-void Members(auto& visit, RecordOf<AlienInstance> auto& r) {
-  visit("InstanceId", r.InstanceId);
-  visit("FriendlyId", r.FriendlyId);
-  visit("ScalingValues", r.ScalingValues);
-}
-ORBITSNARE_JSON_RECORD(AlienInstance)
+using protocol::AlienInstance;
 
 }  // namespace game

@@ -1,6 +1,5 @@
 // The JSON readers and writers of this folder's records, in one unit so that the JSON library is
 // compiled once for all of them.
-#include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Aliens/AlienProperties.h"
 #include "Scripts/Core/Data/Aliens/EncounteredAlien.h"
 
@@ -8,7 +7,6 @@
 
 namespace game {
 
-ORBITSNARE_JSON_RECORD_CODEC(AlienInstance)
 ORBITSNARE_JSON_RECORD_CODEC(AlienProperties)
 ORBITSNARE_JSON_RECORD_CODEC(EncounteredAlien)
 

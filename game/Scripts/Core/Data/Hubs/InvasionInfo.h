@@ -1,25 +1,10 @@
 #pragma once
-// The invasion that a fight belongs to: the invaded hub and the aliens still to defeat.
-#include <string>
-#include <utility>
-
+// The invasion that a fight belongs to: the contract's record, which the service reads too.
 #include "Scripts/Core/Data/Json/JsonRecord.h"
+#include "protocol/Aliens.h"
 
 namespace game {
 
-struct InvasionInfo {
-  std::string HubInvasionId;
-  int InvasionAliensRemain = 0;
-
-  InvasionInfo() = default;
-  InvasionInfo(std::string hubInvasionId, int invasionAliensRemain)
-      : HubInvasionId(std::move(hubInvasionId)), InvasionAliensRemain(invasionAliensRemain) {}
-};
-
-void Members(auto& visit, RecordOf<InvasionInfo> auto& r) {
-  visit("HubInvasionId", r.HubInvasionId);
-  visit("InvasionAliensRemain", r.InvasionAliensRemain);
-}
-ORBITSNARE_JSON_RECORD(InvasionInfo)
+using protocol::InvasionInfo;
 
 }  // namespace game

@@ -4,10 +4,7 @@
 #include "Scripts/Core/Data/Hubs/HubResponses.h"
 #include "Scripts/Core/Data/Hubs/HubUpdateInfo.h"
 #include "Scripts/Core/Data/Hubs/InvadedHubData.h"
-#include "Scripts/Core/Data/Hubs/InvasionInfo.h"
-#include "Scripts/Core/Data/Hubs/MapCoordinates.h"
 #include "Scripts/Core/Data/Hubs/MapHubUpdateResult.h"
-#include "Scripts/Core/Data/Hubs/MapUpdateInfo.h"
 
 #include "Scripts/Core/Data/Json/JsonRecordCodec.h"
 
@@ -20,9 +17,6 @@ ORBITSNARE_JSON_RECORD_CODEC(InvasionRewardResponse)
 ORBITSNARE_JSON_RECORD_CODEC(OnMapUpdateResponse)
 ORBITSNARE_JSON_RECORD_CODEC(HubUpdateInfo)
 ORBITSNARE_JSON_RECORD_CODEC(InvadedHubData)
-ORBITSNARE_JSON_RECORD_CODEC(InvasionInfo)
-ORBITSNARE_JSON_RECORD_CODEC(MapCoordinates)
 ORBITSNARE_JSON_RECORD_CODEC(MapHubUpdateResult)
-ORBITSNARE_JSON_RECORD_CODEC(MapUpdateInfo)
 
 }  // namespace game

@@ -19,7 +19,7 @@ JsonOut JsonWrite(const TextsByLanguageMember<const LocalizedTexts>& field) {
 }
 
 bool JsonRead(const JsonValue& json, RawObjectMember<protocol::RawJson>& field, JsonReadError& error) {
-  if (!json.is_object() && !json.is_null()) return error.Fail("expected an object");
+  if (!json.is_object() && !json.is_null()) return error.Fail("must be an object");
   field.Object = json;
   return true;
 }

@@ -35,7 +35,7 @@ bool JsonRead(const JsonValue& json, std::shared_ptr<ItemInstanceProperty>& out,
 
   if (className == ItemInstanceProperty::CLASS_NAME) return ReadAs<ItemInstanceProperty>(reader, out);
   if (className == ChargeableInstanceProperty::CLASS_NAME) return ReadAs<ChargeableInstanceProperty>(reader, out);
-  error.Fail("unknown \"$type\" \"" + className + "\"");
+  error.Fail("must name an instance class, not \"" + className + "\"");
   error.AtMember(TYPE_MEMBER);
   return false;
 }

@@ -7,6 +7,7 @@
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/UI/Menus/MainMenu/MainMenuController.h"
 #include "device/PermissionNames.h"
+#include "protocol/Text.h"
 
 namespace game {
 
@@ -17,10 +18,11 @@ bool IsFitnessPermission(const std::string& permission) {
 }
 
 // A whole number with an optional sign and blanks around it; anything else is none.
-std::optional<int> ParseWholeNumber(const std::string& text) {
-  std::size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return std::nullopt;
-  const std::size_t end = text.find_last_not_of(" \t") + 1;
+std::optional<int> ParseWholeNumber(const std::string& typed) {
+  const std::string_view text = protocol::Trimmed(typed);
+  if (text.empty()) return std::nullopt;
+  std::size_t begin = 0;
+  const std::size_t end = text.size();
   bool negative = false;
   if (text[begin] == '+' || text[begin] == '-') {
     negative = text[begin] == '-';
