@@ -1,8 +1,8 @@
 // A seeded session plays the same on the embedded backend and over HTTP: orbitsnare-backend seeded
 // alike and told the game's clock, the frames waiting for each answer before the frame the embedded
-// service gives it in. The same log lines in the same order and the same summary, times and the data
-// folder aside; over HTTP the push service serves signed-in players only, so the push client is
-// ready after the sign-up instead of before it.
+// service gives it in. The same log lines in the same order, the same summary and the same stores,
+// times, secrets and the data folder aside; over HTTP the push service serves signed-in players
+// only, so the push client is ready after the sign-up instead of before it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "SessionStores.h"
 #include "platform/backend/BackendProcess.h"
 
 namespace {
@@ -63,6 +64,10 @@ TEST(PacedOverHttpTest, ASeededSessionPlaysTheSameEmbeddedAndOverHttp) {
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
     ASSERT_EQ(a[i], b[i]) << "line " << i + 1 << " differs";
   EXPECT_EQ(a.size(), b.size());
+  EXPECT_EQ(apptest::FirstDifference(apptest::SessionStores(scratch / "embedded"),
+                                     apptest::SessionStores(scratch / "http")),
+            "")
+      << "the stores differ";
   fs::remove_all(scratch);
 }
 
