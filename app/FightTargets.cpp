@@ -64,7 +64,7 @@ TargetPoint FoughtAlien(const std::string&) {
   const auto& alien = fight->Alien();
   if (!alien || !alien->gameObject().activeInHierarchy()) return Missing("no alien has appeared yet");
   const auto body = alien->GetComponent<physics::SphereCollider>();
-  const glm::vec3 middle = body ? alien->transform().TransformPoint(body->center) : alien->transform().position();
+  const glm::vec3 middle = body ? alien->transform().TransformPoint(body->center()) : alien->transform().position();
   return At(middle, "the alien");
 }
 

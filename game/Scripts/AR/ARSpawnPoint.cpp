@@ -79,7 +79,7 @@ engine::Template ARSpawnPoint::CreateTemplate() {
     overlap->transform().SetLocalScale({1.2f, 2.0f, 1.2f});
     overlap->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     overlap->SetLayer(FightLayers::BEACON_CHECK);
-    overlap->AddComponent<physics::BoxCollider>()->isTrigger = true;
+    overlap->AddComponent<physics::BoxCollider>()->SetIsTrigger(true);
 
     auto portal = engine::GameObject::Create("Beacon", rootRef);
     auto normal = engine::GameObject::Create("NormalPortal", portal);
@@ -93,15 +93,15 @@ engine::Template ARSpawnPoint::CreateTemplate() {
     auto interact = engine::GameObject::Create("InteractBox", rootRef);
     interact->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     interact->SetLayer(FightLayers::BEACON_INTERACT);
-    interact->AddComponent<physics::BoxCollider>()->size = glm::vec3(1.0f, 2.0f, 1.0f);
+    interact->AddComponent<physics::BoxCollider>()->SetSize(glm::vec3(1.0f, 2.0f, 1.0f));
 
     // The area to stand in: 3 m around the portal, up to 3 m high. The body lets it meet a camera
     // that has none.
     auto trigger = engine::GameObject::Create("TriggerArea", rootRef);
     trigger->transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
     auto area = trigger->AddComponent<physics::BoxCollider>();
-    area->isTrigger = true;
-    area->size = glm::vec3(3.0f, 3.0f, 3.0f);
+    area->SetIsTrigger(true);
+    area->SetSize(glm::vec3(3.0f, 3.0f, 3.0f));
     auto body = trigger->AddComponent<physics::Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;

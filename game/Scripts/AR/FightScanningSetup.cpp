@@ -24,8 +24,8 @@ engine::Template GroundPlaneTemplate() {
   return {"GroundPlane", [](engine::GameObject& root) {
             root.SetLayer(FightLayers::PLANES);
             auto slab = root.AddComponent<physics::BoxCollider>();
-            slab->size = glm::vec3(40.0f, 0.02f, 40.0f);
-            slab->center = glm::vec3(0.0f, -0.01f, 0.0f);
+            slab->SetSize(glm::vec3(40.0f, 0.02f, 40.0f));
+            slab->SetCenter(glm::vec3(0.0f, -0.01f, 0.0f));
           }};
 }
 

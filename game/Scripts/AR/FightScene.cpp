@@ -45,8 +45,8 @@ void AddThrowerMarkers(const engine::Ref<engine::GameObject>& camera, const engi
   plane->SetLayer(FightLayers::POINTER);
   plane->transform().SetLocalPosition({0.0f, 0.0f, 0.6f});
   auto box = plane->AddComponent<physics::BoxCollider>();
-  box->size = {4.0f, 4.0f, 0.01f};
-  box->isTrigger = true;  // the throwables pass through it
+  box->SetSize({4.0f, 4.0f, 0.01f});
+  box->SetIsTrigger(true);  // the throwables pass through it
   for (const char* tag : {"BezierStart", "BezierMid", "BezierEnd"}) Marker(tag);
 }
 constexpr float kNonAREyeRaise = 0.2f;  // the virtual room's eye stands a little higher
@@ -61,7 +61,7 @@ engine::Ref<PlayerEntity> AddPlayer(const FightTemplateNames& templates) {
   camera->AddComponent<engine::Camera>();
   camera->AddComponent<ar::ARPoseDriver>();
   camera->AddComponent<ar::ARCameraManager>();
-  camera->AddComponent<physics::SphereCollider>()->radius = 0.3f;
+  camera->AddComponent<physics::SphereCollider>()->SetRadius(0.3f);
   auto gunParent = engine::GameObject::Create("GunParent", camera);
   gunParent->transform().SetLocalPosition({0.15f, -0.15f, 0.2f});
   auto webParent = engine::GameObject::Create("WebParent", camera);

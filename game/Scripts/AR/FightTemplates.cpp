@@ -112,8 +112,8 @@ engine::Template AlienTemplate(const AlienProperties& kind) {
             root.SetTag("Alien");
             root.SetLayer(FightLayers::ALIEN);
             auto body = root.AddComponent<physics::SphereCollider>();
-            body->radius = 0.5f;
-            body->center = {0.0f, 0.5f, 0.0f};
+            body->SetRadius(0.5f);
+            body->SetCenter({0.0f, 0.5f, 0.0f});
             auto alien = root.AddComponent<Alien>();
             alien->FriendlyId = kind.FriendlyId;
             alien->AlienType = AlienTypes::FullImplemented;
@@ -159,8 +159,8 @@ engine::Template FieldTemplate() {
   return {kFieldTemplate, [](engine::GameObject& root) {
             root.SetLayer(FightLayers::BULLET);
             auto body = root.AddComponent<physics::SphereCollider>();
-            body->radius = 0.5f;
-            body->isTrigger = true;
+            body->SetRadius(0.5f);
+            body->SetIsTrigger(true);
             root.AddComponent<physics::Rigidbody>()->isKinematic = true;
             root.AddComponent<DamageField>();
             auto visual = engine::GameObject::Create("Visual", engine::Ref<engine::GameObject>(&root));
@@ -173,8 +173,8 @@ template <class T>
 engine::Ref<T> ThrowableBody(engine::GameObject& root, const std::shared_ptr<const ThrowableItem>& item) {
   root.SetLayer(FightLayers::BULLET);
   auto body = root.AddComponent<physics::SphereCollider>();
-  body->radius = 0.1f;
-  body->isTrigger = true;
+  body->SetRadius(0.1f);
+  body->SetIsTrigger(true);
   auto rigidbody = root.AddComponent<physics::Rigidbody>();
   rigidbody->useGravity = false;
   auto throwable = root.AddComponent<T>();
@@ -215,8 +215,8 @@ engine::Template BulletTemplate(PoolableBulletType type) {
   return {BulletTemplateName(type), [](engine::GameObject& root) {
             root.SetLayer(FightLayers::BULLET);
             auto body = root.AddComponent<physics::SphereCollider>();
-            body->radius = 0.05f;
-            body->isTrigger = true;
+            body->SetRadius(0.05f);
+            body->SetIsTrigger(true);
             auto rigidbody = root.AddComponent<physics::Rigidbody>();
             rigidbody->isKinematic = true;
             rigidbody->useGravity = false;

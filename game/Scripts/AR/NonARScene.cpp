@@ -60,7 +60,7 @@ bool BuildNonARRoom(const std::string& asset) {
     auto object = engine::GameObject::Create(b.name, root);
     object->SetLayer(FightLayers::ENVIRONMENT);
     object->transform().SetPosition(b.center);
-    object->AddComponent<physics::BoxCollider>()->size = b.size;
+    object->AddComponent<physics::BoxCollider>()->SetSize(b.size);
   }
   for (std::size_t i = 0; i < spawnPlaces.size(); ++i) {
     auto place = engine::GameObject::Create("SpawnPoint" + std::to_string(i + 1), root);

@@ -128,15 +128,15 @@ engine::Template HubPoiTemplate() {
             box->SetTag("HubPoi");
             box->SetLayer(MapLayers::INTERACTABLE);
             box->transform().SetLocalPosition({0.0f, Hub::HUB_COLLIDER_CENTER_NORMAL, 0.0f});
-            box->AddComponent<physics::BoxCollider>()->size = {6.0f, 7.0f, 6.0f};
+            box->AddComponent<physics::BoxCollider>()->SetSize({6.0f, 7.0f, 6.0f});
             hub->_interactBox = box;
             AddHubBillboards(*hub);
             auto area = engine::GameObject::Create("InvasionArea", self);
             area->SetTag("InvasionArea");
             area->SetLayer(MapLayers::INVASION_AREA);
             auto trigger = area->AddComponent<physics::SphereCollider>();
-            trigger->isTrigger = true;
-            trigger->radius = kInvasionAreaRadius;
+            trigger->SetIsTrigger(true);
+            trigger->SetRadius(kInvasionAreaRadius);
             AddHubFeedbacks(root, *hub);
           }};
 }
@@ -145,7 +145,7 @@ engine::Template SpaceshipTemplate() {
   return {"Spaceship", [](engine::GameObject& root) {
             root.SetTag("Alien");
             root.SetLayer(MapLayers::INTERACTABLE);
-            root.AddComponent<physics::SphereCollider>()->radius = 3.0f;
+            root.AddComponent<physics::SphereCollider>()->SetRadius(3.0f);
             root.AddComponent<physics::Rigidbody>()->isKinematic = true;
             AddSpaceshipFeedbacks(root, *root.AddComponent<Spaceship>());
           }};
@@ -165,8 +165,8 @@ engine::Template BuildingTemplate() {
             // The outline is in world metres; the box sits on the ground over its bounds.
             const glm::dvec2 mid = (lo + hi) * 0.5;
             const glm::vec3 at = root.transform().position();
-            box->center = {static_cast<float>(mid.x) - at.x, kBuildingHeight / 2.0f, static_cast<float>(mid.y) - at.z};
-            box->size = {static_cast<float>(hi.x - lo.x), kBuildingHeight, static_cast<float>(hi.y - lo.y)};
+            box->SetCenter({static_cast<float>(mid.x) - at.x, kBuildingHeight / 2.0f, static_cast<float>(mid.y) - at.z});
+            box->SetSize({static_cast<float>(hi.x - lo.x), kBuildingHeight, static_cast<float>(hi.y - lo.y)});
           }};
 }
 
@@ -185,7 +185,7 @@ void AddAvatarSensors(const engine::Ref<engine::GameObject>& player) {
   interactor->SetLayer(MapLayers::PLAYER);
   interactor->AddComponent<physics::Rigidbody>()->isKinematic = true;
   auto range = interactor->AddComponent<physics::SphereCollider>();
-  range->isTrigger = true;
+  range->SetIsTrigger(true);
   auto interaction = interactor->AddComponent<PlayerInteraction>();
   interaction->_playerPosition = player;
   auto checker = interactor->AddComponent<InRangeChecker>();
@@ -197,8 +197,8 @@ void AddAvatarSensors(const engine::Ref<engine::GameObject>& player) {
   invasion->SetLayer(MapLayers::PLAYER);
   invasion->AddComponent<physics::Rigidbody>()->isKinematic = true;
   auto point = invasion->AddComponent<physics::SphereCollider>();
-  point->radius = 0.5f;
-  point->isTrigger = true;
+  point->SetRadius(0.5f);
+  point->SetIsTrigger(true);
   invasion->AddComponent<InvasionChecker>();
 
   // Buildings: shaded by distance, and the one the avatar stands in flattened.
@@ -206,8 +206,8 @@ void AddAvatarSensors(const engine::Ref<engine::GameObject>& player) {
   shade->SetLayer(MapLayers::PLAYER);
   shade->AddComponent<physics::Rigidbody>()->isKinematic = true;
   auto shadeSphere = shade->AddComponent<physics::SphereCollider>();
-  shadeSphere->radius = kBuildingShadeRadius;
-  shadeSphere->isTrigger = true;
+  shadeSphere->SetRadius(kBuildingShadeRadius);
+  shadeSphere->SetIsTrigger(true);
   auto shading = shade->AddComponent<BuildingInRangeCheck>();
   shading->_collider = shadeSphere;
   shading->player = player;
@@ -215,8 +215,8 @@ void AddAvatarSensors(const engine::Ref<engine::GameObject>& player) {
   feel->SetLayer(MapLayers::PLAYER);
   feel->AddComponent<physics::Rigidbody>()->isKinematic = true;
   auto feelSphere = feel->AddComponent<physics::SphereCollider>();
-  feelSphere->radius = kBuildingFeelRadius;
-  feelSphere->isTrigger = true;
+  feelSphere->SetRadius(kBuildingFeelRadius);
+  feelSphere->SetIsTrigger(true);
   feel->AddComponent<MapBuildingCollisions>();
 
   auto taps = engine::GameObject::Create("MapTaps");
@@ -234,8 +234,8 @@ engine::Template TileGroundTemplate() {
   return {"ground", [](engine::GameObject& root) {
             root.SetLayer(MapLayers::GROUND);
             auto box = root.AddComponent<physics::BoxCollider>();
-            box->size = {1.0f, 0.1f, 1.0f};
-            box->center = {0.0f, -0.05f, 0.0f};
+            box->SetSize({1.0f, 0.1f, 1.0f});
+            box->SetCenter({0.0f, -0.05f, 0.0f});
           }};
 }
 

@@ -18,7 +18,7 @@ void BuildingInRangeCheck::OnEnable() {
 void BuildingInRangeCheck::OnDisable() { CancelInvoke(kCheckKey); }
 
 void BuildingInRangeCheck::Update() {
-  if (_collider) _rangeFar = _collider->radius;
+  if (_collider) _rangeFar = _collider->radius();
 }
 
 void BuildingInRangeCheck::OnTriggerEnter(physics::Collider& other) {

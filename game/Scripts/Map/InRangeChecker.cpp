@@ -9,7 +9,7 @@
 namespace game {
 
 void InRangeChecker::Start() {
-  if (_collider && _interaction) _collider->radius = _interaction->_maxInteractDistance;
+  if (_collider && _interaction) _collider->SetRadius(_interaction->_maxInteractDistance);
   InvokeRepeating("SetHubHighlight", 0.0, 1.0, [this] { SetHubHighlight(); });
 }
 

@@ -55,8 +55,8 @@ void ARPlaneManager::Detect(double sessionTime) {
       plane->_alignment = p.alignment;
       plane->_size = p.SizeAt(sessionTime);
       auto collider = object->AddComponent<physics::BoxCollider>();
-      collider->size = glm::vec3(plane->_size.x, kColliderThickness, plane->_size.y);
-      collider->center = glm::vec3(0.0f, -kColliderThickness * 0.5f, 0.0f);
+      collider->SetSize(glm::vec3(plane->_size.x, kColliderThickness, plane->_size.y));
+      collider->SetCenter(glm::vec3(0.0f, -kColliderThickness * 0.5f, 0.0f));
       _planes.emplace(p.id, plane);
       changes.added.push_back(plane);
     } else if (!present) {
@@ -65,7 +65,7 @@ void ARPlaneManager::Detect(double sessionTime) {
     } else if (const glm::vec2 size = p.SizeAt(sessionTime); size != it->second->_size) {
       it->second->_size = size;
       if (auto collider = it->second->GetComponent<physics::BoxCollider>())
-        collider->size = glm::vec3(size.x, kColliderThickness, size.y);
+        collider->SetSize(glm::vec3(size.x, kColliderThickness, size.y));
       changes.updated.push_back(it->second);
     }
   }

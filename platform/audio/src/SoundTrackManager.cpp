@@ -76,6 +76,7 @@ void SoundTrackManager::Advance(double seconds) {
 
 std::vector<std::shared_ptr<FeedbackPlayer>> SoundTrackManager::PlayersOn(Track track) const {
   std::vector<std::shared_ptr<FeedbackPlayer>> out;
+  out.reserve(_players.size());  // taken every frame
   for (const auto& weak : _players)
     if (auto player = weak.lock(); player && (track == Track::Master || player->track() == track))
       out.push_back(std::move(player));

@@ -6,6 +6,10 @@
 namespace engine::detail {
 
 std::uint64_t ActivationEpoch();
-void ChangeActivation();
+void ChangeActivation();  // a change of the tree too
+
+// One count of the changes to what a walk over the scenes meets (GameObject::TreeStamp).
+std::uint64_t TreeEpoch();
+void ChangeTree();
 
 }  // namespace engine::detail

@@ -1,5 +1,6 @@
 #include "engine/Component.h"
 
+#include "Activation.h"
 #include "EngineImpl.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,6 +16,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
   if (_enabled == value) return;
   _enabled = value;
+  detail::ChangeTree();
   if (!_awoken || IsGone() || !_gameObject->activeInHierarchy()) return;
   if (value && !_enableHeard) {
     _enableHeard = true;

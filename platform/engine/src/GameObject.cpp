@@ -29,6 +29,7 @@ Ref<GameObject> GameObject::Create(std::string name, const Ref<GameObject>& pare
     go->_scene = target;
     target->_roots.push_back(go);
   }
+  detail::ChangeTree();
   m.IndexTag(*go);
   return Ref<GameObject>(go);
 }
@@ -38,6 +39,7 @@ void GameObject::Attach(const std::shared_ptr<Component>& c) {
   c->_gameObject = this;
   c->SetName(name());
   _components.push_back(c);
+  detail::ChangeTree();
   m.components.push_back(c);
   if (!IsGone()) m.IndexComponent(*c);
   m.unstarted.push_back(c.get());
@@ -52,14 +54,22 @@ namespace detail {
 namespace {
 // From 1, so that an object that never asked has no answer.
 std::atomic<std::uint64_t> g_activationEpoch{1};
+std::atomic<std::uint64_t> g_treeEpoch{1};
 }  // namespace
 
 std::uint64_t ActivationEpoch() { return g_activationEpoch.load(std::memory_order_relaxed); }
-void ChangeActivation() { g_activationEpoch.fetch_add(1, std::memory_order_relaxed); }
+void ChangeActivation() {
+  g_activationEpoch.fetch_add(1, std::memory_order_relaxed);
+  ChangeTree();
+}
+
+std::uint64_t TreeEpoch() { return g_treeEpoch.load(std::memory_order_relaxed); }
+void ChangeTree() { g_treeEpoch.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace detail
 
 std::uint64_t GameObject::HierarchyStamp() { return detail::ActivationEpoch(); }
+std::uint64_t GameObject::TreeStamp() { return detail::TreeEpoch(); }
 
 bool GameObject::activeInHierarchy() const {
   const std::uint64_t epoch = detail::ActivationEpoch();
@@ -150,6 +160,7 @@ void GameObject::SetParent(const Ref<GameObject>& newParent, bool worldPositionS
     _scene = scene ? scene : m.active.lock();
     if (auto s = _scene.lock()) s->_roots.push_back(self);
   }
+  detail::ChangeTree();
   _transform.WorldChanged();
   if (worldPositionStays) {
     _transform.SetPosition(worldPos);
@@ -179,6 +190,7 @@ void GameObject::SetSiblingIndex(int index) {
   list->erase(it);
   const auto pos = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
   list->insert(list->begin() + static_cast<std::ptrdiff_t>(pos), self);
+  detail::ChangeTree();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

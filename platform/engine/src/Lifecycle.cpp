@@ -63,6 +63,7 @@ void Engine::Impl::DestroyComponentNow(Component& c) {
   if (c.IsGone()) return;
   auto keep = c.shared_from_this();
   c._destroyRequested = true;
+  detail::ChangeTree();
   StopRoutinesOf(&c);
   CancelInvokesOf(&c);
   if (c._enableHeard) {
@@ -75,6 +76,7 @@ void Engine::Impl::DestroyComponentNow(Component& c) {
   componentsWentGone = true;
   auto& list = c._gameObject->_components;
   std::erase_if(list, [&](const std::shared_ptr<Component>& x) { return x.get() == &c; });
+  detail::ChangeTree();
 }
 
 void Engine::Impl::MarkGone(GameObject& go) {
@@ -86,11 +88,13 @@ void Engine::Impl::MarkGone(GameObject& go) {
   }
   if (!go._gone) UnindexTag(go);
   go._gone = true;
+  detail::ChangeTree();
 }
 
 void Engine::Impl::RequestDestroy(Object& o) {
   if (o.IsGone() || o._destroyRequested) return;
   o._destroyRequested = true;
+  detail::ChangeTree();
   pendingDestroy.push_back(o.weak_from_this());
 }
 
@@ -110,6 +114,7 @@ void Engine::Impl::DestroyObjectNow(GameObject& go) {
   if (go.IsGone()) return;
   auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   go._destroyRequested = true;
+  detail::ChangeTree();
   if (go.activeInHierarchy()) DeactivateTree(go);
   // Children first so that a parent's OnDestroy still finds its own components.
   const auto children = go._children;
@@ -162,6 +167,7 @@ std::shared_ptr<Scene> Engine::Impl::BuildScene(const std::string& name, bool ac
   auto scene = std::make_shared<Scene>(name);
   scene->_loaded = true;
   loaded.push_back(scene);
+  detail::ChangeTree();
   if (activate) active = scene;
   BeginBuild(scene);
   it->second(*scene);
@@ -174,6 +180,7 @@ void Engine::Impl::UnloadSceneNow(const std::shared_ptr<Scene>& scene) {
   for (const auto& r : roots) DestroyObjectNow(*r);
   scene->_loaded = false;
   std::erase(loaded, scene);
+  detail::ChangeTree();
   if (active.lock() == scene) active = loaded.empty() ? std::weak_ptr<Scene>{} : loaded.front();
 }
 

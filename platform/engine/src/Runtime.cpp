@@ -2,6 +2,7 @@
 // object identities, waits, lookups and destruction.
 #include <atomic>
 
+#include "Activation.h"
 #include "EngineImpl.h"
 #include "engine/Application.h"
 #include "engine/Screen.h"
@@ -17,6 +18,11 @@ std::atomic<std::uint64_t> g_nextObjectId{1};
 std::atomic<std::uint64_t> g_nextConnectionId{1};
 }  // namespace
 Object::Object(std::string name) : _name(std::move(name)), _id(g_nextObjectId++) {}
+
+void Object::SetName(std::string name) {
+  _name = std::move(name);
+  detail::ChangeTree();
+}
 
 namespace detail {
 std::uint64_t NextConnectionId() { return g_nextConnectionId++; }

@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include "Activation.h"
 #include "EngineImpl.h"
 #include "engine/Log.h"
 
@@ -82,6 +83,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
   m.DetachFromOwner(*root);
   root->_scene = m.survivors;
   m.survivors->_roots.push_back(self);
+  detail::ChangeTree();
 }
 
 std::shared_ptr<AsyncOperation> AsyncOperation::AlreadyDone() {

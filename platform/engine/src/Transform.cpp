@@ -25,6 +25,7 @@ std::uint64_t NextStamp() {
 void Transform::WorldChanged() {
   if (_stale) return;
   _stale = true;
+  if (_watcher) _watcher->WorldMoved(*this);
   for (const auto& child : _owner.children()) child->transform().WorldChanged();
 }
 

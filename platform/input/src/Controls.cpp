@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cstdlib>
-#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "ActionRunner.h"
 #include "InputState.h"
@@ -16,13 +17,19 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// "x=14,y=14" → the named numbers.
-float Parameter(const std::string& params, const std::string& name, float fallback) {
-  std::stringstream in(params);
-  std::string item;
-  while (std::getline(in, item, ',')) {
+// "x=14,y=14" → the named numbers. Read every frame, so without copies.
+float Parameter(std::string_view params, std::string_view name, float fallback) {
+  while (!params.empty()) {
+    const auto comma = params.find(',');
+    const std::string_view item = params.substr(0, comma);
     const auto eq = item.find('=');
-    if (eq != std::string::npos && item.substr(0, eq) == name) return std::strtof(item.c_str() + eq + 1, nullptr);
+    if (eq != std::string_view::npos && item.substr(0, eq) == name) {
+      // strtof reads a terminated text: the few characters of the value are copied.
+      const std::string value(item.substr(eq + 1));
+      return std::strtof(value.c_str(), nullptr);
+    }
+    if (comma == std::string_view::npos) break;
+    params.remove_prefix(comma + 1);
   }
   return fallback;
 }
@@ -62,10 +69,10 @@ glm::vec2 Process(const std::string& processors, glm::vec2 value) {
       if (processors[end] == ')') --depth;
       ++end;
     }
-    const std::string item = processors.substr(at, end - at);
+    const std::string_view item = std::string_view(processors).substr(at, end - at);
     const auto open = item.find('(');
-    const std::string name = item.substr(0, open);
-    const std::string params = open == std::string::npos ? "" : item.substr(open + 1, item.size() - open - 2);
+    const std::string_view name = item.substr(0, open);
+    const std::string_view params = open == std::string_view::npos ? std::string_view{} : item.substr(open + 1, item.size() - open - 2);
     if (name == "NormalizeVector2") {
       if (glm::length(value) > 1e-6f) value = glm::normalize(value);
     } else if (name == "ScaleVector2") {

@@ -13,7 +13,7 @@ namespace input::detail {
 
 namespace {
 
-bool OverGui(const glm::vec2& p) { return !ui::RaycastAll(p).empty(); }
+bool OverGui(const glm::vec2& p) { return static_cast<bool>(ui::RaycastTop(p)); }
 
 }  // namespace
 

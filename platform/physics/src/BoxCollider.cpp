@@ -4,6 +4,11 @@
 
 namespace physics {
 
-glm::vec3 BoxCollider::WorldHalfExtents() const { return glm::abs(size * transform().lossyScale()) * 0.5f; }
+void BoxCollider::SetSize(const glm::vec3& size) {
+  _size = size;
+  ShapeEdited();
+}
+
+glm::vec3 BoxCollider::WorldHalfExtents() const { return glm::abs(_size * transform().lossyScale()) * 0.5f; }
 
 }  // namespace physics

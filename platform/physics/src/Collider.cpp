@@ -7,7 +7,21 @@
 
 namespace physics {
 
-glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(center); }
+glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(_center); }
+
+void Collider::SetIsTrigger(bool trigger) {
+  _isTrigger = trigger;
+  ShapeEdited();
+}
+
+void Collider::SetCenter(const glm::vec3& center) {
+  _center = center;
+  ShapeEdited();
+}
+
+void Collider::ShapeEdited() {
+  if (_inWorld) World::Current().Edited(*this);
+}
 
 engine::Ref<Rigidbody> Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
 
@@ -15,7 +29,14 @@ const std::string& Collider::tag() const { return gameObject().tag(); }
 bool Collider::CompareTag(const std::string& t) const { return gameObject().tag() == t; }
 int Collider::layer() const { return gameObject().layer(); }
 
-void Collider::OnEnable() { World::Current().Add(*this); }
-void Collider::OnDisable() { World::Current().Remove(*this); }
+void Collider::OnEnable() {
+  _inWorld = true;
+  World::Current().Add(*this);
+}
+
+void Collider::OnDisable() {
+  _inWorld = false;
+  World::Current().Remove(*this);
+}
 
 }  // namespace physics

@@ -29,12 +29,13 @@ bool Live(const engine::GameObject& go) { return !go.IsGone() && go.activeInHier
 
 }  // namespace
 
-// The colliders of one rigid body move together and never meet each other.
+// The colliders of one rigid body move together and never meet each other. Two solid bodies of
+// which neither is dynamic push nothing and report nothing: their contact is not worked out.
 class World::Dispatcher final : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return !SameBody(a, b) && btCollisionDispatcher::needsCollision(a, b);
+    return !SameBody(a, b) && !Unseen(a, b) && btCollisionDispatcher::needsCollision(a, b);
   }
   bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
     return !SameBody(a, b) && btCollisionDispatcher::needsResponse(a, b);
@@ -45,6 +46,11 @@ class World::Dispatcher final : public btCollisionDispatcher {
     const auto* x = static_cast<const Body*>(a->getUserPointer());
     const auto* y = static_cast<const Body*>(b->getUserPointer());
     return x && y && x->attached && x->attached == y->attached;
+  }
+  static bool Unseen(const btCollisionObject* a, const btCollisionObject* b) {
+    const auto* x = static_cast<const Body*>(a->getUserPointer());
+    const auto* y = static_cast<const Body*>(b->getUserPointer());
+    return x && y && !x->trigger && !y->trigger && x->kind != BodyKind::Dynamic && y->kind != BodyKind::Dynamic;
   }
 };
 
@@ -85,22 +91,74 @@ void World::Add(Collider& collider) {
   auto& body = _bodies[&collider];
   if (!body) body = std::make_unique<Body>();
   body->collider = &collider;
+  Queue(*body);
   _structureDirty = true;
+}
+
+void World::Edited(const Collider& collider) {
+  const auto it = _bodies.find(&collider);
+  if (it != _bodies.end()) Queue(*it->second);
+}
+
+void World::Queue(Body& body) {
+  if (body.queued) return;
+  body.queued = true;
+  _pending.push_back(&body);
+}
+
+void World::WorldMoved(engine::Transform& moved) {
+  const auto it = _statics.find(&moved);
+  if (it == _statics.end()) return;
+  for (Body* body : it->second) Queue(*body);
+}
+
+void World::Place(Body& body) {
+  if (body.kind != BodyKind::Static) {
+    if (body.watched) Unplace(body);
+    if (!body.listed) {
+      _moving.push_back(&body);
+      body.listed = true;
+    }
+    return;
+  }
+  if (body.listed) Unplace(body);
+  if (body.watched) return;
+  engine::Transform& t = body.collider->transform();
+  _statics[&t].push_back(&body);
+  t.SetWatcher(this);
+  body.watched = true;
+}
+
+void World::Unplace(Body& body) {
+  if (body.listed) {
+    std::erase(_moving, &body);
+    body.listed = false;
+  }
+  if (!body.watched) return;
+  body.watched = false;
+  engine::Transform& t = body.collider->transform();
+  const auto it = _statics.find(&t);
+  if (it == _statics.end()) return;
+  std::erase(it->second, &body);
+  if (!it->second.empty()) return;
+  _statics.erase(it);
+  t.SetWatcher(nullptr);
 }
 
 void World::Remove(Collider& collider) {
   auto it = _bodies.find(&collider);
   if (it == _bodies.end()) return;
-  Unlink(*it->second);
+  Body& body = *it->second;
+  Unplace(body);
+  if (body.queued) std::erase(_pending, &body);
+  Unlink(body);
   _bodies.erase(it);
-  for (auto p = _touching.begin(); p != _touching.end();) {
-    if (p->second.a == &collider || p->second.b == &collider) {
-      _vanished.push_back(Keep(*p->second.a, *p->second.b));
-      p = _touching.erase(p);
-    } else {
-      ++p;
-    }
-  }
+  std::erase_if(_touching, [&](const auto& entry) {
+    const Pair& pair = entry.second;
+    if (pair.a != &collider && pair.b != &collider) return false;
+    _vanished.push_back(Keep(*pair.a, *pair.b));
+    return true;
+  });
   _structureDirty = true;
 }
 
@@ -183,7 +241,7 @@ void World::Rebuild(Body& body) {
   }
 }
 
-void World::SyncBody(Body& body, bool resolve) {
+void World::SyncBody(Body& body, bool resolve, bool stepping) {
   Collider& c = *body.collider;
   const BodyKind oldKind = body.kind;
   const Rigidbody* oldRigidbody = body.rigidbody;
@@ -195,15 +253,15 @@ void World::SyncBody(Body& body, bool resolve) {
   const glm::vec3 h = c.WorldHalfExtents();
   const float mass = body.rigidbody ? std::max(body.rigidbody->mass, kMinMass) : 0.0f;
   const bool rebuild = !body.object || body.kind != oldKind || body.rigidbody != oldRigidbody ||
-                       body.shapeKind != c.kind() || body.trigger != c.isTrigger || body.mass != mass ||
+                       body.shapeKind != c.kind() || body.trigger != c.isTrigger() || body.mass != mass ||
                        glm::any(glm::greaterThan(glm::abs(h - body.halfExtents), glm::vec3(kPoseTolerance)));
   body.shapeKind = c.kind();
   body.halfExtents = h;
-  body.trigger = c.isTrigger;
+  body.trigger = c.isTrigger();
   body.mass = mass;
   if (rebuild) {
     Rebuild(body);
-  } else if (c.transform().worldStamp() != body.poseStamp || c.center != body.poseCenter) {
+  } else if (c.transform().worldStamp() != body.poseStamp || c.center() != body.poseCenter) {
     const btTransform pose = PoseOf(c);
     // A dynamic body is moved by the step; a transform set by someone else since is a teleport.
     const btTransform& current = body.kind == BodyKind::Dynamic ? body.written : body.object->getWorldTransform();
@@ -211,7 +269,9 @@ void World::SyncBody(Body& body, bool resolve) {
       body.object->setWorldTransform(pose);
       body.object->setInterpolationWorldTransform(pose);
       body.written = pose;
-      _world->updateSingleAabb(body.object.get());
+      // The step brings the bounds of what follows its transform up to date itself, to the same box.
+      const bool follows = body.kind == BodyKind::Kinematic || body.kind == BodyKind::Follower;
+      if (!stepping || !follows) _world->updateSingleAabb(body.object.get());
     }
     PoseMatched(body);
   }
@@ -235,13 +295,31 @@ void World::SyncBody(Body& body, bool resolve) {
 // changes a body's pose behind its transform.
 void World::PoseMatched(Body& body) {
   body.poseStamp = body.collider->transform().worldStamp();
-  body.poseCenter = body.collider->center;
+  body.poseCenter = body.collider->center();
 }
 
-void World::Sync() {
+void World::Sync(bool stepping) {
   const bool resolve = _structureDirty;
   _structureDirty = false;
-  for (auto& [collider, body] : _bodies) SyncBody(*body, resolve);
+  // A static body may come to move with a rigid body only when one came or went, or when an
+  // object above it moved or (de)activated; then all of them learn again what they are attached to.
+  if (_rigidbodiesChanged || (resolve && _staticsResolvedIn != engine::GameObject::HierarchyStamp())) {
+    _rigidbodiesChanged = false;
+    _staticsResolvedIn = engine::GameObject::HierarchyStamp();
+    for (auto& [transform, bodies] : _statics)
+      for (Body* body : bodies) Queue(*body);
+  }
+  // Taking a look may move a body between the lists (a kind changed).
+  std::vector<Body*> visit = _moving;
+  for (Body* body : _pending) {
+    body->queued = false;
+    if (!body->listed) visit.push_back(body);
+  }
+  _pending.clear();
+  for (Body* body : visit) {
+    SyncBody(*body, resolve, stepping);
+    Place(*body);
+  }
 }
 
 void World::WriteBack(Body& body) {
@@ -252,15 +330,15 @@ void World::WriteBack(Body& body) {
   engine::Transform& t = c.transform();
   const glm::quat rotation = ToGlm(pose.getRotation());
   t.SetRotation(rotation);
-  t.SetPosition(ToGlm(pose.getOrigin()) - rotation * (c.center * t.lossyScale()));
+  t.SetPosition(ToGlm(pose.getOrigin()) - rotation * (c.center() * t.lossyScale()));
   body.written = PoseOf(c);
   PoseMatched(body);
   body.rigidbody->_velocity = ToGlm(rigid->getLinearVelocity());
   body.rigidbody->_angularVelocity = ToGlm(rigid->getAngularVelocity());
 }
 
-std::map<World::PairKey, World::Pair> World::TouchingTriggerPairs() const {
-  std::map<PairKey, Pair> out;
+void World::TouchingTriggerPairs(Pairs& out) const {
+  out.clear();
   const int n = _dispatcher->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
@@ -273,9 +351,17 @@ std::map<World::PairKey, World::Pair> World::TouchingTriggerPairs() const {
     Collider* ca = a->collider;
     Collider* cb = b->collider;
     if (ca->InstanceId() > cb->InstanceId()) std::swap(ca, cb);
-    out[{ca->InstanceId(), cb->InstanceId()}] = {ca, cb};
+    out.push_back({{ca->InstanceId(), cb->InstanceId()}, {ca, cb}});
   }
-  return out;
+  std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  out.erase(std::unique(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+            out.end());
+}
+
+bool World::Holds(const Pairs& pairs, const PairKey& key) {
+  const auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                   [](const auto& entry, const PairKey& k) { return entry.first < k; });
+  return it != pairs.end() && it->first == key;
 }
 
 World::KeptPair World::Keep(Collider& a, Collider& b) {
@@ -304,21 +390,21 @@ void World::Deliver(Kind kind, Collider& self, Collider& other) {
 }
 
 void World::FixedStep() {
-  Sync();
+  Sync(true);
   _world->stepSimulation(static_cast<btScalar>(engine::Time::fixedDeltaTime()), 0);
-  for (auto& [collider, body] : _bodies) WriteBack(*body);
+  for (Body* body : _moving) WriteBack(*body);
 
   // The pairs are settled before anyone hears of them, so that a listener that switches a collider
   // off ends its pairs for the next step.
-  auto touching = TouchingTriggerPairs();
+  TouchingTriggerPairs(_nowTouching);
   std::vector<std::pair<Kind, KeptPair>> events;
   for (auto& kept : _vanished) events.emplace_back(Kind::Exit, std::move(kept));
   _vanished.clear();
   for (const auto& [key, pair] : _touching)
-    if (!touching.contains(key)) events.emplace_back(Kind::Exit, Keep(*pair.a, *pair.b));
-  for (const auto& [key, pair] : touching)
-    if (!_touching.contains(key)) events.emplace_back(Kind::Enter, Keep(*pair.a, *pair.b));
-  _touching = std::move(touching);
+    if (!Holds(_nowTouching, key)) events.emplace_back(Kind::Exit, Keep(*pair.a, *pair.b));
+  for (const auto& [key, pair] : _nowTouching)
+    if (!Holds(_touching, key)) events.emplace_back(Kind::Enter, Keep(*pair.a, *pair.b));
+  std::swap(_touching, _nowTouching);
 
   for (const auto& [kind, kept] : events) {
     Deliver(kind, *kept.a, *kept.b);

@@ -3,7 +3,6 @@
 // transforms, stepped in the engine's fixed step, with the trigger pairs of the last step. Only
 // this layer's sources see Bullet.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -11,13 +10,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/Transform.h"
 #include "physics/Collider.h"
 #include "physics/LayerMask.h"
 #include "physics/Rigidbody.h"
 
 namespace physics {
 
-class World {
+class World final : engine::TransformWatcher {
  public:
   World();
   ~World();
@@ -29,10 +29,18 @@ class World {
   void Add(Collider& collider);
   // Takes the collider's body out at once; the exits of its pairs go out in the next fixed step.
   void Remove(Collider& collider);
-  void RigidbodiesChanged() { _structureDirty = true; }
+  void RigidbodiesChanged() {
+    _structureDirty = true;
+    _rigidbodiesChanged = true;
+  }
+  // The collider's shape, centre or trigger flag changed.
+  void Edited(const Collider& collider);
 
-  // Brings every body to its collider's shape, kind and transform.
-  void Sync();
+  // Brings every body to its collider's shape, kind and transform. The bodies that move with a rigid
+  // body are looked at every time; a static one only once something it depends on changed (its
+  // collider, its transform or one above it, or what it may be attached to), so that a map of
+  // resting triggers costs nothing while they rest.
+  void Sync() { Sync(false); }
   btCollisionWorld& collisionWorld() { return *_world; }
   static Collider* ColliderOf(const btCollisionObject* object);
   static bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers);
@@ -60,6 +68,9 @@ class World {
     // What the rigid body's part was resolved under: the objects' hierarchy and the body's kind.
     std::uint64_t resolvedHierarchy = 0;
     bool resolvedKinematic = false;
+    bool queued = false;   // in _pending
+    bool listed = false;   // in _moving
+    bool watched = false;  // in _statics, under its transform
   };
   static void PoseMatched(Body& body);
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -75,12 +86,22 @@ class World {
   enum class Kind { Enter, Exit };
 
   void FixedStep();
-  void SyncBody(Body& body, bool resolve);
+  // stepping: the world's step follows at once.
+  void Sync(bool stepping);
+  void WorldMoved(engine::Transform& moved) override;
+  void Queue(Body& body);
+  // Keeps the body in _moving or under its transform in _statics, as its kind now says.
+  void Place(Body& body);
+  void Unplace(Body& body);
+  void SyncBody(Body& body, bool resolve, bool stepping);
   void Resolve(Body& body) const;
   void Rebuild(Body& body);
   void Unlink(Body& body);
   void WriteBack(Body& body);
-  std::map<PairKey, Pair> TouchingTriggerPairs() const;
+  // The pairs by key, each once, in key order.
+  using Pairs = std::vector<std::pair<PairKey, Pair>>;
+  void TouchingTriggerPairs(Pairs& out) const;
+  static bool Holds(const Pairs& pairs, const PairKey& key);
   static KeptPair Keep(Collider& a, Collider& b);
   static void Deliver(Kind kind, Collider& self, Collider& other);
 
@@ -91,7 +112,16 @@ class World {
   std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
   std::unordered_map<const Collider*, std::unique_ptr<Body>> _bodies;
-  std::map<PairKey, Pair> _touching;
+  std::vector<Body*> _moving;   // the bodies that move with a rigid body
+  std::vector<Body*> _pending;  // new bodies, and static ones to be looked at again
+  // The static bodies by the transform they rest on, which tells this world when it moves.
+  std::unordered_map<engine::Transform*, std::vector<Body*>> _statics;
+  // Whether a rigid body came or went, and the objects' hierarchy when the static bodies last
+  // learnt what they are attached to: nothing else makes a static body move with a rigid body.
+  bool _rigidbodiesChanged = false;
+  std::uint64_t _staticsResolvedIn = 0;
+  Pairs _touching;
+  Pairs _nowTouching;  // kept between steps for its storage
   std::vector<KeptPair> _vanished;
   bool _structureDirty = true;
 };

@@ -15,6 +15,7 @@
 #include "device/Sensors.h"
 #include "engine/Assets.h"
 #include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "input/Devices.h"
@@ -41,6 +42,10 @@ Progress TryScene(const WaitScene& wait) {
   if (active->name() != wait.scene || !active->isLoaded())
     return Progress::Waiting("the active scene is " + Quoted(active->name()));
   return Progress::Done();
+}
+
+bool DecidedByTree(WidgetWait until) {
+  return until == WidgetWait::Exists || until == WidgetWait::Active || until == WidgetWait::Inactive;
 }
 
 Progress TryWidget(const WaitWidget& wait, const std::string& text, bool secret) {
@@ -467,7 +472,17 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
           [&](const WaitLog& w) {
             return log && log->Take(text, w.match) ? Progress::Done() : Progress::Waiting("no such line was logged");
           },
-          [&](const WaitWidget& w) { return TryWidget(w, text, step.secret); },
+          [&](const WaitWidget& w) {
+            if (!DecidedByTree(w.until)) return TryWidget(w, text, step.secret);
+            const std::uint64_t tree = engine::GameObject::TreeStamp();
+            if (state.waitedOnTree == tree) return Progress::Waiting(state.treeWait);
+            Progress progress = TryWidget(w, text, step.secret);
+            if (progress.state == Progress::State::Waiting) {
+              state.waitedOnTree = tree;
+              state.treeWait = progress.why;
+            }
+            return progress;
+          },
           [](const Press& p) {
             const ui::Outcome pressed = UiDriver::Press(p.path);
             return p.optional && !pressed ? Progress::Done() : FromOutcome(pressed);

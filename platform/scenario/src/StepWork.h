@@ -1,5 +1,6 @@
 #pragma once
 // Doing one step, as far as it can be done in this frame.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +33,10 @@ struct StepState {
   std::optional<Place> walkingTo;  // where a walk to a target is headed
   std::optional<double> stoppedAt;  // the step's elapsed seconds when that walk stopped
   std::optional<ar::Pose> cameraFrom;  // where a camera's step aside began
+  // A wait on what the objects' tree alone decides (a widget there, active or not), and what it
+  // still waited for: it is asked again once the tree changed (engine::GameObject::TreeStamp).
+  std::uint64_t waitedOnTree = 0;
+  std::string treeWait;
 };
 
 // text: the step's text with its variables filled in; elapsed: game seconds since the step began;

@@ -13,6 +13,22 @@ void Canvas::SetReferenceResolution(const glm::vec2& value) {
   if (isRootCanvas()) transform().SetLocalPosition(glm::vec3(value * 0.5f, 0.0f));
 }
 
+namespace {
+std::uint64_t g_sortingStamp = 0;
+}  // namespace
+
+void Canvas::SetSortingOrder(int value) {
+  _sortingOrder = value;
+  ++g_sortingStamp;
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+  _overrideSorting = value;
+  ++g_sortingStamp;
+}
+
+std::uint64_t Canvas::SortingStamp() { return g_sortingStamp; }
+
 bool Canvas::isRootCanvas() const { return layout::IsRootCanvas(gameObject()); }
 
 engine::Ref<Canvas> Canvas::rootCanvas() const {

@@ -25,8 +25,8 @@ engine::Ref<engine::GameObject> RefOf(engine::GameObject* object) {
 EventSystem& EventSystem::Current() { return engine::RunState<EventSystem>(); }
 
 engine::Ref<engine::GameObject> EventSystem::ObjectAt(const glm::vec2& screenPoint) const {
-  const auto hits = RaycastAll(screenPoint);
-  return hits.empty() ? engine::Ref<engine::GameObject>{} : RefOf(&hits.front()->gameObject());
+  const auto top = RaycastTop(screenPoint);
+  return top ? RefOf(&top->gameObject()) : engine::Ref<engine::GameObject>{};
 }
 
 bool EventSystem::IsOverUi(const glm::vec2& screenPoint) const { return static_cast<bool>(ObjectAt(screenPoint)); }

@@ -1,8 +1,10 @@
 #include "ObjectPath.h"
 
+#include <map>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/RunState.h"
 
 namespace ui::detail {
 
@@ -75,9 +77,7 @@ Objects Named(const Objects& objects, std::string_view part) {
   return out;
 }
 
-}  // namespace
-
-PathLookup FindByPath(std::string_view path) {
+PathLookup Search(std::string_view path) {
   const std::string quoted = "\"" + std::string(path) + "\"";
   const auto parts = Split(path);
   for (const auto& p : parts)
@@ -100,6 +100,25 @@ PathLookup FindByPath(std::string_view path) {
   for (auto* o : level)
     if (o->activeInHierarchy()) return {engine::Ref<engine::GameObject>(o), {}};
   return {engine::Ref<engine::GameObject>(level.front()), {}};
+}
+
+// Scripted players ask for the same few paths every frame while they wait: the answers hold
+// until the tree changes.
+struct PathCache {
+  std::uint64_t treeStamp = 0;
+  std::map<std::string, PathLookup, std::less<>> found;
+};
+
+}  // namespace
+
+PathLookup FindByPath(std::string_view path) {
+  auto& cache = engine::RunState<PathCache>();
+  if (const auto stamp = engine::GameObject::TreeStamp(); cache.treeStamp != stamp) {
+    cache.found.clear();
+    cache.treeStamp = stamp;
+  }
+  if (const auto it = cache.found.find(path); it != cache.found.end()) return it->second;
+  return cache.found.emplace(std::string(path), Search(path)).first->second;
 }
 
 }  // namespace ui::detail

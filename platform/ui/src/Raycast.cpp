@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RunState.h"
 #include "ui/Canvas.h"
 #include "ui/RectMask.h"
 #include "ui/RectTransform.h"
@@ -59,28 +60,57 @@ bool InsideMasks(const engine::GameObject& object, const glm::vec2& point) {
   return true;
 }
 
-}  // namespace
+// Every touch looks at the whole draw order, and scripted players ask where their touches would
+// land every frame while they wait: the order holds until the tree or a canvas's sorting changes.
+struct DrawOrder {
+  std::uint64_t treeStamp = 0;
+  std::uint64_t sortingStamp = 0;
+  std::vector<engine::Ref<Graphic>> graphics;
+};
 
-std::vector<engine::Ref<Graphic>> GraphicsInDrawOrder() {
+const std::vector<engine::Ref<Graphic>>& CurrentDrawOrder() {
+  auto& order = engine::RunState<DrawOrder>();
+  const auto tree = engine::GameObject::TreeStamp();
+  const auto sorting = Canvas::SortingStamp();
+  if (order.treeStamp == tree && order.sortingStamp == sorting) return order.graphics;
   DrawOrderCollector collector;
   engine::Engine::Current().VisitRootObjects([&](engine::GameObject& object) {
     collector.Visit(object, nullptr);
     return true;
   });
-  return collector.Finish();
+  order.graphics = collector.Finish();
+  order.treeStamp = tree;
+  order.sortingStamp = sorting;
+  return order.graphics;
 }
+
+}  // namespace
+
+std::vector<engine::Ref<Graphic>> GraphicsInDrawOrder() { return CurrentDrawOrder(); }
+
+namespace {
+
+bool Catches(const Graphic& g, const glm::vec2& screenPoint) {
+  if (!g.raycastTarget()) return false;
+  const auto rt = g.rectTransform();
+  return rt && rt->ContainsScreenPoint(screenPoint) && InsideMasks(g.gameObject(), screenPoint);
+}
+
+}  // namespace
 
 std::vector<engine::Ref<Graphic>> RaycastAll(const glm::vec2& screenPoint) {
   std::vector<engine::Ref<Graphic>> hits;
-  const auto drawn = GraphicsInDrawOrder();
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-    const Graphic& g = **it;
-    if (!g.raycastTarget()) continue;
-    const auto rt = g.rectTransform();
-    if (!rt || !rt->ContainsScreenPoint(screenPoint) || !InsideMasks(g.gameObject(), screenPoint)) continue;
-    hits.push_back(*it);
-  }
+  const auto& drawn = CurrentDrawOrder();
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+    if (Catches(**it, screenPoint)) hits.push_back(*it);
   return hits;
+}
+
+engine::Ref<Graphic> RaycastTop(const glm::vec2& screenPoint) {
+  const auto& drawn = CurrentDrawOrder();
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+    if (Catches(**it, screenPoint)) return *it;
+  return {};
 }
 
 }  // namespace ui

@@ -81,7 +81,7 @@ class FightSceneFixture : public EngineTest {
       camera->SetTag("MainCamera");
       camera->AddComponent<engine::Camera>();
       pose = camera->AddComponent<ar::ARPoseDriver>();
-      camera->AddComponent<physics::SphereCollider>()->center = glm::vec3(0.0f);
+      camera->AddComponent<physics::SphereCollider>()->SetCenter(glm::vec3(0.0f));
       canvasObject = game::MakeSceneCanvas(game::SceneLoader::Scenes::ARScene);
       parts = game::BuildFightScanning(camera, canvasObject);
       heard.Watch(*parts.scanning);

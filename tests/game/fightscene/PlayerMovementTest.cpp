@@ -47,7 +47,7 @@ class PlayerMovementTest : public EngineTest {
     auto box = engine::GameObject::Create(name);
     box->SetLayer(layer);
     box->transform().SetPosition(center);
-    box->AddComponent<physics::BoxCollider>()->size = size;
+    box->AddComponent<physics::BoxCollider>()->SetSize(size);
   }
   void Tilt(const glm::vec2& tilt) { game::PlayerInputManager::Instance()->OnPhoneTiltEvent.Invoke(tilt); }
   glm::vec3 Position() const { return movement->transform().position(); }

@@ -27,7 +27,7 @@ inline engine::Template ShipTemplate() {
   return {"Spaceship", [](engine::GameObject& root) {
             root.SetTag("Alien");
             root.SetLayer(game::MapLayers::INTERACTABLE);
-            root.AddComponent<physics::SphereCollider>()->radius = 1.0f;
+            root.AddComponent<physics::SphereCollider>()->SetRadius(1.0f);
             root.AddComponent<physics::Rigidbody>()->isKinematic = true;
             root.AddComponent<game::Spaceship>();
           }};
@@ -50,7 +50,7 @@ class MapInteractionTest : public EngineTest {
     ground->SetTag("Tile");
     ground->SetLayer(game::MapLayers::GROUND);
     ground->transform().SetPosition({0, -0.5f, 0});
-    ground->AddComponent<physics::BoxCollider>()->size = {500, 1, 500};
+    ground->AddComponent<physics::BoxCollider>()->SetSize({500, 1, 500});
 
     avatar = engine::GameObject::Create("Avatar");
     avatar->SetTag("Player");
@@ -59,7 +59,7 @@ class MapInteractionTest : public EngineTest {
     controller = avatar->AddComponent<game::MapPlayerController>();
     avatar->AddComponent<physics::Rigidbody>()->isKinematic = true;
     auto range = avatar->AddComponent<physics::SphereCollider>();
-    range->isTrigger = true;
+    range->SetIsTrigger(true);
     interaction = avatar->AddComponent<game::PlayerInteraction>();
     rangeChecker = avatar->AddComponent<game::InRangeChecker>();
     rangeChecker->_collider = range;
@@ -68,8 +68,8 @@ class MapInteractionTest : public EngineTest {
     interaction->_playerPosition = avatar;
     auto sensor = engine::GameObject::Create("InvasionSensor", avatar);
     auto point = sensor->AddComponent<physics::SphereCollider>();
-    point->radius = 0.1f;
-    point->isTrigger = true;
+    point->SetRadius(0.1f);
+    point->SetIsTrigger(true);
     // A body of its own, so that the range checker above does not hear the sensor's contacts.
     sensor->AddComponent<physics::Rigidbody>()->isKinematic = true;
     invasionChecker = sensor->AddComponent<game::InvasionChecker>();
@@ -91,13 +91,13 @@ class MapInteractionTest : public EngineTest {
     box->SetTag("HubPoi");
     box->SetLayer(game::MapLayers::INTERACTABLE);
     box->transform().SetLocalPosition({0, 1, 0});
-    box->AddComponent<physics::BoxCollider>()->size = {2, 2, 2};
+    box->AddComponent<physics::BoxCollider>()->SetSize({2, 2, 2});
     auto area = engine::GameObject::Create("InvasionArea", go);
     area->SetTag("InvasionArea");
     area->SetLayer(game::MapLayers::INVASION_AREA);
     auto trigger = area->AddComponent<physics::SphereCollider>();
-    trigger->radius = areaRadius;
-    trigger->isTrigger = true;
+    trigger->SetRadius(areaRadius);
+    trigger->SetIsTrigger(true);
     return hub;
   }
   engine::Ref<game::Spaceship> MakeShip(float x, float z) {

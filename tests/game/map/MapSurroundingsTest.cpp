@@ -27,15 +27,15 @@ class MapSurroundingsTest : public EngineTest {
     go->AddComponent<maptiles::Feature>();
     auto building = go->AddComponent<maptiles::Building>();
     building->SetOutline({{x - 1, z - 1}, {x + 1, z - 1}, {x + 1, z + 1}, {x - 1, z + 1}});
-    go->AddComponent<physics::BoxCollider>()->size = {2, 2, 2};
+    go->AddComponent<physics::BoxCollider>()->SetSize({2, 2, 2});
     return building;
   }
   engine::Ref<game::BuildingInRangeCheck> MakeSensor(float radius, float close = 10.0f) {
     auto avatar = engine::GameObject::Create("Avatar");
     avatar->AddComponent<physics::Rigidbody>()->isKinematic = true;
     auto sphere = avatar->AddComponent<physics::SphereCollider>();
-    sphere->radius = radius;
-    sphere->isTrigger = true;
+    sphere->SetRadius(radius);
+    sphere->SetIsTrigger(true);
     auto check = avatar->AddComponent<game::BuildingInRangeCheck>();
     check->_collider = sphere;
     check->player = avatar;
@@ -84,8 +84,8 @@ TEST_F(MapSurroundingsTest, TheBuildingTheAvatarStandsInIsFlattenedAndGetsItsOwn
   auto avatar = engine::GameObject::Create("Avatar");
   avatar->AddComponent<physics::Rigidbody>()->isKinematic = true;
   auto sphere = avatar->AddComponent<physics::SphereCollider>();
-  sphere->radius = 0.2f;
-  sphere->isTrigger = true;
+  sphere->SetRadius(0.2f);
+  sphere->SetIsTrigger(true);
   avatar->AddComponent<game::MapBuildingCollisions>();
   auto building = MakeBuilding(50, 0);
   building->transform().SetLocalScale({2, 3, 2});

@@ -35,7 +35,7 @@ TEST_F(PlayerInteractionTest, TheTagOfTheFirstHitDecides) {
   auto wall = engine::GameObject::Create("Signpost");
   wall->SetLayer(game::MapLayers::INTERACTABLE);
   wall->transform().SetPosition({-30, 5, 0});
-  wall->AddComponent<physics::BoxCollider>()->size = {2, 2, 2};
+  wall->AddComponent<physics::BoxCollider>()->SetSize({2, 2, 2});
   MakeHub("Hidden", -30, 0);
   Step();
   struct Case {

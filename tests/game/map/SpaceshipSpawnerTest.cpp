@@ -72,7 +72,7 @@ TEST_F(SpawnerTest, TheCapOfTwelveHoldsForAttemptsRunningSideBySide) {
   // Every spot blocked for a while: ten attempts start under the cap and pile up retrying.
   auto blocker = engine::GameObject::Create("Blocker");
   blocker->SetLayer(game::MapLayers::INTERACTABLE);
-  blocker->AddComponent<physics::SphereCollider>()->radius = 60;
+  blocker->AddComponent<physics::SphereCollider>()->SetRadius(60);
   for (int i = 0; i < 10; ++i) spawner->DebugSpawnSpaceship();
   Step(10);
   engine::Destroy(blocker);
@@ -83,7 +83,7 @@ TEST_F(SpawnerTest, TheCapOfTwelveHoldsForAttemptsRunningSideBySide) {
 TEST_F(SpawnerTest, AnAttemptWithEveryPlaceBlockedEndsAfter101TriesSilently) {
   auto blocker = engine::GameObject::Create("Blocker");
   blocker->SetLayer(game::MapLayers::INTERACTABLE);
-  blocker->AddComponent<physics::SphereCollider>()->radius = 60;
+  blocker->AddComponent<physics::SphereCollider>()->SetRadius(60);
   log.Clear();
   spawner->DebugSpawnSpaceship();
   Step(99);

@@ -115,7 +115,7 @@ TEST_F(ChargeableGunTest, FiringAtTheAlienDamagesItAndReportsEachSecond) {
 TEST_F(ChargeableGunTest, TheBeamDamagesOnlyTheAlienItTouchesThisFrame) {
   Arm();
   auto alien = AlienAt(5.0f);
-  engine::GameObject::Create("Wall")->AddComponent<physics::BoxCollider>()->center = {3.0f, 0, 2.0f};
+  engine::GameObject::Create("Wall")->AddComponent<physics::BoxCollider>()->SetCenter({3.0f, 0, 2.0f});
   ChargeTo(100.0f);
   gun->Use(true);
   engine->RunFor(0.5);

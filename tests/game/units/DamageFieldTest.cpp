@@ -38,8 +38,8 @@ struct FieldShape {
 void RegisterField(const std::string& name, FieldShape shape) {
   engine::Templates::Register({name, [shape](engine::GameObject& root) {
                                  auto sphere = root.AddComponent<physics::SphereCollider>();
-                                 sphere->radius = 1.0f;
-                                 sphere->isTrigger = true;
+                                 sphere->SetRadius(1.0f);
+                                 sphere->SetIsTrigger(true);
                                  root.AddComponent<physics::Rigidbody>()->isKinematic = true;
                                  auto field = root.AddComponent<DamageField>();
                                  field->_hasDelay = shape.hasDelay;
@@ -62,7 +62,7 @@ class DamageFieldTest : public EngineTest {
     unit->CurrentHealth(100.0f);
     for (int i = 0; i < colliders; ++i) {
       auto part = engine::GameObject::Create("Part" + std::to_string(i), object);
-      part->AddComponent<physics::BoxCollider>()->size = glm::vec3(0.4f);
+      part->AddComponent<physics::BoxCollider>()->SetSize(glm::vec3(0.4f));
     }
     return unit;
   }
@@ -81,13 +81,13 @@ TEST_F(DamageFieldTest, GrowsAt30PerSecondAndStopsHittingBeyondRadius5) {
   auto field = Field({}, 10.0f);
   auto sphere = field->GetComponent<physics::SphereCollider>();
   Frames(2);  // 0.5 a frame at 60 frames a second
-  EXPECT_NEAR(sphere->radius, 2.0f, 1e-4);
+  EXPECT_NEAR(sphere->radius(), 2.0f, 1e-4);
   ASSERT_TRUE(engine->RunUntil([&] { return !sphere->enabled(); }, 1.0));
-  EXPECT_GT(sphere->radius, 5.0f);
-  EXPECT_LE(sphere->radius, 5.0f + 0.5f + 1e-4) << "the first frame above 5 disables it";
-  const float last = sphere->radius;
+  EXPECT_GT(sphere->radius(), 5.0f);
+  EXPECT_LE(sphere->radius(), 5.0f + 0.5f + 1e-4) << "the first frame above 5 disables it";
+  const float last = sphere->radius();
   Frames(30);
-  EXPECT_FLOAT_EQ(sphere->radius, last);
+  EXPECT_FLOAT_EQ(sphere->radius(), last);
   EXPECT_FLOAT_EQ(nearUnit->CurrentHealth(), 90.0f);
   EXPECT_FLOAT_EQ(edgeUnit->CurrentHealth(), 90.0f);
   EXPECT_FLOAT_EQ(farUnit->CurrentHealth(), 100.0f);
@@ -122,11 +122,11 @@ TEST_F(DamageFieldTest, ADelayedFieldDoesNotGrowButHitsWhatItHolds) {
   auto field = Field({.animator = false, .hasDelay = true}, 10.0f);
   auto sphere = field->GetComponent<physics::SphereCollider>();
   engine->RunFor(0.45);
-  EXPECT_FLOAT_EQ(sphere->radius, 1.0f);
+  EXPECT_FLOAT_EQ(sphere->radius(), 1.0f);
   EXPECT_FLOAT_EQ(inside->CurrentHealth(), 90.0f);
   EXPECT_FLOAT_EQ(outside->CurrentHealth(), 100.0f);
   engine->RunFor(0.3);
-  EXPECT_GT(sphere->radius, 1.0f);
+  EXPECT_GT(sphere->radius(), 1.0f);
   engine->RunFor(0.2);
   EXPECT_FLOAT_EQ(outside->CurrentHealth(), 90.0f);
 }

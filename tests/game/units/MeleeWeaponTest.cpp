@@ -108,7 +108,7 @@ TEST_F(MeleeWeaponTest, OnlyAnAlienAtTheRootIsDamaged) {
   auto alien = AlienAt(3.0f);  // beyond the weapon's range of 2
   auto wall = engine::GameObject::Create("Wall");
   wall->transform().SetPosition({0, 0, 1.5f});
-  wall->AddComponent<physics::BoxCollider>()->size = {1, 1, 0.2f};
+  wall->AddComponent<physics::BoxCollider>()->SetSize({1, 1, 0.2f});
   knife->Use();
   engine->RunFor(0.6);
   EXPECT_FLOAT_EQ(alien->CurrentHealth(), 100.0f);

@@ -29,8 +29,8 @@ class ThrowableGunTest : public InventoryTestContent {
     engine::Templates::Register({"PlainWeb", [](engine::GameObject& root) {
                                    auto web = root.AddComponent<Web>();
                                    auto sphere = root.AddComponent<physics::SphereCollider>();
-                                   sphere->radius = 0.1f;
-                                   sphere->isTrigger = true;
+                                   sphere->SetRadius(0.1f);
+                                   sphere->SetIsTrigger(true);
                                    web->_collider = sphere;
                                    web->_rigidbody = root.AddComponent<physics::Rigidbody>();
                                    web->_rigidbody->useGravity = false;
@@ -44,7 +44,7 @@ class ThrowableGunTest : public InventoryTestContent {
     auto plane = Tagged("PointerPlain");
     plane->SetLayer(kPlaneLayer);
     plane->transform().SetPosition({0, 0, 1});
-    plane->AddComponent<physics::BoxCollider>()->size = {10, 10, 0.02f};
+    plane->AddComponent<physics::BoxCollider>()->SetSize({10, 10, 0.02f});
     start = Tagged("BezierStart");
     mid = Tagged("BezierMid");
     end = Tagged("BezierEnd");

@@ -32,8 +32,8 @@ class Unit : public Entity {
 
 void AddBody(engine::GameObject& root, engine::Ref<physics::Rigidbody>& body, engine::Ref<physics::Collider>& collider) {
   auto sphere = root.AddComponent<physics::SphereCollider>();
-  sphere->radius = 0.1f;
-  sphere->isTrigger = true;
+  sphere->SetRadius(0.1f);
+  sphere->SetIsTrigger(true);
   collider = sphere;
   body = root.AddComponent<physics::Rigidbody>();
   body->useGravity = false;
@@ -65,8 +65,8 @@ void RegisterThrowables() {
                                }});
   engine::Templates::Register({"TestBlast", [](engine::GameObject& root) {
                                  auto sphere = root.AddComponent<physics::SphereCollider>();
-                                 sphere->radius = 1.0f;
-                                 sphere->isTrigger = true;
+                                 sphere->SetRadius(1.0f);
+                                 sphere->SetIsTrigger(true);
                                  root.AddComponent<physics::Rigidbody>()->isKinematic = true;
                                  root.AddComponent<DamageField>();
                                }});
@@ -241,7 +241,7 @@ TEST_F(ThrowablesTest, AThrowableThatTouchesNothingEndsWithItsLife) {
 TEST_F(ThrowablesTest, AFlightThatEndsUntouchedFallsOnAndBurstsAtItsFirstContact) {
   auto floor = engine::GameObject::Create("Floor");
   floor->transform().SetPosition({0, -2, 0});
-  floor->AddComponent<physics::BoxCollider>()->size = {20, 0.2f, 20};
+  floor->AddComponent<physics::BoxCollider>()->SetSize({20, 0.2f, 20});
   auto grenade = Make<Grenade>("TestGrenade");
   grenade->transform().SetPosition({0, 0, 1});
   grenade->Throw({{0, 0, 1}, {0, 0.2f, 1.5f}, {0, 0.2f, 2.0f}});

@@ -40,11 +40,11 @@ class ReliableOnTriggerExitTest : public EngineTest {
     hub = engine::GameObject::Create("Hub");
     auto areaObject = engine::GameObject::Create("InvasionArea", hub);
     area = areaObject->AddComponent<physics::SphereCollider>();
-    area->radius = 3.0f;
-    area->isTrigger = true;
+    area->SetRadius(3.0f);
+    area->SetIsTrigger(true);
     auto shipObject = engine::GameObject::Create("Ship");
     shipObject->transform().SetPosition({1, 0, 0});
-    shipObject->AddComponent<physics::SphereCollider>()->radius = 0.5f;
+    shipObject->AddComponent<physics::SphereCollider>()->SetRadius(0.5f);
     shipObject->AddComponent<physics::Rigidbody>()->isKinematic = true;
     ship = shipObject->AddComponent<Ship>();
     Step();
@@ -138,8 +138,8 @@ TEST_F(ReliableOnTriggerExitTest, ADestroyedCallerIsSkipped) {
 
 TEST_F(ReliableOnTriggerExitTest, OneWatcherPerColliderOnASharedObject) {
   auto second = area->gameObject().AddComponent<physics::SphereCollider>();
-  second->radius = 1.0f;
-  second->isTrigger = true;
+  second->SetRadius(1.0f);
+  second->SetIsTrigger(true);
   Step();
   EXPECT_EQ(ship->heard, (std::vector<std::string>{"enter", "enter"}));
   const auto watchers = area->gameObject().GetComponents<ReliableOnTriggerExit>();

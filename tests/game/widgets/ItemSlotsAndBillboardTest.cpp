@@ -102,6 +102,40 @@ TEST_P(BillboardTurns, TowardsTheCameraAboutTheVerticalAxis) {
   EXPECT_NEAR(forward.z, c.forward.z, 1e-4);
 }
 
+// Resting, it keeps the turn it made; whatever moves (the camera, its parent's turn, its place)
+// makes it face the camera again.
+TEST_F(ItemSlotsTest, ABillboardFacesTheCameraAgainAfterEachMove) {
+  auto cameraObject = engine::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({10, 50, 0});
+  cameraObject->AddComponent<engine::Camera>();
+  auto hub = engine::GameObject::Create("Hub");
+  hub->transform().SetPosition({0, 2, 0});
+  auto board = engine::GameObject::Create("Board", hub);
+  board->AddComponent<game::Billboard>();
+  const auto expectFacing = [&](const glm::vec3& expected, const char* after) {
+    SCOPED_TRACE(after);
+    const glm::vec3 forward = board->transform().forward();
+    EXPECT_NEAR(forward.x, expected.x, 1e-4);
+    EXPECT_NEAR(forward.y, expected.y, 1e-4);
+    EXPECT_NEAR(forward.z, expected.z, 1e-4);
+  };
+  Frames(3);
+  expectFacing({1, 0, 0}, "at rest");
+  hub->transform().SetEulerAngles({0, 90, 0});
+  Frames(1);
+  expectFacing({1, 0, 0}, "its parent turned");
+  cameraObject->transform().SetPosition({0, 50, -10});
+  Frames(1);
+  expectFacing({0, 0, -1}, "the camera moved");
+  board->transform().SetLocalPosition({20, 0, 0});  // the hub's turn puts it south of the camera
+  Frames(1);
+  expectFacing({0, 0, 1}, "it moved");
+  board->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  Frames(1);
+  expectFacing({0, 0, 1}, "it was turned away");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BillboardTurns,
     ::testing::Values(BillboardCase{"CameraEastAndHigh", {10, 50, 0}, false, {1, 0, 0}},

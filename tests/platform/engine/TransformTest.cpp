@@ -212,6 +212,25 @@ TEST_P(KeptWorldValues, FollowEveryChangeAbove) {
   ExpectAfresh(*low);
 }
 
+struct MoveCounter final : engine::TransformWatcher {
+  void WorldMoved(Transform&) override { ++heard; }
+  int heard = 0;
+};
+
+TEST_P(KeptWorldValues, TellTheLeafsWatcherOnceAfterEachRead) {
+  MoveCounter watcher;
+  leaf->transform().SetWatcher(&watcher);
+  leaf->transform().position();
+  GetParam().change(*top, *middle, *low, *other);
+  EXPECT_EQ(watcher.heard, 1);
+  GetParam().change(*top, *middle, *low, *other);
+  EXPECT_EQ(watcher.heard, 1) << "stale since the last change: nothing new to tell until it is read";
+  leaf->transform().position();
+  GetParam().change(*top, *middle, *low, *other);
+  EXPECT_EQ(watcher.heard, 2);
+  leaf->transform().SetWatcher(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptWorldValues,
     ::testing::Values(

@@ -33,7 +33,7 @@ class BoxCastTest : public physicstest::PhysicsTest, public ::testing::WithParam
   BoxCastTest() {
     Box("Wall", {0, 0, 10}, {4, 4, 1}, 1, "Wall");
     Sphere("Pole", {1.5f, 0, 5}, 0.5f, 2);
-    Box("Mist", {0, 0, 3}, {1, 1, 0.2f}, 1)->isTrigger = true;
+    Box("Mist", {0, 0, 3}, {1, 1, 0.2f}, 1)->SetIsTrigger(true);
   }
 };
 

@@ -34,7 +34,7 @@ class OverlapTest : public physicstest::PhysicsTest, public ::testing::WithParam
   OverlapTest() {
     Sphere("Ship", {0, 0, 0}, 1.0f, 3);
     Box("Rock", {5, 0, 0}, {2, 2, 2}, 4);
-    Sphere("Area", {10, 0, 0}, 1.0f, 3)->isTrigger = true;
+    Sphere("Area", {10, 0, 0}, 1.0f, 3)->SetIsTrigger(true);
   }
 };
 

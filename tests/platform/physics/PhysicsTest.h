@@ -26,13 +26,13 @@ class PhysicsTest : public EngineTest {
   engine::Ref<physics::SphereCollider> Sphere(const std::string& name, const glm::vec3& at, float radius,
                                               int layer = 0, const std::string& tag = "Untagged") {
     auto c = Place(name, at, layer, tag)->AddComponent<physics::SphereCollider>();
-    c->radius = radius;
+    c->SetRadius(radius);
     return c;
   }
   engine::Ref<physics::BoxCollider> Box(const std::string& name, const glm::vec3& at, const glm::vec3& size,
                                         int layer = 0, const std::string& tag = "Untagged") {
     auto c = Place(name, at, layer, tag)->AddComponent<physics::BoxCollider>();
-    c->size = size;
+    c->SetSize(size);
     return c;
   }
   void Step(int n = 1) {

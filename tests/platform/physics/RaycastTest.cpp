@@ -34,7 +34,7 @@ class RaycastTest : public physicstest::PhysicsTest, public ::testing::WithParam
   RaycastTest() {
     Box("Ground", {0, 0, 10}, {4, 4, 1}, 8, "Tile");
     Sphere("Hub", {0, 0, 5}, 1.0f, 9, "HubPoi");
-    Sphere("Area", {0, 0, 2}, 0.5f, 10, "InvasionArea")->isTrigger = true;
+    Sphere("Area", {0, 0, 2}, 0.5f, 10, "InvasionArea")->SetIsTrigger(true);
   }
 };
 
@@ -104,7 +104,7 @@ TEST_F(RaycastSceneTest, SeesTransformsMovedSinceTheLastStepAndNotDisabledOnes) 
 
 TEST_F(RaycastSceneTest, ScaleCenterAndRotationShapeTheCollider) {
   auto box = Box("Rotated", {0, 0, 10}, {1, 1, 4});
-  box->center = {0, 0, 1};  // local: scaled and turned with the object
+  box->SetCenter({0, 0, 1});  // local: scaled and turned with the object
   box->transform().SetLocalScale({2, 2, 2});
   box->transform().SetEulerAngles({0, 90, 0});  // local +z now points along world +x
   auto alongX = Physics::Raycast({{-20, 0, 10 - 0.0f}, {1, 0, 0}});
@@ -124,7 +124,7 @@ TEST_F(RaycastSceneTest, TheHitReadsTheTagAndObjectOfANestedCollider) {
   auto poi = engine::GameObject::Create("Poi", hub);
   poi->SetTag("HubPoi");
   poi->transform().SetLocalPosition({0, 0, 0});
-  poi->AddComponent<physics::SphereCollider>()->radius = 1.0f;
+  poi->AddComponent<physics::SphereCollider>()->SetRadius(1.0f);
   auto hit = Physics::Raycast({{0, 0, 0}, {0, 0, 1}});
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->tag, "HubPoi");
@@ -146,7 +146,7 @@ TEST_P(NestedColliderChange, IsSeenByTheNextRayAndStep) {
   auto hub = Place("Hub", {0, 0, 5});
   auto other = Place("Other", {0, 0, 20});
   auto poi = engine::GameObject::Create("Poi", hub)->AddComponent<physics::SphereCollider>();
-  poi->radius = 1.0f;
+  poi->SetRadius(1.0f);
   const engine::Ray ray{{0, 0, 0}, {0, 0, 1}};
   ASSERT_TRUE(Physics::Raycast(ray).has_value());
   Step();
@@ -176,17 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
         NestedChange{"ParentTurnedAboutAnOffCentreCollider",
                      [](engine::GameObject& hub, physics::SphereCollider& poi, engine::GameObject&) {
                        poi.transform().SetLocalPosition({0, 0, 0});
-                       poi.center = {0, 2, 0};
+                       poi.SetCenter({0, 2, 0});
                        hub.transform().SetEulerAngles({90, 0, 0});  // local +y turns onto world +z
                      },
                      6.0f},
         NestedChange{"CentreMoved",
                      [](engine::GameObject&, physics::SphereCollider& poi, engine::GameObject&) {
-                       poi.center = {0, 0, 3};
+                       poi.SetCenter({0, 0, 3});
                      },
                      7.0f},
         NestedChange{"RadiusGrown",
-                     [](engine::GameObject&, physics::SphereCollider& poi, engine::GameObject&) { poi.radius = 2.0f; },
+                     [](engine::GameObject&, physics::SphereCollider& poi, engine::GameObject&) { poi.SetRadius(2.0f); },
                      3.0f},
         NestedChange{"MovedUnderAnotherParent",
                      [](engine::GameObject&, physics::SphereCollider& poi, engine::GameObject& other) {

@@ -41,8 +41,8 @@ class TriggerTest : public physicstest::PhysicsTest {
     area = engine::GameObject::Create("Area", hub);
     area->SetTag("InvasionArea");
     auto trigger = area->AddComponent<physics::SphereCollider>();
-    trigger->radius = 2.0f;
-    trigger->isTrigger = true;
+    trigger->SetRadius(2.0f);
+    trigger->SetIsTrigger(true);
     area->AddComponent<Listener>(heard, "area");
 
     ship = engine::RefTo(&Sphere("Ship", {10, 0, 0}, 0.5f, 0, "Alien")->gameObject());
@@ -131,6 +131,54 @@ INSTANTIATE_TEST_SUITE_P(
                    {"area exit Ship/Alien", "ship exit Area/InvasionArea (gone)"}, nullptr}),
     [](const auto& info) { return info.param.name; });
 
+// The ship rests at x = 5, beside the area, while both settle; then one change to the resting area
+// (which no rigid body moves) brings it over the ship, and the next step pairs them.
+struct ReachCase {
+  std::string name;
+  std::function<void(TriggerTest&)> change;
+};
+void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.name; }
+
+class RestingAreaChange : public TriggerTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(RestingAreaChange, IsMetInTheNextStep) {
+  MoveShip(5.0f);
+  Step(3);
+  ASSERT_TRUE(heard.Take().empty());
+  GetParam().change(*this);
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area enter Ship/Alien", "ship enter Area/InvasionArea"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RestingAreaChange,
+    ::testing::Values(
+        ReachCase{"HubMoved", [](TriggerTest& t) { t.hub->transform().SetPosition({4, 0, 0}); }},
+        ReachCase{"HubScaled", [](TriggerTest& t) { t.hub->transform().SetLocalScale({3, 3, 3}); }},
+        ReachCase{"AreaMovedUnderItsHub", [](TriggerTest& t) { t.area->transform().SetLocalPosition({4, 0, 0}); }},
+        ReachCase{"RadiusGrown",
+                  [](TriggerTest& t) { t.area->GetComponent<physics::SphereCollider>()->SetRadius(4.0f); }},
+        ReachCase{"CentreMoved",
+                  [](TriggerTest& t) { t.area->GetComponent<physics::SphereCollider>()->SetCenter({4, 0, 0}); }},
+        ReachCase{"MovedUnderAnotherParent",
+                  [](TriggerTest& t) {
+                    auto other = engine::GameObject::Create("Other");
+                    other->transform().SetPosition({5, 0, 0});
+                    t.area->SetParent(other, false);
+                  }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TriggerTest, ARestingColliderPairsOnceARigidBodyCarriesIt) {
+  auto carrier = Place("Carrier", {0, 0, 0});
+  auto rock = engine::GameObject::Create("Rock", carrier);
+  rock->AddComponent<physics::SphereCollider>()->SetRadius(0.5f);
+  Step(2);
+  ASSERT_TRUE(heard.Take().empty()) << "two static colliders never meet";
+  carrier->AddComponent<physics::Rigidbody>()->isKinematic = true;
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area enter Rock/Untagged"}));
+}
+
 TEST_F(TriggerTest, TheShipVanishingTellsTheAreaOnce) {
   MoveShip(0.5f);
   Step();
@@ -166,8 +214,8 @@ TEST_F(TriggerTest, ChildCollidersReportToTheRigidBodysObjectToo) {
   auto sensor = engine::GameObject::Create("Sensor", ship);
   sensor->AddComponent<Listener>(heard, "sensor");
   auto s = sensor->AddComponent<physics::SphereCollider>();
-  s->radius = 0.5f;
-  s->isTrigger = true;
+  s->SetRadius(0.5f);
+  s->SetIsTrigger(true);
   auto rock = Sphere("Rock", {20, 0, 0}, 0.5f);
   MoveShip(20.0f);
   Step();

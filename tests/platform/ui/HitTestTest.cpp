@@ -127,6 +127,8 @@ TEST_F(HitTest, RaycastListsEveryCatcherTopFirstAndOnlyThoseHoldingThePoint) {
   std::vector<std::string> hits;
   for (const auto& g : ui::RaycastAll({150, 150})) hits.push_back(g->gameObject().Path());
   EXPECT_EQ(hits, (std::vector<std::string>{"Canvas/Middle", "Canvas/Back"}));
+  EXPECT_EQ(ui::RaycastTop({150, 150})->gameObject().Path(), "Canvas/Middle");
+  EXPECT_FALSE(ui::RaycastTop({-1, 5}));
   EXPECT_TRUE(ui::EventSystem::Current().IsOverUi({150, 150}));
 
   canvas->Find("Back")->GetComponent<ui::Image>()->SetRaycastTarget(false);

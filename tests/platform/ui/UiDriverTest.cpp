@@ -258,6 +258,63 @@ TEST_F(UiDriverTest, OfObjectsOnOnePathTheActiveOneIsFound) {
   EXPECT_TRUE(UiDriver::Press("Canvas/Twin"));
   second->gameObject().SetActive(false);
   EXPECT_EQ(UiDriver::Find("Canvas/Twin").value(), &first->gameObject()) << "none active: the first";
+  second->gameObject().SetAsFirstSibling();
+  EXPECT_EQ(UiDriver::Find("Canvas/Twin").value(), &second->gameObject()) << "the first as the siblings stand now";
+}
+
+// A path asked for once, then the tree changed in one way: the next answer sees the change.
+struct TreeChange {
+  const char* name;
+  const char* path;
+  void (*change)(engine::GameObject& screen, engine::GameObject& login);
+  bool foundAfter;
+};
+void PrintTo(const TreeChange& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kLoginButton = "Canvas/LoginScreen/LoginButton";
+
+class PathAfterTreeChange : public UiDriverTest, public ::testing::WithParamInterface<TreeChange> {};
+
+TEST_P(PathAfterTreeChange, IsAnsweredAsTheTreeIsNow) {
+  const TreeChange& c = GetParam();
+  auto login = UiDriver::Find(kLogin).value();
+  ASSERT_EQ(UiDriver::Exists(c.path), !c.foundAfter);
+  c.change(screen->gameObject(), *login);
+  EXPECT_EQ(UiDriver::Exists(c.path), c.foundAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PathAfterTreeChange,
+    ::testing::Values(
+        TreeChange{"RenamedAway", kLoginButton, [](engine::GameObject&, engine::GameObject& login) { login.SetName("Go"); },
+                   false},
+        TreeChange{"RenamedInto", "Canvas/LoginScreen/Go",
+                   [](engine::GameObject&, engine::GameObject& login) { login.SetName("Go"); }, true},
+        TreeChange{"Made", "Canvas/LoginScreen/Extra",
+                   [](engine::GameObject& screen, engine::GameObject&) {
+                     ui::CreateUiObject("Extra", engine::RefTo(&screen));
+                   },
+                   true},
+        TreeChange{"AskedToBeDestroyed", kLoginButton,
+                   [](engine::GameObject&, engine::GameObject& login) { engine::Destroy(engine::RefTo(&login)); }, false},
+        TreeChange{"MovedUnderAnotherParent", kLoginButton,
+                   [](engine::GameObject&, engine::GameObject& login) {
+                     login.SetParent(UiDriver::Find("Popups").value());
+                   },
+                   false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(UiDriverTest, ACoverCountsWhileItIsDrawnOverTheButton) {
+  auto popups = UiDriver::Find("Popups").value();
+  popups->SetActive(true);
+  EXPECT_TRUE(UiDriver::CanPress(kLogin).covered());
+  auto blocker = UiDriver::Find("Popups/Blocker").value()->GetComponent<ui::Image>();
+  blocker->SetEnabled(false);
+  EXPECT_TRUE(UiDriver::CanPress(kLogin)) << "a disabled image is not drawn";
+  blocker->SetEnabled(true);
+  EXPECT_TRUE(UiDriver::CanPress(kLogin).covered());
+  popups->GetComponent<ui::Canvas>()->SetSortingOrder(-1);
+  EXPECT_TRUE(UiDriver::CanPress(kLogin)) << "a canvas sorted below draws under the button";
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ constexpr float kEyeHeight = 1.4f;  // metres: where the camera stands until the
 engine::Template ModelTemplate(const DesignViewModel& model) {
   return {model.Name, [size = model.Size](engine::GameObject& root) {
             auto box = root.AddComponent<physics::BoxCollider>();
-            box->size = size;
-            box->center = {0.0f, size.y / 2.0f, 0.0f};
+            box->SetSize(size);
+            box->SetCenter({0.0f, size.y / 2.0f, 0.0f});
           }};
 }
 

@@ -11,14 +11,25 @@ void Billboard::Start() {
   if (!_camera) _camera = engine::Camera::main();
 }
 
+glm::quat Billboard::ParentRotation() const {
+  const engine::GameObject* parent = _selfTransform->gameObject().parentObject();
+  return parent ? parent->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
 void Billboard::Update() {
   if (!_camera || !_selfTransform) return;
-  const glm::vec3 to = _camera->transform().position() - _selfTransform->position();
+  const glm::vec3 camera = _camera->transform().position();
+  const glm::vec3 self = _selfTransform->position();
+  if (_aim && _aim->camera == camera && _aim->self == self && _aim->localRotation == _selfTransform->localRotation() &&
+      _aim->parentRotation == ParentRotation())
+    return;
+  const glm::vec3 to = camera - self;
   if (to.x == 0.0f && to.z == 0.0f) return;  // straight above or below: no way to face
   // The turn about the vertical axis that points +z (forward) along the flat direction.
   float yaw = std::atan2(to.x, to.z);
   if (_shouldFlip) yaw += glm::pi<float>();
   _selfTransform->SetRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+  _aim = Aim{camera, self, ParentRotation(), _selfTransform->localRotation()};
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // Keeps its object turned towards the camera about the vertical axis only; flipped, it shows the
 // camera its back.
+#include <optional>
+
 #include "engine/All.h"
 
 namespace game {
@@ -16,7 +18,18 @@ class Billboard : public engine::Component {
   void Update() override;
 
  private:
+  // What the last turn was made from, and the turn it left: while they all stand, turning again
+  // would set the same rotation, and only mark what is below the billboard as moved.
+  struct Aim {
+    glm::vec3 camera{0.0f};
+    glm::vec3 self{0.0f};
+    glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  glm::quat ParentRotation() const;
+
   engine::Transform* _selfTransform = nullptr;  // its own, living as long as this component
+  std::optional<Aim> _aim;
 };
 
 }  // namespace game

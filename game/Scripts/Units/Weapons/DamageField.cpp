@@ -27,8 +27,8 @@ void DamageField::Update() {
 
 void DamageField::Move() {
   if (!_sphereCollider || !_sphereCollider->enabled()) return;
-  if (_sphereCollider->radius <= _maximumRadius)
-    _sphereCollider->radius += _expansionRate * static_cast<float>(engine::Time::deltaTime());
+  if (_sphereCollider->radius() <= _maximumRadius)
+    _sphereCollider->SetRadius(_sphereCollider->radius() + _expansionRate * static_cast<float>(engine::Time::deltaTime()));
   else
     _sphereCollider->SetEnabled(false);
 }

@@ -82,6 +82,11 @@ class GameObject : public Object {
   // Changes whenever any object is (de)activated or moved under another owner: while it stands, no
   // object's activeInHierarchy, parent or place in a scene has changed.
   static std::uint64_t HierarchyStamp();
+  // Changes whenever any object is made, renamed, (de)activated, moved under another owner or among
+  // its siblings, asked to be destroyed or gone, a component is added, enabled, disabled or gone, or
+  // a scene is loaded or unloaded: while it stands, a walk over the scenes meets the same objects
+  // and components, named, ordered and switched on as before.
+  static std::uint64_t TreeStamp();
 
   const std::string& tag() const { return _tag; }
   void SetTag(std::string tag);

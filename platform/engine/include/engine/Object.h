@@ -14,7 +14,7 @@ class Object : public std::enable_shared_from_this<Object> {
   Object& operator=(const Object&) = delete;
 
   const std::string& name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
+  void SetName(std::string name);
   std::uint64_t InstanceId() const { return _id; }
 
   // True once the object has been torn down; it stays so even while someone still holds it.

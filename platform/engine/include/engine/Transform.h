@@ -11,6 +11,18 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Told when a watched transform's world values go stale: the transform, one above it, or its
+// parenting changed. Called once per change after the values were last read (a stale transform
+// stays quiet until someone composes it again).
+class TransformWatcher {
+ public:
+  virtual void WorldMoved(Transform& moved) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
 
 class Transform {
  public:
@@ -57,6 +69,10 @@ class Transform {
   GameObject& gameObject() const { return _owner; }
   // Changes whenever the world values are composed anew: while it stands, they are unchanged.
   std::uint64_t worldStamp() const { return Composed().stamp; }
+  // One watcher at a time, null for none: whoever keeps something in step with this transform
+  // and would rather hear of its moves than look at it every frame.
+  void SetWatcher(TransformWatcher* watcher) { _watcher = watcher; }
+  TransformWatcher* watcher() const { return _watcher; }
 
   static glm::quat FromEuler(const glm::vec3& degrees);
   static glm::vec3 ToEuler(const glm::quat& q);
@@ -79,6 +95,7 @@ class Transform {
   // it (composing one composes its parents first), so the walk stops at the first stale one.
   void WorldChanged();
   GameObject& _owner;
+  TransformWatcher* _watcher = nullptr;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

@@ -5,10 +5,14 @@ namespace physics {
 
 class BoxCollider final : public Collider {
  public:
-  glm::vec3 size{1.0f};  // full size, local; turned with the object
+  const glm::vec3& size() const { return _size; }  // full size, local; turned with the object
+  void SetSize(const glm::vec3& size);
 
   ShapeKind kind() const override { return ShapeKind::Box; }
   glm::vec3 WorldHalfExtents() const override;
+
+ private:
+  glm::vec3 _size{1.0f};
 };
 
 }  // namespace physics

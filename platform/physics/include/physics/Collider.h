@@ -18,8 +18,10 @@ enum class ShapeKind { Sphere, Box };
 
 class Collider : public engine::Component {
  public:
-  bool isTrigger = false;
-  glm::vec3 center{0.0f};  // in the object's local space
+  bool isTrigger() const { return _isTrigger; }
+  void SetIsTrigger(bool trigger);
+  const glm::vec3& center() const { return _center; }  // in the object's local space
+  void SetCenter(const glm::vec3& center);
 
   virtual ShapeKind kind() const = 0;
   // The shape's half extents in world units (a sphere's radius in each), the object's scale applied.
@@ -36,6 +38,13 @@ class Collider : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // The shape changed: the physics world looks at this collider again in its next step.
+  void ShapeEdited();
+
+ private:
+  bool _isTrigger = false;
+  glm::vec3 _center{0.0f};
+  bool _inWorld = false;  // from OnEnable to OnDisable
 };
 
 }  // namespace physics

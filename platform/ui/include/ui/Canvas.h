@@ -4,6 +4,8 @@
 // canvas nested in another draws with its parent's widgets unless it overrides the sorting; then it
 // draws as a layer of its own. Layers draw by sorting order, lowest first; layers of equal order in
 // scene and hierarchy order. A disabled canvas hides everything under it.
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "engine/Component.h"
@@ -20,10 +22,12 @@ class Canvas : public engine::Component {
   void SetReferenceResolution(const glm::vec2& value);
 
   int sortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int value) { _sortingOrder = value; }
+  void SetSortingOrder(int value);
   // Nested canvases only: draw as a layer of its own at its sorting order.
   bool overrideSorting() const { return _overrideSorting; }
-  void SetOverrideSorting(bool value) { _overrideSorting = value; }
+  void SetOverrideSorting(bool value);
+  // Changes whenever any canvas's sorting order or override changes.
+  static std::uint64_t SortingStamp();
 
   bool isRootCanvas() const;
   // The top-most canvas above this one, or this one.

@@ -17,5 +17,7 @@ std::vector<engine::Ref<Graphic>> GraphicsInDrawOrder();
 // The drawn graphics that catch touches and hold the point (within every mask above them),
 // top-most first.
 std::vector<engine::Ref<Graphic>> RaycastAll(const glm::vec2& screenPoint);
+// The first of them, or none.
+engine::Ref<Graphic> RaycastTop(const glm::vec2& screenPoint);
 
 }  // namespace ui

@@ -33,7 +33,7 @@ class MoveStates : public AlienFixture {
     auto wall = engine::GameObject::Create("Wall");
     wall->SetLayer(kWalls);
     wall->transform().SetPosition(at);
-    wall->AddComponent<physics::BoxCollider>()->size = size;
+    wall->AddComponent<physics::BoxCollider>()->SetSize(size);
   }
   engine::Ref<TierTwoMoveState> AddTierTwo() {
     auto move = AddState<TierTwoMoveState>("Move");

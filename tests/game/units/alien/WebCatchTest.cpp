@@ -53,7 +53,7 @@ class WebCatch : public AlienFixture, public ::testing::WithParamInterface<Catch
     object->transform().SetPosition({0.0f, 0.0f, 2.0f});
     auto web = object->AddComponent<Web>();
     auto sphere = object->AddComponent<physics::SphereCollider>();
-    sphere->isTrigger = true;
+    sphere->SetIsTrigger(true);
     web->_collider = sphere;
     web->_rigidbody = object->AddComponent<physics::Rigidbody>();
     web->_rigidbody->useGravity = false;
