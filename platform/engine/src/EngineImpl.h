@@ -95,6 +95,13 @@ struct Engine::Impl {
   // lookups by type and tag read these instead of walking the scenes (Lookups.cpp).
   std::vector<std::vector<Component*>> componentsByType;
   std::unordered_map<std::string, std::vector<GameObject*>> objectsByTag;
+  // The lists last put into walk order, each with the list it was made from, while the tree stands
+  // (GameObject::TreeStamp): the same few lookups come every frame.
+  struct WalkOrders {
+    std::uint64_t tree = 0;
+    std::vector<std::pair<std::vector<Component*>, std::vector<Component*>>> sorted;
+  };
+  WalkOrders walkOrders;
   std::vector<std::weak_ptr<Object>> pendingDestroy;
   std::vector<SceneOp> sceneOps;
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <unordered_map>
 
+#include "Activation.h"
 #include "EngineImpl.h"
 #include "engine/Find.h"
 
@@ -160,10 +161,29 @@ const std::vector<Component*>& ComponentsOfExactType(std::uint32_t typeId) {
   return typeId < byType.size() ? byType[typeId] : kNone;
 }
 
-void SortInWalkOrder(std::vector<Component*>& components) { engine::SortInWalkOrder(components, OwnerOf, AddPlaceOnObject); }
+void SortInWalkOrder(std::vector<Component*>& components) {
+  constexpr std::size_t kKept = 16;
+  auto& cache = CurrentImpl().walkOrders;
+  if (const std::uint64_t tree = TreeEpoch(); cache.tree != tree) {
+    cache.sorted.clear();
+    cache.tree = tree;
+  }
+  // While the tree stands, the same lookup finds the same components in the same index order.
+  for (const auto& [from, sorted] : cache.sorted)
+    if (from == components) {
+      components = sorted;
+      return;
+    }
+  auto from = components;
+  engine::SortInWalkOrder(components, OwnerOf, AddPlaceOnObject);
+  if (cache.sorted.size() == kKept) cache.sorted.erase(cache.sorted.begin());
+  cache.sorted.emplace_back(std::move(from), components);
+}
 
 Component* FirstInWalkOrder(std::vector<Component*>& components) {
-  return FirstInWalkOrderOf(components, OwnerOf, AddPlaceOnObject);
+  if (components.size() <= 1) return FirstInWalkOrderOf(components, OwnerOf, AddPlaceOnObject);
+  SortInWalkOrder(components);
+  return components.empty() ? nullptr : components.front();
 }
 
 }  // namespace detail

@@ -92,12 +92,18 @@ TEST_F(LookupTest, AnswerAsAWalkOverTheScenesThroughEveryChange) {
   c->SetTag("Player");
   ExpectAsWalked("made");
 
+  engine::Ref<GameObject> d;
   const std::vector<std::pair<std::string, std::function<void()>>> steps = {
       {"a root deactivated", [&] { a->SetActive(false); }},
       {"a parent deactivated", [&] { b->SetActive(false); }},
       {"both back", [&] { a->SetActive(true), b->SetActive(true); }},
       {"moved under a later root", [&] { bChild->SetParent(c); }},
       {"moved first among roots", [&] { c->SetAsFirstSibling(); }},
+      {"another child made", [&] {
+         d = GameObject::Create("D", c);
+         d->AddComponent<Round>();
+       }},
+      {"moved first among its siblings", [&] { d->SetAsFirstSibling(); }},
       {"a component taken off at once", [&] { engine::DestroyImmediate(*b->GetComponent<MarkedRound>()); }},
       {"a component added", [&] { a->AddComponent<MarkedRound>(); }},
       {"re-tagged", [&] { bChild->SetTag("Untagged"), a->SetTag("Player"); }},
