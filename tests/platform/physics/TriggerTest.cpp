@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"HubScaled", [](TriggerTest& t) { t.hub->transform().SetLocalScale({3, 3, 3}); }},
         ReachCase{"AreaMovedUnderItsHub", [](TriggerTest& t) { t.area->transform().SetLocalPosition({4, 0, 0}); }},
         ReachCase{"RadiusGrown",
-                  [](TriggerTest& t) { t.area->GetComponent<physics::SphereCollider>()->SetRadius(4.0f); }},
+                  [](TriggerTest& t) { t.area->GetComponent<physics::SphereCollider>()->SetRadius(5.0f); }},
         ReachCase{"CentreMoved",
                   [](TriggerTest& t) { t.area->GetComponent<physics::SphereCollider>()->SetCenter({4, 0, 0}); }},
         ReachCase{"MovedUnderAnotherParent",
