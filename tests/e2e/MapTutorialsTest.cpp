@@ -321,7 +321,9 @@ TEST_F(MapTutorialsTest, AStarterPackTheBackendRefusesIsAskedForAgainAtATapAndLe
   EXPECT_EQ(again.Logged("[TutorialPlayer] The StarterPack tutorial is done"), 1);
   ASSERT_TRUE(again.Until([&] { return PlayedOnTheBackend() == json::array({0, 1, 2, 3, 4, 5}); }, 10))
       << PlayedOnTheBackend().dump();
-  EXPECT_EQ(PoisonGuns(), 1);
+  // Granted once; the later start's rounds may bring more poison guns as rewards.
+  EXPECT_EQ(again.Logged("[TUTORIALS] Starter pack tut, succesfully obtained starter pack!!!"), 1);
+  EXPECT_GE(PoisonGuns(), 1);
 }
 
 // The first equip ends when the fight starts: a start the pre-fight pop-up refuses (no ammunition
