@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Autoplay.h"
+#include "BuiltInSession.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "ScenarioTargets.h"
@@ -94,16 +95,9 @@ TEST_P(BackendRestartTest, TheBackendHoldsEveryStepAndTheHubVisit) {
   engine::LogCapture log;
   engine::Application::SetPersistentDataPath(folder.string());
   service = Start(true);
-  device::DeviceProfile phone;
-  phone.androidId = "0123456789abcd37";
-  phone.app.Value() = {{"email", "restart@example.invalid"}, {"password", "Str0ng!pass"}, {"name", "Restart"}};
-  device::Device::Configure(phone);
   std::string error;
-  auto script = app::ChooseScenario("", engine::Assets::Root(), phone, true, error);
+  auto script = BuiltInFirstSession("0123456789abcd37", "restart@example.invalid", "Restart", error);
   ASSERT_TRUE(script) << error;
-  app::RegisterMapTargets();
-  app::RegisterFightTargets();
-  app::RegisterTutorialSetups();
   auto transport = std::make_unique<RestartableTransport>(service);
   RestartableTransport* calls = transport.get();
   game::BackendConnection::Connect(std::move(transport));

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Autoplay.h"
+#include "BuiltInSession.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "ScenarioTargets.h"
@@ -93,16 +94,9 @@ TEST(FrozenMidSessionTest, TheBuiltInSessionWaitsOutAThirtySecondFreezeAndPlaysO
   engine::Engine eng(config);
   engine::Application::SetPersistentDataPath(folder.string());
   auto service = E2EServiceIn(folder, std::make_shared<EngineTimeClock>());
-  device::DeviceProfile phone;
-  phone.androidId = "0123456789abcd39";
-  phone.app.Value() = {{"email", "frozen@example.invalid"}, {"password", "Str0ng!pass"}, {"name", "Frozen"}};
-  device::Device::Configure(phone);
   std::string error;
-  auto script = app::ChooseScenario("", engine::Assets::Root(), phone, true, error);
+  auto script = BuiltInFirstSession("0123456789abcd39", "frozen@example.invalid", "Frozen", error);
   ASSERT_TRUE(script) << error;
-  app::RegisterMapTargets();
-  app::RegisterFightTargets();
-  app::RegisterTutorialSetups();
 
   // The freeze starts as the first round after the first fight taps a hub to heal at: the hub's
   // visit is the answer held, under the loading pop-up, while the round goes for the heal room.

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Autoplay.h"
+#include "BuiltInSession.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "KeenFight.h"
@@ -73,16 +74,9 @@ TEST_F(KeenSessionTest, TheKeenPlayerCatchesKillsShieldsDrinksAndUsesThreeKindsO
   engine::Engine eng(config);
   engine::Application::SetPersistentDataPath(folder.string());
   auto service = E2EServiceIn(folder, std::make_shared<EngineTimeClock>());
-  device::DeviceProfile phone;
-  phone.androidId = "0123456789abcd39";
-  phone.app.Value() = {{"email", "keen@example.invalid"}, {"password", "Str0ng!pass"}, {"name", "Keen"}};
-  device::Device::Configure(phone);
   std::string error;
-  auto script = app::ChooseScenario("", engine::Assets::Root(), phone, true, error);
+  auto script = BuiltInFirstSession("0123456789abcd39", "keen@example.invalid", "Keen", error);
   ASSERT_TRUE(script) << error;
-  app::RegisterMapTargets();
-  app::RegisterFightTargets();
-  app::RegisterTutorialSetups();
   game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
   game::RegisterGameScenes();
   engine::LogCapture log;
