@@ -1,6 +1,6 @@
 // A seeded first session as the main job plays it, in-process on the embedded backend, long
 // enough for the keen player to do what a keen player does in its fights: catch some aliens and
-// kill others (the seeded draw; the test makes every web hold, as webs are few and catch at even
+// kill others (the seeded draws, the backend's too; the test makes every web hold, as webs are few and catch at even
 // odds), raise the shield against the alien's attacks, drink a potion when
 // wounded (the test wounds the player once, at a fight's start: the aliens seldom hurt it) and fight
 // with at least three kinds of weapon, which its loadout takes up fight by fight. What counts is
@@ -60,6 +60,28 @@ int BackendPotions(server::Service& service) {
   return potions;
 }
 
+// The bag also grows by the aliens a claimed task pays: each claim's growth, told by the bag before
+// and after it (the service in this process answers at once).
+class TaskAlienCounter final : public backend::Transport {
+ public:
+  explicit TaskAlienCounter(std::shared_ptr<server::Service> service)
+      : _service(service), _inner(std::make_unique<backend::EmbeddedTransport>(std::move(service))) {}
+
+  void Send(backend::WireRequest request, std::function<void(backend::WireAnswer)> done) override {
+    const bool claim = request.body.find("\"ResolveTask\"") != std::string::npos;
+    const auto before = claim ? BackendKey(*_service, protocol::readonly_data::kCaughtAliens).size() : 0;
+    _inner->Send(std::move(request), std::move(done));
+    if (claim) _paid += static_cast<int>(BackendKey(*_service, protocol::readonly_data::kCaughtAliens).size() - before);
+  }
+
+  int Paid() const { return _paid; }
+
+ private:
+  std::shared_ptr<server::Service> _service;
+  std::unique_ptr<backend::EmbeddedTransport> _inner;
+  int _paid = 0;
+};
+
 class KeenSessionTest : public ::testing::Test {
  protected:
   void TearDown() override { std::filesystem::remove_all(folder); }
@@ -73,11 +95,13 @@ TEST_F(KeenSessionTest, TheKeenPlayerCatchesKillsShieldsDrinksAndUsesThreeKindsO
   config.utcStart = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
   engine::Engine eng(config);
   engine::Application::SetPersistentDataPath(folder.string());
-  auto service = E2EServiceIn(folder, std::make_shared<EngineTimeClock>());
+  auto service = E2EServiceIn(folder, std::make_shared<EngineTimeClock>(), 1);
   std::string error;
   auto script = BuiltInFirstSession("0123456789abcd39", "keen@example.invalid", "Keen", error);
   ASSERT_TRUE(script) << error;
-  game::BackendConnection::Connect(std::make_unique<backend::EmbeddedTransport>(service));
+  auto counter = std::make_unique<TaskAlienCounter>(service);
+  const TaskAlienCounter& taskAliens = *counter;
+  game::BackendConnection::Connect(std::move(counter));
   game::RegisterGameScenes();
   engine::LogCapture log;
   eng.Boot("BootScene");
@@ -131,7 +155,8 @@ TEST_F(KeenSessionTest, TheKeenPlayerCatchesKillsShieldsDrinksAndUsesThreeKindsO
           drunkThere += played.potionsDrunk;
         }
         return runner.Done() || (potionsAfter >= 0 && played.shieldRaises > 0 && played.kindsUsed.size() >= 3 &&
-                                 ended("was caught") > 0 && ended("was killed") > 0 && onTheMap());
+                                 ended("was caught") > 0 && ended("was killed") > 0 &&
+                                 log.ContainsPart("[KeenPlayer] This fight is to end in a kill") && onTheMap());
       },
       3000);
   ASSERT_FALSE(runner.Failed()) << runner.Failure();
@@ -148,7 +173,7 @@ TEST_F(KeenSessionTest, TheKeenPlayerCatchesKillsShieldsDrinksAndUsesThreeKindsO
   EXPECT_GT(drunkThere, 0) << "the wounded player drank in that fight";
   EXPECT_EQ(potionsAfter, potionsBefore - drunkThere);
   // Each catch and each kill is counted once in the alien kinds' encounters (the tutorial's catch too),
-  // and the bag holds the catches not offloaded.
+  // and the bag holds the catches and the tasks' aliens not offloaded.
   int caught = 0, killed = 0;
   for (const auto& met : BackendKey(*service, protocol::readonly_data::kEncounteredAliens)) {
     caught += met.value("CaughtCount", 0);
@@ -157,7 +182,7 @@ TEST_F(KeenSessionTest, TheKeenPlayerCatchesKillsShieldsDrinksAndUsesThreeKindsO
   EXPECT_EQ(caught, ended("was caught") + 1);
   EXPECT_EQ(killed, ended("was killed"));
   EXPECT_EQ(static_cast<int>(BackendKey(*service, protocol::readonly_data::kCaughtAliens).size()),
-            ended("was caught") + 1 - offloaded);
+            ended("was caught") + 1 + taskAliens.Paid() - offloaded);
   eng.Quit();
 }
 
