@@ -37,16 +37,6 @@ bool Earlier(const RaycastHit& a, const RaycastHit& b) {
   return a.collider->InstanceId() < b.collider->InstanceId();
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers)
-      : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return World::Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
-  }
-  LayerMask mask;
-  QueryTriggers triggers;
-};
-
 struct AllRay : btCollisionWorld::AllHitsRayResultCallback {
   AllRay(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers)
       : AllHitsRayResultCallback(from, to), mask(mask), triggers(triggers) {}
@@ -100,6 +90,17 @@ std::set<Collider*> Overlapping(btCollisionShape& shape, const btTransform& pose
   return std::move(result.found);
 }
 
+// A ray of the given reach (positive) along a direction of the given length (positive).
+AllRay CastRay(const engine::Ray& ray, float reach, float length, LayerMask mask, QueryTriggers triggers) {
+  World& world = World::Current();
+  world.SyncFor(mask);
+  const btVector3 from = ToBt(ray.origin);
+  const btVector3 to = ToBt(ray.origin + ray.direction / length * reach);
+  AllRay result(from, to, mask, triggers);
+  world.collisionWorld().rayTest(from, to, result);
+  return result;
+}
+
 std::vector<engine::Ref<Collider>> InCreationOrder(const std::set<Collider*>& found) {
   std::vector<Collider*> sorted(found.begin(), found.end());
   std::sort(sorted.begin(), sorted.end(), [](Collider* a, Collider* b) { return a->InstanceId() < b->InstanceId(); });
@@ -113,9 +114,26 @@ std::vector<engine::Ref<Collider>> InCreationOrder(const std::set<Collider*>& fo
 
 std::optional<RaycastHit> Physics::Raycast(const engine::Ray& ray, float maxDistance, LayerMask mask,
                                            QueryTriggers triggers) {
-  auto hits = RaycastAll(ray, maxDistance, mask, triggers);
-  if (hits.empty()) return std::nullopt;
-  return std::move(hits.front());
+  const float reach = Reach(maxDistance);
+  const float length = glm::length(ray.direction);
+  if (reach <= 0.0f || !(length > 0.0f)) return std::nullopt;
+  AllRay result = CastRay(ray, reach, length, mask, triggers);
+  // The first of all hits, as RaycastAll orders them, without making the others.
+  int first = -1;
+  float firstDistance = 0.0f;
+  for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
+    const float distance = result.m_hitFractions[i] * reach;
+    if (first >= 0 && (distance > firstDistance ||
+                       (distance == firstDistance &&
+                        World::ColliderOf(result.m_collisionObjects[i])->InstanceId() >
+                            World::ColliderOf(result.m_collisionObjects[first])->InstanceId())))
+      continue;
+    first = i;
+    firstDistance = distance;
+  }
+  if (first < 0) return std::nullopt;
+  return MakeHit(result.m_collisionObjects[first], result.m_hitPointWorld[first], result.m_hitNormalWorld[first],
+                 firstDistance);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const engine::Ray& ray, float maxDistance, LayerMask mask,
@@ -123,12 +141,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const engine::Ray& ray, float maxDis
   const float reach = Reach(maxDistance);
   const float length = glm::length(ray.direction);
   if (reach <= 0.0f || !(length > 0.0f)) return {};
-  World& world = World::Current();
-  world.Sync();
-  const btVector3 from = ToBt(ray.origin);
-  const btVector3 to = ToBt(ray.origin + ray.direction / length * reach);
-  AllRay result(from, to, mask, triggers);
-  world.collisionWorld().rayTest(from, to, result);
+  AllRay result = CastRay(ray, reach, length, mask, triggers);
   std::vector<RaycastHit> hits;
   for (int i = 0; i < result.m_collisionObjects.size(); ++i)
     hits.push_back(MakeHit(result.m_collisionObjects[i], result.m_hitPointWorld[i], result.m_hitNormalWorld[i],
@@ -140,7 +153,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const engine::Ray& ray, float maxDis
 std::vector<engine::Ref<Collider>> Physics::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
                                                           QueryTriggers triggers) {
   if (!(radius >= 0.0f) || !std::isfinite(radius)) return {};
-  World::Current().Sync();
+  World::Current().SyncFor(mask);
   btSphereShape shape(std::max(radius, 1e-4f));
   return InCreationOrder(Overlapping(shape, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers));
 }
@@ -149,7 +162,7 @@ std::vector<engine::Ref<Collider>> Physics::OverlapBox(const glm::vec3& center, 
                                                        const glm::quat& orientation, LayerMask mask,
                                                        QueryTriggers triggers) {
   if (!glm::all(glm::greaterThanEqual(halfExtents, glm::vec3(0.0f)))) return {};
-  World::Current().Sync();
+  World::Current().SyncFor(mask);
   btBoxShape shape(ToBt(glm::max(halfExtents, glm::vec3(1e-4f))));
   return InCreationOrder(Overlapping(shape, ToBt(center, glm::normalize(orientation)), mask, triggers));
 }
@@ -162,7 +175,7 @@ std::optional<RaycastHit> Physics::BoxCast(const glm::vec3& center, const glm::v
   if (reach <= 0.0f || !(length > 0.0f) || !glm::all(glm::greaterThanEqual(halfExtents, glm::vec3(0.0f))))
     return std::nullopt;
   World& world = World::Current();
-  world.Sync();
+  world.SyncFor(mask);
   btBoxShape shape(ToBt(glm::max(halfExtents, glm::vec3(1e-4f))));
   const glm::quat q = glm::normalize(orientation);
   const btTransform from = ToBt(center, q);

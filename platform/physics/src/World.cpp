@@ -17,6 +17,11 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 constexpr float kMinMass = 1e-4f;
 constexpr float kPoseTolerance = 1e-6f;
+// A body that follows its transform gives the broadphase its box stretched this many of its last
+// moves ahead (up to kMaxLead metres) and kSlack around.
+constexpr float kLeadSteps = 8.0f;
+constexpr float kMaxLead = 1.0f;
+constexpr float kSlack = 0.05f;
 
 bool SamePose(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() <= kPoseTolerance * kPoseTolerance &&
@@ -26,6 +31,11 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 btTransform PoseOf(const Collider& c) { return ToBt(c.WorldCenter(), c.transform().rotation()); }
 
 bool Live(const engine::GameObject& go) { return !go.IsGone() && go.activeInHierarchy(); }
+
+bool Contains(const btVector3& outerMin, const btVector3& outerMax, const btVector3& min, const btVector3& max) {
+  return outerMin.x() <= min.x() && outerMin.y() <= min.y() && outerMin.z() <= min.z() && max.x() <= outerMax.x() &&
+         max.y() <= outerMax.y() && max.z() <= outerMax.z();
+}
 
 }  // namespace
 
@@ -54,13 +64,42 @@ class World::Dispatcher final : public btCollisionDispatcher {
   }
 };
 
+// Bullet's step, fitted to how this world keeps its bodies. A kinematic body's poses (now and
+// interpolated) are always set together (SyncBody), so it has no velocity to work out from them.
+// The bodies that follow their transforms give the broadphase their stretched boxes (Bound): a
+// small fast bullet otherwise left its box, went back into the tree and searched it every step.
+class World::Simulation final : public btDiscreteDynamicsWorld {
+ public:
+  Simulation(World& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+             btCollisionConfiguration* configuration)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), _owner(owner) {}
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+      auto* body = static_cast<Body*>(object->getUserPointer());
+      if (body && Follows(*body))
+        _owner.Bound(*body);
+      else
+        updateSingleAabb(object);
+    }
+  }
+
+ protected:
+  void saveKinematicState(btScalar) override {}
+
+ private:
+  World& _owner;
+};
+
 World::World()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<Dispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _configuration.get())) {
+      _world(std::make_unique<Simulation>(*this, _dispatcher.get(), _broadphase.get(), _solver.get(),
+                                          _configuration.get())) {
   // Static bodies update their bounds themselves when their transform moved (Sync), so the step
   // only refreshes the moving ones.
   _world->setForceUpdateAllAabbs(false);
@@ -224,6 +263,7 @@ void World::Rebuild(Body& body) {
   if (body.trigger)
     body.object->setCollisionFlags(body.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   body.object->setUserPointer(&body);
+  body.bounded = false;
   body.written = pose;
   PoseMatched(body);
   // Moving bodies never sleep, so a resting one keeps its trigger pairs; static ones rest and are
@@ -270,8 +310,10 @@ void World::SyncBody(Body& body, bool resolve, bool stepping) {
       body.object->setInterpolationWorldTransform(pose);
       body.written = pose;
       // The step brings the bounds of what follows its transform up to date itself, to the same box.
-      const bool follows = body.kind == BodyKind::Kinematic || body.kind == BodyKind::Follower;
-      if (!stepping || !follows) _world->updateSingleAabb(body.object.get());
+      if (!Follows(body))
+        _world->updateSingleAabb(body.object.get());
+      else if (!stepping)
+        Bound(body);
     }
     PoseMatched(body);
   }
@@ -298,7 +340,49 @@ void World::PoseMatched(Body& body) {
   body.poseCenter = body.collider->center();
 }
 
-void World::Sync(bool stepping) {
+void World::Bound(Body& body) {
+  btCollisionObject& object = *body.object;
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  // Bullet's own margin for contacts about to begin.
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  min -= threshold;
+  max += threshold;
+  const btVector3 centre = (min + max) * 0.5f;
+  btVector3 lead = body.bounded ? (centre - body.lastCentre) * kLeadSteps : btVector3(0, 0, 0);
+  body.lastCentre = centre;
+  if (body.bounded && Contains(body.boundMin, body.boundMax, min, max)) return;
+  if ((max - min).length2() >= 1e12f) {  // Bullet takes such a body out of the simulation
+    body.bounded = false;
+    _world->updateSingleAabb(&object);
+    return;
+  }
+  if (lead.length2() > kMaxLead * kMaxLead) lead *= kMaxLead / lead.length();
+  const btVector3 slack(kSlack, kSlack, kSlack);
+  body.boundMin = min;
+  body.boundMin.setMin(min + lead);
+  body.boundMin -= slack;
+  body.boundMax = max;
+  body.boundMax.setMax(max + lead);
+  body.boundMax += slack;
+  _broadphase->setAabb(object.getBroadphaseHandle(), body.boundMin, body.boundMax, _dispatcher.get());
+  body.bounded = true;
+}
+
+bool World::OnlyMoves(const Body& body) const {
+  if (body.queued || !body.object) return false;
+  if (const Rigidbody* rb = body.rigidbody) {
+    if (body.resolvedHierarchy != engine::GameObject::HierarchyStamp() || body.resolvedKinematic != rb->isKinematic)
+      return false;
+    if (std::max(rb->mass, kMinMass) != body.mass) return false;
+  }
+  const glm::vec3 h = body.collider->WorldHalfExtents();
+  return !glm::any(glm::greaterThan(glm::abs(h - body.halfExtents), glm::vec3(kPoseTolerance)));
+}
+
+void World::Sync(bool stepping, std::optional<LayerMask> only) {
+  // A query's look puts off no body while the structure changed: all of them are resolved then.
+  if (_structureDirty || _rigidbodiesChanged) only.reset();
   const bool resolve = _structureDirty;
   _structureDirty = false;
   // A static body may come to move with a rigid body only when one came or went, or when an
@@ -310,13 +394,15 @@ void World::Sync(bool stepping) {
       for (Body* body : bodies) Queue(*body);
   }
   // Taking a look may move a body between the lists (a kind changed).
-  std::vector<Body*> visit = _moving;
+  _visit.clear();
+  for (Body* body : _moving)
+    if (!only || InMask(*only, body->collider->layer()) || !OnlyMoves(*body)) _visit.push_back(body);
   for (Body* body : _pending) {
     body->queued = false;
-    if (!body->listed) visit.push_back(body);
+    if (!body->listed) _visit.push_back(body);
   }
   _pending.clear();
-  for (Body* body : visit) {
+  for (Body* body : _visit) {
     SyncBody(*body, resolve, stepping);
     Place(*body);
   }
@@ -390,7 +476,7 @@ void World::Deliver(Kind kind, Collider& self, Collider& other) {
 }
 
 void World::FixedStep() {
-  Sync(true);
+  Sync(true, std::nullopt);
   _world->stepSimulation(static_cast<btScalar>(engine::Time::fixedDeltaTime()), 0);
   for (Body* body : _moving) WriteBack(*body);
 

@@ -4,6 +4,7 @@
 // this layer's sources see Bullet.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,7 +41,10 @@ class World final : engine::TransformWatcher {
   // body are looked at every time; a static one only once something it depends on changed (its
   // collider, its transform or one above it, or what it may be attached to), so that a map of
   // resting triggers costs nothing while they rest.
-  void Sync() { Sync(false); }
+  void Sync() { Sync(false, std::nullopt); }
+  // As Sync, for a query that can hit only colliders on the mask's layers: a moving body on
+  // another layer is left to the next look when that leaves Bullet's objects as they were.
+  void SyncFor(LayerMask mask) { Sync(false, mask); }
   btCollisionWorld& collisionWorld() { return *_world; }
   static Collider* ColliderOf(const btCollisionObject* object);
   static bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers);
@@ -71,8 +75,12 @@ class World final : engine::TransformWatcher {
     bool queued = false;   // in _pending
     bool listed = false;   // in _moving
     bool watched = false;  // in _statics, under its transform
+    // The box this body last gave the broadphase (Bound), and its own box's centre at its last look.
+    bool bounded = false;
+    btVector3 boundMin, boundMax, lastCentre;
   };
   static void PoseMatched(Body& body);
+  static bool Follows(const Body& body) { return body.kind == BodyKind::Kinematic || body.kind == BodyKind::Follower; }
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   struct Pair {
     Collider* a = nullptr;
@@ -87,7 +95,11 @@ class World final : engine::TransformWatcher {
 
   void FixedStep();
   // stepping: the world's step follows at once.
-  void Sync(bool stepping);
+  void Sync(bool stepping, std::optional<LayerMask> only);
+  // Whether a look at this moving body can be put off without changing Bullet's objects: it would
+  // only move it.
+  bool OnlyMoves(const Body& body) const;
+  void Bound(Body& body);
   void WorldMoved(engine::Transform& moved) override;
   void Queue(Body& body);
   // Keeps the body in _moving or under its transform in _statics, as its kind now says.
@@ -107,6 +119,7 @@ class World final : engine::TransformWatcher {
 
   std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
   class Dispatcher;
+  class Simulation;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
   std::unique_ptr<btBroadphaseInterface> _broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
@@ -114,6 +127,7 @@ class World final : engine::TransformWatcher {
   std::unordered_map<const Collider*, std::unique_ptr<Body>> _bodies;
   std::vector<Body*> _moving;   // the bodies that move with a rigid body
   std::vector<Body*> _pending;  // new bodies, and static ones to be looked at again
+  std::vector<Body*> _visit;    // a look's bodies, kept between looks for its storage
   // The static bodies by the transform they rest on, which tells this world when it moves.
   std::unordered_map<engine::Transform*, std::vector<Body*>> _statics;
   // Whether a rigid body came or went, and the objects' hierarchy when the static bodies last

@@ -102,6 +102,35 @@ TEST_F(RaycastSceneTest, SeesTransformsMovedSinceTheLastStepAndNotDisabledOnes) 
   EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, {0, 0, 1}}).has_value());
 }
 
+// A ray that cannot hit a moving body leaves its look for later; a later query that can hit it, or
+// the body coming onto the ray's layers, sees it where it is now.
+TEST_F(RaycastSceneTest, SeesAMovedBodyOnceItCanHitIt) {
+  auto bullet = Sphere("Bullet", {0, 0, 5}, 0.5f, 3);
+  bullet->gameObject().AddComponent<physics::Rigidbody>()->isKinematic = true;
+  auto ship = Sphere("Ship", {0, 0, 8}, 0.5f, 4);
+  ship->gameObject().AddComponent<physics::Rigidbody>()->isKinematic = true;
+  Step();
+  bullet->transform().SetPosition({0, 0, 3});
+  bullet->transform().SetLocalScale({2, 2, 2});
+  ship->transform().SetPosition({0, 0, 6});
+  auto hit = Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, physics::kInfinity, physics::LayerBit(4));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->gameObject->name(), "Ship");
+  EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);
+
+  hit = Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, physics::kInfinity, physics::LayerBit(3));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->distance, 2.0f, 1e-3f) << "moved and grown";
+
+  bullet->transform().SetPosition({0, 0, 1.5f});
+  Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, physics::kInfinity, physics::LayerBit(4));
+  bullet->gameObject().SetLayer(4);
+  hit = Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, physics::kInfinity, physics::LayerBit(4));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->gameObject->name(), "Bullet");
+  EXPECT_NEAR(hit->distance, 0.5f, 1e-3f);
+}
+
 TEST_F(RaycastSceneTest, ScaleCenterAndRotationShapeTheCollider) {
   auto box = Box("Rotated", {0, 0, 10}, {1, 1, 4});
   box->SetCenter({0, 0, 1});  // local: scaled and turned with the object

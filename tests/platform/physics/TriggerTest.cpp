@@ -1,13 +1,16 @@
 // Triggers: enters and exits heard in the fixed step by both objects' listeners, each exit once,
 // also when the other collider is disabled, deactivated or destroyed.
-#include <ostream>
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "PhysicsTest.h"
+#include "physics/Physics.h"
 #include "physics/TriggerListener.h"
 
 namespace {
@@ -225,3 +228,46 @@ TEST_F(TriggerTest, ChildCollidersReportToTheRigidBodysObjectToo) {
 }
 
 }  // namespace
+
+// The ship moves fast (up to metres a step), turns, stops short and jumps; its pairs follow its
+// shape, not the room the broadphase keeps for its moves. Each step's x, then what that step told.
+struct PathCase {
+  std::string name;
+  std::vector<float> xs;
+  std::vector<std::string> told;  // per step: "", "enter" or "exit"
+};
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
+// With a ray between the steps that cannot hit the ship, so the ship's look waits for the step.
+class ShipPathTest : public TriggerTest, public ::testing::WithParamInterface<std::tuple<PathCase, bool>> {};
+
+TEST_P(ShipPathTest, PairsOnlyWhileTheShapesTouch) {
+  const auto& [path, rayBetween] = GetParam();
+  Step();
+  heard.Take();
+  const std::vector<std::string> enter{"area enter Ship/Alien", "ship enter Area/InvasionArea"};
+  const std::vector<std::string> exit{"area exit Ship/Alien", "ship exit Area/InvasionArea"};
+  for (std::size_t i = 0; i < path.xs.size(); ++i) {
+    MoveShip(path.xs[i]);
+    if (rayBetween) physics::Physics::Raycast({{0, 5, 0}, {0, -1, 0}}, 10.0f, physics::LayerBit(5));
+    Step();
+    const std::string& told = path.told[i];
+    EXPECT_EQ(heard.Take(), told == "enter" ? enter : told == "exit" ? exit : std::vector<std::string>{})
+        << "step " << i << " at x = " << path.xs[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ShipPathTest,
+    ::testing::Combine(
+        ::testing::Values(
+            PathCase{"ThroughAtSpeed", {6, 2.6f, 2.4f, 0, -2.4f, -2.6f, -6}, {"", "", "enter", "", "", "exit", ""}},
+            PathCase{"StopsJustShort", {8, 6, 4, 2.6f, 2.6f, 2.6f, 8}, {"", "", "", "", "", "", ""}},
+            PathCase{"TurnsBackInside", {6, 2.4f, 2.0f, 2.4f, 2.6f, 6}, {"", "enter", "", "", "exit", ""}},
+            PathCase{"CreepsIn", {2.56f, 2.53f, 2.47f, 2.53f}, {"", "", "enter", "exit"}},
+            PathCase{"JumpsInAndOut", {100, 0, 100, -100, 0}, {"", "enter", "exit", "", "enter"}},
+            PathCase{"TurnsAgainstItsMoves", {6, 9, 12, 2.4f}, {"", "", "", "enter"}}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::get<0>(info.param).name + (std::get<1>(info.param) ? "WithARayBetween" : "");
+    });
