@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Manager/PlayFabManager.h"
@@ -56,6 +58,28 @@ engine::Ref<T> Nearest(const std::vector<engine::Ref<T>>& candidates, const engi
     if (distance < best) {
       best = distance;
       nearest = candidate;
+    }
+  }
+  return nearest;
+}
+
+// The nearest candidate that keep takes and the nearest of all, in one pass.
+template <class T, class Keep>
+std::pair<engine::Ref<T>, engine::Ref<T>> NearestAndNearestOfAll(const std::vector<engine::Ref<T>>& candidates,
+                                                                 const engine::Ref<engine::GameObject>& avatar,
+                                                                 Keep keep) {
+  std::pair<engine::Ref<T>, engine::Ref<T>> nearest;
+  float best = std::numeric_limits<float>::infinity(), bestOfAll = best;
+  for (const auto& candidate : candidates) {
+    if (!candidate || !candidate->gameObject().activeInHierarchy()) continue;
+    const float distance = DistanceToAvatar(candidate->gameObject(), avatar);
+    if (distance < bestOfAll) {
+      bestOfAll = distance;
+      nearest.second = candidate;
+    }
+    if (distance < best && keep(*candidate)) {
+      best = distance;
+      nearest.first = candidate;
     }
   }
   return nearest;
@@ -188,11 +212,11 @@ std::map<std::string, game::HubData>& KnownHubs() {
   return known;
 }
 
-const game::HubData* Known(const game::ServerData& mirror, const std::string& hubId) {
+// The known hubs, with what the last visit brought.
+const std::map<std::string, game::HubData>& KnownHubs(const game::ServerData& mirror) {
   auto& known = KnownHubs();
   if (const auto& last = mirror.Game.LastHubVisited) known[last->UniqueId] = *last;
-  const auto it = known.find(hubId);
-  return it == known.end() ? nullptr : &it->second;
+  return known;
 }
 
 // The caught aliens a jail's selection page shows in its first row: the ones a round picks from
@@ -241,10 +265,20 @@ TargetPoint HubToVisit(const std::string&) {
   const auto map = engine::FindObjectOfType<maptiles::Map>();
   const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
   if (!avatar || !map || !checker) return Missing("there is no avatar with a range on a map");
+  // Every hub not visited yet has the same empty jail: its answer is worked out once, and once for
+  // each known hub.
+  const auto& known = KnownHubs(*mirror);
+  const bool newJailTakesOne = JailTakesOne(*mirror, nullptr);
+  std::map<std::string_view, bool> knownTakesOne;
+  for (const auto& [id, record] : known) knownTakesOne.emplace(id, JailTakesOne(*mirror, &record));
+  const auto takesOne = [&](const game::Hub& h) {
+    const auto it = knownTakesOne.find(h.Info.UniqueId);
+    return it == knownTakesOne.end() ? newJailTakesOne : it->second;
+  };
   const auto hubs = engine::FindObjectsOfType<game::Hub>();
-  auto hub = Nearest(hubs, avatar, [&](const game::Hub& h) { return JailTakesOne(*mirror, Known(*mirror, h.Info.UniqueId)); });
-  if (!hub && (Wounded(*mirror) || ActiveTasks(*mirror) < game::UITaskRoom::MAX_TASK_COUNT))
-    hub = Nearest(hubs, avatar, [](const auto&) { return true; });
+  const auto nearest = NearestAndNearestOfAll(hubs, avatar, takesOne);
+  auto hub = nearest.first;
+  if (!hub && (Wounded(*mirror) || ActiveTasks(*mirror) < game::UITaskRoom::MAX_TASK_COUNT)) hub = nearest.second;
   if (!hub)
     return Missing("no hub to visit: no jail about has room for the bag's aliens, the player is at full health and has " +
                    std::to_string(ActiveTasks(*mirror)) + " tasks");

@@ -24,7 +24,8 @@ FeedbackPlayer::FeedbackPlayer(Clip clip, Track track, float volume)
 void FeedbackPlayer::Initialise() { SoundTrackManager::Current().Follow(shared_from_this()); }
 
 void FeedbackPlayer::Play() {
-  Initialise();
+  auto& manager = SoundTrackManager::Current();
+  manager.StartsPlaying(manager.Follow(shared_from_this()));
   _state = PlayState::Playing;
   _position = 0.0;
   engine::Log::Info(std::string("[Audio] ") + TrackName(_track) + ": plays \"" + _clip.name + "\" at volume " +
@@ -55,6 +56,7 @@ void FeedbackPlayer::Pause() {
 
 void FeedbackPlayer::Resume() {
   if (_state != PlayState::Paused) return;
+  SoundTrackManager::Current().StartsPlaying(shared_from_this());
   _state = PlayState::Playing;
   Report("resumes");
 }

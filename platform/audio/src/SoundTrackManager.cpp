@@ -63,22 +63,44 @@ std::vector<std::shared_ptr<FeedbackPlayer>> SoundTrackManager::PlayingOn(Track 
   return players;
 }
 
-void SoundTrackManager::Follow(const std::shared_ptr<FeedbackPlayer>& player) {
-  std::erase_if(_players, [](const auto& weak) { return weak.expired(); });
-  const bool known =
-      std::any_of(_players.begin(), _players.end(), [&](const auto& weak) { return weak.lock() == player; });
-  if (!known) _players.push_back(player);
+SoundTrackManager::Followed SoundTrackManager::Follow(const std::shared_ptr<FeedbackPlayer>& player) {
+  std::erase_if(_players, [](const Followed& followed) { return followed.player.expired(); });
+  const auto known = std::find_if(_players.begin(), _players.end(),
+                                  [&](const Followed& followed) { return followed.player.lock() == player; });
+  if (known != _players.end()) return *known;
+  _players.push_back({player, _nextOrder++});
+  return _players.back();
+}
+
+void SoundTrackManager::StartsPlaying(const Followed& followed) {
+  const auto at = std::lower_bound(_playing.begin(), _playing.end(), followed.order,
+                                   [](const Followed& entry, std::uint64_t order) { return entry.order < order; });
+  if (at == _playing.end() || at->order != followed.order) _playing.insert(at, followed);
+}
+
+void SoundTrackManager::StartsPlaying(const std::shared_ptr<FeedbackPlayer>& player) {
+  const auto known = std::find_if(_players.begin(), _players.end(),
+                                  [&](const Followed& followed) { return followed.player.lock() == player; });
+  if (known != _players.end()) StartsPlaying(*known);
 }
 
 void SoundTrackManager::Advance(double seconds) {
-  for (const auto& player : PlayersOn(Track::Master)) player->Advance(seconds);
+  std::vector<std::shared_ptr<FeedbackPlayer>> playing;
+  playing.reserve(_playing.size());
+  for (const auto& followed : _playing)
+    if (auto player = followed.player.lock()) playing.push_back(std::move(player));
+  for (const auto& player : playing) player->Advance(seconds);
+  std::erase_if(_playing, [](const Followed& followed) {
+    const auto player = followed.player.lock();
+    return !player || !player->IsPlaying();
+  });
 }
 
 std::vector<std::shared_ptr<FeedbackPlayer>> SoundTrackManager::PlayersOn(Track track) const {
   std::vector<std::shared_ptr<FeedbackPlayer>> out;
-  out.reserve(_players.size());  // taken every frame
-  for (const auto& weak : _players)
-    if (auto player = weak.lock(); player && (track == Track::Master || player->track() == track))
+  out.reserve(_players.size());
+  for (const auto& followed : _players)
+    if (auto player = followed.player.lock(); player && (track == Track::Master || player->track() == track))
       out.push_back(std::move(player));
   return out;
 }

@@ -161,11 +161,14 @@ bool OnScreen(const glm::vec2& p) {
 }
 
 // Done with the point where a finger would tap the role's object: on the screen and under no
-// widget (a finger on a widget would work the widget, not the world behind it).
-Progress TapPointOf(const std::string& role, const std::string& name, glm::vec2& point) {
+// widget (a finger on a widget would work the widget, not the world behind it). What the role
+// found goes to *seen, when asked for.
+Progress TapPointOf(const std::string& role, const std::string& name, glm::vec2& point,
+                    std::optional<TargetPoint>* seen = nullptr) {
   const TargetFinder* finder = FindTarget(role);
   if (!finder) return Progress::Failed("no world object has the role " + Quoted(role) + " (" + RoleList() + ")");
   const TargetPoint found = (*finder)(name);
+  if (seen) *seen = found;
   if (!found.screen) return found.never ? Progress::Failed(found.missing) : Progress::Waiting(found.missing);
   point = *found.screen;
   if (!OnScreen(point)) return Progress::Waiting("the target at " + PointText(point) + " is off the screen");
@@ -395,7 +398,8 @@ constexpr double kSettleSeconds = 2.0;
 Progress TryWalkTo(const WalkTo& walk, double elapsed, StepState& state) {
   const auto fix = device::LocationService::lastData();
   glm::vec2 point;
-  const Progress tappable = TapPointOf(walk.until, {}, point);
+  std::optional<TargetPoint> seen;
+  const Progress tappable = TapPointOf(walk.until, {}, point, &seen);
   if (tappable.state == Progress::State::Failed) return tappable;
   if (tappable.state == Progress::State::Done) {
     // Tappable before any walk: the walk under way (if any) goes on.
@@ -411,7 +415,9 @@ Progress TryWalkTo(const WalkTo& walk, double elapsed, StepState& state) {
   state.stoppedAt.reset();
   const TargetFinder* finder = FindTarget(walk.target);
   if (!finder) return Progress::Failed("no world object has the role " + Quoted(walk.target) + " (" + RoleList() + ")");
-  const TargetPoint found = (*finder)(walk.name);
+  // Walking to the role it waits for, the walk has just asked it (nothing moved since).
+  const bool asked = seen && walk.target == walk.until && walk.name.empty();
+  const TargetPoint found = asked ? std::move(*seen) : (*finder)(walk.name);
   if (!found.place) {
     if (found.never) return Progress::Failed(found.missing);
     return Progress::Waiting(found.missing.empty() ? "the role " + Quoted(walk.target) + " has no place on the earth"

@@ -3,6 +3,7 @@
 // player of a track. It follows the players that were initialised or played in this run, and moves
 // them along the clock once per frame (real time: sound does not slow down with the time scale).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,12 +39,24 @@ class SoundTrackManager {
 
  private:
   friend class FeedbackPlayer;
-  void Follow(const std::shared_ptr<FeedbackPlayer>& player);
+  // A followed player, with its place in the order the manager came to follow them.
+  struct Followed {
+    std::weak_ptr<FeedbackPlayer> player;
+    std::uint64_t order = 0;
+  };
+  Followed Follow(const std::shared_ptr<FeedbackPlayer>& player);
+  // A followed player began to play (a player of another run's is not moved by this run's clock).
+  void StartsPlaying(const Followed& followed);
+  void StartsPlaying(const std::shared_ptr<FeedbackPlayer>& player);
   void Advance(double seconds);
   std::vector<std::shared_ptr<FeedbackPlayer>> PlayersOn(Track track) const;
 
   std::array<float, kTracks.size()> _volumes{1.0f, 1.0f, 1.0f, 1.0f};
-  std::vector<std::weak_ptr<FeedbackPlayer>> _players;
+  std::vector<Followed> _players;
+  // The clock moves only these, in the order followed: the ones that began to play since the
+  // last frame, or still played then.
+  std::vector<Followed> _playing;
+  std::uint64_t _nextOrder = 0;
 };
 
 }  // namespace audio
