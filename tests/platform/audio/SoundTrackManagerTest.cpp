@@ -1,6 +1,8 @@
 // Track volumes and the requests that act on every player of a track.
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "audio/FeedbackPlayer.h"
 #include "audio/SoundTrackManager.h"
@@ -92,6 +94,35 @@ TEST_F(SoundTrackManagerTest, PlayingOnListsTheLivePlayersThatPlay) {
   ui->Pause();
   sfx.reset();
   EXPECT_EQ(tracks().PlayingOn(Track::Master), (std::vector{music})) << "paused and released players are not heard";
+}
+
+// The clock moves only the players that play: one paused over a frame and resumed by its track, or
+// stopped and played again, moves on again; clips that end in one frame end in the order their
+// players were first followed.
+TEST_F(SoundTrackManagerTest, TheClockMovesWhatPlaysAgainAndEndsClipsInTheOrderFollowed) {
+  // From the second play of the first on, the two are 0.992 s and 0.996 s off their ends: both
+  // end in the sixtieth frame.
+  auto first = FeedbackPlayer::Create(Clip{"first", 0.992}, Track::Sfx);
+  auto second = FeedbackPlayer::Create(Clip{"second", 1.246}, Track::Music);
+  first->Play();
+  second->Play();
+  tracks().PauseTrack(Track::Music);
+  first->Stop();
+  engine->RunFor(0.5);
+  EXPECT_EQ(second->position(), 0.0);
+  tracks().PlayTrack(Track::Music);
+  engine->RunFor(0.25);
+  first->Play();
+  EXPECT_NEAR(second->position(), 0.25, 0.05) << "resumed by its track, the clip moves on";
+  engine->RunFor(59.0 / 60.0);
+  EXPECT_TRUE(first->IsPlaying() && second->IsPlaying());
+  log.Clear();
+  engine->RunFor(1.0 / 60.0);
+  std::vector<std::string> ends;
+  for (const auto& entry : log.Entries())
+    if (entry.text.find("has played to the end") != std::string::npos) ends.push_back(entry.text);
+  EXPECT_EQ(ends, (std::vector<std::string>{"[Audio] Sfx: has played to the end of \"first\"",
+                                            "[Audio] Music: has played to the end of \"second\""}));
 }
 
 TEST_F(SoundTrackManagerTest, EachRunStartsWithFullVolumesAndNoPlayers) {
