@@ -1,8 +1,5 @@
 # Fails when a file of game/Scripts includes a file of a higher folder (docs/architecture.md, "The order
-# of game/Scripts"). Run by ctest: cmake -DSCRIPTS_DIR=<game/Scripts> -DALLOWED=<list file> -P this.
-#
-# ALLOWED lists the upward includes still to be turned round, one "<path in Scripts> -> <folder>" a
-# line; an entry that no longer occurs fails too, so that the list only shrinks.
+# of game/Scripts"). Run by ctest: cmake -DSCRIPTS_DIR=<game/Scripts> -P this.
 
 # From the bottom up: a folder may include its own files and those of the folders before it.
 set(order Core Scriptables Misc Input Manager Fitness Units Map UI AR Tutorial Boot)
@@ -10,15 +7,10 @@ set(order Core Scriptables Misc Input Manager Fitness Units Map UI AR Tutorial B
 if(NOT IS_DIRECTORY "${SCRIPTS_DIR}")
   message(FATAL_ERROR "SCRIPTS_DIR is not a folder: '${SCRIPTS_DIR}'")
 endif()
-set(allowed "")
-if(ALLOWED)
-  file(STRINGS "${ALLOWED}" allowed REGEX "^[^#].* -> ")
-endif()
 
 file(GLOB_RECURSE files RELATIVE "${SCRIPTS_DIR}" "${SCRIPTS_DIR}/*.h" "${SCRIPTS_DIR}/*.cpp")
 list(SORT files)
 set(upward "")
-set(seen "")
 set(unknown "")
 foreach(file IN LISTS files)
   string(REGEX MATCH "^[^/]+" from "${file}")
@@ -32,23 +24,9 @@ foreach(file IN LISTS files)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"Scripts/([^/\"]+)/.*$" "\\1" to "${line}")
     list(FIND order "${to}" toRank)
     if(toRank GREATER fromRank)
-      set(arrow "${file} -> ${to}")
-      list(FIND allowed "${arrow}" known)
-      if(known EQUAL -1)
-        list(APPEND upward "${file}: ${line}")
-      else()
-        list(APPEND seen "${arrow}")
-      endif()
+      list(APPEND upward "${file}: ${line}")
     endif()
   endforeach()
-endforeach()
-
-set(stale "")
-foreach(arrow IN LISTS allowed)
-  list(FIND seen "${arrow}" found)
-  if(found EQUAL -1)
-    list(APPEND stale "${arrow}")
-  endif()
 endforeach()
 
 list(REMOVE_DUPLICATES unknown)
@@ -61,12 +39,7 @@ if(upward)
   list(JOIN upward "\n  " lines)
   string(APPEND report "includes that run up (a lower folder learns of a higher one through an event or an interface of its own):\n  ${lines}\n")
 endif()
-if(stale)
-  list(JOIN stale "\n  " lines)
-  string(APPEND report "upward includes that are gone (take them off ${ALLOWED}):\n  ${lines}\n")
-endif()
 if(report)
   message(FATAL_ERROR "${report}")
 endif()
-list(LENGTH seen left)
-message(STATUS "game/Scripts: no include runs up, apart from the ${left} listed")
+message(STATUS "game/Scripts: no include runs up")

@@ -8,7 +8,7 @@
 #include "Scripts/Core/Utils/TemplateInstance.h"
 #include "Scripts/Manager/IconStorage.h"
 #include "Scripts/Manager/PlayFabManager.h"
-#include "Scripts/UI/Tasks/UITaskRewardSlot.h"
+#include "Scripts/Manager/TaskRewardPicture.h"
 #include "engine/Log.h"
 #include "ui/Image.h"
 
@@ -101,7 +101,7 @@ void TaskManager::GetRewards(const TaskData& taskData, const engine::Ref<engine:
                              const std::string& rewardItemSlot) const {
   if (!taskData.Rewards || !taskData.Rewards->RewardOptions) return;
   for (const auto& option : *taskData.Rewards->RewardOptions) {
-    auto slot = InstantiateAs<UITaskRewardSlot>(rewardItemSlot, spawnTransform, "[Task handling] ");
+    auto slot = InstantiateAs<TaskRewardPicture>(rewardItemSlot, spawnTransform, "[Task handling] ");
     if (!slot) return;
     slot->Init(DetermineTaskTypeSprite(taskData, option.Reward));
   }

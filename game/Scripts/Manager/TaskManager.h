@@ -67,7 +67,8 @@ class TaskManager : public MonoSingleton<TaskManager> {
   // Whether any of the player's tasks has succeeded or failed (the radial menu's task dot).
   bool IsTaskUpdated() const;
   // One picture per possible reward of the kind, in order, each a copy of the slot template
-  // `rewardItemSlot` (a UITaskRewardSlot) made under `spawnTransform`.
+  // `rewardItemSlot` (a template with a `TaskRewardPicture`, such as the task screens' slot) made
+  // under `spawnTransform`.
   void GetRewards(const TaskData& taskData, const engine::Ref<engine::GameObject>& spawnTransform,
                   const std::string& rewardItemSlot) const;
   Sprite DetermineTaskTypeSprite(const TaskData& taskData, const std::string& rewards) const;

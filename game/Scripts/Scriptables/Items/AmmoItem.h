@@ -1,6 +1,6 @@
 #pragma once
 // The definition of an ammunition kind.
-#include "Scripts/Scriptables/Items/ItemBase.h"
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The definition of a game item: outfits, potions and resources build on it.
 #include <string>
 
-#include "Scripts/Scriptables/Items/ItemBase.h"
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 #include "Scripts/Scriptables/Items/ItemDisplayProperties.h"
 
 namespace game {

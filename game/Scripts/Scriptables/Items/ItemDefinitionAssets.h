@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
 #include "Scripts/Core/Data/Json/JsonRecord.h"
-#include "Scripts/Scriptables/Items/ItemBase.h"
 
 namespace game {
 

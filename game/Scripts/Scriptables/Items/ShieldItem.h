@@ -2,8 +2,8 @@
 // The definition of a shield.
 #include <vector>
 
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 #include "Scripts/Scriptables/Items/IDurable.h"
-#include "Scripts/Scriptables/Items/ItemBase.h"
 #include "Scripts/Scriptables/Items/ItemDisplayProperties.h"
 
 namespace game {

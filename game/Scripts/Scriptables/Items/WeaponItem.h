@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 #include "Scripts/Scriptables/Items/IDurable.h"
-#include "Scripts/Scriptables/Items/ItemBase.h"
 #include "Scripts/Scriptables/Items/ItemDisplayProperties.h"
 
 namespace game {

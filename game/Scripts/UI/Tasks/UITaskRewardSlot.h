@@ -3,18 +3,18 @@
 #include <optional>
 #include <string>
 
+#include "Scripts/Manager/TaskRewardPicture.h"
 #include "engine/All.h"
 #include "ui/Image.h"
 
 namespace game {
 
-class UITaskRewardSlot : public engine::Component {
+class UITaskRewardSlot : public TaskRewardPicture {
  public:
   // Designer-set.
   engine::Ref<ui::Image> _image;
 
-  // None shows an empty picture.
-  void Init(const std::optional<std::string>& sprite);
+  void Init(const std::optional<std::string>& sprite) override;
 };
 
 }  // namespace game

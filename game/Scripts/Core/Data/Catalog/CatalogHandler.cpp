@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Scripts/Core/Utils/PlayFabUtils.h"
-#include "Scripts/Scriptables/Items/ItemDefinitionAssets.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -19,14 +18,6 @@ CatalogHandler::Definition FindFirst(const CatalogHandler::Definitions& definiti
   return found == definitions.end() ? nullptr : *found;
 }
 }  // namespace
-
-CatalogHandler::DefinitionFolders CatalogHandler::DefinitionFolders::Load() {
-  return {ItemDefinitionAssets::LoadFolder(PATH_ITEMS, CatalogItemType::Item),
-          ItemDefinitionAssets::LoadFolder(PATH_ITEMS_WEAPONS, CatalogItemType::Weapon),
-          ItemDefinitionAssets::LoadFolder(PATH_ITEMS_ALIEN_WEAPONS, CatalogItemType::Alien),
-          ItemDefinitionAssets::LoadFolder(PATH_ITEMS_SHIELD, CatalogItemType::Shield),
-          ItemDefinitionAssets::LoadFolder(PATH_ITEMS_AMMO, CatalogItemType::Ammo)};
-}
 
 void CatalogHandler::InitializeCatalog(const std::vector<CatalogItem>& catalogItems) {
   CatalogItems.clear();

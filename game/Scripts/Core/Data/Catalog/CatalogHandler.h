@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 #include "Scripts/Core/Data/Inventory/CatalogItem.h"
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
-#include "Scripts/Scriptables/Items/ItemBase.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 
@@ -35,6 +35,8 @@ class CatalogHandler : public engine::Component {
     Definitions shields;
     Definitions ammo;
 
+    // Defined beside the definitions' classes (Scriptables/Items/ItemDefinitionFolders.cpp), which
+    // alone know how to make them from the designer's assets; the catalog knows only their base.
     static DefinitionFolders Load();
   };
 

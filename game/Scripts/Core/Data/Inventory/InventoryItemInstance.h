@@ -4,8 +4,8 @@
 // either are seen by both.
 #include <memory>
 
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 #include "Scripts/Core/Data/Inventory/ItemInstanceProperty.h"
-#include "Scripts/Scriptables/Items/ItemBase.h"
 
 namespace game {
 

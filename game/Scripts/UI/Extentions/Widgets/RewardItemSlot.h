@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/Scriptables/Items/ItemBase.h"
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 #include "Scripts/UI/Extentions/Widgets/MenuItemSlot.h"
 
 namespace game {

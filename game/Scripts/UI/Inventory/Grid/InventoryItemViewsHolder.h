@@ -2,7 +2,7 @@
 // One cell of the inventory grid and its parts, found under its views object by path.
 #include <memory>
 
-#include "Scripts/Scriptables/Items/ItemBase.h"
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 #include "engine/Template.h"
 #include "ui/Button.h"
 #include "ui/Image.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The definition of an item (or of an alien's weapon): a designer data asset with the item's
 // identity, classification, texts and stats, refreshed from its backend catalog item whenever the
-// two differ. Each class below reads its own members from the designer asset and from the catalog
-// item's display properties; a class runs its base's steps before its own.
+// two differ. Each class of the family (Scriptables/Items) reads its own members from the designer
+// asset and from the catalog item's display properties; a class runs its base's steps before its own.
 #include <string>
 
 #include "Scripts/Core/Data/Inventory/CatalogItem.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Scriptables/Items/ItemBase.h"
+#include "Scripts/Core/Data/Catalog/ItemBase.h"
 
 #include "Scripts/Core/Data/Json/JsonRecordCodec.h"
 
