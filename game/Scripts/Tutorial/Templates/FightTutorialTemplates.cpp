@@ -1,6 +1,5 @@
 #include "Scripts/Tutorial/Templates/FightTutorialTemplates.h"
 
-#include "Scripts/Scriptables/DesignerAsset.h"
 #include "Scripts/Tutorial/Actions/TutorialCombatAction1.h"
 #include "Scripts/Tutorial/Actions/TutorialCombatAction2.h"
 #include "Scripts/Tutorial/Actions/TutorialCombatAction3.h"
@@ -22,26 +21,14 @@ constexpr glm::vec2 kBarCutoutSize{640.0f, 80.0f};
 constexpr glm::vec2 kCrossCutoutSize{160.0f, 160.0f};
 constexpr glm::vec2 kSwingArrowCutoutSize{60.0f, 100.0f};
 constexpr glm::vec2 kCellSize{240.0f, 240.0f};
-constexpr glm::vec2 kTapAnimationSize{160.0f, 160.0f};
 constexpr glm::vec2 kHintSize{420.0f, 420.0f};
-constexpr glm::vec2 kArrowSize{120.0f, 160.0f};
-constexpr glm::vec2 kGuideSize{900.0f, 900.0f};
 constexpr float kArrowDistance = 140.0f;
-constexpr float kStepShade = 0.6f;
-
-TutorialStep Custom(const engine::Ref<TutorialAction>& action) { return {ChosenActionType::Custom, action}; }
-
-OverlayTexts Texts(const char* main, const char* optional = nullptr) {
-  OverlayTexts texts{LoadDesignerAsset<StringStorage>(std::string("Settings/Strings/") + main), {}};
-  if (optional) texts.Optional = LoadDesignerAsset<StringStorage>(std::string("Settings/Strings/") + optional);
-  return texts;
-}
 
 // The pointer arrow: its object stands where it points, the arrow itself at its distance from there.
 engine::Ref<TutorialArrowController> AddArrow(engine::GameObject& step) {
   auto holder = ui::CreateUiObject("Arrow", engine::RefTo(&step));
   auto arrow = holder->AddComponent<TutorialArrowController>();
-  arrow->_arrowTransform = AddMarker(*holder, "Pointer", kArrowSize, "TutorialArrow");
+  arrow->_arrowTransform = AddArrowMarker(*holder, "Pointer");
   arrow->_arrowTransform->gameObject().SetActive(true);
   arrow->_defaultOffset = kArrowDistance;
   arrow->SetArrowOffset();
@@ -57,8 +44,8 @@ engine::Template ScanningTutorial(const OverlayTexts& texts) {
             auto step = AddStepObject(root, "Scanning", true);
             auto action = step->AddComponent<TutorialScanningAction>();
             action->_movePhoneAnimation = AddMarker(*step, "MovePhone", kHintSize, "TutorialMovePhone");
-            action->_onTapAnimation = AddMarker(*step, "TapAnimation", kTapAnimationSize, "TutorialTapAnimation");
-            player->TutorialSteps = {Custom(action)};
+            action->_onTapAnimation = AddTapAnimation(*step);
+            player->TutorialSteps = {CustomStep(action)};
           }};
 }
 
@@ -68,17 +55,17 @@ engine::Template CombatTutorial(const OverlayTexts& texts) {
 
             auto hudStep = AddStepObject(root, "Hud", false);
             auto hud = hudStep->AddComponent<TutorialCombatAction1>();
-            hud->_blackBackground = AddScreenPanel(*hudStep, "BlackBackground", kStepShade);
-            hud->_itemCutout = AddMarker(*hudStep, "ItemCutout", kItemSize, "TutorialCutout");
-            hud->_gunCutout = AddMarker(*hudStep, "GunCutout", kItemSize, "TutorialCutout");
-            hud->_ammoBarCutout = AddMarker(*hudStep, "AmmoBarCutout", kBarCutoutSize, "TutorialCutout");
-            hud->_crossCutout = AddMarker(*hudStep, "CrosshairCutout", kCrossCutoutSize, "TutorialCutout");
-            hud->_meleeBgCutout = AddMarker(*hudStep, "SwingBarCutout", kBarCutoutSize, "TutorialCutout");
-            hud->_meleeArrowCutout = AddMarker(*hudStep, "SwingArrowCutout", kSwingArrowCutoutSize, "TutorialCutout");
-            hud->_onTapAnimation = AddMarker(*hudStep, "TapAnimation", kTapAnimationSize, "TutorialTapAnimation");
+            hud->_blackBackground = AddStepShade(*hudStep);
+            hud->_itemCutout = AddCutout(*hudStep, "ItemCutout", kItemSize);
+            hud->_gunCutout = AddCutout(*hudStep, "GunCutout", kItemSize);
+            hud->_ammoBarCutout = AddCutout(*hudStep, "AmmoBarCutout", kBarCutoutSize);
+            hud->_crossCutout = AddCutout(*hudStep, "CrosshairCutout", kCrossCutoutSize);
+            hud->_meleeBgCutout = AddCutout(*hudStep, "SwingBarCutout", kBarCutoutSize);
+            hud->_meleeArrowCutout = AddCutout(*hudStep, "SwingArrowCutout", kSwingArrowCutoutSize);
+            hud->_onTapAnimation = AddTapAnimation(*hudStep);
             hud->_arrowAnimation = AddArrow(*hudStep);
-            hud->_knifeClickButton = AddInvisibleButton(*hudStep, "SecondWeaponButton", kButtonSize);
-            hud->_knifeClickButton->onClick.Add(hud.Get(), &TutorialCombatAction1::OnKnifeClicked);
+            hud->_knifeClickButton = AddActionButton(*hudStep, "SecondWeaponButton", kButtonSize, *hud,
+                                                     &TutorialCombatAction1::OnKnifeClicked);
 
             auto dodgeStep = AddStepObject(root, "Dodging", false);
             auto dodge = dodgeStep->AddComponent<TutorialCombatAction2>();
@@ -91,15 +78,15 @@ engine::Template CombatTutorial(const OverlayTexts& texts) {
 
             auto catchStep = AddStepObject(root, "Catch", false);
             auto capture = catchStep->AddComponent<TutorialCombatAction4>();
-            capture->_blackBackground = AddScreenPanel(*catchStep, "BlackBackground", kStepShade);
-            capture->_itemCutout = AddMarker(*catchStep, "ItemCutout", kItemSize, "TutorialCutout");
-            capture->_onTapAnimation = AddMarker(*catchStep, "TapAnimation", kTapAnimationSize, "TutorialTapAnimation");
+            capture->_blackBackground = AddStepShade(*catchStep);
+            capture->_itemCutout = AddCutout(*catchStep, "ItemCutout", kItemSize);
+            capture->_onTapAnimation = AddTapAnimation(*catchStep);
             capture->_caportAnimation = AddMarker(*catchStep, "ThrowWeb", kHintSize, "TutorialThrowWeb");
             capture->_arrowAnimation = AddArrow(*catchStep);
-            capture->_itemButton = AddInvisibleButton(*catchStep, "WebButton", kButtonSize);
-            capture->_itemButton->onClick.Add(capture.Get(), &TutorialCombatAction4::OnCaportClick);
+            capture->_itemButton =
+                AddActionButton(*catchStep, "WebButton", kButtonSize, *capture, &TutorialCombatAction4::OnCaportClick);
 
-            player->TutorialSteps = {Custom(hud), Custom(dodge), Custom(shield), Custom(capture)};
+            player->TutorialSteps = {CustomStep(hud), CustomStep(dodge), CustomStep(shield), CustomStep(capture)};
           }};
 }
 
@@ -108,38 +95,38 @@ engine::Template OnMapTutorial(const OverlayTexts& texts) {
             auto player = MakeOverlay(root, TutorialID::OnMap, false, texts);
             auto step = AddStepObject(root, "Tour", false);
             auto tour = step->AddComponent<TutorialPostFightAction>();
-            tour->_menuSelectionOffCutout = AddMarker(*step, "MenuCutout", kButtonSize, "TutorialCutout");
-            tour->_menuSelectionButtonsCutout = AddMarker(*step, "MenuEntryCutout", kButtonSize, "TutorialCutout");
-            tour->_heatGunCutout = AddMarker(*step, "HeatGunCutout", kCellSize, "TutorialCutout");
-            tour->_chargeAmountCutout = AddMarker(*step, "ChargeCutout", kBarCutoutSize, "TutorialCutout");
-            tour->_durabilityCutout = AddMarker(*step, "DurabilityCutout", kBarCutoutSize, "TutorialCutout");
-            tour->_closeButtonCutout = AddMarker(*step, "CloseCutout", kButtonSize, "TutorialCutout");
-            tour->_chargeAmountGuide =
-                engine::RefTo(&AddMarker(*step, "ChargeGuide", kGuideSize, "TutorialChargeGuide")->gameObject());
-            tour->_hubsGuide = engine::RefTo(&AddMarker(*step, "HubsGuide", kGuideSize, "TutorialHubsGuide")->gameObject());
-            tour->_arrowAnimation = AddMarker(*step, "Arrow", kArrowSize, "TutorialArrow");
-            tour->_onTapAnimation = AddMarker(*step, "TapAnimation", kTapAnimationSize, "TutorialTapAnimation");
-            const auto button = [&](const char* name, const glm::vec2& size, void (TutorialPostFightAction::*press)()) {
-              auto made = AddInvisibleButton(*step, name, size);
-              made->onClick.Add(tour.Get(), press);
-              return made;
-            };
-            tour->_menuSelectionOffButton = button("MenuButton", kButtonSize, &TutorialPostFightAction::OnRadialSelectionClick);
-            tour->_inventoryButton = button("InventoryButton", kButtonSize, &TutorialPostFightAction::OnInventoryClick);
-            tour->_heatGunButton = button("HeatGunButton", kCellSize, &TutorialPostFightAction::OnHeatGunClicked);
-            tour->_closeDetailScreenButton =
-                button("CloseItemScreenButton", kButtonSize, &TutorialPostFightAction::CloseDetailScreen);
-            tour->_closeInventoryButton = button("CloseInventoryButton", kButtonSize, &TutorialPostFightAction::CloseInventory);
-            tour->_alienBagButton = button("AlienBagButton", kButtonSize, &TutorialPostFightAction::OnAlienBagClick);
-            tour->_closeAlienBagButton = button("CloseAlienBagButton", kButtonSize, &TutorialPostFightAction::CloseAlienBag);
-            player->TutorialSteps = {Custom(tour)};
+            tour->_menuSelectionOffCutout = AddCutout(*step, "MenuCutout", kButtonSize);
+            tour->_menuSelectionButtonsCutout = AddCutout(*step, "MenuEntryCutout", kButtonSize);
+            tour->_heatGunCutout = AddCutout(*step, "HeatGunCutout", kCellSize);
+            tour->_chargeAmountCutout = AddCutout(*step, "ChargeCutout", kBarCutoutSize);
+            tour->_durabilityCutout = AddCutout(*step, "DurabilityCutout", kBarCutoutSize);
+            tour->_closeButtonCutout = AddCutout(*step, "CloseCutout", kButtonSize);
+            tour->_chargeAmountGuide = AddGuide(*step, "ChargeGuide", "TutorialChargeGuide");
+            tour->_hubsGuide = AddGuide(*step, "HubsGuide", "TutorialHubsGuide");
+            tour->_arrowAnimation = AddArrowMarker(*step, "Arrow");
+            tour->_onTapAnimation = AddTapAnimation(*step);
+            tour->_menuSelectionOffButton = AddActionButton(*step, "MenuButton", kButtonSize, *tour,
+                                                            &TutorialPostFightAction::OnRadialSelectionClick);
+            tour->_inventoryButton = AddActionButton(*step, "InventoryButton", kButtonSize, *tour,
+                                                     &TutorialPostFightAction::OnInventoryClick);
+            tour->_heatGunButton =
+                AddActionButton(*step, "HeatGunButton", kCellSize, *tour, &TutorialPostFightAction::OnHeatGunClicked);
+            tour->_closeDetailScreenButton = AddActionButton(*step, "CloseItemScreenButton", kButtonSize, *tour,
+                                                             &TutorialPostFightAction::CloseDetailScreen);
+            tour->_closeInventoryButton = AddActionButton(*step, "CloseInventoryButton", kButtonSize, *tour,
+                                                          &TutorialPostFightAction::CloseInventory);
+            tour->_alienBagButton =
+                AddActionButton(*step, "AlienBagButton", kButtonSize, *tour, &TutorialPostFightAction::OnAlienBagClick);
+            tour->_closeAlienBagButton = AddActionButton(*step, "CloseAlienBagButton", kButtonSize, *tour,
+                                                         &TutorialPostFightAction::CloseAlienBag);
+            player->TutorialSteps = {CustomStep(tour)};
           }};
 }
 
 std::vector<TutorialTemplate> ShippedFightTutorials() {
-  return {{TutorialID::Scanning, ScanningTutorial(Texts("TutorialScanningTexts"))},
-          {TutorialID::Combat, CombatTutorial(Texts("TutorialCombatTexts", "TutorialCombatOptionalTexts"))},
-          {TutorialID::OnMap, OnMapTutorial(Texts("TutorialOnMapTexts"))}};
+  return {{TutorialID::Scanning, ScanningTutorial(ShippedTexts("TutorialScanningTexts"))},
+          {TutorialID::Combat, CombatTutorial(ShippedTexts("TutorialCombatTexts", "TutorialCombatOptionalTexts"))},
+          {TutorialID::OnMap, OnMapTutorial(ShippedTexts("TutorialOnMapTexts"))}};
 }
 
 }  // namespace game::FightTutorialTemplates

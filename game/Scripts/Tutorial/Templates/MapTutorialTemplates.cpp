@@ -1,6 +1,5 @@
 #include "Scripts/Tutorial/Templates/MapTutorialTemplates.h"
 
-#include "Scripts/Scriptables/DesignerAsset.h"
 #include "Scripts/Tutorial/Actions/TutorialFirstEquipAction.h"
 #include "Scripts/Tutorial/Actions/TutorialHubsAction.h"
 #include "Scripts/Tutorial/Actions/TutorialSpaceshipSpawnAction.h"
@@ -15,19 +14,7 @@ using namespace tutorial_overlay;
 constexpr glm::vec2 kButtonSize{220.0f, 220.0f};
 constexpr glm::vec2 kCellSize{240.0f, 240.0f};
 constexpr glm::vec2 kWideButtonSize{420.0f, 160.0f};
-constexpr glm::vec2 kTapAnimationSize{160.0f, 160.0f};
-constexpr glm::vec2 kArrowSize{120.0f, 160.0f};
-constexpr glm::vec2 kGuideSize{900.0f, 900.0f};
-constexpr float kStepShade = 0.6f;
 constexpr float kMaskShade = 0.4f;
-
-TutorialStep Custom(const engine::Ref<TutorialAction>& action) { return {ChosenActionType::Custom, action}; }
-
-OverlayTexts Texts(const char* main, const char* optional = nullptr) {
-  OverlayTexts texts{LoadDesignerAsset<StringStorage>(std::string("Settings/Strings/") + main), {}};
-  if (optional) texts.Optional = LoadDesignerAsset<StringStorage>(std::string("Settings/Strings/") + optional);
-  return texts;
-}
 
 }  // namespace
 
@@ -36,8 +23,8 @@ engine::Template StarterPackTutorial(const OverlayTexts& texts) {
             auto player = MakeOverlay(root, TutorialID::StarterPack, true, texts);
             auto step = AddStepObject(root, "StarterPack", true);
             auto action = step->AddComponent<TutorialStarterPackAction>();
-            action->OnTapAnimation = AddMarker(*step, "TapAnimation", kTapAnimationSize, "TutorialTapAnimation");
-            player->TutorialSteps = {Custom(action)};
+            action->OnTapAnimation = AddTapAnimation(*step);
+            player->TutorialSteps = {CustomStep(action)};
           }};
 }
 
@@ -48,23 +35,23 @@ engine::Template FirstEquipScreenTutorial(const OverlayTexts& texts) {
 
             auto step = AddStepObject(root, "FirstEquip", false);
             auto equip = step->AddComponent<TutorialFirstEquipAction>();
-            equip->_blackBackground = AddScreenPanel(*step, "BlackBackground", kStepShade);
+            equip->_blackBackground = AddStepShade(*step);
             auto masks = AddScreenPanel(*step, "Masks", kMaskShade);
             masks->gameObject().SetActive(true);
             equip->_equipScreenMasks = engine::RefTo(&masks->gameObject());
-            equip->_poisonGunCutout = AddMarker(*step, "PoisonGunCutout", kCellSize, "TutorialCutout");
-            equip->_equipGunCutout = AddMarker(*step, "EquipCutout", kWideButtonSize, "TutorialCutout");
-            equip->_startFightCutout = AddMarker(*step, "StartFightCutout", kWideButtonSize, "TutorialCutout");
-            equip->_arrowAnim = AddMarker(*step, "Arrow", kArrowSize, "TutorialArrow");
-            equip->_onTapAnimation = AddMarker(*step, "TapAnimation", kTapAnimationSize, "TutorialTapAnimation");
-            equip->_weaponSlotButton = AddInvisibleButton(*step, "WeaponSlotButton", kButtonSize);
-            equip->_weaponSlotButton->onClick.Add(equip.Get(), &TutorialFirstEquipAction::OnFirstGunTap);
-            equip->_poisonGunButton = AddInvisibleButton(*step, "PoisonGunButton", kCellSize);
-            equip->_poisonGunButton->onClick.Add(equip.Get(), &TutorialFirstEquipAction::OnPoisonGunClicked);
-            equip->_equipButton = AddInvisibleButton(*step, "EquipButton", kWideButtonSize);
-            equip->_equipButton->onClick.Add(equip.Get(), &TutorialFirstEquipAction::OnEquipButtonClicked);
+            equip->_poisonGunCutout = AddCutout(*step, "PoisonGunCutout", kCellSize);
+            equip->_equipGunCutout = AddCutout(*step, "EquipCutout", kWideButtonSize);
+            equip->_startFightCutout = AddCutout(*step, "StartFightCutout", kWideButtonSize);
+            equip->_arrowAnim = AddArrowMarker(*step, "Arrow");
+            equip->_onTapAnimation = AddTapAnimation(*step);
+            equip->_weaponSlotButton = AddActionButton(*step, "WeaponSlotButton", kButtonSize, *equip,
+                                                       &TutorialFirstEquipAction::OnFirstGunTap);
+            equip->_poisonGunButton = AddActionButton(*step, "PoisonGunButton", kCellSize, *equip,
+                                                      &TutorialFirstEquipAction::OnPoisonGunClicked);
+            equip->_equipButton = AddActionButton(*step, "EquipButton", kWideButtonSize, *equip,
+                                                  &TutorialFirstEquipAction::OnEquipButtonClicked);
 
-            player->TutorialSteps = {Custom(spaceship), Custom(equip)};
+            player->TutorialSteps = {CustomStep(spaceship), CustomStep(equip)};
           }};
 }
 
@@ -73,31 +60,30 @@ engine::Template HubTutorial(const OverlayTexts& texts) {
             auto player = MakeOverlay(root, TutorialID::Hub, false, texts);
             auto step = AddStepObject(root, "Hub", false);
             auto hub = step->AddComponent<TutorialHubsAction>();
-            hub->_blackBackground = engine::RefTo(&AddScreenPanel(*step, "BlackBackground", kStepShade)->gameObject());
-            hub->_attackGuide = engine::RefTo(&AddMarker(*step, "AttackGuide", kGuideSize, "TutorialAttackGuide")->gameObject());
-            hub->_invasionGuide =
-                engine::RefTo(&AddMarker(*step, "InvasionGuide", kGuideSize, "TutorialInvasionGuide")->gameObject());
-            hub->_hubRoomCutout = AddMarker(*step, "RoomCutout", kWideButtonSize, "TutorialCutout");
-            hub->_obtainTaskButtonCutout = AddMarker(*step, "CreateTaskCutout", kWideButtonSize, "TutorialCutout");
-            hub->_closeCutout = AddMarker(*step, "CloseCutout", kWideButtonSize, "TutorialCutout");
-            hub->_onTapAnimation = AddMarker(*step, "TapAnimation", kTapAnimationSize, "TutorialTapAnimation");
-            hub->_taskButton = AddInvisibleButton(*step, "TaskRoomButton", kWideButtonSize);
-            hub->_taskButton->onClick.Add(hub.Get(), &TutorialHubsAction::OpenLibrary);
-            hub->_obtainTaskButton = AddInvisibleButton(*step, "CreateTaskButton", kWideButtonSize);
-            hub->_obtainTaskButton->onClick.Add(hub.Get(), &TutorialHubsAction::ClaimTask);
-            hub->_closeTaskRoomButton = AddInvisibleButton(*step, "CloseTaskRoomButton", kWideButtonSize);
-            hub->_closeTaskRoomButton->onClick.Add(hub.Get(), &TutorialHubsAction::CloseTaskRoom);
-            hub->_closeHubButton = AddInvisibleButton(*step, "CloseHubButton", kWideButtonSize);
-            hub->_closeHubButton->onClick.Add(hub.Get(), &TutorialHubsAction::CloseHub);
-            player->TutorialSteps = {Custom(hub)};
+            hub->_blackBackground = engine::RefTo(&AddStepShade(*step)->gameObject());
+            hub->_attackGuide = AddGuide(*step, "AttackGuide", "TutorialAttackGuide");
+            hub->_invasionGuide = AddGuide(*step, "InvasionGuide", "TutorialInvasionGuide");
+            hub->_hubRoomCutout = AddCutout(*step, "RoomCutout", kWideButtonSize);
+            hub->_obtainTaskButtonCutout = AddCutout(*step, "CreateTaskCutout", kWideButtonSize);
+            hub->_closeCutout = AddCutout(*step, "CloseCutout", kWideButtonSize);
+            hub->_onTapAnimation = AddTapAnimation(*step);
+            hub->_taskButton =
+                AddActionButton(*step, "TaskRoomButton", kWideButtonSize, *hub, &TutorialHubsAction::OpenLibrary);
+            hub->_obtainTaskButton =
+                AddActionButton(*step, "CreateTaskButton", kWideButtonSize, *hub, &TutorialHubsAction::ClaimTask);
+            hub->_closeTaskRoomButton = AddActionButton(*step, "CloseTaskRoomButton", kWideButtonSize, *hub,
+                                                        &TutorialHubsAction::CloseTaskRoom);
+            hub->_closeHubButton =
+                AddActionButton(*step, "CloseHubButton", kWideButtonSize, *hub, &TutorialHubsAction::CloseHub);
+            player->TutorialSteps = {CustomStep(hub)};
           }};
 }
 
 std::vector<TutorialTemplate> ShippedMapTutorials() {
-  return {{TutorialID::StarterPack, StarterPackTutorial(Texts("TutorialStarterPackTexts"))},
+  return {{TutorialID::StarterPack, StarterPackTutorial(ShippedTexts("TutorialStarterPackTexts"))},
           {TutorialID::FirstEquipScreen,
-           FirstEquipScreenTutorial(Texts("TutorialFirstEquipTexts", "TutorialFirstEquipOptionalTexts"))},
-          {TutorialID::Hub, HubTutorial(Texts("TutorialHubTexts"))}};
+           FirstEquipScreenTutorial(ShippedTexts("TutorialFirstEquipTexts", "TutorialFirstEquipOptionalTexts"))},
+          {TutorialID::Hub, HubTutorial(ShippedTexts("TutorialHubTexts"))}};
 }
 
 }  // namespace game::MapTutorialTemplates

@@ -1,5 +1,6 @@
 #include "Scripts/Tutorial/Templates/TutorialOverlay.h"
 
+#include "Scripts/Scriptables/DesignerAsset.h"
 #include "Scripts/UI/Extentions/UiBuilders.h"
 #include "ui/Image.h"
 #include "ui/UiObject.h"
@@ -17,6 +18,10 @@ constexpr glm::vec2 kTapToContinueSize{600.0f, 60.0f};
 constexpr glm::vec2 kTapToContinuePosition{0.0f, -140.0f};
 constexpr int kFrameFontSize = 40;
 constexpr int kTapToContinueFontSize = 30;
+constexpr glm::vec2 kTapAnimationSize{160.0f, 160.0f};
+constexpr glm::vec2 kArrowSize{120.0f, 160.0f};
+constexpr glm::vec2 kGuideSize{900.0f, 900.0f};
+constexpr float kStepShade = 0.6f;
 
 }  // namespace
 
@@ -51,6 +56,14 @@ engine::Ref<TutorialPlayer> MakeOverlay(engine::GameObject& root, TutorialID id,
   return player;
 }
 
+OverlayTexts ShippedTexts(const char* main, const char* optional) {
+  OverlayTexts texts{LoadDesignerAsset<StringStorage>(std::string("Settings/Strings/") + main), {}};
+  if (optional) texts.Optional = LoadDesignerAsset<StringStorage>(std::string("Settings/Strings/") + optional);
+  return texts;
+}
+
+TutorialStep CustomStep(const engine::Ref<TutorialAction>& action) { return {ChosenActionType::Custom, action}; }
+
 engine::Ref<engine::GameObject> AddStepObject(engine::GameObject& overlay, const std::string& name, bool active) {
   auto object = ui::CreateUiObject(name, engine::RefTo(&overlay));
   object->GetComponent<ui::RectTransform>()->FillParent();
@@ -76,6 +89,27 @@ engine::Ref<ui::RectTransform> AddMarker(engine::GameObject& parent, const std::
   image->SetRaycastTarget(false);
   image->gameObject().SetActive(false);
   return image->rectTransform();
+}
+
+engine::Ref<ui::RectTransform> AddCutout(engine::GameObject& parent, const std::string& name, const glm::vec2& size) {
+  return AddMarker(parent, name, size, "TutorialCutout");
+}
+
+engine::Ref<ui::RectTransform> AddTapAnimation(engine::GameObject& parent) {
+  return AddMarker(parent, "TapAnimation", kTapAnimationSize, "TutorialTapAnimation");
+}
+
+engine::Ref<ui::RectTransform> AddArrowMarker(engine::GameObject& parent, const std::string& name) {
+  return AddMarker(parent, name, kArrowSize, "TutorialArrow");
+}
+
+engine::Ref<engine::GameObject> AddGuide(engine::GameObject& parent, const std::string& name,
+                                         const std::string& sprite) {
+  return engine::RefTo(&AddMarker(parent, name, kGuideSize, sprite)->gameObject());
+}
+
+engine::Ref<ui::RectTransform> AddStepShade(engine::GameObject& step) {
+  return AddScreenPanel(step, "BlackBackground", kStepShade);
 }
 
 engine::Ref<ui::Button> AddInvisibleButton(engine::GameObject& parent, const std::string& name, const glm::vec2& size) {
