@@ -3,19 +3,16 @@
 // "Grid/Content", the information screen's "CloseButton".
 #include <string>
 
-#include "Scripts/UI/Extentions/UiBuilders.h"
-#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/UI/AlienBag/AlienBagGridAdapter.h"
 #include "Scripts/UI/AlienBag/AlienBagScreen.h"
 #include "Scripts/UI/AlienBag/AlienInfoScreen.h"
 #include "Scripts/UI/AlienBag/AlienInstanceViewsHolder.h"
+#include "Scripts/UI/Extentions/ScrollingGrid.h"
+#include "Scripts/UI/Extentions/UiBuilders.h"
 #include "Scripts/UI/ItemInfo/Bubbles/InteractableUIElement.h"
 #include "Scripts/UI/ItemInfo/ItemInfoScreenTemplates.h"
+#include "Scripts/UI/Screens/ScreenInstantiation.h"
 #include "engine/Find.h"
-#include "ui/Canvas.h"
-#include "ui/RectMask.h"
-#include "ui/ScrollRect.h"
-#include "ui/UiObject.h"
 
 namespace game {
 
@@ -101,16 +98,8 @@ void Build(engine::GameObject& rootObject) {
   auto screen = rootObject.AddComponent<AlienBagScreen>();
   auto grid = Place("Grid", root, 40, 200, 1000, 1500);
   grid->AddComponent<ui::Image>();
-  grid->AddComponent<ui::RectMask>();
-  auto content = ui::CreateUiObject("Content", grid);
-  auto scroll = grid->AddComponent<ui::ScrollRect>();
-  scroll->SetContent(content->GetComponent<ui::RectTransform>());
-  auto list = grid->AddComponent<ui::VirtualList>();
-  auto adapter = grid->AddComponent<AlienBagGridAdapter>();
-  adapter->_list = list;
-  list->SetAdapter(adapter.Get());
-  list->Setup(scroll, AlienInstanceViewsHolder::CellTemplate(), {ui::Axis::Vertical, 4, {235, 235}, {20, 20}});
-  screen->_alienScrollview = adapter;
+  screen->_alienScrollview = uibuild::AddScrollingGrid<AlienBagGridAdapter>(
+      *grid, AlienInstanceViewsHolder::CellTemplate(), {ui::Axis::Vertical, 4, {235, 235}, {20, 20}});
   screen->_alienInfoScreenPrefab = InfoScreenTemplate();
   screen->CloseButton = AddClose(root);
   screen->CloseButton->onClick.Connect([screen] {
@@ -124,18 +113,7 @@ engine::Template AlienBagScreen::CreateTemplate() { return {TEMPLATE_NAME, Build
 
 engine::Ref<AlienBagScreen> AlienBagScreen::ShowAlienBag() {
   auto bag = engine::FindObjectOfType<AlienBagScreen>();
-  if (!bag) {
-    if (!engine::Templates::Find(TEMPLATE_NAME)) engine::Templates::Register(CreateTemplate());
-    ObjectRef parent;
-    if (ScreenManager::Exist())
-      if (const auto& canvas = ScreenManager::Instance()->ActiveCanvas()) parent = ObjectRef(&canvas->gameObject());
-    if (!parent) {
-      parent = ui::CreateUiObject("AlienBagCanvas");
-      parent->AddComponent<ui::Canvas>()->SetSortingOrder(10);
-    }
-    auto object = engine::Templates::Instantiate(TEMPLATE_NAME, parent);
-    bag = object ? object->GetComponent<AlienBagScreen>() : engine::Ref<AlienBagScreen>{};
-  }
+  if (!bag) bag = InstantiateScreen<AlienBagScreen>("AlienBagCanvas");
   if (bag) bag->Open(true);
   return bag;
 }

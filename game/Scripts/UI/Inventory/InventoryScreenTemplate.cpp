@@ -1,8 +1,9 @@
 // The inventory screen's layout on a 1080 x 1920 canvas, and the one way to open it.
 #include <string>
 
+#include "Scripts/Core/Data/Json/EnumInfo.h"
+#include "Scripts/UI/Extentions/ScrollingGrid.h"
 #include "Scripts/UI/Extentions/UiBuilders.h"
-#include "Scripts/UI/Screens/ScreenManager.h"
 #include "Scripts/UI/Extentions/Widgets/UIElementToggler.h"
 #include "Scripts/UI/Inventory/Filtering/Controls/FilterElements.h"
 #include "Scripts/UI/Inventory/Filtering/Controls/SortByElements.h"
@@ -18,15 +19,11 @@
 #include "Scripts/UI/Inventory/Search/SearchBar.h"
 #include "Scripts/UI/ItemInfo/ItemInfoScreenHandler.h"
 #include "Scripts/UI/ItemInfo/ItemInfoScreenTemplates.h"
+#include "Scripts/UI/Screens/ScreenInstantiation.h"
 #include "engine/Find.h"
-#include "ui/Canvas.h"
 #include "ui/InputField.h"
-#include "ui/RectMask.h"
-#include "ui/ScrollRect.h"
 #include "ui/Toggle.h"
 #include "ui/UiObject.h"
-#include "ui/VirtualList.h"
-#include "Scripts/Core/Data/Json/EnumInfo.h"
 
 namespace game {
 
@@ -187,15 +184,8 @@ void Build(engine::GameObject& root) {
   // The grid's top edge sits under the type row; the ammunition bar lowers it when shown.
   auto grid = Place("Grid", self, 40, 200, 1000, 1410);
   grid->AddComponent<ui::Image>();
-  grid->AddComponent<ui::RectMask>();
-  auto content = ui::CreateUiObject("Content", grid);
-  auto scroll = grid->AddComponent<ui::ScrollRect>();
-  scroll->SetContent(content->GetComponent<ui::RectTransform>());
-  auto list = grid->AddComponent<ui::VirtualList>();
-  auto adapter = grid->AddComponent<InventoryGridAdapter>();
-  adapter->_list = list;
-  list->SetAdapter(adapter.Get());
-  list->Setup(scroll, InventoryItemViewsHolder::CellTemplate(), {ui::Axis::Vertical, 4, {235, 280}, {20, 20}});
+  auto adapter = uibuild::AddScrollingGrid<InventoryGridAdapter>(*grid, InventoryItemViewsHolder::CellTemplate(),
+                                                                 {ui::Axis::Vertical, 4, {235, 280}, {20, 20}});
   adapter->_params.IncreaseSpace = Place("IncreaseSpace", self, 440, 120, 200, 70);
   adapter->_params.IncreaseSpace->AddComponent<ui::Image>()->SetSprite(adapter->_params.IncreaseSpaceSprite);
   adapter->_params.IncreaseSpace->SetActive(false);
@@ -267,16 +257,7 @@ engine::Template InventoryScreen::CreateTemplate() { return {TEMPLATE_NAME, Buil
 engine::Ref<InventoryScreen> InventoryScreen::ShowInventory(const std::optional<std::vector<InventoryItemType>>& types,
                                                             int slotIndex) {
   if (auto open = engine::FindObjectOfType<InventoryScreen>()) return open;
-  if (!engine::Templates::Find(TEMPLATE_NAME)) engine::Templates::Register(CreateTemplate());
-  ObjectRef parent;
-  if (ScreenManager::Exist())
-    if (const auto& canvas = ScreenManager::Instance()->ActiveCanvas()) parent = ObjectRef(&canvas->gameObject());
-  if (!parent) {
-    parent = ui::CreateUiObject("InventoryCanvas");
-    parent->AddComponent<ui::Canvas>()->SetSortingOrder(10);
-  }
-  auto object = engine::Templates::Instantiate(TEMPLATE_NAME, parent);
-  auto screen = object ? object->GetComponent<InventoryScreen>() : engine::Ref<InventoryScreen>{};
+  auto screen = InstantiateScreen<InventoryScreen>("InventoryCanvas");
   if (!screen) return {};
   screen->Init(types, slotIndex);
   screen->Open(true);
