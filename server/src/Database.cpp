@@ -58,6 +58,29 @@ void Close(Connection& connection) {
   connection.db = nullptr;
 }
 
+// Runs a statement that steers the transaction (BEGIN, SAVEPOINT, COMMIT...), prepared once per
+// connection: parsing it anew each time cost about as much as the rest of a small write.
+int Control(Connection& connection, const char* sql) {
+  auto found = connection.cache.find(sql);
+  if (found == connection.cache.end()) {
+    sqlite3_stmt* statement = nullptr;
+    if (const int prepared = sqlite3_prepare_v3(connection.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        prepared != SQLITE_OK) {
+      sqlite3_finalize(statement);
+      return prepared;
+    }
+    found = connection.cache.emplace(sql, Connection::CachedStatement{statement, false}).first;
+  }
+  const int code = sqlite3_step(found->second.statement);
+  sqlite3_reset(found->second.statement);
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+void ControlOrThrow(Connection& connection, const char* sql) {
+  if (Control(connection, sql) != SQLITE_OK)
+    throw std::runtime_error(std::string("sqlite: ") + sql + ": " + sqlite3_errmsg(connection.db));
+}
+
 }  // namespace
 
 void Connection::Fail(const std::string& what) const {
@@ -185,6 +208,7 @@ Database::Database(const std::string& path, int readers, WriteGroupLimits groups
       _freeReaders.push_back(reader.get());
       _readers.push_back(std::move(reader));
     }
+    if (_grouping) _writerThread = std::thread([this] { WriteHanded(); });
   } catch (...) {
     for (auto& reader : _readers) Close(*reader);
     Close(_writer);
@@ -193,6 +217,15 @@ Database::Database(const std::string& path, int readers, WriteGroupLimits groups
 }
 
 Database::~Database() {
+  if (_writerThread.joinable()) {
+    // The writes handed in are applied first: each was promised an answer.
+    {
+      const std::lock_guard lock(_handedMutex);
+      _closing = true;
+    }
+    _handedIn.notify_one();
+    _writerThread.join();
+  }
   for (auto& reader : _readers) Close(*reader);
   Close(_writer);
 }
@@ -208,10 +241,10 @@ Database::Transaction::Transaction(Database& db, bool alone) : _db(&db), _alone(
     // to itself.
     if (db._group && alone) db.EndGroup();
     if (!db._group) {
-      Execute(db._writer, "BEGIN IMMEDIATE");
+      ControlOrThrow(db._writer, "BEGIN IMMEDIATE");
       db._group = std::make_shared<WriteGroup>();
     }
-    Execute(db._writer, "SAVEPOINT write");
+    ControlOrThrow(db._writer, "SAVEPOINT write");
   } catch (...) {
     // Nothing of this write began; the group's others must still come to their commit.
     if (db._group) db.Settle(true);
@@ -244,11 +277,10 @@ bool Database::Transaction::OverItsShare() const {
 bool Database::Transaction::Finish(bool keep) {
   _open = false;
   Forget(_db, &_db->_writer);
-  sqlite3* writer = _db->_writer.db;
-  const bool kept = keep && sqlite3_exec(writer, "RELEASE write", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const bool kept = keep && Control(_db->_writer, "RELEASE write") == SQLITE_OK;
   if (!kept) {
-    sqlite3_exec(writer, "ROLLBACK TO write", nullptr, nullptr, nullptr);
-    sqlite3_exec(writer, "RELEASE write", nullptr, nullptr, nullptr);
+    Control(_db->_writer, "ROLLBACK TO write");
+    Control(_db->_writer, "RELEASE write");
   }
   const bool overItsShare = OverItsShare();
   ++_group->done;
@@ -281,9 +313,9 @@ void Database::EndGroup() {
   std::string failure;
   if (sqlite3_get_autocommit(_writer.db)) {
     failure = "sqlite: the transaction was undone: " + std::string(sqlite3_errmsg(_writer.db));
-  } else if (sqlite3_exec(_writer.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  } else if (Control(_writer, "COMMIT") != SQLITE_OK) {
     failure = "sqlite: COMMIT: " + std::string(sqlite3_errmsg(_writer.db));
-    if (!sqlite3_get_autocommit(_writer.db)) sqlite3_exec(_writer.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(_writer.db)) Control(_writer, "ROLLBACK");
   } else {
     ++_commits;
     _writes += group->kept;
@@ -296,77 +328,65 @@ void Database::EndGroup() {
   group->ended.notify_all();
 }
 
-struct Database::HandedWrite {
-  const std::function<bool()>& write;
-  bool kept = false;
-  std::exception_ptr error;
-  bool done = false;
-};
-
-bool Database::Apply(const std::function<bool()>& write) {
+void Database::Apply(std::function<bool()> write, Applied done) {
   if (OpenOnThisThread(this)) throw std::logic_error("a write applied inside another transaction of this thread");
   if (!_grouping) {
-    auto tx = Begin();
-    if (!write()) return false;
-    tx.Commit();
-    return true;
-  }
-  HandedWrite mine{write, false, nullptr, false};
-  std::unique_lock lock(_handedMutex);
-  _handed.push_back(&mine);
-  ++_waiting;
-  // A thread that applied writes goes on with those handed in meanwhile, a few groups more, rather
-  // than leave the writer idle until a waiting thread wakes up to take it.
-  constexpr int kGroupsAfterOwn = 4;
-  for (int after = 0;; after += mine.done ? 1 : 0) {
-    if (mine.done && (after > kGroupsAfterOwn || _handed.empty() || _applying)) break;
-    if (!mine.done && _applying) {
-      _handedApplied.wait(lock);
-      continue;
+    bool kept = false;
+    std::exception_ptr error;
+    try {
+      auto tx = Begin();
+      kept = write();
+      if (kept) tx.Commit();
+    } catch (...) {
+      error = std::current_exception();
+      kept = false;
     }
-    _applying = true;
-    lock.unlock();
-    ApplyHanded();
-    lock.lock();
-  }
-  if (mine.error) std::rethrow_exception(mine.error);
-  return mine.kept;
-}
-
-void Database::ApplyHanded() {
-  std::vector<HandedWrite*> writes;
-  {
-    const std::unique_lock writer(_writerMutex);
-    // Those handed in while this thread waited for the writer come along.
-    if (TakeHanded(writes)) ApplyOnWriter(writes);
+    done(kept, error);
+    return;
   }
   {
     const std::lock_guard lock(_handedMutex);
-    for (auto* handed : writes) handed->done = true;
-    _applying = false;
+    _handed.push_back({std::move(write), std::move(done), false, nullptr});
+    ++_waiting;
   }
-  _handedApplied.notify_all();
+  _handedIn.notify_one();
 }
 
-bool Database::TakeHanded(std::vector<HandedWrite*>& writes) {
+void Database::WriteHanded() {
+  std::unique_lock lock(_handedMutex);
+  for (;;) {
+    _handedIn.wait(lock, [&] { return !_handed.empty() || _closing; });
+    if (_handed.empty()) return;  // closing, with nothing left to apply
+    lock.unlock();
+    std::vector<HandedWrite> writes;
+    {
+      const std::unique_lock writer(_writerMutex);
+      ApplyOnWriter(writes);
+    }
+    for (auto& handed : writes) handed.done(handed.kept, handed.error);
+    lock.lock();
+  }
+}
+
+bool Database::TakeHanded(std::vector<HandedWrite>& writes) {
   const std::lock_guard lock(_handedMutex);
   const auto take = static_cast<std::ptrdiff_t>(std::min(_handed.size(), _limits.maxWrites - std::min(_limits.maxWrites, writes.size())));
-  writes.insert(writes.end(), _handed.begin(), _handed.begin() + take);
+  std::move(_handed.begin(), _handed.begin() + take, std::back_inserter(writes));
   _handed.erase(_handed.begin(), _handed.begin() + take);
   _waiting -= static_cast<std::size_t>(take);
   return take > 0;
 }
 
-void Database::ApplyOnWriter(std::vector<HandedWrite*>& writes) {
+void Database::ApplyOnWriter(std::vector<HandedWrite>& writes) {
   const auto began = std::chrono::steady_clock::now();
-  const auto failAll = [&](std::exception_ptr error) {
-    for (auto* handed : writes) handed->error = error;
-  };
   if (!_group) {
+    // Taken only once the group has begun: those handed in while it waited for the store (another
+    // process holding it) come along.
     try {
-      Execute(_writer, "BEGIN IMMEDIATE");
+      ControlOrThrow(_writer, "BEGIN IMMEDIATE");
     } catch (...) {
-      failAll(std::current_exception());
+      TakeHanded(writes);
+      for (auto& handed : writes) handed.error = std::current_exception();
       return;
     }
     _group = std::make_shared<WriteGroup>();
@@ -375,41 +395,41 @@ void Database::ApplyOnWriter(std::vector<HandedWrite*>& writes) {
   tOpen.emplace_back(this, &_writer);
   // Those handed in meanwhile join the group too, up to its size.
   for (std::size_t i = 0; i < writes.size() || (i < _limits.maxWrites && TakeHanded(writes)); ++i) {
-    HandedWrite* handed = writes[i];
+    HandedWrite& handed = writes[i];
     // A write that failed badly (out of disk, an I/O error) may have taken the whole transaction
     // with it: the writes after it must not run outside one.
     if (sqlite3_get_autocommit(_writer.db)) {
-      handed->error = std::make_exception_ptr(std::runtime_error("sqlite: the transaction was undone: " + std::string(sqlite3_errmsg(_writer.db))));
+      handed.error = std::make_exception_ptr(std::runtime_error("sqlite: the transaction was undone: " + std::string(sqlite3_errmsg(_writer.db))));
       continue;
     }
-    if (sqlite3_exec(_writer.db, "SAVEPOINT write", nullptr, nullptr, nullptr) != SQLITE_OK) {
-      handed->error = std::make_exception_ptr(std::runtime_error("sqlite: SAVEPOINT: " + std::string(sqlite3_errmsg(_writer.db))));
+    if (Control(_writer, "SAVEPOINT write") != SQLITE_OK) {
+      handed.error = std::make_exception_ptr(std::runtime_error("sqlite: SAVEPOINT: " + std::string(sqlite3_errmsg(_writer.db))));
       continue;
     }
     try {
-      handed->kept = handed->write();
+      handed.kept = handed.write();
     } catch (...) {
-      handed->error = std::current_exception();
+      handed.error = std::current_exception();
     }
-    if (handed->kept && sqlite3_exec(_writer.db, "RELEASE write", nullptr, nullptr, nullptr) != SQLITE_OK) {
-      handed->kept = false;
-      handed->error = std::make_exception_ptr(std::runtime_error("sqlite: the write could not be kept: " + std::string(sqlite3_errmsg(_writer.db))));
+    if (handed.kept && Control(_writer, "RELEASE write") != SQLITE_OK) {
+      handed.kept = false;
+      handed.error = std::make_exception_ptr(std::runtime_error("sqlite: the write could not be kept: " + std::string(sqlite3_errmsg(_writer.db))));
     }
-    if (!handed->kept) {
-      sqlite3_exec(_writer.db, "ROLLBACK TO write", nullptr, nullptr, nullptr);
-      sqlite3_exec(_writer.db, "RELEASE write", nullptr, nullptr, nullptr);
+    if (!handed.kept) {
+      Control(_writer, "ROLLBACK TO write");
+      Control(_writer, "RELEASE write");
     }
     ++group->done;
-    if (handed->kept) ++group->kept;
+    if (handed.kept) ++group->kept;
   }
   Forget(this, &_writer);
   EndGroup();
   _heldMicroseconds += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count();
   if (group->failure.empty()) return;
-  for (auto* handed : writes)
-    if (handed->kept) {
-      handed->kept = false;
-      handed->error = std::make_exception_ptr(std::runtime_error(group->failure));
+  for (auto& handed : writes)
+    if (handed.kept) {
+      handed.kept = false;
+      handed.error = std::make_exception_ptr(std::runtime_error(group->failure));
     }
 }
 
@@ -432,7 +452,7 @@ Database::ReadTransaction::ReadTransaction(Database& db) : _db(&db) {
     db._freeReaders.pop_back();
   }
   try {
-    Execute(*_connection, "BEGIN");
+    ControlOrThrow(*_connection, "BEGIN");
   } catch (...) {
     if (_connection != &db._writer) {
       std::lock_guard lock(db._poolMutex);
@@ -451,7 +471,7 @@ Database::ReadTransaction::ReadTransaction(ReadTransaction&& other) noexcept
 
 Database::ReadTransaction::~ReadTransaction() {
   if (!_connection) return;
-  sqlite3_exec(_connection->db, "COMMIT", nullptr, nullptr, nullptr);
+  Control(*_connection, "COMMIT");
   Forget(_db, _connection);
   if (_connection == &_db->_writer) return;
   std::lock_guard lock(_db->_poolMutex);

@@ -1,5 +1,7 @@
 #include "HttpRoutes.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -34,7 +36,7 @@ HttpReply ErrorReply(int status, ErrorCode code, const std::string& message) {
 }
 
 HttpRoutes::HttpRoutes(Service& service, boost::asio::io_context& io)
-    : _service(service), _push(std::make_unique<PushEndpoints>(service, io)) {}
+    : _service(service), _io(io), _push(std::make_unique<PushEndpoints>(service, io)) {}
 
 HttpRoutes::~HttpRoutes() = default;
 
@@ -51,8 +53,18 @@ void HttpRoutes::Serve(HttpCall call, HttpResponder respond) {
     path.remove_prefix(4);
     const auto operation = Segment(path, IsOperationChar);
     if (operation && path.empty()) {
-      const Answer answer = _service.Handle(*title, *operation, call.sessionTicket, call.body, call.clientAddress);
-      respond({answer.status, answer.body, answer.retryAfterSeconds});
+      {
+        const std::lock_guard lock(_mutex);
+        if (!_stopping) ++_underWay;
+        else return respond(ErrorReply(503, ErrorCode::Internal, "the service is stopping"));
+      }
+      _service.Handle(
+          *title, *operation, call.sessionTicket, call.body, call.clientAddress,
+          [this](std::function<void()> work) { boost::asio::post(_io, std::move(work)); },
+          [this, respond](Answer answer) {
+            respond({answer.status, std::move(answer.body), answer.retryAfterSeconds});
+            Ended();
+          });
       return;
     }
   }
@@ -60,6 +72,16 @@ void HttpRoutes::Serve(HttpCall call, HttpResponder respond) {
   respond(ErrorReply(404, ErrorCode::InvalidArgument, "there is nothing at this address; calls are POST /<TitleId>/api/<Operation>"));
 }
 
-void HttpRoutes::Stop() { _push->Stop(); }
+void HttpRoutes::Ended() {
+  const std::lock_guard lock(_mutex);
+  if (--_underWay == 0) _ended.notify_all();
+}
+
+void HttpRoutes::Stop() {
+  _push->Stop();
+  std::unique_lock lock(_mutex);
+  _stopping = true;
+  _ended.wait(lock, [&] { return _underWay == 0; });
+}
 
 }  // namespace server

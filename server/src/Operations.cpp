@@ -7,9 +7,15 @@ namespace server {
 
 namespace {
 
-template <class Op, typename Op::Result (*Rule)(Call&, const typename Op::Request&)>
-nlohmann::json Run(Call& call, const nlohmann::json& body) {
-  return AnswerJson(Rule(call, ReadRequest<typename Op::Request>(body)));
+template <class Op, typename RuleOf<Op>::type* Rule>
+void Run(Call& call, const nlohmann::json& body, const Then& then) {
+  const auto request = ReadRequest<typename Op::Request>(body);
+  if constexpr (kAnswersLater<Op>) {
+    Rule(call, request, then);
+  } else {
+    auto answer = AnswerJson(Rule(call, request));
+    then([&answer] { return std::move(answer); });
+  }
 }
 
 }  // namespace

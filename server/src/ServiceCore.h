@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Accounts.h"
-#include "PlayerLocks.h"
+#include "PlayerTurns.h"
 #include "RateLimits.h"
 #include "Secrets.h"
 #include "SessionTickets.h"
@@ -51,7 +51,7 @@ struct Service::Core {
   SaveClock saveClock;
   CloudFunctionRegistry functions;
   PushBus push{*clock};
-  PlayerLocks locks;
+  PlayerTurns turns;
   std::vector<Title> titles;
 
  private:
@@ -67,6 +67,7 @@ struct Call {
   UtcTime now;
   std::int64_t account = 0;  // the session's, for operations that need one
   std::string_view clientAddress;  // empty in-process
+  PostWork post;  // where the call's later work runs (an answer that waited for its writes)
 
   // A request's "TitleId", when sent (not empty), must be the title of the address.
   void CheckTitleMember(const std::string& sent) const;

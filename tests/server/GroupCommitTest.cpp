@@ -1,7 +1,7 @@
 // Group commit: the writes of concurrent calls share one transaction, each in a savepoint; each
 // is acknowledged only once its group is durable, a failing or stopped write is undone alone, and
 // a call that holds the writer past its share gives way to the ones before it. Writes handed in
-// (Database::Apply) while the writer is busy are applied together, by one thread.
+// (Database::Apply) while the writer is busy are applied together, by the store's writer thread.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -60,6 +60,20 @@ class GroupCommit : public ::testing::Test {
     for (const auto& write : writes) threads.emplace_back(write);
     holder.join();
     for (auto& thread : threads) thread.join();
+  }
+
+  struct Told {
+    bool kept = false;
+    std::exception_ptr error;
+  };
+  // Hands a write in and waits for what the writer thread tells of it; `told` runs as it is told.
+  Told Handed(std::function<bool()> write, const std::function<void()>& told = {}) {
+    std::promise<Told> applied;
+    db->Apply(std::move(write), [&](bool kept, std::exception_ptr error) {
+      if (told) told();
+      applied.set_value({kept, error});
+    });
+    return applied.get_future().get();
   }
 
   TempContent folder;
@@ -124,15 +138,17 @@ TEST_F(GroupCommit, AWriteStoppedByItsDeadlineIsUndoneAloneEvenInTheMiddleOfASta
 
 TEST_F(GroupCommit, WritesHandedInWhileTheWriterIsHeldShareOneCommitAndOneThatFailsIsUndoneAlone) {
   const auto before = db->Counts();
-  WhileHeld({[&] { EXPECT_TRUE(db->Apply([&] { return Insert("kept-1"), true; })); },
-             [&] { EXPECT_FALSE(db->Apply([&] { return Insert("refused"), false; })); },
+  WhileHeld({[&] { EXPECT_TRUE(Handed([&] { return Insert("kept-1"), true; }).kept); },
+             [&] { EXPECT_FALSE(Handed([&] { return Insert("refused"), false; }).kept); },
              [&] {
-               EXPECT_THROW(db->Apply([&] { return Insert("thrown"), Insert("held"), true; }), std::runtime_error)
-                   << "the key is taken";
+               const auto thrown = Handed([&] { return Insert("thrown"), Insert("held"), true; });
+               EXPECT_FALSE(thrown.kept);
+               EXPECT_TRUE(thrown.error) << "the key is taken";
              },
              [&] {
-               EXPECT_TRUE(db->Apply([&] { return Insert("kept-2"), true; }));
-               EXPECT_TRUE(Committed(file, "kept-2")) << "returned before its group was committed";
+               bool durable = false;
+               EXPECT_TRUE(Handed([&] { return Insert("kept-2"), true; }, [&] { durable = Committed(file, "kept-2"); }).kept);
+               EXPECT_TRUE(durable) << "told before its group was committed";
              }});
   for (const char* key : {"held", "kept-1", "kept-2"}) EXPECT_TRUE(Committed(file, key)) << key;
   for (const char* key : {"refused", "thrown"}) EXPECT_FALSE(Committed(file, key)) << key;

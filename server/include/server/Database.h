@@ -7,8 +7,8 @@
 //
 // Group commit (a store on disk): the writes of concurrent calls share one SQLite transaction
 // (BEGIN IMMEDIATE), each in a savepoint of its own, so that one commit serves many of them. A
-// write that fails is undone alone; one that is kept is acknowledged (Commit returns) only once
-// its group has committed. A group commits when no other write waits for the writer, when it holds
+// write that fails is undone alone; one that is kept is acknowledged (Commit returns, Apply's `done`
+// is called) only once its group has committed. A group commits when no other write waits for the writer, when it holds
 // `maxWrites` writes or when it has been open for `window`; should the commit fail, every write of
 // the group learns it and nothing of the group is kept. A store in memory has nothing to share:
 // each write commits at once.
@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -137,14 +138,15 @@ class Database {
   Transaction Begin();
   // The same with the store to itself: the open group commits first, this write commits at its end.
   Transaction BeginAlone();
-  // Applies a write whose work was done beforehand (a cloud function's staged writes): `write` runs
-  // on the writer in a savepoint of its own and answers whether it is kept (false: it is undone).
-  // Writes handed in while another thread applies its own are applied by the next thread to take
-  // the writer, all in one group with one commit, so that the writer changes threads once per
-  // group instead of once per write. Returns once the write is durable (true) or undone (false);
-  // throws what `write` threw, or when its group could not commit. A write that fails is undone
-  // alone.
-  bool Apply(const std::function<bool()>& write);
+  // Hands in a write whose work was done beforehand (a cloud function's staged writes) and returns
+  // at once: the store's writer thread runs `write` in a savepoint of its own, together with every
+  // write handed in meanwhile, all in one group with one commit; `write` answers whether it is kept
+  // (false: it is undone). `done` is then called on the writer thread with whether the write is
+  // durable (true) or undone (false), or with what `write` threw or why its group could not commit;
+  // it should only hand its work on, since the next group waits for it. A write that fails is
+  // undone alone. A store in memory applies it here, at once.
+  using Applied = std::function<void(bool kept, std::exception_ptr error)>;
+  void Apply(std::function<bool()> write, Applied done);
   StoreCounts Counts() const;
   // Whether reads have connections of their own (a store on disk), so that work done on a read
   // snapshot runs beside the writer.
@@ -186,10 +188,15 @@ class Database {
   // Under the writer, after each write: commits the group when it is due (or forced).
   void Settle(bool force);
   void EndGroup();
-  struct HandedWrite;
-  void ApplyHanded();  // by the one thread that applies handed writes now
-  bool TakeHanded(std::vector<HandedWrite*>& writes);  // adds those waiting, up to a group's size
-  void ApplyOnWriter(std::vector<HandedWrite*>& writes);
+  struct HandedWrite {
+    std::function<bool()> write;
+    Applied done;
+    bool kept = false;
+    std::exception_ptr error;
+  };
+  void WriteHanded();  // the writer thread's loop
+  bool TakeHanded(std::vector<HandedWrite>& writes);  // adds those waiting, up to a group's size
+  void ApplyOnWriter(std::vector<HandedWrite>& writes);
 
   Connection _writer;
   std::mutex _writerMutex;
@@ -201,13 +208,14 @@ class Database {
   std::atomic<std::uint64_t> _commits{0};
   std::atomic<std::int64_t> _heldMicroseconds{0};
   std::mutex _handedMutex;
-  std::condition_variable _handedApplied;
-  std::vector<HandedWrite*> _handed;  // waiting for a thread to apply them
-  bool _applying = false;             // a thread applies handed writes
+  std::condition_variable _handedIn;
+  std::vector<HandedWrite> _handed;  // waiting for the writer thread
+  bool _closing = false;
   std::vector<std::unique_ptr<Connection>> _readers;
   std::mutex _poolMutex;
   std::condition_variable _readerFree;
   std::vector<Connection*> _freeReaders;
+  std::thread _writerThread;  // a store on disk: applies the writes handed in
 };
 
 }  // namespace server

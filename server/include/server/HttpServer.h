@@ -59,7 +59,7 @@ class HttpServer {
   HttpServerCounts Counts() const;
 
   void Start();  // serves on threads of its own; once only
-  void Stop();   // ends the calls in progress, closes every connection and gives the port back
+  void Stop();   // lets the calls in progress answer, closes every connection and gives the port back
 
   struct Impl;
 

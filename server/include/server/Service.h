@@ -5,6 +5,7 @@
 // server calls it for POST /<TitleId>/api/<Operation>. Safe to call from many threads at once; one
 // player's calls run one at a time.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct Answer {
   int retryAfterSeconds = 0;  // a call over a rate limit (429): when to try again
 };
 
+// Runs work later, on a thread of the caller's choosing (the HTTP server's); called from any thread.
+using PostWork = std::function<void(std::function<void()>)>;
+
 class Service {
  public:
   // Opens (or creates and migrates) the store and loads the content seed; throws std::runtime_error
@@ -36,6 +40,10 @@ class Service {
   // clientAddress: the caller's network address, for the limits per address; empty in-process.
   Answer Handle(std::string_view titleId, std::string_view operation, std::string_view sessionTicket,
                 std::string_view body, std::string_view clientAddress = {});
+  // The same without holding the calling thread while the call waits for its turn or its writes:
+  // `answered` is called once, here or from work handed to `post`.
+  void Handle(std::string_view titleId, std::string_view operation, std::string_view sessionTicket,
+              std::string_view body, std::string_view clientAddress, PostWork post, std::function<void(Answer)> answered);
   // The account of a live session on this title (for the push endpoints); none otherwise.
   std::optional<std::int64_t> SessionAccount(std::string_view titleId, std::string_view sessionTicket);
 
