@@ -208,9 +208,17 @@ Database::Database(const std::string& path, int readers, WriteGroupLimits groups
       _freeReaders.push_back(reader.get());
       _readers.push_back(std::move(reader));
     }
-    if (_grouping) _writerThread = std::thread([this] { WriteHanded(); });
+    if (_grouping) {
+      _checkpointer.db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+      // A connection copies the log only once it has opened it.
+      Execute(_checkpointer, "PRAGMA journal_mode = WAL");
+      sqlite3_wal_hook(_writer.db, &Database::Committed, this);  // in place of SQLite's own checkpoints
+      _checkpointerThread = std::thread([this] { CheckpointWhenDue(); });
+      _writerThread = std::thread([this] { WriteHanded(); });
+    }
   } catch (...) {
     for (auto& reader : _readers) Close(*reader);
+    if (_checkpointer.db) Close(_checkpointer);
     Close(_writer);
     throw;
   }
@@ -226,8 +234,43 @@ Database::~Database() {
     _handedIn.notify_one();
     _writerThread.join();
   }
+  if (_checkpointerThread.joinable()) {
+    {
+      const std::lock_guard lock(_checkpointMutex);
+      _checkpointerClosing = true;
+    }
+    _checkpointDue.notify_one();
+    _checkpointerThread.join();
+    Close(_checkpointer);
+  }
   for (auto& reader : _readers) Close(*reader);
   Close(_writer);
+}
+
+int Database::Committed(void* self, sqlite3*, const char*, int logPages) {
+  // SQLite's own threshold for copying the log back.
+  constexpr int kCheckpointPages = 1000;
+  if (logPages < kCheckpointPages) return SQLITE_OK;
+  auto* db = static_cast<Database*>(self);
+  {
+    const std::lock_guard lock(db->_checkpointMutex);
+    db->_logFull = true;
+  }
+  db->_checkpointDue.notify_one();
+  return SQLITE_OK;
+}
+
+void Database::CheckpointWhenDue() {
+  std::unique_lock lock(_checkpointMutex);
+  for (;;) {
+    _checkpointDue.wait(lock, [&] { return _logFull || _checkpointerClosing; });
+    if (_checkpointerClosing) return;
+    _logFull = false;
+    lock.unlock();
+    // Passive: copies what no reader still needs, beside the writer, and waits for nobody.
+    sqlite3_wal_checkpoint_v2(_checkpointer.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
 }
 
 Database::Transaction::Transaction(Database& db, bool alone) : _db(&db), _alone(alone) {

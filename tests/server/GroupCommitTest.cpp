@@ -156,6 +156,21 @@ TEST_F(GroupCommit, WritesHandedInWhileTheWriterIsHeldShareOneCommitAndOneThatFa
   EXPECT_EQ(db->Counts().commits - before.commits, 1u) << "the held write and those handed in meanwhile, one commit";
 }
 
+TEST_F(GroupCommit, TheLogIsCopiedBackIntoTheFileBesideTheWriter) {
+  {
+    auto tx = db->Begin();
+    db->Execute("CREATE TABLE blobs (b BLOB)");
+    tx.Commit();
+  }
+  // Some 1,250 pages: past the log's length at which it is copied back.
+  for (int i = 0; i < 50; ++i) {
+    auto tx = db->Begin();
+    db->Execute("INSERT INTO blobs VALUES (randomblob(100000))");
+    tx.Commit();
+  }
+  EXPECT_TRUE(Eventually([&] { return std::filesystem::file_size(file) > 4'000'000; })) << "the pages stay in the log alone";
+}
+
 TEST(GroupCommitInMemory, EachWriteCommitsAtOnce) {
   Database db(":memory:");
   const auto before = db.Counts();

@@ -215,6 +215,17 @@ class Database {
   std::mutex _poolMutex;
   std::condition_variable _readerFree;
   std::vector<Connection*> _freeReaders;
+  // A store on disk copies its log back into the file on a connection and thread of its own, so
+  // that the writer never waits for the copy and its syncs (SQLite would make the commit that fills
+  // the log do it).
+  static int Committed(void* self, sqlite3* db, const char* name, int logPages);
+  void CheckpointWhenDue();  // the checkpointer thread's loop
+  Connection _checkpointer;
+  std::mutex _checkpointMutex;
+  std::condition_variable _checkpointDue;
+  bool _logFull = false;
+  bool _checkpointerClosing = false;
+  std::thread _checkpointerThread;
   std::thread _writerThread;  // a store on disk: applies the writes handed in
 };
 
