@@ -64,8 +64,8 @@ engine::Template CombatTutorial(const OverlayTexts& texts) {
             hud->_meleeArrowCutout = AddCutout(*hudStep, "SwingArrowCutout", kSwingArrowCutoutSize);
             hud->_onTapAnimation = AddTapAnimation(*hudStep);
             hud->_arrowAnimation = AddArrow(*hudStep);
-            hud->_knifeClickButton = AddActionButton(*hudStep, "SecondWeaponButton", kButtonSize, *hud,
-                                                     &TutorialCombatAction1::OnKnifeClicked);
+            hud->_knifeClickButton =
+                AddActionButton(*hud, "SecondWeaponButton", kButtonSize, &TutorialCombatAction1::OnKnifeClicked);
 
             auto dodgeStep = AddStepObject(root, "Dodging", false);
             auto dodge = dodgeStep->AddComponent<TutorialCombatAction2>();
@@ -84,7 +84,7 @@ engine::Template CombatTutorial(const OverlayTexts& texts) {
             capture->_caportAnimation = AddMarker(*catchStep, "ThrowWeb", kHintSize, "TutorialThrowWeb");
             capture->_arrowAnimation = AddArrow(*catchStep);
             capture->_itemButton =
-                AddActionButton(*catchStep, "WebButton", kButtonSize, *capture, &TutorialCombatAction4::OnCaportClick);
+                AddActionButton(*capture, "WebButton", kButtonSize, &TutorialCombatAction4::OnCaportClick);
 
             player->TutorialSteps = {CustomStep(hud), CustomStep(dodge), CustomStep(shield), CustomStep(capture)};
           }};
@@ -105,20 +105,20 @@ engine::Template OnMapTutorial(const OverlayTexts& texts) {
             tour->_hubsGuide = AddGuide(*step, "HubsGuide", "TutorialHubsGuide");
             tour->_arrowAnimation = AddArrowMarker(*step, "Arrow");
             tour->_onTapAnimation = AddTapAnimation(*step);
-            tour->_menuSelectionOffButton = AddActionButton(*step, "MenuButton", kButtonSize, *tour,
-                                                            &TutorialPostFightAction::OnRadialSelectionClick);
-            tour->_inventoryButton = AddActionButton(*step, "InventoryButton", kButtonSize, *tour,
-                                                     &TutorialPostFightAction::OnInventoryClick);
+            tour->_menuSelectionOffButton =
+                AddActionButton(*tour, "MenuButton", kButtonSize, &TutorialPostFightAction::OnRadialSelectionClick);
+            tour->_inventoryButton =
+                AddActionButton(*tour, "InventoryButton", kButtonSize, &TutorialPostFightAction::OnInventoryClick);
             tour->_heatGunButton =
-                AddActionButton(*step, "HeatGunButton", kCellSize, *tour, &TutorialPostFightAction::OnHeatGunClicked);
-            tour->_closeDetailScreenButton = AddActionButton(*step, "CloseItemScreenButton", kButtonSize, *tour,
+                AddActionButton(*tour, "HeatGunButton", kCellSize, &TutorialPostFightAction::OnHeatGunClicked);
+            tour->_closeDetailScreenButton = AddActionButton(*tour, "CloseItemScreenButton", kButtonSize,
                                                              &TutorialPostFightAction::CloseDetailScreen);
-            tour->_closeInventoryButton = AddActionButton(*step, "CloseInventoryButton", kButtonSize, *tour,
-                                                          &TutorialPostFightAction::CloseInventory);
+            tour->_closeInventoryButton =
+                AddActionButton(*tour, "CloseInventoryButton", kButtonSize, &TutorialPostFightAction::CloseInventory);
             tour->_alienBagButton =
-                AddActionButton(*step, "AlienBagButton", kButtonSize, *tour, &TutorialPostFightAction::OnAlienBagClick);
-            tour->_closeAlienBagButton = AddActionButton(*step, "CloseAlienBagButton", kButtonSize, *tour,
-                                                         &TutorialPostFightAction::CloseAlienBag);
+                AddActionButton(*tour, "AlienBagButton", kButtonSize, &TutorialPostFightAction::OnAlienBagClick);
+            tour->_closeAlienBagButton =
+                AddActionButton(*tour, "CloseAlienBagButton", kButtonSize, &TutorialPostFightAction::CloseAlienBag);
             player->TutorialSteps = {CustomStep(tour)};
           }};
 }

@@ -44,11 +44,11 @@ engine::Template FirstEquipScreenTutorial(const OverlayTexts& texts) {
             equip->_startFightCutout = AddCutout(*step, "StartFightCutout", kWideButtonSize);
             equip->_arrowAnim = AddArrowMarker(*step, "Arrow");
             equip->_onTapAnimation = AddTapAnimation(*step);
-            equip->_weaponSlotButton = AddActionButton(*step, "WeaponSlotButton", kButtonSize, *equip,
-                                                       &TutorialFirstEquipAction::OnFirstGunTap);
-            equip->_poisonGunButton = AddActionButton(*step, "PoisonGunButton", kCellSize, *equip,
-                                                      &TutorialFirstEquipAction::OnPoisonGunClicked);
-            equip->_equipButton = AddActionButton(*step, "EquipButton", kWideButtonSize, *equip,
+            equip->_weaponSlotButton =
+                AddActionButton(*equip, "WeaponSlotButton", kButtonSize, &TutorialFirstEquipAction::OnFirstGunTap);
+            equip->_poisonGunButton =
+                AddActionButton(*equip, "PoisonGunButton", kCellSize, &TutorialFirstEquipAction::OnPoisonGunClicked);
+            equip->_equipButton = AddActionButton(*equip, "EquipButton", kWideButtonSize,
                                                   &TutorialFirstEquipAction::OnEquipButtonClicked);
 
             player->TutorialSteps = {CustomStep(spaceship), CustomStep(equip)};
@@ -68,13 +68,13 @@ engine::Template HubTutorial(const OverlayTexts& texts) {
             hub->_closeCutout = AddCutout(*step, "CloseCutout", kWideButtonSize);
             hub->_onTapAnimation = AddTapAnimation(*step);
             hub->_taskButton =
-                AddActionButton(*step, "TaskRoomButton", kWideButtonSize, *hub, &TutorialHubsAction::OpenLibrary);
+                AddActionButton(*hub, "TaskRoomButton", kWideButtonSize, &TutorialHubsAction::OpenLibrary);
             hub->_obtainTaskButton =
-                AddActionButton(*step, "CreateTaskButton", kWideButtonSize, *hub, &TutorialHubsAction::ClaimTask);
-            hub->_closeTaskRoomButton = AddActionButton(*step, "CloseTaskRoomButton", kWideButtonSize, *hub,
-                                                        &TutorialHubsAction::CloseTaskRoom);
+                AddActionButton(*hub, "CreateTaskButton", kWideButtonSize, &TutorialHubsAction::ClaimTask);
+            hub->_closeTaskRoomButton =
+                AddActionButton(*hub, "CloseTaskRoomButton", kWideButtonSize, &TutorialHubsAction::CloseTaskRoom);
             hub->_closeHubButton =
-                AddActionButton(*step, "CloseHubButton", kWideButtonSize, *hub, &TutorialHubsAction::CloseHub);
+                AddActionButton(*hub, "CloseHubButton", kWideButtonSize, &TutorialHubsAction::CloseHub);
             player->TutorialSteps = {CustomStep(hub)};
           }};
 }

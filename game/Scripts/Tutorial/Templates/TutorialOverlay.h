@@ -46,11 +46,11 @@ engine::Ref<ui::RectTransform> AddStepShade(engine::GameObject& step);
 // An invisible button, hidden until placed over the control it stands for.
 engine::Ref<ui::Button> AddInvisibleButton(engine::GameObject& parent, const std::string& name, const glm::vec2& size);
 
-// An invisible button whose press goes to that handler of the step's action.
+// An invisible button on the step of that action, whose press goes to the action's handler.
 template <typename Action>
-engine::Ref<ui::Button> AddActionButton(engine::GameObject& parent, const std::string& name, const glm::vec2& size,
-                                        Action& action, void (Action::*press)()) {
-  auto button = AddInvisibleButton(parent, name, size);
+engine::Ref<ui::Button> AddActionButton(Action& action, const std::string& name, const glm::vec2& size,
+                                        void (Action::*press)()) {
+  auto button = AddInvisibleButton(action.gameObject(), name, size);
   button->onClick.Add(&action, press);
   return button;
 }
