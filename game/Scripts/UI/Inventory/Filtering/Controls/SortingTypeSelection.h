@@ -12,7 +12,29 @@
 
 namespace game {
 
-class SortingDamageType : public engine::Component {
+// What both choosers do; each says which togglers it has and what picking one of them tells.
+class SortingTypeChooser : public engine::Component {
+ public:
+  void SelectType(const engine::Ref<UIElementToggler>& toggler);
+  void Reset();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Every toggler of the chooser, in the order they are set.
+  virtual std::vector<engine::Ref<UIElementToggler>> Togglers() const = 0;
+  // Raises the event of the type that toggler stands for.
+  virtual void Announce(const engine::Ref<UIElementToggler>& toggler) = 0;
+
+ private:
+  void ShowPicked(const engine::Ref<UIElementToggler>& picked) const;
+
+  engine::Ref<UIElementToggler> _currentTogglerActive;
+  TogglerPresses _presses;
+};
+
+class SortingDamageType : public SortingTypeChooser {
  public:
   // Designer-set.
   std::vector<std::pair<engine::Ref<UIElementToggler>, BasicDamageType>> _primaryTypes;
@@ -21,35 +43,21 @@ class SortingDamageType : public engine::Component {
   engine::Event<BasicDamageType> OnBasicDamageTypeSelected;
   engine::Event<DamageType> OnDamageTypeSelected;
 
-  void SelectType(const engine::Ref<UIElementToggler>& toggler);
-  void Reset();
-
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::Ref<UIElementToggler> _currentTogglerActive;
-  TogglerPresses _presses;
+  std::vector<engine::Ref<UIElementToggler>> Togglers() const override;
+  void Announce(const engine::Ref<UIElementToggler>& toggler) override;
 };
 
-class SortingOutfitType : public engine::Component {
+class SortingOutfitType : public SortingTypeChooser {
  public:
   // Designer-set.
   std::vector<std::pair<engine::Ref<UIElementToggler>, OutfitType>> _types;
 
   engine::Event<OutfitType> OnOutfitTypeSelected;
 
-  void SelectType(const engine::Ref<UIElementToggler>& toggler);
-  void Reset();
-
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::Ref<UIElementToggler> _currentTogglerActive;
-  TogglerPresses _presses;
+  std::vector<engine::Ref<UIElementToggler>> Togglers() const override;
+  void Announce(const engine::Ref<UIElementToggler>& toggler) override;
 };
 
 }  // namespace game
