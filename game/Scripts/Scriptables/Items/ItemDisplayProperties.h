@@ -183,6 +183,11 @@ bool ReadEach(const JsonValue& json, JsonReadError& error, First& first, Rest&..
   return JsonRead(json, first, error) && ReadEach(json, error, rest...);
 }
 bool Read(const CatalogItem& item, bool logFailure, const std::function<bool(const JsonValue&, JsonReadError&)>& read);
+template <class... Records>
+bool ReadInto(const CatalogItem& item, bool logFailure, Records&... records) {
+  return Read(item, logFailure,
+              [&](const JsonValue& json, JsonReadError& error) { return ReadEach(json, error, records...); });
+}
 }  // namespace display_detail
 
 // Reads the item's display properties into every record given; the records are only to be used
@@ -190,15 +195,11 @@ bool Read(const CatalogItem& item, bool logFailure, const std::function<bool(con
 // is for comparisons, whose caller goes on to fill and so logs it there.
 template <class... Records>
 bool ReadDisplayProperties(const CatalogItem& item, Records&... records) {
-  return display_detail::Read(item, true, [&](const JsonValue& json, JsonReadError& error) {
-    return display_detail::ReadEach(json, error, records...);
-  });
+  return display_detail::ReadInto(item, true, records...);
 }
 template <class... Records>
 bool TryReadDisplayProperties(const CatalogItem& item, Records&... records) {
-  return display_detail::Read(item, false, [&](const JsonValue& json, JsonReadError& error) {
-    return display_detail::ReadEach(json, error, records...);
-  });
+  return display_detail::ReadInto(item, false, records...);
 }
 
 }  // namespace game
