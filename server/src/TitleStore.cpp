@@ -5,10 +5,9 @@ namespace server {
 TitleStore::TitleStore(std::shared_ptr<const TitleContent> content, std::string titleId)
     : _content(std::move(content)), _titleId(std::move(titleId)) {}
 
-std::optional<nlohmann::json> TitleStore::Data(const std::string& key) const {
+const nlohmann::json* TitleStore::Data(const std::string& key) const {
   const auto found = _content->data.find(key);
-  if (found == _content->data.end()) return std::nullopt;
-  return found->second;
+  return found == _content->data.end() ? nullptr : &found->second;
 }
 
 std::optional<nlohmann::json> TitleStore::CatalogItem(const std::string& friendlyId) const {

@@ -176,8 +176,8 @@ TEST_F(CloudFunctions, DevelopmentOnlyFunctionsAreRefusedOnTheProductionTitle) {
 
 TEST_F(CloudFunctions, FunctionsReadTheTitlesContent) {
   Register("Content", [](CloudFunctionContext& context) {
-    return std::optional<json>(json{{"xp", context.Title().Data("AlienXPList").value_or(json())["kill"]["Tier2"]},
-                                    {"missing", context.Title().Data("NoSuchKey").has_value()},
+    return std::optional<json>(json{{"xp", context.Title().Data("AlienXPList")->at("kill").at("Tier2")},
+                                    {"missing", context.Title().Data("NoSuchKey") != nullptr},
                                     {"heal", context.Title().CatalogItem("item_large_potion").value_or(json())
                                                  ["DisplayProperties"]["HealAmount"]}});
   });

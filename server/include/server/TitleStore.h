@@ -23,7 +23,9 @@ class TitleStore {
   TitleStore(std::shared_ptr<const TitleContent> content, std::string titleId);
 
   const std::string& TitleId() const { return _titleId; }
-  std::optional<nlohmann::json> Data(const std::string& key) const;
+  // The parsed value itself (none: no such key), which lives as long as the content: rules read
+  // it at every call, and a copy cost more than what they read of it.
+  const nlohmann::json* Data(const std::string& key) const;
   // The catalog item whose "FriendlyId" alternate ID is friendlyId.
   std::optional<nlohmann::json> CatalogItem(const std::string& friendlyId) const;
   // Every catalog item, in catalog order.

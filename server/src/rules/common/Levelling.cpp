@@ -54,8 +54,9 @@ LevelCurve::LevelCurve(const json& data)
       _healthIncrements(Steps(data, "HealthIncrements")) {}
 
 LevelCurve LevelCurve::Of(const TitleStore& title) {
-  const auto data = title.Data(protocol::title_data::kLevellingData);
-  return LevelCurve(data && data->is_object() ? *data : json::object());
+  static const json none = json::object();
+  const json* data = title.Data(protocol::title_data::kLevellingData);
+  return LevelCurve(data && data->is_object() ? *data : none);
 }
 
 long long LevelCurve::LevelStart(int level) const {

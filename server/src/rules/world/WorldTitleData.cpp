@@ -14,9 +14,10 @@ constexpr std::array<const char*, 5> kLevelNames = {"LevelOne", "LevelTwo", "Lev
 constexpr std::array<const char*, 3> kTierNames = {"TierOne", "TierTwo", "TierThree"};
 constexpr std::array<const char*, 3> kXpTierNames = {"Tier1", "Tier2", "Tier3"};
 
-json ObjectOf(const TitleStore& title, const char* key) {
-  const auto data = title.Data(key);
-  return data && data->is_object() ? *data : json::object();
+const json& ObjectOf(const TitleStore& title, const char* key) {
+  static const json none = json::object();
+  const json* data = title.Data(key);
+  return data && data->is_object() ? *data : none;
 }
 
 const json& Member(const json& object, const char* name) {
@@ -43,7 +44,7 @@ int PerTier(const std::array<int, 3>& values, int tier) {
 }  // namespace
 
 InvasionRules InvasionRules::Of(const TitleStore& title) {
-  const json data = ObjectOf(title, protocol::title_data::kInvasionsSetup);
+  const json& data = ObjectOf(title, protocol::title_data::kInvasionsSetup);
   InvasionRules rules;
   if (const json& p = Member(data, "InvasionProbability"); p.is_number())
     rules.probability = std::clamp(p.get<double>(), 0.0, 1.0);
@@ -71,7 +72,7 @@ int HubRules::JailCapacity(int level, int tier) const {
 }
 
 HubRules HubRules::Of(const TitleStore& title) {
-  const json data = ObjectOf(title, protocol::title_data::kHubData);
+  const json& data = ObjectOf(title, protocol::title_data::kHubData);
   HubRules rules;
   const json& exp = Member(data, "Exp");
   for (std::size_t i = 0; i < kLevelNames.size(); ++i) rules.levelExp[i] = IntOr(exp, kLevelNames[i], 0, 0, 1'000'000'000);
@@ -85,7 +86,7 @@ int AlienXp::ForCatch(int tier) const { return PerTier(caught, tier); }
 int AlienXp::ForKill(int tier) const { return PerTier(kill, tier); }
 
 AlienXp AlienXp::Of(const TitleStore& title) {
-  const json data = ObjectOf(title, protocol::title_data::kAlienXPList);
+  const json& data = ObjectOf(title, protocol::title_data::kAlienXPList);
   AlienXp xp;
   xp.kill = Tiers(Member(data, "kill"), kXpTierNames);
   xp.caught = Tiers(Member(data, "catch"), kXpTierNames);
