@@ -162,7 +162,9 @@ void Members(auto& visit, RecordOf<ProjectileItemTemplate> auto& r) {
   visit("ReloadTime", r.ReloadTime);
 }
 ORBITSNARE_JSON_RECORD(ProjectileItemTemplate)
-void Members(auto& visit, RecordOf<ThrowableItemTemplate> auto& r) {
+// The throw's members, under the same keys in a thrown item's catalog display properties and in
+// its asset (`ThrowableItem`).
+void ThrowMembers(auto& visit, auto& r) {
   visit("ProjectileSpeed", r.ProjectileSpeed);
   visit("ProjectileLifeTime", r.ProjectileLifeTime);
   visit("ShootTime", r.ShootTime);
@@ -171,6 +173,9 @@ void Members(auto& visit, RecordOf<ThrowableItemTemplate> auto& r) {
   visit("MinShootPower", r.MinShootPower);
   visit("ClampMin", r.ClampMin);
   visit("ClampMax", r.ClampMax);
+}
+void Members(auto& visit, RecordOf<ThrowableItemTemplate> auto& r) {
+  ThrowMembers(visit, r);
   visit("HexColor", r.HexColor);
   visit("CoolDownTime", r.CoolDownTime);
 }

@@ -29,14 +29,7 @@ class ThrowableItem : public WeaponItem {
 void Members(auto& visit, RecordOf<ThrowableItem> auto& r) {
   Members(visit, AsBase<WeaponItem>(r));
   visit("ThrowableType", r.ThrowableType);
-  visit("ProjectileSpeed", r.ProjectileSpeed);
-  visit("ProjectileLifeTime", r.ProjectileLifeTime);
-  visit("ShootTime", r.ShootTime);
-  visit("CatchChance", r.CatchChance);
-  visit("ScaleFactor", r.ScaleFactor);
-  visit("MinShootPower", r.MinShootPower);
-  visit("ClampMin", r.ClampMin);
-  visit("ClampMax", r.ClampMax);
+  ThrowMembers(visit, r);
   visit("buttonColor", HtmlColorText(r.buttonColor));
 }
 ORBITSNARE_JSON_RECORD(ThrowableItem)
