@@ -48,9 +48,11 @@ bool Failed(const protocol::ExecuteFunctionResult& answer) {
          answer.FunctionResult->Value().contains("httpCode");
 }
 
-// Push messages go out only for what was saved, and only once the store is released, so that no
-// listener runs while it is held.
-void PublishSaved(Call& call, CloudFunctionContext& context) {
+// Once what a call wrote is durable: push messages go out only for what was saved, and only once
+// the store is released, so that no listener runs while it is held; an account deleted is no
+// longer taken for its sessions' account.
+void Saved(Call& call, CloudFunctionContext& context) {
+  if (context.Player().DeletedAccount()) call.core.sessionAccounts.Forget(call.account);
   for (const auto& message : context.TakeOutbox()) call.core.push.Publish(message);
 }
 
@@ -126,7 +128,7 @@ protocol::ExecuteFunctionResult RunInWriter(Call& call, const Function& function
     auto answer = AnswerOf(function, std::move(result), ran);
     if (Failed(answer)) return answer;
     tx.Commit();
-    PublishSaved(call, context);
+    Saved(call, context);
     return answer;
   }
 }
@@ -157,7 +159,7 @@ struct FunctionCall : std::enable_shared_from_this<FunctionCall> {
       if (Failed(*run->answer)) return Answer(std::move(*run->answer));
       // A run that wrote nothing answered from committed data alone.
       if (!run->Wrote()) {
-        PublishSaved(call, *run->context);
+        Saved(call, *run->context);
         return Answer(std::move(*run->answer));
       }
       core.db.Apply(
@@ -179,7 +181,7 @@ struct FunctionCall : std::enable_shared_from_this<FunctionCall> {
   void Applied(SnapshotRun& run, int done, bool kept, const std::exception_ptr& error) {
     if (error) return then([error]() -> nlohmann::json { std::rethrow_exception(error); });
     if (!kept) return Attempt(done + 1);
-    PublishSaved(call, *run.context);
+    Saved(call, *run.context);
     Answer(std::move(*run.answer));
   }
 

@@ -163,7 +163,10 @@ void PlayerStore::SetState(const std::string& key, const nlohmann::json& value) 
   _rows->Put(KeyedTable::State, key, {value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), ""});
 }
 
-void PlayerStore::DeleteAccount() { _rows->DeleteAccount(); }
+void PlayerStore::DeleteAccount() {
+  _rows->DeleteAccount();
+  _deleted = true;
+}
 
 void PlayerStore::TouchInventory() { _rows->SetInventoryUpdated(_now); }
 

@@ -81,9 +81,13 @@ std::int64_t Service::Core::Authenticate(const Title& title, std::string_view ti
   const auto claims = tickets.Check(ticket, title.id);
   if (!claims || claims->expires <= now || revocations.IsRevoked(db, ticket, now)) throw invalid;
   // The account must still be the one the ticket was made for (row IDs of deleted accounts return).
+  // One found so holds until it is deleted, so it is looked up in the store once.
+  if (sessionAccounts.Known(claims->account, title.id, claims->playerId)) return claims->account;
+  const auto generation = sessionAccounts.Generation();
   const auto read = db.Read();
-  const auto row = accounts::ById(db, claims->account);
+  auto row = accounts::ById(db, claims->account);
   if (!row || row->title != title.id || row->playerId != claims->playerId) throw invalid;
+  sessionAccounts.Remember(row->id, std::move(row->title), std::move(row->playerId), generation);
   return row->id;
 }
 

@@ -47,6 +47,7 @@ struct Service::Core {
   PasswordHasher passwords;
   SessionTickets tickets{options.sessionKey};
   Revocations revocations;
+  SessionAccounts sessionAccounts;  // Forget an account once its deletion is durable
   ServiceLimits limits{options.rateLimits};
   SaveClock saveClock;
   CloudFunctionRegistry functions;

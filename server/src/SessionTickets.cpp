@@ -139,4 +139,26 @@ bool Revocations::IsRevoked(Database& db, std::string_view ticket, UtcTime now) 
   return _revoked.count(digest) > 0;
 }
 
+std::uint64_t SessionAccounts::Generation() const {
+  std::lock_guard lock(_mutex);
+  return _generation;
+}
+
+bool SessionAccounts::Known(std::int64_t account, std::string_view title, std::string_view playerId) const {
+  std::lock_guard lock(_mutex);
+  const auto found = _accounts.find(account);
+  return found != _accounts.end() && found->second.first == title && found->second.second == playerId;
+}
+
+void SessionAccounts::Remember(std::int64_t account, std::string title, std::string playerId, std::uint64_t readFrom) {
+  std::lock_guard lock(_mutex);
+  if (readFrom == _generation) _accounts.insert_or_assign(account, std::pair(std::move(title), std::move(playerId)));
+}
+
+void SessionAccounts::Forget(std::int64_t account) {
+  std::lock_guard lock(_mutex);
+  _accounts.erase(account);
+  ++_generation;
+}
+
 }  // namespace server

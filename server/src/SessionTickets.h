@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "server/Clock.h"
 
@@ -52,6 +53,23 @@ class Revocations {
   mutable std::mutex _mutex;
   std::unordered_map<std::string, std::int64_t> _revoked;  // digest -> the ticket's end (µs)
   std::multimap<std::int64_t, std::string> _byEnd;  // the same, soonest end first
+};
+
+// The accounts a ticket was last found to name, by row ID: the title and player ID of the row then.
+// A row's title and player ID never change, so an entry holds until its account is deleted, which
+// must Forget it once the deletion is durable. A row read before that (from a snapshot that still
+// holds it) is not remembered: Remember takes the generation read before the read began.
+class SessionAccounts {
+ public:
+  std::uint64_t Generation() const;
+  bool Known(std::int64_t account, std::string_view title, std::string_view playerId) const;
+  void Remember(std::int64_t account, std::string title, std::string playerId, std::uint64_t readFrom);
+  void Forget(std::int64_t account);
+
+ private:
+  mutable std::mutex _mutex;
+  std::uint64_t _generation = 0;  // one more at each Forget
+  std::unordered_map<std::int64_t, std::pair<std::string, std::string>> _accounts;
 };
 
 }  // namespace server

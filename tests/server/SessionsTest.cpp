@@ -1,5 +1,9 @@
 // Every call after login is the session's: no ticket, a forged or expired one, or one of another
 // title is refused, and a player ID in the request never picks another player.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "server/ServiceTest.h"
 
 namespace {
@@ -52,12 +56,25 @@ TEST_F(Sessions, ATicketIsSignedForItsPlayerAndTitleAndEndsWithItsKey) {
   EXPECT_THROW(Open(options), std::runtime_error);
 }
 
+// In memory the deletion runs in the writer; on disk it runs on a snapshot and the writer thread
+// applies it. Either way the ticket, checked before (its account known), is refused at once after.
 TEST_F(Sessions, ADeletedAccountsTicketNeverReachesTheAccountThatTakesItsPlace) {
-  const std::string ann = Register("ann@example.com");
-  ASSERT_EQ(Call("ExecuteFunction", {{"FunctionName", "DeleteAccount"}, {"FunctionParameter", json(PlayerId(ann)).dump()}}, ann).status, 200);
-  const std::string bob = Register("bob@example.com");
-  EXPECT_REFUSED(Call("GetAccountInfo", json::object(), ann), 401, 1002);
-  EXPECT_EQ(Call("GetAccountInfo", json::object(), bob).status, 200);
+  const auto file = std::filesystem::temp_directory_path() / ("orbitsnare-sessions-" + std::to_string(::getpid()) + ".sqlite");
+  for (const std::string& store : {std::string(":memory:"), file.string()}) {
+    SCOPED_TRACE(store);
+    std::filesystem::remove(file);
+    auto options = TestServiceOptions(clock, reports);
+    options.databasePath = store;
+    Open(options);
+    const std::string ann = Register("ann@example.com");
+    ASSERT_EQ(Call("ExecuteFunction", {{"FunctionName", "DeleteAccount"}, {"FunctionParameter", json(PlayerId(ann)).dump()}}, ann).status, 200);
+    EXPECT_REFUSED(Call("GetAccountInfo", json::object(), ann), 401, 1002);
+    const std::string bob = Register("bob@example.com");
+    EXPECT_REFUSED(Call("GetAccountInfo", json::object(), ann), 401, 1002);
+    EXPECT_EQ(Call("GetAccountInfo", json::object(), bob).status, 200);
+    service.reset();
+  }
+  for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + end);
 }
 
 TEST_F(Sessions, ALogOutOutlivesARestart) {

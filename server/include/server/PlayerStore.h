@@ -89,6 +89,7 @@ class PlayerStore {
 
   // Removes the account with everything it owns: data, inventory, sessions and linked IDs.
   void DeleteAccount();
+  bool DeletedAccount() const { return _deleted; }
 
  private:
   PlayerStore(std::unique_ptr<PlayerRows> rows, StagedPlayerRows* staged, UtcTime now);
@@ -98,6 +99,7 @@ class PlayerStore {
 
   std::unique_ptr<PlayerRows> _rows;
   StagedPlayerRows* _staged;  // the same rows, when staged
+  bool _deleted = false;
   std::string _now;
 };
 
