@@ -1,6 +1,15 @@
 # The standard headers nearly every unit includes, parsed once per target instead of once per unit.
 # The JSON library stays out: it is compiled only where a unit includes it.
-option(ORBITSNARE_PRECOMPILED_HEADERS "Precompile the headers most units of a target include" ON)
+# Under ccache they are off by default: a precompiled header holds its tree's absolute paths, so the
+# units built on it would no longer be shared in the cache between checkouts, and a cached build
+# rarely parses a header anyway. A cold build without a cache (CI, scripts/build) gains from them.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(orbitsnare_precompiled_headers_default OFF)
+else()
+  set(orbitsnare_precompiled_headers_default ON)
+endif()
+option(ORBITSNARE_PRECOMPILED_HEADERS "Precompile the headers most units of a target include"
+       ${orbitsnare_precompiled_headers_default})
 
 set(ORBITSNARE_COMMON_HEADERS
     <algorithm> <array> <chrono> <cstdint> <functional> <map> <memory> <optional> <sstream> <string>
