@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint32_t> g_nextComponentTypeId{1};
+std::atomic<std::uint64_t> g_typesGained{1};
 
 template <class T>
 void AddTo(std::vector<T*>& list, T& item, std::size_t& slot) {
@@ -34,11 +35,21 @@ namespace detail {
 std::uint32_t NewComponentTypeId() { return g_nextComponentTypeId.fetch_add(1, std::memory_order_relaxed); }
 std::uint32_t ComponentTypeIdEnd() { return g_nextComponentTypeId.load(std::memory_order_relaxed); }
 
+std::uint64_t TypesGainedStamp() {
+  static const Engine::Impl* lastAskedIn = nullptr;
+  if (const Engine::Impl* current = &CurrentImpl(); current != lastAskedIn) {
+    lastAskedIn = current;
+    g_typesGained.fetch_add(1, std::memory_order_relaxed);
+  }
+  return g_typesGained.load(std::memory_order_relaxed);
+}
+
 }  // namespace detail
 
 void Engine::Impl::IndexComponent(Component& c) {
   if (c._typeId == 0) return;
   if (c._typeId >= componentsByType.size()) componentsByType.resize(c._typeId + 1);
+  if (componentsByType[c._typeId].empty()) g_typesGained.fetch_add(1, std::memory_order_relaxed);
   AddTo(componentsByType[c._typeId], c, c._indexSlot);
 }
 
@@ -65,6 +76,14 @@ const std::vector<Component*> kNone;
 class HierarchyOrder {
  public:
   explicit HierarchyOrder(const Engine::Impl& m) : _m(m) {}
+
+  // Whether a walk meets the object at all: its root is in a scene the engine holds.
+  bool Meets(const GameObject& go) const {
+    const GameObject* root = &go;
+    while (root->parentObject()) root = root->parentObject();
+    const auto scene = root->scene().Weak().lock();
+    return scene && (scene == _m.survivors || std::find(_m.loaded.begin(), _m.loaded.end(), scene) != _m.loaded.end());
+  }
 
   // None for an object no walk meets (its root is in no scene the engine holds).
   bool KeyOf(const GameObject& go, std::vector<std::size_t>& key) {
@@ -136,10 +155,7 @@ void SortInWalkOrder(std::vector<T*>& items, ObjectOf objectOf, Extra extra) {
 // The first in walk order: one alone needs no sorting, only to be met by a walk at all.
 template <class T, class ObjectOf, class Extra>
 T* FirstInWalkOrderOf(std::vector<T*>& items, ObjectOf objectOf, Extra extra) {
-  if (items.size() == 1) {
-    std::vector<std::size_t> key;
-    return HierarchyOrder(CurrentImpl()).KeyOf(objectOf(*items.front()), key) ? items.front() : nullptr;
-  }
+  if (items.size() == 1) return HierarchyOrder(CurrentImpl()).Meets(objectOf(*items.front())) ? items.front() : nullptr;
   SortInWalkOrder(items, objectOf, extra);
   return items.empty() ? nullptr : items.front();
 }

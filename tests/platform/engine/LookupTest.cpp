@@ -20,6 +20,7 @@ struct Padding {  // a first base of its own, so that the component base lies in
   double width = 1;
 };
 class MarkedRound : public Padding, public Round {};
+class Square : public Shape {};
 
 // What the walk finds, the way lookups found it before they had indices.
 template <class T>
@@ -131,6 +132,24 @@ TEST_F(LookupTest, AnswerAsAWalkOverTheScenesThroughEveryChange) {
   }
   EXPECT_FALSE(a);
   EXPECT_TRUE(engine::FindObjectOfType<Round>());
+}
+
+// A lookup learns which types are its own from their components: a type whose last component went
+// before the lookup, or that had none yet, is found again once one comes, on any object.
+TEST_F(LookupTest, ATypeWithoutComponentsAtALookupIsFoundOnceOneComes) {
+  auto a = GameObject::Create("A");
+  engine::DestroyImmediate(*a->AddComponent<Square>());
+  ExpectAsWalked("the only square taken off");
+  auto b = GameObject::Create("B");
+  const auto square = b->AddComponent<Square>();
+  ExpectAsWalked("a square on another object");
+  EXPECT_EQ(engine::FindObjectOfType<Shape>().Get(), square.Get());
+  engine::DestroyImmediate(*square);
+  a->AddComponent<Round>();
+  ExpectAsWalked("a round one instead");
+  GameObject::Create("C")->AddComponent<Square>();
+  ExpectAsWalked("a square again");
+  EXPECT_EQ(Found<Shape>().size(), 2u);
 }
 
 TEST_F(LookupTest, GetComponentFindsBasesAndClassesWhoseComponentPartLiesAtAnOffset) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps its object turned towards the camera about the vertical axis only; flipped, it shows the
 // camera its back.
+#include <cstdint>
 #include <optional>
 
 #include "engine/All.h"
@@ -25,8 +26,11 @@ class Billboard : public engine::Component {
     glm::vec3 self{0.0f};
     glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t parentStamp = 0;  // the parent's world stamp then
+    glm::vec3 localPosition{0.0f};
   };
   glm::quat ParentRotation() const;
+  std::uint64_t ParentStamp() const;
 
   engine::Transform* _selfTransform = nullptr;  // its own, living as long as this component
   std::optional<Aim> _aim;

@@ -16,6 +16,9 @@ namespace engine::detail {
 std::uint32_t NewComponentTypeId();
 // Ids handed out so far, plus one.
 std::uint32_t ComponentTypeIdEnd();
+// Moves on each time a type that had no live component in an engine gets one, and when another
+// engine becomes the current one: while it stands, a type found without components still has none.
+std::uint64_t TypesGainedStamp();
 
 template <class T>
 std::uint32_t ComponentTypeId() {

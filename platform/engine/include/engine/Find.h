@@ -21,19 +21,25 @@ void SortInWalkOrder(std::vector<Component*>& components);
 Component* FirstInWalkOrder(std::vector<Component*>& components);
 
 // The live components that are T's, on objects active in the hierarchy, in no order. Which exact
-// types are T's is learnt from the first of each type met, once.
+// types are T's is learnt from the first of each type met, once; the types still unlearnt are
+// looked at again only when new types came or some type got its first component.
 template <class T>
 std::vector<Component*> ActiveComponentsOf() {
   static std::vector<std::uint32_t> matching;
   static std::vector<std::uint32_t> unlearnt;  // types that had no component when last asked
   static std::uint32_t seenEnd = 1;
-  for (const std::uint32_t end = ComponentTypeIdEnd(); seenEnd < end; ++seenEnd) unlearnt.push_back(seenEnd);
-  std::erase_if(unlearnt, [](std::uint32_t id) {
-    const auto& some = ComponentsOfExactType(id);
-    if (some.empty()) return false;
-    if (ComponentCast<T>(*some.front())) matching.push_back(id);
-    return true;
-  });
+  static std::uint64_t lookedAt = 0;
+  const std::uint64_t gained = TypesGainedStamp();
+  if (const std::uint32_t end = ComponentTypeIdEnd(); seenEnd < end || lookedAt != gained) {
+    for (; seenEnd < end; ++seenEnd) unlearnt.push_back(seenEnd);
+    lookedAt = gained;
+    std::erase_if(unlearnt, [](std::uint32_t id) {
+      const auto& some = ComponentsOfExactType(id);
+      if (some.empty()) return false;
+      if (ComponentCast<T>(*some.front())) matching.push_back(id);
+      return true;
+    });
+  }
   std::vector<Component*> out;
   for (const std::uint32_t id : matching)
     for (Component* c : ComponentsOfExactType(id))
