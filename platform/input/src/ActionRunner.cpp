@@ -1,5 +1,7 @@
 #include "ActionRunner.h"
 
+#include <string_view>
+
 #include "InputState.h"
 #include "engine/Time.h"
 #include "input/Thresholds.h"
@@ -34,8 +36,8 @@ glm::vec2 ActionValue(const InputAction& action, const InputState& state) {
   return Process(action.processors, best);
 }
 
-std::string InteractionOf(const InputAction& action) {
-  std::string name = action.interactions;
+std::string_view InteractionOf(const InputAction& action) {
+  std::string_view name = action.interactions;
   if (name.empty())
     for (const auto& b : action.bindings)
       if (!b.interactions.empty()) {
@@ -86,7 +88,7 @@ void ActionRunner::Advance(InputAction& a, const InputState& state) {
   a._pressed = value.x >= kPressPoint;
   const bool pressedNow = a._pressed && !wasPressed;
   const bool releasedNow = !a._pressed && wasPressed;
-  const std::string interaction = InteractionOf(a);
+  const std::string_view interaction = InteractionOf(a);
 
   if (interaction == "Tap") {
     if (pressedNow) {

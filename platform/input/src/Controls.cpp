@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ActionRunner.h"
 #include "InputState.h"
@@ -36,24 +37,60 @@ float Parameter(std::string_view params, std::string_view name, float fallback) 
 
 }  // namespace
 
-glm::vec2 ControlValue(const std::string& path, const InputState& s) {
+namespace {
+
+enum class Source { None, TouchPress, TouchPosition, TouchDelta, MouseButton, MousePosition, MouseDelta, Key, LeftStick, RightStick };
+
+struct Control {
+  Source source = Source::None;
+  std::string key;  // for a key, its lower-case name
+};
+
+Control Parse(const std::string& path) {
   const auto slash = path.find('/');
-  if (slash == std::string::npos) return glm::vec2(0.0f);
+  if (slash == std::string::npos) return {};
   const std::string device = path.substr(0, slash);
-  const std::string control = Lower(path.substr(slash + 1));
+  std::string control = Lower(path.substr(slash + 1));
   if (device == "<Touchscreen>") {
-    if (control == "press") return Button(!s.fingers.empty());
-    if (control == "position") return s.touchPosition;
-    if (control == "delta") return s.touchDelta;
+    if (control == "press") return {Source::TouchPress, {}};
+    if (control == "position") return {Source::TouchPosition, {}};
+    if (control == "delta") return {Source::TouchDelta, {}};
   } else if (device == "<Mouse>") {
-    if (control == "leftbutton") return Button(s.mouseButton);
-    if (control == "position") return s.mousePosition;
-    if (control == "delta") return s.mousePosition - s.lastMousePosition;
+    if (control == "leftbutton") return {Source::MouseButton, {}};
+    if (control == "position") return {Source::MousePosition, {}};
+    if (control == "delta") return {Source::MouseDelta, {}};
   } else if (device == "<Keyboard>") {
-    return Button(s.keys.contains(control));
+    return {Source::Key, std::move(control)};
   } else if (device == "<Gamepad>") {
-    if (control == "leftstick") return s.leftStick;
-    if (control == "rightstick") return s.rightStick;
+    if (control == "leftstick") return {Source::LeftStick, {}};
+    if (control == "rightstick") return {Source::RightStick, {}};
+  }
+  return {};
+}
+
+// Bindings are read every frame: each path is taken apart once.
+const Control& ControlOf(const std::string& path) {
+  thread_local std::unordered_map<std::string, Control> parsed;
+  const auto it = parsed.find(path);
+  if (it != parsed.end()) return it->second;
+  return parsed.emplace(path, Parse(path)).first->second;
+}
+
+}  // namespace
+
+glm::vec2 ControlValue(const std::string& path, const InputState& s) {
+  const Control& control = ControlOf(path);
+  switch (control.source) {
+    case Source::TouchPress: return Button(!s.fingers.empty());
+    case Source::TouchPosition: return s.touchPosition;
+    case Source::TouchDelta: return s.touchDelta;
+    case Source::MouseButton: return Button(s.mouseButton);
+    case Source::MousePosition: return s.mousePosition;
+    case Source::MouseDelta: return s.mousePosition - s.lastMousePosition;
+    case Source::Key: return Button(s.keys.contains(control.key));
+    case Source::LeftStick: return s.leftStick;
+    case Source::RightStick: return s.rightStick;
+    case Source::None: break;
   }
   return glm::vec2(0.0f);
 }
