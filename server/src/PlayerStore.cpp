@@ -4,23 +4,36 @@
 #include <stdexcept>
 
 #include "PlayerRows.h"
+#include "protocol/JsonCodec.h"
 
 namespace server {
 
 namespace {
 
-nlohmann::json InstanceJson(const InstanceRecord& r) {
+// The store's own texts: members found in any letter case, others passed over, null as absent.
+constexpr protocol::JsonReadOptions kStoredReading{false, false, true, 0};
+
+// A time the store wrote (the call's time, formatted); one it cannot read goes out as the earliest.
+protocol::UtcTime StoredTime(const std::string& text) {
+  return protocol::ParseIsoDateTime(text).value_or(protocol::UtcTime{});
+}
+
+std::shared_ptr<protocol::ItemInstanceProperty> InstanceOf(const InstanceRecord& r) {
   const bool chargeable = r.timeEnd.has_value() || r.chargePoints.has_value();
-  nlohmann::json out = {{"$type", chargeable ? "ChargeableInstanceProperty" : "ItemInstanceProperty"},
-                        {"InstanceID", r.instanceId},
-                        {"Durability", r.durability},
-                        {"NewInstance", r.isNew},
-                        {"Favourite", r.favourite},
-                        {"TimeObtained", r.timeObtained}};
+  std::shared_ptr<protocol::ItemInstanceProperty> out;
   if (chargeable) {
-    out["TimeEnd"] = r.timeEnd ? nlohmann::json(*r.timeEnd) : nlohmann::json(nullptr);
-    out["ChargePoints"] = r.chargePoints.value_or(0.0);
+    auto charged = std::make_shared<protocol::ChargeableInstanceProperty>();
+    if (r.timeEnd) charged->TimeEnd = StoredTime(*r.timeEnd);
+    charged->ChargePoints = static_cast<float>(r.chargePoints.value_or(0.0));
+    out = std::move(charged);
+  } else {
+    out = std::make_shared<protocol::ItemInstanceProperty>();
   }
+  out->InstanceID = static_cast<int>(r.instanceId);
+  out->Durability = static_cast<float>(r.durability);
+  out->NewInstance = r.isNew;
+  out->Favourite = r.favourite;
+  out->TimeObtained = StoredTime(r.timeObtained);
   return out;
 }
 
@@ -123,35 +136,40 @@ void PlayerStore::RemoveInstance(std::int64_t instanceId) {
   TouchInventory();
 }
 
-nlohmann::json PlayerStore::InstancesView() const {
-  nlohmann::json items = nlohmann::json::array();
+protocol::PlayerInventoryInstances PlayerStore::InstancesRecord() const {
+  std::vector<protocol::InventoryItemProperties> items;
   auto instances = Instances();
   std::stable_sort(instances.begin(), instances.end(),
                    [](const auto& a, const auto& b) { return a.friendlyId < b.friendlyId; });
   for (const auto& instance : instances) {
-    if (items.empty() || items.back()["FriendlyId"] != instance.friendlyId)
-      items.push_back({{"FriendlyId", instance.friendlyId}, {"Instances", nlohmann::json::array()}});
-    items.back()["Instances"].push_back(InstanceJson(instance));
+    if (items.empty() || items.back().FriendlyId != instance.friendlyId)
+      items.push_back({instance.friendlyId, std::vector<std::shared_ptr<protocol::ItemInstanceProperty>>{}});
+    items.back().Instances->push_back(InstanceOf(instance));
   }
-  return {{"Items", items}};
+  return {std::move(items)};
 }
 
-nlohmann::json PlayerStore::SizesView() const {
-  nlohmann::json sizes = {{"InventoryTypeSizes", nlohmann::json::array()}};
+protocol::PlayerInventorySizes PlayerStore::SizesRecord() const {
+  protocol::PlayerInventorySizes sizes;
+  sizes.InventoryTypeSizes.emplace();
   if (const auto record = _rows->Get(KeyedTable::ReadOnly, kSizesKey)) {
-    auto stored = nlohmann::json::parse(record->value, nullptr, false);
-    if (stored.is_object()) sizes.update(stored);
+    const auto stored = nlohmann::json::parse(record->value, nullptr, false);
+    protocol::JsonReadError error(kStoredReading);
+    if (stored.is_object() && !JsonRead(stored, static_cast<protocol::DefaultInventorySizes&>(sizes), error))
+      throw std::runtime_error("the stored \"InventorySizes\" cannot be read: " + error.Text());
+    if (!sizes.InventoryTypeSizes) sizes.InventoryTypeSizes.emplace();
   }
-  nlohmann::json spaces = nlohmann::json::array();
+  std::vector<protocol::StackableItemSpaceSize> spaces;
   for (const auto& stack : Stacks())
-    spaces.push_back({{"FriendlyId", stack.friendlyId},
-                      {"Space", {{"Min", stack.amount}, {"Max", stack.maxAmount}}},
-                      {"NewItem", stack.isNew},
-                      {"Favourite", stack.favourite},
-                      {"TimeObtained", stack.timeObtained}});
-  sizes["StackablesSpaces"] = spaces;
+    spaces.emplace_back(stack.friendlyId, stack.amount, stack.maxAmount, stack.isNew, stack.favourite,
+                        StoredTime(stack.timeObtained));
+  sizes.StackablesSpaces = std::move(spaces);
   return sizes;
 }
+
+nlohmann::json PlayerStore::InstancesView() const { return nlohmann::json(JsonWrite(InstancesRecord())); }
+
+nlohmann::json PlayerStore::SizesView() const { return nlohmann::json(JsonWrite(SizesRecord())); }
 
 std::optional<nlohmann::json> PlayerStore::State(const std::string& key) const {
   const auto record = _rows->Get(KeyedTable::State, key);

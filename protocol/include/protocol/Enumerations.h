@@ -33,6 +33,20 @@ enum class HubState : int { Normal = 0, UnderAttack = 1, Invasion = 2, Destroyed
 
 enum class TaskStatus : int { InProgress = 0, Success = 1, Fail = 2, Rewarded = 3 };
 
+// The kind of a task; `None` lets the backend choose when a task is created.
+enum class TaskType : int {
+  None = 0,
+  CatchLow = 1,
+  CatchHigh = 2,
+  CatchT1 = 3,
+  CatchT2 = 4,
+  Defeat = 5,
+  DefeatT1 = 6,
+  DefeatT2 = 7,
+  TutorialInvasion = 8,
+  TutorialOffload = 9
+};
+
 template <>
 struct EnumInfo<InventoryItemType> {
   static constexpr std::string_view TypeName = "InventoryItemType";
@@ -66,6 +80,13 @@ template <>
 struct EnumInfo<TaskStatus> {
   static constexpr std::string_view TypeName = "TaskStatus";
   static constexpr std::array<std::string_view, 4> Names{"InProgress", "Success", "Fail", "Rewarded"};
+};
+template <>
+struct EnumInfo<TaskType> {
+  static constexpr std::string_view TypeName = "TaskType";
+  static constexpr std::array<std::string_view, 10> Names{"None",     "CatchLow", "CatchHigh", "CatchT1",
+                                                          "CatchT2",  "Defeat",   "DefeatT1",  "DefeatT2",
+                                                          "TutorialInvasion", "TutorialOffload"};
 };
 
 }  // namespace protocol

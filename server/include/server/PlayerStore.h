@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Inventory.h"
 #include "server/Clock.h"
 
 namespace server {
@@ -80,8 +81,12 @@ class PlayerStore {
   void UpdateInstance(const InstanceRecord& instance);
   void RemoveInstance(std::int64_t instanceId);
 
-  nlohmann::json InstancesView() const;  // PlayerInventoryInstances
-  nlohmann::json SizesView() const;      // PlayerInventorySizes
+  // The contract's records of the inventory as the client gets it, and their JSON. Throws when the
+  // stored sizes cannot be read as that record.
+  protocol::PlayerInventoryInstances InstancesRecord() const;
+  protocol::PlayerInventorySizes SizesRecord() const;
+  nlohmann::json InstancesView() const;
+  nlohmann::json SizesView() const;
 
   // What the rules keep about the player for themselves: never part of the read-only data.
   std::optional<nlohmann::json> State(const std::string& key) const;

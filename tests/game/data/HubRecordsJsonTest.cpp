@@ -85,8 +85,7 @@ TEST_F(HubRecordsJson, HubStatesAndAnswers) {
       {"updated hubs, joined invasions and the next call",
        R"({"UpdatedHubs":[{"HubId":"b","HubState":3,"NextStateChange":"2027-01-01T00:10:00.0000000Z","InvasionAliensRemain":null,"SaveTime":null}],
            "JoinedInvasions":[{"HubId":"b","InvasionEndTime":"2027-01-01T00:05:00.0000000Z","AliensDefeated":2}],
-           "NextUpdateCall":"2027-01-01T00:01:00.0000000Z","SaveTime":"2027-01-01T00:00:00.0000000Z",
-           "CurrentStats":null,"LevelsReached":null,"ItemRewards":null,"ItemInstances":null,"InventorySizes":null,"ActiveTasks":null})",
+           "NextUpdateCall":"2027-01-01T00:01:00.0000000Z","SaveTime":"2027-01-01T00:00:00.0000000Z"})",
        [](const OnMapUpdateResponse& r) {
          EXPECT_EQ(r.UpdatedHubs->at(0).HubState, HubState::Destroyed);
          EXPECT_EQ(r.JoinedInvasions->at(0).AliensDefeated, 2);
@@ -103,7 +102,6 @@ TEST_F(HubRecordsJson, HubStatesAndAnswers) {
        R"({"VisitedHubs":["a","b"],
            "HubInfo":{"UniqueId":"b","SinceLastClear":"2027-01-01T00:00:00.0000000Z","HealthRoomExp":0,"JailRoomExp":0,
                       "TaskRoomExp":0,"NumTierOneAlien":0,"NumTierTwoAlien":0,"NumTierThreeAlien":0},
-           "CurrentStats":null,"LevelsReached":null,"ItemRewards":null,"ItemInstances":null,"InventorySizes":null,"ActiveTasks":null,
            "LevellingItems":{"ObtainedItems":null,"ShownItems":[]},"SaveTime":null})"},
   });
   CheckRoundTrips<OnHubAlienOffloadResponse>({
@@ -113,14 +111,12 @@ TEST_F(HubRecordsJson, HubStatesAndAnswers) {
          EXPECT_EQ(r.XpGained, 40);
          EXPECT_FALSE(r.UpdatedHub.has_value());
        },
-       R"({"CurrentStats":null,"LevelsReached":null,"ItemRewards":null,"ItemInstances":null,"InventorySizes":null,"ActiveTasks":null,
-           "UpdatedHub":null,"CaughtAliens":[],"XpGained":40,"SaveTime":null})"},
+       R"({"UpdatedHub":null,"CaughtAliens":[],"XpGained":40,"SaveTime":null})"},
   });
   CheckRoundTrips<InvasionRewardResponse>({
       {"the spelling of the backend", R"({"SucessfulInvasions":[{"HubId":"b","InvasionEndTime":"2027-01-01T00:05:00.0000000Z","AliensDefeated":5}]})",
        [](const InvasionRewardResponse& r) { EXPECT_EQ(r.SucessfulInvasions->at(0).AliensDefeated, 5); },
-       R"({"SucessfulInvasions":[{"HubId":"b","InvasionEndTime":"2027-01-01T00:05:00.0000000Z","AliensDefeated":5}],"SaveTime":null,
-           "CurrentStats":null,"LevelsReached":null,"ItemRewards":null,"ItemInstances":null,"InventorySizes":null,"ActiveTasks":null})"},
+       R"({"SucessfulInvasions":[{"HubId":"b","InvasionEndTime":"2027-01-01T00:05:00.0000000Z","AliensDefeated":5}],"SaveTime":null})"},
   });
 }
 

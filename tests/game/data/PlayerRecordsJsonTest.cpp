@@ -102,8 +102,7 @@ TEST_F(PlayerRecordsJson, FitnessRecords) {
          EXPECT_FALSE(r.LevelsReached.has_value());
          ASSERT_TRUE(r.SaveTime.has_value());
        },
-       R"({"CurrentStats":null,"LevelsReached":null,"ItemRewards":null,"ItemInstances":null,"InventorySizes":null,
-           "ActiveTasks":null,"LevellingItems":null,
+       R"({"LevellingItems":null,
            "FitnessData":{"StepsTotal":10,"StepsToday":10,"CaloriesBurnedTotal":0,"CaloriesBurnedToday":0,"DistanceTotal":0,
                           "DistanceToday":0,"WeeklyMilestones1":null,"WeeklyMilestones2":null,"Milestone1TodaySet":false,
                           "Milestone2TodaySet":false},
@@ -165,8 +164,8 @@ TEST_F(PlayerRecordsJson, TaskRecordsAndTheirRenamedMembers) {
   CheckRoundTrips<ResolveTaskResponse>({
       {"a levelling answer",
        R"({"CurrentStats":{"Level":2,"NextLevelXP":0,"PrevLevelXP":0,"CurrentLevelXP":0,"CurrentHP":1,"MaxHP":1,"TotalXP":5},
-           "LevelsReached":null,"ItemRewards":[{"ObtainedItems":[],"ShownItems":null}],"ItemInstances":null,
-           "InventorySizes":null,"ActiveTasks":{"ActiveTasks":[]},"LevellingItems":null,"SaveTime":null})",
+           "ItemRewards":[{"ObtainedItems":[],"ShownItems":null}],"ActiveTasks":{"ActiveTasks":[]},
+           "LevellingItems":null,"SaveTime":null})",
        [](const ResolveTaskResponse& r) {
          EXPECT_EQ(r.CurrentStats->TotalXP, 5);
          ASSERT_TRUE(r.ItemRewards.has_value());

@@ -52,7 +52,7 @@ TEST_F(RecordLookups, FirstRecordIdOrZeroWithTheReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.friendlyId);
     log.Clear();
-    EXPECT_EQ(instances.GetFirstRecordID(c.friendlyId), c.id);
+    EXPECT_EQ(GetFirstRecordID(instances, c.friendlyId), c.id);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, c.level);
     EXPECT_EQ(log.Entries()[0].text, c.line);

@@ -22,8 +22,7 @@ const std::string kT2 = "\"2026-03-01T12:00:02.0000000Z\"";
 TEST_F(ResultRecordsJsonTest, ARecordWithASaveTimeOfItsOwnKeepsItsBasesBeside) {
   CheckRoundTrips<ServerResultFitness>({
       {"fitness",
-       R"({"CurrentStats":null,"LevelsReached":null,"ItemRewards":null,"ItemInstances":null,
-                      "InventorySizes":null,"ActiveTasks":null,"LevellingSaveTime":)" +
+       R"({"LevellingSaveTime":)" +
            kT1 + R"(,"FitnessData":null,"SaveTime":)" + kT2 + "}",
        [](const ServerResultFitness& r) {
          EXPECT_EQ(r.SaveTime, At(2));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include "protocol/FloatText.h"
 #include "server_rules/world/WorldRulesTest.h"
 
 using nlohmann::json;
@@ -237,6 +238,29 @@ TEST_F(Fight, WornOutItemsAreDestroyedAndUnequippedAndABeamSpendsItsCharge) {
   EXPECT_FLOAT_EQ(charge->ChargePoints, 50.0f) << "full, less 2 s of beam at DepleteRate 25";
   EXPECT_EQ(charge->TimeEnd, clock->UtcNow() + std::chrono::seconds(4)) << "50 points at RechargeRate 12.5";
   EXPECT_FLOAT_EQ(charge->Durability, 110.0f - 2.0f);
+}
+
+// The levelling part is written from the contract's record: a float as its shortest text, as the
+// game writes it (the float of 87.3 is not 87.30000305175781 on the wire or in the store; a shield
+// of 100 worn by 66.6 has 33.4 left, not 33.400000000000006), and the members the fight did not
+// change are left out, never null.
+TEST_F(Fight, TheLevellingPartTravelsAsTheContractWritesIt) {
+  auto ids = Arm();
+  const game::AlienInstance alien = ChosenAlien();
+  FightStart();
+  const json used = json::array({UsedInstance("shield_basic", ids["shield_basic"], 5, 0, 0, 66.6)});
+  const json end = Fn("OnARSceneEnd", Report(alien, 3, static_cast<double>(protocol::AsWritten(87.3f)), json::array(), used));
+
+  EXPECT_EQ(end["CurrentStats"]["CurrentHP"].dump(), "87.3");
+  EXPECT_EQ(Key(server::rules::keys::kPlayerStats)["CurrentHP"].dump(), "87.3");
+  const double maxDurability = CatalogNumber("shield_basic", "MaxDurability");
+  const json& shields = end["ItemInstances"]["Items"];
+  const auto shield = std::find_if(shields.begin(), shields.end(), [](const json& i) { return i["FriendlyId"] == "shield_basic"; });
+  ASSERT_NE(shield, shields.end());
+  EXPECT_EQ((*shield)["Instances"][0]["Durability"].dump(),
+            json(protocol::AsWritten(static_cast<float>(maxDurability - 66.6))).dump());
+  for (const char* unchanged : {"LevelsReached", "ItemRewards", "ActiveTasks"})
+    EXPECT_FALSE(end.contains(unchanged)) << unchanged;
 }
 
 TEST_F(Fight, TheSceneStartBringsChargesUpToNow) {

@@ -10,18 +10,24 @@
 namespace protocol {
 struct AlienInstance;
 struct ItemInfo;
+struct PlayerStats;
+struct LevelUpData;
+struct DefaultInventorySizes;
+struct PlayerInventoryInstances;
+struct TaskPlayerData;
+struct ActiveTaskData;
 }  // namespace protocol
 
 namespace game {
 
 struct FitnessData;
-struct PlayerStats;
-struct LevelUpData;
+using protocol::PlayerStats;
+using protocol::LevelUpData;
 using protocol::AlienInstance;
-struct DefaultInventorySizes;
-struct PlayerInventoryInstances;
-struct TaskPlayerData;
-struct ActiveTaskData;
+using protocol::DefaultInventorySizes;
+using protocol::PlayerInventoryInstances;
+using protocol::TaskPlayerData;
+using protocol::ActiveTaskData;
 using protocol::ItemInfo;
 struct EquippedItemTypes;
 struct EncounteredAlien;

@@ -18,14 +18,18 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
+namespace protocol {
+struct StackableItemSpaceSize;
+}  // namespace protocol
+
 namespace game {
 
+using protocol::StackableItemSpaceSize;
 class InventoryScreen;
 class TransferScreen;
 class CompareScreen;
 class CompareScreenListAdapter;
 class UIElementToggler;
-struct StackableItemSpaceSize;
 
 class ItemInfoScreen : public GameScreen {
  public:

@@ -4,7 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "RequestReader.h"
 #include "rules/common/Inventory.h"
+#include "rules/common/Payload.h"
 #include "rules/common/PlayerKeys.h"
 #include "protocol/DataKeys.h"
 
@@ -81,18 +83,18 @@ float LevelCurve::MaxHp(int level) const {
   return static_cast<float>(std::max(1.0, hp));
 }
 
-json LevelCurve::Stats(long long totalXp, double currentHp) const {
+protocol::PlayerStats LevelCurve::Stats(long long totalXp, double currentHp) const {
   const long long total = std::clamp(totalXp, 0LL, kMaxXp);
   const int level = LevelAt(total);
   const long long start = LevelStart(level);
   const float maxHp = MaxHp(level);
-  return {{"Level", level},
-          {"NextLevelXP", LevelStart(level + 1)},
-          {"PrevLevelXP", start},
-          {"CurrentLevelXP", total - start},
-          {"CurrentHP", static_cast<float>(std::clamp(currentHp, 0.0, static_cast<double>(maxHp)))},
-          {"MaxHP", maxHp},
-          {"TotalXP", total}};
+  return {level,
+          static_cast<int>(LevelStart(level + 1)),
+          static_cast<int>(start),
+          static_cast<int>(total - start),
+          maxHp,
+          static_cast<float>(std::clamp(currentHp, 0.0, static_cast<double>(maxHp))),
+          static_cast<int>(total)};
 }
 
 LevellingPart::LevellingPart(CloudFunctionContext& context)
@@ -105,15 +107,15 @@ LevellingPart::LevellingPart(CloudFunctionContext& context)
 
 void LevellingPart::AddExperience(long long xp) {
   if (xp <= 0) return;
-  const int before = _stats["Level"].get<int>();
-  const long long total = std::min(kMaxXp, _stats["TotalXP"].get<long long>() + xp);
+  const int before = _stats.Level;
+  const long long total = std::min(kMaxXp, static_cast<long long>(_stats.TotalXP) + xp);
   const int after = _curve.LevelAt(total);
-  const double hp = _stats["CurrentHP"].get<double>() + (_curve.MaxHp(after) - _curve.MaxHp(before));
+  const double hp = static_cast<double>(_stats.CurrentHP) + (_curve.MaxHp(after) - _curve.MaxHp(before));
   _stats = _curve.Stats(total, hp);
 
   const auto rewards = _context.Title().Data(protocol::title_data::kLevelRewardData);
   for (int level = before + 1; level <= after; ++level) {
-    json obtained = json::array();
+    std::vector<protocol::ItemInfo> obtained;
     if (rewards && rewards->contains("Rewards") && (*rewards)["Rewards"].is_array())
       for (const auto& reward : (*rewards)["Rewards"]) {
         if (!reward.is_object() || reward.value("Level", -1) != level) continue;
@@ -125,40 +127,39 @@ void LevellingPart::AddExperience(long long xp) {
             const int amount =
                 item.contains("Amount") && item["Amount"].is_number_integer() ? item["Amount"].get<int>() : 1;
             if (auto granted = GrantItem(_context, item["FriendlyId"].get<std::string>(), amount))
-              obtained.push_back(std::move(*granted));
+              obtained.push_back(ReadPayload<protocol::ItemInfo>(*granted, "the granted item"));
           }
         }
       }
     if (!obtained.empty()) _inventoryChanged = true;
-    _levelsReached.push_back({{"Level", level},
-                              {"PreviousHealth", _curve.MaxHp(level - 1)},
-                              {"NewHealth", _curve.MaxHp(level)},
-                              {"ObtainedItems", obtained},
-                              {"ShownItems", obtained}});
+    _levelsReached.push_back({level, _curve.MaxHp(level - 1), _curve.MaxHp(level), obtained, obtained});
   }
 }
 
-void LevellingPart::SetTotalXp(long long totalXp) { _stats = _curve.Stats(totalXp, _stats["CurrentHP"].get<double>()); }
+void LevellingPart::SetTotalXp(long long totalXp) { _stats = _curve.Stats(totalXp, _stats.CurrentHP); }
 
-void LevellingPart::SetCurrentHp(double hp) { _stats = _curve.Stats(_stats["TotalXP"].get<long long>(), hp); }
+void LevellingPart::SetCurrentHp(double hp) { _stats = _curve.Stats(_stats.TotalXP, hp); }
 
 void LevellingPart::AddReward(const json& obtainedItems) {
   if (!obtainedItems.is_array() || obtainedItems.empty()) return;
-  _itemRewards.push_back(RewardOf(obtainedItems));
+  auto items = ReadPayload<std::vector<protocol::ItemInfo>>(obtainedItems, "the reward's items");
+  _itemRewards.emplace_back(items, items);
   _inventoryChanged = true;
 }
 
 void LevellingPart::WriteTo(json& answer) {
   auto& player = _context.Player();
-  WriteKey(player, keys::kPlayerStats, _stats);
-  answer["CurrentStats"] = _stats;
-  if (!_levelsReached.empty()) answer["LevelsReached"] = _levelsReached;
-  if (!_itemRewards.empty()) answer["ItemRewards"] = _itemRewards;
+  protocol::LevellingPart part;
+  part.CurrentStats = _stats;
+  if (!_levelsReached.empty()) part.LevelsReached = _levelsReached;
+  if (!_itemRewards.empty()) part.ItemRewards = _itemRewards;
   if (_inventoryChanged) {
-    answer["ItemInstances"] = player.InstancesView();
-    answer["InventorySizes"] = player.SizesView();
+    part.ItemInstances = player.InstancesRecord();
+    part.InventorySizes = player.SizesRecord();
   }
-  if (_tasksChanged) answer["ActiveTasks"] = ReadKey(player, keys::kTaskData);
+  if (_tasksChanged) part.ActiveTasks = ReadStored<protocol::TaskPlayerData>(ReadKey(player, keys::kTaskData), keys::kTaskData);
+  WriteKey(player, keys::kPlayerStats, AnswerJson(_stats));
+  answer.update(AnswerJson(part));
 }
 
 }  // namespace server::rules

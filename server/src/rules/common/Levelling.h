@@ -7,16 +7,16 @@
 // reached above BaseLevel, the "HealthIncrements" value in force at that level (0 before the
 // first). Rewards per level come from "LevelRewardData".
 //
-// LevellingPart collects what a call changed and writes it into the answer in the client's
-// names: "CurrentStats" (always: the server's stats are the truth), "LevelsReached" (only when
-// levels were gained: an empty list still opens the level-up path on the client), "ItemRewards"
-// (only when there are some), "ItemInstances" and "InventorySizes" (whenever the inventory
-// changed: the client looks up every granted instance in them) and "ActiveTasks" (only when the
-// tasks changed: every parse re-announces finished tasks).
+// LevellingPart collects what a call changed and writes it into the answer as the contract's
+// record (protocol/Levelling.h): "CurrentStats" always (the server's stats are the truth),
+// "LevelsReached" only when levels were gained, "ItemRewards" only when there are some,
+// "ItemInstances" and "InventorySizes" whenever the inventory changed, and "ActiveTasks" only when
+// the tasks changed (every parse re-announces finished tasks).
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
+#include "protocol/Levelling.h"
 #include "server/CloudFunctions.h"
 
 namespace server::rules {
@@ -33,7 +33,7 @@ class LevelCurve {
   float MaxHp(int level) const;
 
   // PlayerStats at that total XP with that current HP (clamped to the level's max HP).
-  nlohmann::json Stats(long long totalXp, double currentHp) const;
+  protocol::PlayerStats Stats(long long totalXp, double currentHp) const;
 
  private:
   int _baseXp;
@@ -48,7 +48,7 @@ class LevellingPart {
   explicit LevellingPart(CloudFunctionContext& context);
 
   // Current stats as stored (a new account's when none are).
-  const nlohmann::json& Stats() const { return _stats; }
+  const protocol::PlayerStats& Stats() const { return _stats; }
   // Adds XP (none for 0 or less): level-ups raise max HP (current HP by as much) and grant the
   // level's rewards, each listed in "LevelsReached" with what it gave.
   void AddExperience(long long xp);
@@ -56,7 +56,8 @@ class LevellingPart {
   void SetTotalXp(long long totalXp);
   void SetCurrentHp(double hp);  // clamped to 0..MaxHP
 
-  // One reward screen: the items were granted already (GrantItem); empty lists are left out.
+  // One reward screen: the items (GrantItem's ItemInfo entries) were granted already; an empty
+  // list is left out.
   void AddReward(const nlohmann::json& obtainedItems);
   void InventoryChanged() { _inventoryChanged = true; }
   void TasksChanged() { _tasksChanged = true; }
@@ -67,9 +68,9 @@ class LevellingPart {
  private:
   CloudFunctionContext& _context;
   LevelCurve _curve;
-  nlohmann::json _stats;
-  nlohmann::json _levelsReached = nlohmann::json::array();
-  nlohmann::json _itemRewards = nlohmann::json::array();
+  protocol::PlayerStats _stats;
+  std::vector<protocol::LevelUpData> _levelsReached;
+  std::vector<protocol::InventoryItemReward> _itemRewards;
   bool _inventoryChanged = false;
   bool _tasksChanged = false;
 };

@@ -1,5 +1,6 @@
 #include "rules/common/NewAccount.h"
 
+#include "RequestReader.h"
 #include "rules/common/Levelling.h"
 #include "rules/common/PlayerKeys.h"
 #include "protocol/DataKeys.h"
@@ -19,7 +20,7 @@ bool EnsureSeeded(CloudFunctionContext& context) {
     if (name != keys::kInventorySizes && player.ReadOnlyData(name)) continue;
     json value = DefaultOf(key);
     if (name == keys::kPlayerStats) {
-      value = curve.Stats(0, curve.MaxHp(curve.BaseLevel()));
+      value = AnswerJson(curve.Stats(0, curve.MaxHp(curve.BaseLevel())));
     } else if (name == keys::kInventorySizes) {
       const auto defaults = context.Title().Data(protocol::title_data::kDefaultInventorySizes);
       if (defaults && defaults->is_object() && defaults->contains("InventoryTypeSizes") &&

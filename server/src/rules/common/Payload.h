@@ -3,6 +3,8 @@
 // list, as the client wrote it from the same list. The rule then checks what the shape cannot say
 // (an ID that must be there, a count within its bounds).
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "protocol/JsonCodec.h"
@@ -21,6 +23,17 @@ Record ReadPayload(const nlohmann::json& value, std::string_view what) {
   Record record{};
   protocol::JsonReadError error(kPayloadReading);
   if (!JsonRead(value, record, error)) throw BadInput(error.TextWithin(what));
+  return record;
+}
+
+// A value the service stored itself, read the same way into the record it is answered as. One that
+// cannot be read is the store's fault, not the caller's: an internal error naming the key.
+template <class Record>
+Record ReadStored(const nlohmann::json& value, std::string_view key) {
+  Record record{};
+  protocol::JsonReadError error(kPayloadReading);
+  if (!JsonRead(value, record, error))
+    throw std::runtime_error("the stored \"" + std::string(key) + "\" cannot be read: " + error.Text());
   return record;
 }
 

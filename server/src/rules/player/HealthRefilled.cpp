@@ -35,8 +35,8 @@ void DrinkPotion(CloudFunctionContext& context, const ItemReference& reference, 
   auto& player = context.Player();
   auto stack = player.Stack(friendlyId);
   if (!stack || stack->amount < 1) throw NotFound("the player has no " + friendlyId);
-  const double hp = levelling.Stats()["CurrentHP"].get<double>();
-  const double maxHp = levelling.Stats()["MaxHP"].get<double>();
+  const double hp = static_cast<double>(levelling.Stats().CurrentHP);
+  const double maxHp = static_cast<double>(levelling.Stats().MaxHP);
   if (hp >= maxHp) throw NotNow("health is full already");
   levelling.SetCurrentHp(hp + item->Number("HealAmount"));
   stack->amount -= 1;
@@ -53,7 +53,7 @@ json HealthRefilled(CloudFunctionContext& context) {
   if (!reference.friendlyId) {
     if (reference.amount != 0) throw BadInput("the heal room sends the empty item reference");
     RequireRecentHubVisit(context);
-    levelling.SetCurrentHp(levelling.Stats()["MaxHP"].get<double>());
+    levelling.SetCurrentHp(levelling.Stats().MaxHP);
   } else {
     DrinkPotion(context, reference, levelling);
   }

@@ -3,10 +3,12 @@
 // The claimed task comes back once as Rewarded, and the client then replaces its whole caught-alien
 // list with the task's "RewardAliens": so that list is always the player's complete bag after the
 // grant, never only the new aliens (which would wipe the bag). A cancelled task is dropped.
+#include "RequestReader.h"
 #include "rules/common/Aliens.h"
 #include "rules/common/Inventory.h"
 #include "rules/common/Levelling.h"
 #include "rules/common/Params.h"
+#include "rules/common/Payload.h"
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
 #include "rules/common/Tasks.h"
@@ -71,7 +73,7 @@ json ResolveTask(CloudFunctionContext& context) {
   if (!cancel) {
     task["TaskStatus"] = static_cast<int>(TaskStatus::Rewarded);
     task["TaskRewards"]["RewardAliens"] = ReadKey(player, keys::kCaughtAliens);
-    answer["ActiveTasks"]["ActiveTasks"].push_back(task);
+    answer["ActiveTasks"]["ActiveTasks"].push_back(AnswerJson(ReadStored<protocol::ActiveTaskData>(task, keys::kTaskData)));
   }
   answer["SaveTime"] = context.NextSaveTime();
   return answer;

@@ -69,8 +69,8 @@ json Unchanged(CloudFunctionContext& context, const HubStates& states) {
 }
 
 double ClampedHealth(double reported, const LevellingPart& levelling, double healing) {
-  const double server = levelling.Stats().value("CurrentHP", 0.0);
-  const double max = levelling.Stats().value("MaxHP", 0.0);
+  const double server = static_cast<double>(levelling.Stats().CurrentHP);
+  const double max = static_cast<double>(levelling.Stats().MaxHP);
   return std::clamp(reported, 0.0, std::min(max, server + healing));
 }
 
@@ -162,8 +162,8 @@ json OnARSceneEnd(CloudFunctionContext& context) {
       break;
     case FightResult::PLAYER_KILLED:
       if (!bag.empty()) bag.erase(bag.end() - 1);
-      levelling.SetTotalXp(levelling.Stats().value("PrevLevelXP", 0LL));
-      levelling.SetCurrentHp(levelling.Stats().value("MaxHP", 0.0) * kRevivedHealthShare);
+      levelling.SetTotalXp(levelling.Stats().PrevLevelXP);
+      levelling.SetCurrentHp(static_cast<double>(levelling.Stats().MaxHP) * kRevivedHealthShare);
       break;
     case FightResult::PLAYER_RUNAWAY:
       levelling.SetCurrentHp(ClampedHealth(report.health, levelling, use.healing));

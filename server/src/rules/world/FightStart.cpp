@@ -59,7 +59,7 @@ json OnARSceneStart(CloudFunctionContext& context) {
 
   auto& player = context.Player();
   const auto invasion = RunningInvasion(context, invasionHub);
-  const int level = LevellingPart(context).Stats().value("Level", 1);
+  const int level = LevellingPart(context).Stats().Level;
   const auto kind = ChooseAlien(context.Title(), invasion ? 3 : MaxTierForLevel(level));
   if (!kind) throw NotFound("the title has no alien to fight");
 

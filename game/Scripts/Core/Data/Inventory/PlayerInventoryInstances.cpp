@@ -1,34 +1,20 @@
 #include "Scripts/Core/Data/Inventory/PlayerInventoryInstances.h"
 
-#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
-
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 #include "engine/Log.h"
 
 namespace game {
 
-InventoryItemProperties* PlayerInventoryInstances::GetItemRecord(std::string_view friendlyId) {
-  return const_cast<InventoryItemProperties*>(std::as_const(*this).GetItemRecord(friendlyId));
-}
-
-const InventoryItemProperties* PlayerInventoryInstances::GetItemRecord(std::string_view friendlyId) const {
-  if (!Items) return nullptr;
-  for (const auto& record : *Items)
-    if (record.FriendlyId == friendlyId) return &record;
-  return nullptr;
-}
-
-int PlayerInventoryInstances::GetFirstRecordID(const std::string& friendlyId) const {
+int GetFirstRecordID(const PlayerInventoryInstances& instances, const std::string& friendlyId) {
   const bool blank = std::all_of(friendlyId.begin(), friendlyId.end(),
                                  [](unsigned char c) { return std::isspace(c) != 0; });
   if (blank) {
     engine::Log::Error("[Inventory Instance] the friendly ID is emtpy");
     return 0;
   }
-  const auto* record = GetItemRecord(friendlyId);
+  const auto* record = instances.GetItemRecord(friendlyId);
   if (!record) {
     engine::Log::Error("[Inventory Instance] Couldnt Get any ItemRecord from with ID " + friendlyId);
     return 0;
@@ -47,9 +33,5 @@ int PlayerInventoryInstances::GetFirstRecordID(const std::string& friendlyId) co
                     std::to_string(first->InstanceID) + ")");
   return first->InstanceID;
 }
-
-ORBITSNARE_JSON_RECORD_CODEC(InventoryItemProperties)
-
-ORBITSNARE_JSON_RECORD_CODEC(PlayerInventoryInstances)
 
 }  // namespace game

@@ -5,20 +5,7 @@
 
 namespace game {
 
-// The kind of a task; `None` lets the backend choose when a task is created.
-enum class TaskType {
-  None = 0,
-  CatchLow = 1,
-  CatchHigh = 2,
-  CatchT1 = 3,
-  CatchT2 = 4,
-  Defeat = 5,
-  DefeatT1 = 6,
-  DefeatT2 = 7,
-  TutorialInvasion = 8,
-  TutorialOffload = 9
-};
-
+using TaskType = protocol::TaskType;
 using TaskStatus = protocol::TaskStatus;
 
 // How a task kind's possible rewards are presented.
@@ -28,14 +15,6 @@ enum class TaskRewardType { Variable = 0, Surprising = 1, Fixed = 2 };
 enum class RewardOptions { None = 0, DropItem = 1, Weapon = 2, AlienT1 = 3, AlienT2 = 4 };
 
 }  // namespace game
-
-template <>
-struct protocol::EnumInfo<game::TaskType> {
-  static constexpr std::string_view TypeName = "TaskType";
-  static constexpr std::array<std::string_view, 10> Names{"None",     "CatchLow", "CatchHigh", "CatchT1",
-                                                          "CatchT2",  "Defeat",   "DefeatT1",  "DefeatT2",
-                                                          "TutorialInvasion", "TutorialOffload"};
-};
 
 template <>
 struct protocol::EnumInfo<game::TaskRewardType> {

@@ -1,78 +1,15 @@
 #pragma once
-// The player's tasks as the backend lists them: each task's state, kind, progress and rewards.
-#include <optional>
-#include <utility>
-#include <vector>
-
+// The player's tasks as the backend lists them: each task's state, kind, progress and rewards. The
+// contract's records, which the service writes.
 #include "Scripts/Core/Data/Aliens/AlienInstance.h"
 #include "Scripts/Core/Data/Inventory/ItemInfo.h"
 #include "Scripts/Core/Data/Player/TaskEnums.h"
+#include "protocol/Tasks.h"
 
 namespace game {
 
-// What one active task grants. On the wire the two lists are "RewardItems" and "RewardAliens".
-struct TaskRewards {
-  int XPMin = 0;            // carried, not read
-  int XPMax = 0;            // carried, not read
-  int TimedMultiplier = 0;  // carried, not read
-  std::optional<std::vector<ItemInfo>> RewardOptionsItems;
-  // Read once the task is `Rewarded`: the player's caught aliens after the reward.
-  std::optional<std::vector<AlienInstance>> RewardOptionsAliens;
-
-  TaskRewards() = default;
-  TaskRewards(int xpMin, int xpMax, int timedMultiplier, std::optional<std::vector<ItemInfo>> rewardOptionsItems,
-              std::optional<std::vector<AlienInstance>> rewardOptionsAliens)
-      : XPMin(xpMin),
-        XPMax(xpMax),
-        TimedMultiplier(timedMultiplier),
-        RewardOptionsItems(std::move(rewardOptionsItems)),
-        RewardOptionsAliens(std::move(rewardOptionsAliens)) {}
-};
-
-// One task of the player. On the wire `Rewards` is "TaskRewards".
-struct ActiveTaskData {
-  int Id = 0;  // sent back to resolve the task
-  game::TaskStatus TaskStatus = game::TaskStatus::InProgress;
-  TaskType Type = TaskType::None;
-  std::optional<TaskRewards> Rewards;
-  int UnitsCompleted = 0;
-  int UnitsNeeded = 0;
-
-  ActiveTaskData() = default;
-  ActiveTaskData(int id, game::TaskStatus taskStatus, TaskType type, std::optional<TaskRewards> rewards,
-                 int unitsCompleted, int unitsNeeded)
-      : Id(id),
-        TaskStatus(taskStatus),
-        Type(type),
-        Rewards(std::move(rewards)),
-        UnitsCompleted(unitsCompleted),
-        UnitsNeeded(unitsNeeded) {}
-};
-
-struct TaskPlayerData {
-  std::optional<std::vector<ActiveTaskData>> ActiveTasks;  // in the backend's order
-};
-
-void Members(auto& visit, RecordOf<TaskRewards> auto& r) {
-  visit("XPMin", r.XPMin);
-  visit("XPMax", r.XPMax);
-  visit("TimedMultiplier", r.TimedMultiplier);
-  visit("RewardItems", r.RewardOptionsItems);
-  visit("RewardAliens", r.RewardOptionsAliens);
-}
-ORBITSNARE_JSON_RECORD(TaskRewards)
-void Members(auto& visit, RecordOf<ActiveTaskData> auto& r) {
-  visit("Id", r.Id);
-  visit("TaskStatus", r.TaskStatus);
-  visit("Type", r.Type);
-  visit("TaskRewards", r.Rewards);
-  visit("UnitsCompleted", r.UnitsCompleted);
-  visit("UnitsNeeded", r.UnitsNeeded);
-}
-ORBITSNARE_JSON_RECORD(ActiveTaskData)
-void Members(auto& visit, RecordOf<TaskPlayerData> auto& r) {
-  visit("ActiveTasks", r.ActiveTasks);
-}
-ORBITSNARE_JSON_RECORD(TaskPlayerData)
+using protocol::ActiveTaskData;
+using protocol::TaskPlayerData;
+using protocol::TaskRewards;
 
 }  // namespace game

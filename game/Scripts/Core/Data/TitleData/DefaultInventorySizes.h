@@ -1,38 +1,13 @@
 #pragma once
 // The slot and space limits per item kind ("DefaultInventorySizes"); the player's own sizes
-// extend this record.
-#include <optional>
-#include <vector>
-
+// extend this record. The contract's records, which the service reads from the title too.
 #include "Scripts/Core/Data/Inventory/ItemClassifications.h"
 #include "Scripts/Core/Data/Player/SizeConstrainsInt.h"
+#include "protocol/Inventory.h"
 
 namespace game {
 
-struct InventoryTypeConstraint {
-  InventoryItemType ItemType = InventoryItemType::None;
-  std::optional<SizeConstrainsInt> Slots;   // the screens show the number owned against Slots.Max
-  std::optional<SizeConstrainsInt> Spaces;  // carried, not read
-
-  InventoryTypeConstraint() = default;
-  InventoryTypeConstraint(InventoryItemType itemType, std::optional<SizeConstrainsInt> slots,
-                          std::optional<SizeConstrainsInt> spaces)
-      : ItemType(itemType), Slots(slots), Spaces(spaces) {}
-};
-
-struct DefaultInventorySizes {
-  std::optional<std::vector<InventoryTypeConstraint>> InventoryTypeSizes;
-};
-
-void Members(auto& visit, RecordOf<InventoryTypeConstraint> auto& r) {
-  visit("ItemType", r.ItemType);
-  visit("Slots", r.Slots);
-  visit("Spaces", r.Spaces);
-}
-ORBITSNARE_JSON_RECORD(InventoryTypeConstraint)
-void Members(auto& visit, RecordOf<DefaultInventorySizes> auto& r) {
-  visit("InventoryTypeSizes", r.InventoryTypeSizes);
-}
-ORBITSNARE_JSON_RECORD(DefaultInventorySizes)
+using protocol::DefaultInventorySizes;
+using protocol::InventoryTypeConstraint;
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // compiled once for all of them.
 #include "Scripts/Core/Data/TitleData/AlienXPTitleData.h"
 #include "Scripts/Core/Data/TitleData/DamageTypesSetupTitleData.h"
-#include "Scripts/Core/Data/TitleData/DefaultInventorySizes.h"
 #include "Scripts/Core/Data/TitleData/FitnessTitleData.h"
 #include "Scripts/Core/Data/TitleData/LevelRewardTitleData.h"
 #include "Scripts/Core/Data/TitleData/LevelTitleData.h"
@@ -15,8 +14,6 @@ namespace game {
 ORBITSNARE_JSON_RECORD_CODEC(TierXPData)
 ORBITSNARE_JSON_RECORD_CODEC(AlienXPTitleData)
 ORBITSNARE_JSON_RECORD_CODEC(DamageTypesSetupTitleData)
-ORBITSNARE_JSON_RECORD_CODEC(InventoryTypeConstraint)
-ORBITSNARE_JSON_RECORD_CODEC(DefaultInventorySizes)
 ORBITSNARE_JSON_RECORD_CODEC(FitnessTitleData)
 ORBITSNARE_JSON_RECORD_CODEC(Items)
 ORBITSNARE_JSON_RECORD_CODEC(Rewards)
