@@ -4,6 +4,7 @@
 
 #include "protocol/Aliens.h"
 #include "protocol/FightReport.h"
+#include "protocol/Hubs.h"
 #include "protocol/Items.h"
 #include "protocol/JsonRecordCodec.h"
 #include "protocol/MapUpdate.h"
@@ -53,5 +54,6 @@ ORBITSNARE_JSON_RECORD_CODEC(PlayerStateRecord)
 ORBITSNARE_JSON_RECORD_CODEC(ARFightResult)
 ORBITSNARE_JSON_RECORD_CODEC(MapCoordinates)
 ORBITSNARE_JSON_RECORD_CODEC(MapUpdateInfo)
+ORBITSNARE_JSON_RECORD_CODEC(HubInfo)
 
 }  // namespace protocol

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](WorldRulesTest& t) { return With(t.HubInfoOf(kHome), "UniqueId", kHome.North(800).HubId()); }, 400},
         BadCall{"visit_without_location", "OnHubVisited", [](WorldRulesTest& t) { return Without(t.HubInfoOf(kHome), "Location"); }, 400},
         BadCall{"visit_without_a_name", "OnHubVisited", [](WorldRulesTest& t) { return With(t.HubInfoOf(kHome), "Name", ""); }, 400},
+        BadCall{"visit_name_past_its_bound", "OnHubVisited",
+                [](WorldRulesTest& t) { return With(t.HubInfoOf(kHome), "Name", std::string(257, 'n')); }, 400},
         BadCall{"visit_unknown_hub_type", "OnHubVisited", [](WorldRulesTest& t) { return With(t.HubInfoOf(kHome), "HubType", 7); }, 400},
         BadCall{"visit_far_from_the_player", "OnHubVisited",
                 [](WorldRulesTest& t) {

@@ -4,6 +4,7 @@
 
 #include "rules/common/Levelling.h"
 #include "rules/common/Params.h"
+#include "rules/common/Payload.h"
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
 #include "rules/world/Drops.h"
@@ -12,12 +13,12 @@
 #include "rules/common/Tutorials.h"
 #include "rules/world/WorldFunctions.h"
 #include "rules/world/WorldParams.h"
+#include "protocol/Hubs.h"
 
 namespace server::rules::world {
 
 namespace {
 
-constexpr std::size_t kMaxHubName = 256;
 constexpr auto kVisitRewardPeriod = std::chrono::hours(24);
 // A drawn item may not fit the inventory; a few more draws find one that does, if any.
 constexpr int kRewardDraws = 5;
@@ -32,11 +33,9 @@ json VisitReward(CloudFunctionContext& context) {
 }  // namespace
 
 json OnHubVisited(CloudFunctionContext& context) {
-  const json& param = RequireObject(context.Parameter(), "HubInfo");
-  TextMember(param, "Name", "HubInfo", kMaxHubName);
-  const std::string hubId = ReadHubId(RequireMember(param, "UniqueId", "HubInfo"), "HubInfo.UniqueId");
-  const GeoPoint location = ReadCoordinates(RequireMember(param, "Location", "HubInfo"), "HubInfo.Location");
-  IntMember(param, "HubType", "HubInfo", 0, 2, 0);
+  const auto info = ReadPayload<protocol::HubInfo>(context.Parameter(), "HubInfo");
+  const std::string& hubId = CheckHubId(info.UniqueId, "HubInfo.UniqueId");
+  const GeoPoint location = PointOf(info.Location);
   if (EncodeGeohash(location, kHubIdPrecision) != hubId)
     throw BadInput("\"HubInfo.UniqueId\" " + hubId + " is not the geohash of \"HubInfo.Location\"");
   auto& player = context.Player();

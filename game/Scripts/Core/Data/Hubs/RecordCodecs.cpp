@@ -1,6 +1,5 @@
 // The JSON readers and writers of this folder's records, in one unit so that the JSON library is
 // compiled once for all of them.
-#include "Scripts/Core/Data/Hubs/HubInfo.h"
 #include "Scripts/Core/Data/Hubs/HubResponses.h"
 #include "Scripts/Core/Data/Hubs/HubUpdateInfo.h"
 #include "Scripts/Core/Data/Hubs/InvadedHubData.h"
@@ -10,7 +9,6 @@
 
 namespace game {
 
-ORBITSNARE_JSON_RECORD_CODEC(HubInfo)
 ORBITSNARE_JSON_RECORD_CODEC(OnHubVisitedResponse)
 ORBITSNARE_JSON_RECORD_CODEC(OnHubAlienOffloadResponse)
 ORBITSNARE_JSON_RECORD_CODEC(InvasionRewardResponse)
