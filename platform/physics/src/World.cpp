@@ -37,13 +37,40 @@ bool Contains(const btVector3& outerMin, const btVector3& outerMax, const btVect
          max.y() <= outerMax.y() && max.z() <= outerMax.z();
 }
 
+// Whether two spheres, or a sphere and a box, overlap: the exact shapes Bullet keeps (a box is its
+// inner box rounded by its margin, a sphere its centre rounded by its radius).
+bool Overlap(const btCollisionObject& a, const btCollisionObject& b) {
+  const auto* sa = static_cast<const btSphereShape*>(a.getCollisionShape());
+  if (b.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    const auto* sb = static_cast<const btSphereShape*>(b.getCollisionShape());
+    const btScalar distance = (a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin()).length();
+    return distance - (sa->getRadius() + sb->getRadius()) <= 0.0f;
+  }
+  const auto* box = static_cast<const btBoxShape*>(b.getCollisionShape());
+  const btVector3 local = b.getWorldTransform().invXform(a.getWorldTransform().getOrigin());
+  const btVector3& inner = box->getHalfExtentsWithoutMargin();
+  btVector3 nearest = local;
+  nearest.setMax(-inner);
+  nearest.setMin(inner);
+  return (local - nearest).length() - (sa->getRadius() + box->getMargin()) <= 0.0f;
+}
+
+bool IsSphere(const btCollisionObject& o) { return o.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+bool IsBox(const btCollisionObject& o) { return o.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE; }
+
 }  // namespace
 
 // The colliders of one rigid body move together and never meet each other. Two solid bodies of
 // which neither is dynamic push nothing and report nothing: their contact is not worked out.
+// A trigger pair of spheres, or of a sphere and a box, only asks whether the shapes overlap: it is
+// answered here (Sense), without Bullet's contact points, into the step's sensed pairs.
 class World::Dispatcher final : public btCollisionDispatcher {
  public:
-  using btCollisionDispatcher::btCollisionDispatcher;
+  explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+    setNearCallback(&Dispatcher::Near);
+  }
+  Pairs sensed;  // the trigger pairs found touching in the step, by Sense
+
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     return !SameBody(a, b) && !Unseen(a, b) && btCollisionDispatcher::needsCollision(a, b);
   }
@@ -52,6 +79,24 @@ class World::Dispatcher final : public btCollisionDispatcher {
   }
 
  private:
+  static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto& self = static_cast<Dispatcher&>(dispatcher);
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!self.Sense(*a, *b)) defaultNearCallback(pair, dispatcher, info);
+  }
+  // Whether the pair is one this dispatcher answers itself; a touching one joins sensed.
+  bool Sense(const btCollisionObject& a, const btCollisionObject& b) {
+    const auto* x = static_cast<const Body*>(a.getUserPointer());
+    const auto* y = static_cast<const Body*>(b.getUserPointer());
+    if (!x || !y || (!x->trigger && !y->trigger)) return false;
+    const btCollisionObject* sphere = IsSphere(a) ? &a : IsSphere(b) ? &b : nullptr;
+    if (!sphere) return false;
+    const btCollisionObject& other = sphere == &a ? b : a;
+    if (!IsSphere(other) && !IsBox(other)) return false;
+    if (needsCollision(&a, &b) && Overlap(*sphere, other)) sensed.push_back(PairOf(*x->collider, *y->collider));
+    return true;
+  }
   static bool SameBody(const btCollisionObject* a, const btCollisionObject* b) {
     const auto* x = static_cast<const Body*>(a->getUserPointer());
     const auto* y = static_cast<const Body*>(b->getUserPointer());
@@ -86,10 +131,25 @@ class World::Simulation final : public btDiscreteDynamicsWorld {
     }
   }
 
+  // Islands and the solver move dynamic bodies only (the solver also gives them their forces and
+  // gravity): without one they would find nothing to do.
+  void calculateSimulationIslands() override {
+    if (AnyDynamic()) btDiscreteDynamicsWorld::calculateSimulationIslands();
+  }
+  void solveConstraints(btContactSolverInfo& info) override {
+    if (AnyDynamic()) btDiscreteDynamicsWorld::solveConstraints(info);
+  }
+
  protected:
   void saveKinematicState(btScalar) override {}
 
  private:
+  bool AnyDynamic() const {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+      if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) return true;
+    return false;
+  }
+
   World& _owner;
 };
 
@@ -423,8 +483,14 @@ void World::WriteBack(Body& body) {
   body.rigidbody->_angularVelocity = ToGlm(rigid->getAngularVelocity());
 }
 
-void World::TouchingTriggerPairs(Pairs& out) const {
-  out.clear();
+std::pair<World::PairKey, World::Pair> World::PairOf(Collider& a, Collider& b) {
+  if (a.InstanceId() > b.InstanceId()) return PairOf(b, a);
+  return {{a.InstanceId(), b.InstanceId()}, {&a, &b}};
+}
+
+void World::TouchingTriggerPairs(Pairs& out) {
+  out.swap(_dispatcher->sensed);
+  _dispatcher->sensed.clear();
   const int n = _dispatcher->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
@@ -434,10 +500,7 @@ void World::TouchingTriggerPairs(Pairs& out) const {
     bool touching = false;
     for (int k = 0; k < m->getNumContacts() && !touching; ++k) touching = m->getContactPoint(k).getDistance() <= 0.0f;
     if (!touching) continue;
-    Collider* ca = a->collider;
-    Collider* cb = b->collider;
-    if (ca->InstanceId() > cb->InstanceId()) std::swap(ca, cb);
-    out.push_back({{ca->InstanceId(), cb->InstanceId()}, {ca, cb}});
+    out.push_back(PairOf(*a->collider, *b->collider));
   }
   std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   out.erase(std::unique(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
@@ -477,6 +540,7 @@ void World::Deliver(Kind kind, Collider& self, Collider& other) {
 
 void World::FixedStep() {
   Sync(true, std::nullopt);
+  _dispatcher->sensed.clear();
   _world->stepSimulation(static_cast<btScalar>(engine::Time::fixedDeltaTime()), 0);
   for (Body* body : _moving) WriteBack(*body);
 

@@ -112,7 +112,9 @@ class World final : engine::TransformWatcher {
   void WriteBack(Body& body);
   // The pairs by key, each once, in key order.
   using Pairs = std::vector<std::pair<PairKey, Pair>>;
-  void TouchingTriggerPairs(Pairs& out) const;
+  static std::pair<PairKey, Pair> PairOf(Collider& a, Collider& b);
+  // Takes the dispatcher's sensed pairs with those of Bullet's contacts.
+  void TouchingTriggerPairs(Pairs& out);
   static bool Holds(const Pairs& pairs, const PairKey& key);
   static KeptPair Keep(Collider& a, Collider& b);
   static void Deliver(Kind kind, Collider& self, Collider& other);
@@ -120,7 +122,7 @@ class World final : engine::TransformWatcher {
   std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
   class Dispatcher;
   class Simulation;
-  std::unique_ptr<btCollisionDispatcher> _dispatcher;
+  std::unique_ptr<Dispatcher> _dispatcher;
   std::unique_ptr<btBroadphaseInterface> _broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;

@@ -96,4 +96,15 @@ TEST_F(RigidbodyTest, SwitchingToKinematicStopsTheFall) {
   EXPECT_EQ(ball->transform().position().y, y);
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyTurnedDynamicFalls) {
+  // Steps with no dynamic body skip Bullet's islands and solver, which also give gravity.
+  auto ball = Ball({0, 100, 0});
+  ball->isKinematic = true;
+  Step(10);
+  ball->isKinematic = false;
+  Step(50);
+  EXPECT_NEAR(ball->velocity().y, -9.81f, 1e-3f);
+  EXPECT_NEAR(ball->transform().position().y, 100.0f - 9.81f * 0.02f * 0.02f * 50 * 51 / 2, 1e-3f);
+}
+
 }  // namespace

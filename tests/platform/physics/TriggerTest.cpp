@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "PhysicsTest.h"
 #include "physics/Physics.h"
 #include "physics/TriggerListener.h"
@@ -271,3 +273,83 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::get<0>(info.param).name + (std::get<1>(info.param) ? "WithARayBetween" : "");
     });
+
+namespace {
+
+// A kinematic ship (a sphere of radius 0.5, or a unit box) walks past a static area of another
+// shape, the trigger on one side; each step's place, then what the ship heard in that step.
+struct ShapeCase {
+  std::string name;
+  bool areaIsBox;         // a box of size 2 (under areaScale, turned areaTurn degrees about y), else a sphere of radius 1
+  glm::vec3 areaScale;
+  float areaTurn;
+  bool areaIsTrigger;     // else the ship is the trigger
+  bool shipIsBox;
+  std::vector<glm::vec3> at;
+  std::vector<std::string> told;  // per step: "", "enter" or "exit"
+};
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
+class TriggerShapeTest : public physicstest::PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(TriggerShapeTest, PairsOnlyWhileTheShapesTouch) {
+  const ShapeCase& c = GetParam();
+  auto area = Place("Area", {0, 0, 0});
+  area->transform().SetLocalScale(c.areaScale);
+  area->transform().SetRotation(glm::angleAxis(glm::radians(c.areaTurn), glm::vec3(0, 1, 0)));
+  engine::Ref<Collider> areaShape;
+  if (c.areaIsBox) {
+    auto box = area->AddComponent<physics::BoxCollider>();
+    box->SetSize({2, 2, 2});
+    areaShape = box;
+  } else {
+    auto sphere = area->AddComponent<physics::SphereCollider>();
+    sphere->SetRadius(1.0f);
+    areaShape = sphere;
+  }
+  areaShape->SetIsTrigger(c.areaIsTrigger);
+  auto ship = Place("Ship", {10, 0, 0});
+  engine::Ref<Collider> shipShape;
+  if (c.shipIsBox)
+    shipShape = ship->AddComponent<physics::BoxCollider>();
+  else
+    shipShape = ship->AddComponent<physics::SphereCollider>();
+  shipShape->SetIsTrigger(!c.areaIsTrigger);
+  ship->AddComponent<physics::Rigidbody>()->isKinematic = true;
+  Heard heard;
+  ship->AddComponent<Listener>(heard, "ship");
+  Step();
+  ASSERT_TRUE(heard.Take().empty());
+  for (std::size_t i = 0; i < c.at.size(); ++i) {
+    ship->transform().SetPosition(c.at[i]);
+    Step();
+    const std::string& told = c.told[i];
+    EXPECT_EQ(heard.Take(), told.empty() ? std::vector<std::string>{} : std::vector<std::string>{"ship " + told + " Area/Untagged"})
+        << "step " << i << " at (" << c.at[i].x << ", " << c.at[i].y << ", " << c.at[i].z << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriggerShapeTest,
+    ::testing::Values(
+        ShapeCase{"SphereAtABoxsFace", true, {1, 1, 1}, 0, true, false,
+                  {{1.6f, 0, 0}, {1.45f, 0, 0}, {0, 0, 0}, {1.45f, 0, 0}, {1.55f, 0, 0}}, {"", "enter", "", "", "exit"}},
+        ShapeCase{"SphereTriggerAtASolidBox", true, {1, 1, 1}, 0, false, false,
+                  {{0, 1.6f, 0}, {0, 1.45f, 0}, {0, -1.45f, 0}, {0, -1.55f, 0}}, {"", "enter", "", "exit"}},
+        ShapeCase{"SphereAtABoxsEdge", true, {1, 1, 1}, 0, true, false,
+                  {{1.4f, 0, 1.4f}, {1.3f, 0, 1.3f}, {1.4f, 0, 1.4f}}, {"", "enter", "exit"}},
+        ShapeCase{"SphereAtATurnedBoxsCorner", true, {1, 1, 1}, 45, true, false,
+                  {{1.95f, 0, 0}, {1.85f, 0, 0}, {1.95f, 0, 0}}, {"", "enter", "exit"}},
+        ShapeCase{"SphereAtAScaledBox", true, {2, 1, 1}, 0, true, false,
+                  {{2.6f, 0, 0}, {2.4f, 0, 0}, {2.6f, 0, 0}}, {"", "enter", "exit"}},
+        ShapeCase{"SphereJumpsIntoABox", true, {1, 1, 1}, 0, true, false,
+                  {{0, 0, 0}, {0.5f, 0, 0}, {-10, 0, 0}}, {"enter", "", "exit"}},
+        ShapeCase{"SphereAtAScaledSphere", false, {2, 2, 2}, 0, true, false,
+                  {{2.6f, 0, 0}, {2.4f, 0, 0}, {2.6f, 0, 0}}, {"", "enter", "exit"}},
+        ShapeCase{"BoxAtASphere", false, {1, 1, 1}, 0, true, true,
+                  {{1.6f, 0, 0}, {1.4f, 0, 0}, {1.6f, 0, 0}}, {"", "enter", "exit"}},
+        ShapeCase{"BoxAtABox", true, {1, 1, 1}, 0, true, true,
+                  {{1.6f, 0, 0}, {1.4f, 0, 0}, {1.6f, 0, 0}}, {"", "enter", "exit"}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
