@@ -25,9 +25,10 @@ void FeedbackPlayer::Initialise() { SoundTrackManager::Current().Follow(shared_f
 
 void FeedbackPlayer::Play() {
   auto& manager = SoundTrackManager::Current();
-  manager.StartsPlaying(manager.Follow(shared_from_this()));
-  _state = PlayState::Playing;
+  _clock.reset();
   _position = 0.0;
+  manager.StartsPlaying(*this, manager.Follow(shared_from_this()));
+  _state = PlayState::Playing;
   engine::Log::Info(std::string("[Audio] ") + TrackName(_track) + ": plays \"" + _clip.name + "\" at volume " +
                     VolumeText(EffectiveVolume()));
 }
@@ -50,25 +51,39 @@ FloatingTexts& FloatingTexts::Current() { return engine::RunState<FloatingTexts>
 
 void FeedbackPlayer::Pause() {
   if (_state != PlayState::Playing) return;
+  _position = position();
+  _clock.reset();
   _state = PlayState::Paused;
   Report("pauses");
 }
 
 void FeedbackPlayer::Resume() {
   if (_state != PlayState::Paused) return;
-  SoundTrackManager::Current().StartsPlaying(shared_from_this());
+  SoundTrackManager::Current().StartsPlaying(*this);
   _state = PlayState::Playing;
   Report("resumes");
 }
 
 void FeedbackPlayer::Stop() {
   _position = 0.0;
+  _clock.reset();
   if (_state == PlayState::Stopped) return;
   _state = PlayState::Stopped;
   Report("stops");
 }
 
 float FeedbackPlayer::EffectiveVolume() const { return _volume * SoundTrackManager::Current().Gain(_track); }
+
+double FeedbackPlayer::position() const {
+  if (_state != PlayState::Playing || !_clock) return _position;
+  const double played = _position + (*_clock - _clockAtStart);
+  return _clip.loop && _clip.length > 0.0 ? std::fmod(played, _clip.length) : played;
+}
+
+void FeedbackPlayer::Counts(std::shared_ptr<const double> clock) {
+  _clock = std::move(clock);
+  _clockAtStart = *_clock;
+}
 
 void FeedbackPlayer::Advance(double seconds) {
   if (_state != PlayState::Playing || seconds <= 0.0) return;

@@ -63,28 +63,41 @@ std::vector<std::shared_ptr<FeedbackPlayer>> SoundTrackManager::PlayingOn(Track 
   return players;
 }
 
+namespace {
+// The same player, told without taking hold of it (no count changes hands).
+bool Same(const std::weak_ptr<FeedbackPlayer>& followed, const std::shared_ptr<FeedbackPlayer>& player) {
+  return !followed.owner_before(player) && !player.owner_before(followed);
+}
+}  // namespace
+
 SoundTrackManager::Followed SoundTrackManager::Follow(const std::shared_ptr<FeedbackPlayer>& player) {
   std::erase_if(_players, [](const Followed& followed) { return followed.player.expired(); });
   const auto known = std::find_if(_players.begin(), _players.end(),
-                                  [&](const Followed& followed) { return followed.player.lock() == player; });
+                                  [&](const Followed& followed) { return Same(followed.player, player); });
   if (known != _players.end()) return *known;
   _players.push_back({player, _nextOrder++});
   return _players.back();
 }
 
-void SoundTrackManager::StartsPlaying(const Followed& followed) {
+void SoundTrackManager::StartsPlaying(FeedbackPlayer& player, const Followed& followed) {
+  if (!player.EndsByItself()) {
+    player.Counts(_clock);
+    return;
+  }
   const auto at = std::lower_bound(_playing.begin(), _playing.end(), followed.order,
                                    [](const Followed& entry, std::uint64_t order) { return entry.order < order; });
   if (at == _playing.end() || at->order != followed.order) _playing.insert(at, followed);
 }
 
-void SoundTrackManager::StartsPlaying(const std::shared_ptr<FeedbackPlayer>& player) {
+void SoundTrackManager::StartsPlaying(FeedbackPlayer& player) {
+  const auto self = player.shared_from_this();
   const auto known = std::find_if(_players.begin(), _players.end(),
-                                  [&](const Followed& followed) { return followed.player.lock() == player; });
-  if (known != _players.end()) StartsPlaying(*known);
+                                  [&](const Followed& followed) { return Same(followed.player, self); });
+  if (known != _players.end()) StartsPlaying(player, *known);
 }
 
 void SoundTrackManager::Advance(double seconds) {
+  if (seconds > 0.0) *_clock += seconds;
   std::vector<std::shared_ptr<FeedbackPlayer>> playing;
   playing.reserve(_playing.size());
   for (const auto& followed : _playing)

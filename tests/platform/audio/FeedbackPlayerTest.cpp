@@ -76,6 +76,30 @@ INSTANTIATE_TEST_SUITE_P(Clips, ClipEnd,
                                                    1.5}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A loop is not moved frame by frame but read from its run's clock: it wraps across a pause, and
+// once its run is over the next run's clock does not move it.
+TEST_F(FeedbackPlayerTest, ALoopWrapsAcrossAPauseAndStandsOnceItsRunIsOver) {
+  auto player = FeedbackPlayer::Create(Clip{"hum", 1.0, true}, Track::Sfx);
+  player->Play();
+  engine->RunFor(0.75);
+  player->Pause();
+  engine->RunFor(1.0);
+  EXPECT_NEAR(player->position(), 0.75, 0.05);
+  player->Resume();
+  engine->RunFor(0.5);
+  EXPECT_NEAR(player->position(), 0.25, 0.05);
+  const double before = player->position();
+
+  Restart({});
+  BootEmpty();
+  engine->RunFor(0.5);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_EQ(player->position(), before);
+  player->Play();
+  engine->RunFor(0.5);
+  EXPECT_NEAR(player->position(), 0.5, 0.05) << "played in the new run, the new run's clock moves it";
+}
+
 TEST_F(FeedbackPlayerTest, SoundKeepsRealTimeWhenTheGameIsSlowedOrFrozen) {
   auto player = FeedbackPlayer::Create(Clip{"theme"}, Track::Music);
   player->Play();

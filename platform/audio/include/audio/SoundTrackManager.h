@@ -1,7 +1,9 @@
 #pragma once
 // The sound-track manager of a run: the volume of each track and the requests that act on every
 // player of a track. It follows the players that were initialised or played in this run, and moves
-// them along the clock once per frame (real time: sound does not slow down with the time scale).
+// them along the clock once per frame (real time: sound does not slow down with the time scale):
+// the clips that can end by themselves one by one, the others (loops, clips of unknown length) by
+// the run's clock they read their place from.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -46,16 +48,19 @@ class SoundTrackManager {
   };
   Followed Follow(const std::shared_ptr<FeedbackPlayer>& player);
   // A followed player began to play (a player of another run's is not moved by this run's clock).
-  void StartsPlaying(const Followed& followed);
-  void StartsPlaying(const std::shared_ptr<FeedbackPlayer>& player);
+  void StartsPlaying(FeedbackPlayer& player, const Followed& followed);
+  void StartsPlaying(FeedbackPlayer& player);
   void Advance(double seconds);
   std::vector<std::shared_ptr<FeedbackPlayer>> PlayersOn(Track track) const;
 
   std::array<float, kTracks.size()> _volumes{1.0f, 1.0f, 1.0f, 1.0f};
   std::vector<Followed> _players;
-  // The clock moves only these, in the order followed: the ones that began to play since the
-  // last frame, or still played then.
+  // The clock moves only these, in the order followed: the ones that can end by themselves and
+  // began to play since the last frame, or still played then.
   std::vector<Followed> _playing;
+  // The seconds this run's frames moved on; shared with the players counted on it, whom it may
+  // outlive.
+  std::shared_ptr<double> _clock = std::make_shared<double>(0.0);
   std::uint64_t _nextOrder = 0;
 };
 
