@@ -21,6 +21,23 @@ void HubBeamBillboard::Init(HubState state, const engine::Ref<Timer>& timer, con
                                                : static_cast<float>(setup->InvasionDuration);
   _assignedTimer = timer;
   SetUpVisuals(state);
+  FollowTimer();
+}
+
+// The engine stops the routines of a deactivated object; the beam follows again when it comes back.
+void HubBeamBillboard::OnEnable() { FollowTimer(); }
+
+void HubBeamBillboard::FollowTimer() {
+  StopCoroutine(_following);
+  _following = {};
+  if (_assignedTimer && gameObject().activeInHierarchy()) _following = StartCoroutine(Following());
+}
+
+engine::Routine HubBeamBillboard::Following() {
+  while (_assignedTimer) {
+    if (enabled()) Refresh();
+    co_await engine::NextFrame{};
+  }
 }
 
 void HubBeamBillboard::SetUpVisuals(HubState state) {
@@ -41,8 +58,7 @@ glm::vec2 HubBeamBillboard::UpperSize(glm::vec2 original, float distance) {
   return {original.x + 0.5f * (distance - 5.0f), original.y + 0.5f * (distance - 5.0f)};
 }
 
-void HubBeamBillboard::Update() {
-  if (!_assignedTimer) return;
+void HubBeamBillboard::Refresh() {
   const float fill = Fill(_assignedTimer->SecondsLeft(), _duration);
   if (_invasionTimeFill) _invasionTimeFill->SetFillAmount(fill);
   const float distance =

@@ -1,7 +1,8 @@
 #pragma once
 // The beam over a hub far from the player: its fill shows how much of the attack or invasion time
 // has passed (within 0..1; a state without a duration shows full) and its parts grow with the
-// distance to the player.
+// distance to the player. Only a beam with a timer changes from frame to frame: it follows the
+// timer and the player in a routine while it has one, and costs a frame nothing otherwise.
 #include <glm/vec2.hpp>
 
 #include "Scripts/Core/Timers/Timer.h"
@@ -28,9 +29,14 @@ class HubBeamBillboard : public engine::Component {
   static glm::vec2 UpperSize(glm::vec2 original, float distance);
 
  protected:
-  void Update() override;
+  void OnEnable() override;
 
  private:
+  void FollowTimer();
+  engine::Routine Following();
+  void Refresh();
+
+  engine::RoutineHandle _following;
   engine::Ref<Timer> _assignedTimer;
   engine::Ref<engine::GameObject> _playerTransform;  // the avatar
   glm::vec2 _originalSizeBottom{0.0f};

@@ -4,6 +4,7 @@
 #include "Scripts/Map/Hub.h"
 #include "Scripts/Map/HubBeamBillboard.h"
 #include "Scripts/Map/HubBillboard.h"
+#include "Scripts/Core/Timers/TimerManager.h"
 #include "helpers/EngineTest.h"
 
 namespace {
@@ -37,6 +38,38 @@ TEST_F(HubBillboardsTest, TheNearBoardFollowsTheStateAndTurnsToTheCamera) {
   const glm::vec3 forward = hub->_billboard->transform().forward();
   EXPECT_NEAR(forward.x, 1.0f, 1e-4);
   EXPECT_NEAR(forward.z, 0.0f, 1e-4);
+}
+
+// The beam follows the player's distance frame by frame only while it has a timer: also after its
+// hub was hidden and shown again, and not once its state has no timer.
+TEST_F(HubBillboardsTest, TheBeamFollowsThePlayerWhileItHasATimerAlsoAfterItsHubWasHidden) {
+  auto hub = engine::Instantiate(game::HubPoiTemplate())->GetComponent<game::Hub>();
+  auto player = engine::GameObject::Create("Avatar");
+  auto& beam = *hub->_beamBillboard;
+  const auto timer = game::TimerManager::Instance()->CreateTimer(
+      "hub", engine::Time::UtcNow() + std::chrono::seconds(600), game::TimerType::Hub);
+  const auto upperWidth = [&] { return beam._upperPartBeam->sizeDelta().x; };
+  const auto walkTo = [&](float x) {
+    player->transform().SetPosition({x, 0.0f, 0.0f});
+    Frames(1);
+  };
+
+  beam.Init(game::HubState::UnderAttack, timer, player);
+  walkTo(20.0f);
+  const float at20 = upperWidth();
+  walkTo(40.0f);
+  EXPECT_FLOAT_EQ(upperWidth() - at20, 10.0f) << "half the distance walked";
+
+  hub->gameObject().SetActive(false);
+  walkTo(60.0f);
+  EXPECT_FLOAT_EQ(upperWidth() - at20, 10.0f) << "a hidden beam stands";
+  hub->gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_FLOAT_EQ(upperWidth() - at20, 20.0f) << "shown again, it follows again";
+
+  beam.Init(game::HubState::Normal, {}, player);
+  walkTo(80.0f);
+  EXPECT_FLOAT_EQ(upperWidth() - at20, 20.0f) << "without a timer the beam stands";
 }
 
 }  // namespace
