@@ -16,6 +16,7 @@ struct DefaultInventorySizes;
 struct PlayerInventoryInstances;
 struct TaskPlayerData;
 struct ActiveTaskData;
+struct EquippedItemTypes;
 }  // namespace protocol
 
 namespace game {
@@ -29,7 +30,7 @@ using protocol::PlayerInventoryInstances;
 using protocol::TaskPlayerData;
 using protocol::ActiveTaskData;
 using protocol::ItemInfo;
-struct EquippedItemTypes;
+using protocol::EquippedItemTypes;
 struct EncounteredAlien;
 struct InvadedHubData;
 struct MapHubUpdateResult;

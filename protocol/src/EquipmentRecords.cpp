@@ -1,14 +1,15 @@
-#include "Scripts/Core/Data/Inventory/EquippedItemTypes.h"
-
-#include "Scripts/Core/Data/Json/JsonRecordCodec.h"
-
+// The equipment's records, made from their member lists, and what the game asks of them.
 #include <algorithm>
 
-namespace game {
+#include "protocol/Equipment.h"
+#include "protocol/JsonRecordCodec.h"
+
+namespace protocol {
 
 bool EquippedItemType::HasEquipped(std::string_view friendlyId) const {
-  return EquippedItemData && std::any_of(EquippedItemData->begin(), EquippedItemData->end(),
-                                         [&](const game::EquippedItemData& item) { return item.FriendlyId == friendlyId; });
+  return EquippedItemData &&
+         std::any_of(EquippedItemData->begin(), EquippedItemData->end(),
+                     [&](const protocol::EquippedItemData& item) { return item.FriendlyId == friendlyId; });
 }
 
 namespace {
@@ -23,9 +24,7 @@ bool EquippedItemTypes::IsEquippedForTutorial() const {
 }
 
 ORBITSNARE_JSON_RECORD_CODEC(EquippedItemData)
-
 ORBITSNARE_JSON_RECORD_CODEC(EquippedItemType)
-
 ORBITSNARE_JSON_RECORD_CODEC(EquippedItemTypes)
 
-}  // namespace game
+}  // namespace protocol
