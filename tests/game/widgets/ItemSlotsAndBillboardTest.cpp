@@ -136,6 +136,58 @@ TEST_F(ItemSlotsTest, ABillboardFacesTheCameraAgainAfterEachMove) {
   expectFacing({0, 0, 1}, "it was turned away");
 }
 
+// A billboard is looked at only when something it turns by moved: one moved while hidden or
+// switched off faces the camera once it is back; one whose camera is hidden still faces it; one
+// whose object another watcher follows still turns.
+TEST_F(ItemSlotsTest, ABillboardBackOnShowOrSwitchedOnAgainFacesTheCamera) {
+  auto cameraObject = engine::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({10, 50, 0});
+  cameraObject->AddComponent<engine::Camera>();
+  auto hub = engine::GameObject::Create("Hub");
+  auto board = engine::GameObject::Create("Board", hub);
+  auto billboard = board->AddComponent<game::Billboard>();
+  auto watched = engine::GameObject::Create("Watched");
+  struct OtherWatcher final : engine::TransformWatcher {
+    void WorldMoved(engine::Transform&) override {}
+  } other;
+  watched->transform().SetWatcher(&other);
+  watched->AddComponent<game::Billboard>();
+  const auto expectFacing = [](engine::GameObject& object, const glm::vec3& expected, const char* after) {
+    SCOPED_TRACE(after);
+    const glm::vec3 forward = object.transform().forward();
+    EXPECT_NEAR(forward.x, expected.x, 1e-4);
+    EXPECT_NEAR(forward.z, expected.z, 1e-4);
+  };
+  Frames(2);
+  expectFacing(*board, {1, 0, 0}, "at rest");
+
+  hub->SetActive(false);
+  hub->transform().SetPosition({20, 0, 0});
+  Frames(1);
+  expectFacing(*board, {1, 0, 0}, "hidden, it stands");
+  hub->SetActive(true);
+  Frames(1);
+  expectFacing(*board, {-1, 0, 0}, "back on show");
+
+  billboard->SetEnabled(false);
+  hub->transform().SetPosition({0, 0, 0});
+  Frames(1);
+  billboard->SetEnabled(true);
+  Frames(1);
+  expectFacing(*board, {1, 0, 0}, "switched on again");
+
+  cameraObject->SetActive(false);
+  hub->transform().SetPosition({20, 0, 0});
+  Frames(1);
+  expectFacing(*board, {-1, 0, 0}, "its camera hidden, it still faces it");
+
+  watched->transform().SetPosition({0, 0, 10});
+  Frames(1);
+  expectFacing(*watched, {0.7071f, 0, -0.7071f}, "watched by another");
+  watched->transform().SetWatcher(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BillboardTurns,
     ::testing::Values(BillboardCase{"CameraEastAndHigh", {10, 50, 0}, false, {1, 0, 0}},

@@ -1,14 +1,98 @@
 #include "Scripts/Misc/Helper/Billboard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
 namespace game {
 
+// The run's billboards by camera, turned once a frame in the Animate phase (after the updates and
+// routines that move cameras and objects, before LateUpdate, as the billboards' own updates did).
+class BillboardTurner {
+ public:
+  BillboardTurner() {
+    engine::Engine::Current().AddPhaseHook(engine::Phase::Animate, [this] { TurnAll(); });
+  }
+
+  static BillboardTurner& Current() { return engine::RunState<BillboardTurner>(); }
+  const std::shared_ptr<Billboard::Moved>& moved() const { return _moved; }
+
+  void Add(Billboard& billboard, bool watched) {
+    const auto ref = billboard.Self<Billboard>();
+    if (!watched) {
+      _unwatched.push_back(ref);
+      return;
+    }
+    const auto group = std::find_if(_groups.begin(), _groups.end(),
+                                    [&](const Group& g) { return g.camera == billboard._camera; });
+    if (group != _groups.end()) group->billboards.push_back(ref);
+    else _groups.push_back({billboard._camera, billboard._camera.Get() != nullptr, 0, {ref}});
+  }
+
+ private:
+  struct Group {
+    engine::Ref<engine::Camera> camera;
+    bool hadCamera = false;  // none at all never turns; one that is gone ends the group
+    std::uint64_t cameraStamp = 0;  // its world stamp at the last pass
+    std::vector<engine::Ref<Billboard>> billboards;
+  };
+
+  static void TurnEach(std::vector<engine::Ref<Billboard>>& billboards) {
+    std::erase_if(billboards, [](const engine::Ref<Billboard>& b) { return !b; });
+    for (const auto& b : billboards) b->Turn();
+  }
+
+  void TurnAll() {
+    for (auto& group : _groups) {
+      const engine::Camera* camera = group.camera.Get();
+      if (!camera) continue;
+      const std::uint64_t stamp = camera->transform().worldStamp();
+      if (stamp == group.cameraStamp) continue;
+      group.cameraStamp = stamp;
+      TurnEach(group.billboards);
+    }
+    std::erase_if(_groups, [](const Group& g) { return g.hadCamera && !g.camera; });
+    // The ones that moved; turning marks nothing anew, so the list is taken whole.
+    Billboard::Moved moved;
+    moved.swap(*_moved);
+    for (const auto& b : moved)
+      if (b) {
+        b->_listedMoved = false;
+        b->Turn();
+      }
+    TurnEach(_unwatched);
+  }
+
+  std::vector<Group> _groups;
+  std::vector<engine::Ref<Billboard>> _unwatched;
+  std::shared_ptr<Billboard::Moved> _moved = std::make_shared<Billboard::Moved>();
+};
+
+Billboard::~Billboard() {
+  if (_selfTransform && _selfTransform->watcher() == this) _selfTransform->SetWatcher(nullptr);
+}
+
 void Billboard::Start() {
   _selfTransform = &transform();
   if (!_camera) _camera = engine::Camera::main();
+  auto& turner = BillboardTurner::Current();
+  _moved = turner.moved();
+  const bool watched = !_selfTransform->watcher();
+  if (watched) _selfTransform->SetWatcher(this);
+  turner.Add(*this, watched);
+  WorldMoved(*_selfTransform);  // the first turn, in this frame's pass
+}
+
+// Back on show, it may have missed a move.
+void Billboard::OnEnable() {
+  if (_selfTransform) WorldMoved(*_selfTransform);
+}
+
+void Billboard::WorldMoved(engine::Transform&) {
+  if (_listedMoved || !_moved) return;
+  _listedMoved = true;
+  _moved->push_back(Self<Billboard>());
 }
 
 glm::quat Billboard::ParentRotation() const {
@@ -21,26 +105,34 @@ std::uint64_t Billboard::ParentStamp() const {
   return parent ? parent->transform().worldStamp() : 0;
 }
 
-void Billboard::Update() {
-  if (!_camera || !_selfTransform) return;
-  const glm::vec3 camera = _camera->transform().position();
+void Billboard::Turn() {
+  if (!isActiveAndEnabled()) return;  // OnEnable lists it again
+  const engine::Camera* cameraComponent = _camera.Get();
+  if (!cameraComponent) return;
+  const glm::vec3 camera = cameraComponent->transform().position();
   // The object's place does not follow its own turn: while the parent and the local place stand,
   // it is where the last turn found it, without composing the turned transform again.
   const std::uint64_t parentStamp = ParentStamp();
   const bool placeStands =
       _aim && _aim->parentStamp == parentStamp && _aim->localPosition == _selfTransform->localPosition();
   const glm::vec3 self = placeStands ? _aim->self : _selfTransform->position();
-  if (_aim && _aim->camera == camera && _aim->self == self && _aim->localRotation == _selfTransform->localRotation() &&
-      _aim->parentRotation == ParentRotation())
-    return;
+  const bool aimStands = _aim && _aim->camera == camera && _aim->self == self &&
+                         _aim->localRotation == _selfTransform->localRotation() &&
+                         _aim->parentRotation == ParentRotation();
   const glm::vec3 to = camera - self;
-  if (to.x == 0.0f && to.z == 0.0f) return;  // straight above or below: no way to face
-  // The turn about the vertical axis that points +z (forward) along the flat direction.
-  float yaw = std::atan2(to.x, to.z);
-  if (_shouldFlip) yaw += glm::pi<float>();
-  _selfTransform->SetRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
-  _aim = Aim{camera, self, ParentRotation(), _selfTransform->localRotation(), parentStamp,
-             _selfTransform->localPosition()};
+  // Straight above or below there is no way to face.
+  if (!aimStands && (to.x != 0.0f || to.z != 0.0f)) {
+    // The turn about the vertical axis that points +z (forward) along the flat direction.
+    float yaw = std::atan2(to.x, to.z);
+    if (_shouldFlip) yaw += glm::pi<float>();
+    _listedMoved = true;  // its own turn is no news to it
+    _selfTransform->SetRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+    _aim = Aim{camera, self, ParentRotation(), _selfTransform->localRotation(), parentStamp,
+               _selfTransform->localPosition()};
+  }
+  // Composed again, the transform tells of its next move.
+  _selfTransform->worldStamp();
+  _listedMoved = false;
 }
 
 }  // namespace game

@@ -1,24 +1,43 @@
 #pragma once
 // Keeps its object turned towards the camera about the vertical axis only; flipped, it shows the
 // camera its back.
+//
+// The turn is a function of the camera's place and the billboard's own, so a billboard is looked at
+// only when one of them moved or it came back on show: the run's billboards are turned together in
+// the Animate phase, those of a camera that moved all, the others only once their own transform
+// told them it moved (they watch it; one whose transform another watches is looked at every
+// frame). A map's hundreds of hub boards cost nothing while the camera stands or is hidden.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/All.h"
 
 namespace game {
 
-class Billboard : public engine::Component {
+class Billboard : public engine::Component, engine::TransformWatcher {
  public:
-  // Designer-set.
+  // Designer-set, read at Start.
   engine::Ref<engine::Camera> _camera;  // the main camera when none is set
   bool _shouldFlip = false;
 
+  ~Billboard() override;
+
+  // The billboards whose own place moved since the last turn, kept apart from the run's turner so
+  // that a move heard while the run is torn down lands somewhere.
+  using Moved = std::vector<engine::Ref<Billboard>>;
+
  protected:
   void Start() override;
-  void Update() override;
+  void OnEnable() override;
 
  private:
+  friend class BillboardTurner;
+  void WorldMoved(engine::Transform& moved) override;
+  // Faces the camera if anything it turned by changed since the last turn.
+  void Turn();
+
   // What the last turn was made from, and the turn it left: while they all stand, turning again
   // would set the same rotation, and only mark what is below the billboard as moved.
   struct Aim {
@@ -34,6 +53,8 @@ class Billboard : public engine::Component {
 
   engine::Transform* _selfTransform = nullptr;  // its own, living as long as this component
   std::optional<Aim> _aim;
+  std::shared_ptr<Moved> _moved;  // the turner's, once started
+  bool _listedMoved = false;      // in _moved already
 };
 
 }  // namespace game
