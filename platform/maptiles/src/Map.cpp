@@ -69,6 +69,7 @@ void Map::OnFix(const Coordinates& fix) {
 
 void Map::UpdateTiles(const TileKey& centre) {
   _centre = centre;
+  _settled = false;
   std::vector<TileKey> wanted;
   for (int dy = -tileBuffer; dy <= tileBuffer; ++dy)
     for (int dx = -tileBuffer; dx <= tileBuffer; ++dx) wanted.push_back(centre.Offset(dx, dy));
@@ -96,10 +97,16 @@ void Map::UpdateTiles(const TileKey& centre) {
 }
 
 void Map::Update() {
+  if (_settled) return;
   // A copy: a tile-load handler may move the map on.
   const auto tiles = _tiles;
   for (const auto& tile : tiles)
     if (tile && !tile->IsDestroyRequested()) Advance(*tile);
+  _settled = std::all_of(_tiles.begin(), _tiles.end(), [](const engine::Ref<MapTile>& tile) {
+    const MapTile* live = tile.Get();
+    return !live || live->IsDestroyRequested() || live->_status == TileStatus::Done ||
+           live->_status == TileStatus::Error;
+  });
 }
 
 void Map::Advance(MapTile& tile) {

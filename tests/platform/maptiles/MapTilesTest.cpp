@@ -127,9 +127,11 @@ TEST_F(MapTilesTest, ATileWithoutDataEndsInErrorAndStillCountsAsLoaded) {
   EXPECT_EQ((*failed)->gameObject().childCount(), 0);
 }
 
+// Also once every tile is done and frames have nothing to step: the new row still loads.
 TEST_F(MapTilesTest, CrossingATileBorderLoadsTheNewRowAndDestroysTheFarOne) {
   StartLocation();
-  eng.RunFrames(3);
+  eng.RunFrames(6);
+  for (const auto& tile : map->tiles()) EXPECT_EQ(tile->status(), maptiles::TileStatus::Done);
   const auto before = *map->centreTile();
   const auto far = before.Offset(-1, 0);
   const auto farTile = *std::find_if(map->tiles().begin(), map->tiles().end(), [&](const auto& t) { return t->key() == far; });
@@ -148,8 +150,9 @@ TEST_F(MapTilesTest, CrossingATileBorderLoadsTheNewRowAndDestroysTheFarOne) {
   EXPECT_EQ(std::count(keys.begin(), keys.end(), before.Offset(2, 0)), 1);
   EXPECT_EQ(std::count(keys.begin(), keys.end(), far), 0);
   EXPECT_FALSE(farPoi) << "a destroyed tile takes its points of interest with it";
-  eng.RunFrames(3);
+  eng.RunFrames(6);
   EXPECT_EQ(loadsOf.size(), 12u);
+  for (const auto& tile : map->tiles()) EXPECT_EQ(tile->status(), maptiles::TileStatus::Done);
   EXPECT_EQ(origins, 1) << "the origin stays where the first fix put it";
 }
 

@@ -72,6 +72,8 @@ class Map : public engine::Component {
   std::optional<LocalPlane> _plane;
   std::optional<TileKey> _centre;
   std::vector<engine::Ref<MapTile>> _tiles;
+  // Every tile has loaded or failed: until the centre moves, a frame has nothing to step.
+  bool _settled = false;
   std::uint64_t _fixConnection = 0;
 };
 
