@@ -4,6 +4,7 @@
 
 #include "protocol/Aliens.h"
 #include "protocol/FightReport.h"
+#include "protocol/FightStart.h"
 #include "protocol/Hubs.h"
 #include "protocol/Items.h"
 #include "protocol/JsonRecordCodec.h"
@@ -52,6 +53,8 @@ ORBITSNARE_JSON_RECORD_CODEC(InvasionInfo)
 ORBITSNARE_JSON_RECORD_CODEC(ItemInstanceRecord)
 ORBITSNARE_JSON_RECORD_CODEC(PlayerStateRecord)
 ORBITSNARE_JSON_RECORD_CODEC(ARFightResult)
+ORBITSNARE_JSON_RECORD_CODEC(ARSceneStartData)
+ORBITSNARE_JSON_RECORD_CODEC(OnARSceneStartResponse)
 ORBITSNARE_JSON_RECORD_CODEC(MapCoordinates)
 ORBITSNARE_JSON_RECORD_CODEC(MapUpdateInfo)
 ORBITSNARE_JSON_RECORD_CODEC(HubInfo)

@@ -48,8 +48,10 @@ class CloudFunctionContext {
   WorldStore& World() { return *_parts.world; }  // the title's shared state
   UtcTime Now() const { return _parts.now; }
   const std::string& LatestReleasedVersion() const { return _parts.latestReleasedVersion; }
-  // A save time later than every one the service issued before (ISO 8601, seven digits).
-  std::string NextSaveTime() { return protocol::FormatIsoDateTime(_parts.nextSaveTime()); }
+  // A save time later than every one the service issued before, for an answer's record.
+  UtcTime NextSaveTimeValue() { return _parts.nextSaveTime(); }
+  // The same as its text (ISO 8601, seven digits), for an answer built as JSON.
+  std::string NextSaveTime() { return protocol::FormatIsoDateTime(NextSaveTimeValue()); }
   // A push message to the topic, within this title; sent only once the call has committed.
   void Publish(const std::string& topic, std::map<std::string, std::string> data) {
     _outbox.push_back({_parts.titleId, topic, std::move(data)});

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 
         BadCall{"scene_start_not_an_object", "OnARSceneStart", Fixed("fight"), 400},
         BadCall{"scene_start_without_equipment", "OnARSceneStart", Fixed(Without(WorldRulesTest::SceneStartData(), "EquippedItems")), 400},
+        BadCall{"scene_start_equipment_of_another_shape", "OnARSceneStart",
+                Fixed(With(WorldRulesTest::SceneStartData(), "EquippedItems", {{"EquippedWeapons", 2}})), 400},
         BadCall{"scene_start_invasion_of_no_hub", "OnARSceneStart",
                 Fixed(With(WorldRulesTest::SceneStartData(), "InvasionInfo", {{"HubInvasionId", "?"}, {"InvasionAliensRemain", 3}})), 400},
 

@@ -263,6 +263,18 @@ TEST_F(Fight, TheLevellingPartTravelsAsTheContractWritesIt) {
     EXPECT_FALSE(end.contains(unchanged)) << unchanged;
 }
 
+// The scene start's answer is written from the contract's record: the alien's multipliers as the
+// floats' shortest texts (as the game writes them back in its end report), the equipment as stored.
+TEST_F(Fight, TheSceneStartAnswerTravelsAsTheContractWritesIt) {
+  Arm();
+  const json start = Fn("OnARSceneStart", SceneStartData());
+  const json& scaling = start["NextAlienToFightWith"]["ScalingValues"];
+  ASSERT_EQ(scaling.size(), 5u);
+  for (const auto& [name, value] : scaling.items())
+    EXPECT_EQ(value.dump(), json(protocol::AsWritten(value.get<float>())).dump()) << name;
+  EXPECT_EQ(start["EquippedItems"], Key(server::rules::keys::kEquippedItems));
+}
+
 TEST_F(Fight, TheSceneStartBringsChargesUpToNow) {
   auto ids = Arm();
   const game::AlienInstance alien = ChosenAlien();

@@ -4,10 +4,14 @@
 // "OnARFightStart": the first spawn; the fight counts from now, by the server's clock.
 #include <chrono>
 
+#include "RequestReader.h"
+#include "protocol/FightStart.h"
+
 #include "rules/common/Catalog.h"
 #include "rules/common/Inventory.h"
 #include "rules/common/Levelling.h"
 #include "rules/common/Params.h"
+#include "rules/common/Payload.h"
 #include "rules/common/PlayerKeys.h"
 #include "rules/common/RuleError.h"
 #include "rules/common/Times.h"
@@ -52,10 +56,9 @@ void BringChargesUpToNow(CloudFunctionContext& context) {
 }  // namespace
 
 json OnARSceneStart(CloudFunctionContext& context) {
-  const json& param = RequireObject(context.Parameter(), "ARSceneStartData");
-  const auto invasionHub = ReadInvasionHub(FindMember(param, "InvasionInfo"), "ARSceneStartData.InvasionInfo");
-  // The client's own copy: carried for its shape only, the server's equipment is the truth.
-  RequireObject(RequireMember(param, "EquippedItems", "ARSceneStartData"), "ARSceneStartData.EquippedItems");
+  const auto sent = ReadPayload<protocol::ARSceneStartData>(context.Parameter(), "ARSceneStartData");
+  std::optional<std::string> invasionHub;
+  if (sent.InvasionInfo) invasionHub = CheckInvasionHub(*sent.InvasionInfo, "ARSceneStartData.InvasionInfo");
 
   auto& player = context.Player();
   const auto invasion = RunningInvasion(context, invasionHub);
@@ -77,10 +80,13 @@ json OnARSceneStart(CloudFunctionContext& context) {
   SavePendingFight(player, fight);
   BringChargesUpToNow(context);
 
-  return {{"EquippedItems", fight.loadout},
-          {"NextAlienToFightWith", AlienInstanceJson(fight.instanceId, fight.friendlyId, fight.scaling)},
-          {"PlayerInventoryInstances", player.InstancesView()},
-          {"SaveTime", context.NextSaveTime()}};
+  protocol::OnARSceneStartResponse answer;
+  answer.EquippedItems = ReadStored<protocol::EquippedItemTypes>(fight.loadout, keys::kEquippedItems);
+  answer.NextAlienToFightWith = protocol::AlienInstance(
+      fight.friendlyId, fight.instanceId, ReadStored<protocol::AlienScalingSlice>(fight.scaling, "PendingFight"));
+  answer.PlayerInventoryInstances = player.InstancesRecord();
+  answer.SaveTime = context.NextSaveTimeValue();
+  return AnswerJson(answer);
 }
 
 json OnARFightStart(CloudFunctionContext& context) {

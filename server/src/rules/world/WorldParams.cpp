@@ -50,9 +50,4 @@ std::string CheckInvasionHub(const protocol::InvasionInfo& invasion, std::string
   return CheckHubId(invasion.HubInvasionId, Path(what, "HubInvasionId"));
 }
 
-std::optional<std::string> ReadInvasionHub(const json* value, std::string_view what) {
-  if (!value || value->is_null()) return std::nullopt;
-  return CheckInvasionHub(ReadPayload<protocol::InvasionInfo>(*value, what), what);
-}
-
 }  // namespace server::rules::world

@@ -30,7 +30,5 @@ AlienRef ReadAlienRef(const nlohmann::json& value, std::string_view what);
 
 // An InvasionInfo: the hub it names.
 std::string CheckInvasionHub(const protocol::InvasionInfo& invasion, std::string_view what);
-// An InvasionInfo, or null: the hub it names.
-std::optional<std::string> ReadInvasionHub(const nlohmann::json* value, std::string_view what);
 
 }  // namespace server::rules::world

@@ -1,6 +1,7 @@
 #pragma once
-// The answers of "OnARSceneStart" (the alien chosen for the fight that starts) and "OnARSceneEnd"
-// (the levelling part and the player's aliens, equipment and hubs after the fight).
+// The answers of "OnARSceneStart" (the alien chosen for the fight that starts: the contract's
+// record, which the service writes) and "OnARSceneEnd" (the levelling part and the player's aliens,
+// equipment and hubs after the fight).
 #include <optional>
 #include <vector>
 
@@ -17,15 +18,11 @@
 #include "Scripts/Core/Data/Player/TaskPlayerData.h"
 #include "Scripts/Core/Data/ServerResults/ResultInterfaces.h"
 #include "engine/Time.h"
+#include "protocol/FightStart.h"
 
 namespace game {
 
-struct OnARSceneStartResponse {
-  std::optional<game::EquippedItemTypes> EquippedItems;  // carried, not applied
-  std::optional<AlienInstance> NextAlienToFightWith;
-  std::optional<game::PlayerInventoryInstances> PlayerInventoryInstances;
-  std::optional<engine::UtcTime> SaveTime;
-};
+using protocol::OnARSceneStartResponse;
 
 struct OnARSceneEndResponse : ServerResultData::LevellingPart {
   std::optional<InventoryItemReward> LevellingItems;  // carried, not applied
@@ -42,13 +39,6 @@ static_assert(ServerResultData::IServerResultEquippedItems<OnARSceneStartRespons
 static_assert(ServerResultData::IServerResultLevelling<OnARSceneEndResponse> &&
               ServerResultData::IServerResultSaveTime<OnARSceneEndResponse>);
 
-void Members(auto& visit, RecordOf<OnARSceneStartResponse> auto& r) {
-  visit("EquippedItems", r.EquippedItems);
-  visit("NextAlienToFightWith", r.NextAlienToFightWith);
-  visit("PlayerInventoryInstances", r.PlayerInventoryInstances);
-  visit("SaveTime", r.SaveTime);
-}
-ORBITSNARE_JSON_RECORD(OnARSceneStartResponse)
 void Members(auto& visit, RecordOf<OnARSceneEndResponse> auto& r) {
   Members(visit, AsBase<ServerResultData::LevellingPart>(r));
   visit("LevellingItems", r.LevellingItems);

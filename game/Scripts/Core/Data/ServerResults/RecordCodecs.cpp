@@ -13,7 +13,6 @@
 
 namespace game {
 
-ORBITSNARE_JSON_RECORD_CODEC(OnARSceneStartResponse)
 ORBITSNARE_JSON_RECORD_CODEC(OnARSceneEndResponse)
 ORBITSNARE_JSON_RECORD_CODEC(OnAfterLoginResponse)
 ORBITSNARE_JSON_RECORD_CODEC(OnSpecialRewardsGrantedResponse)
