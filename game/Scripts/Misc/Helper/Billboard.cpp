@@ -27,7 +27,7 @@ class BillboardTurner {
     const auto group = std::find_if(_groups.begin(), _groups.end(),
                                     [&](const Group& g) { return g.camera == billboard._camera; });
     if (group != _groups.end()) group->billboards.push_back(ref);
-    else _groups.push_back({billboard._camera, billboard._camera.Get() != nullptr, 0, {ref}});
+    else _groups.push_back({billboard._camera, billboard._camera.Get() != nullptr, 0, false, {ref}});
   }
 
  private:
@@ -35,12 +35,21 @@ class BillboardTurner {
     engine::Ref<engine::Camera> camera;
     bool hadCamera = false;  // none at all never turns; one that is gone ends the group
     std::uint64_t cameraStamp = 0;  // its world stamp at the last pass
+    bool cameraMoved = false;       // at the last pass
     std::vector<engine::Ref<Billboard>> billboards;
   };
 
-  static void TurnEach(std::vector<engine::Ref<Billboard>>& billboards) {
-    std::erase_if(billboards, [](const engine::Ref<Billboard>& b) { return !b; });
-    for (const auto& b : billboards) b->Turn();
+  // Turns the live ones, dropping the gone, with one look at each.
+  static void TurnEach(std::vector<engine::Ref<Billboard>>& billboards, bool hearMoves) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < billboards.size(); ++i) {
+      Billboard* billboard = billboards[i].Get();
+      if (!billboard) continue;
+      if (kept != i) billboards[kept] = std::move(billboards[i]);
+      ++kept;
+      billboard->Turn(hearMoves);
+    }
+    billboards.resize(kept);
   }
 
   void TurnAll() {
@@ -48,9 +57,12 @@ class BillboardTurner {
       const engine::Camera* camera = group.camera.Get();
       if (!camera) continue;
       const std::uint64_t stamp = camera->transform().worldStamp();
-      if (stamp == group.cameraStamp) continue;
+      const bool moved = stamp != group.cameraStamp;
       group.cameraStamp = stamp;
-      TurnEach(group.billboards);
+      // While the camera moves, every pass turns them all and none needs to hear of its own moves;
+      // the first pass it stands looks at them all once more and makes them hear again.
+      if (moved || group.cameraMoved) TurnEach(group.billboards, !moved);
+      group.cameraMoved = moved;
     }
     std::erase_if(_groups, [](const Group& g) { return g.hadCamera && !g.camera; });
     // The ones that moved; turning marks nothing anew, so the list is taken whole.
@@ -59,9 +71,9 @@ class BillboardTurner {
     for (const auto& b : moved)
       if (b) {
         b->_listedMoved = false;
-        b->Turn();
+        b->Turn(true);
       }
-    TurnEach(_unwatched);
+    TurnEach(_unwatched, false);
   }
 
   std::vector<Group> _groups;
@@ -105,7 +117,7 @@ std::uint64_t Billboard::ParentStamp() const {
   return parent ? parent->transform().worldStamp() : 0;
 }
 
-void Billboard::Turn() {
+void Billboard::Turn(bool hearMoves) {
   if (!isActiveAndEnabled()) return;  // OnEnable lists it again
   const engine::Camera* cameraComponent = _camera.Get();
   if (!cameraComponent) return;
@@ -131,7 +143,7 @@ void Billboard::Turn() {
                _selfTransform->localPosition()};
   }
   // Composed again, the transform tells of its next move.
-  _selfTransform->worldStamp();
+  if (hearMoves) _selfTransform->worldStamp();
   _listedMoved = false;
 }
 
