@@ -27,27 +27,29 @@ class BillboardTurner {
     const auto group = std::find_if(_groups.begin(), _groups.end(),
                                     [&](const Group& g) { return g.camera == billboard._camera; });
     if (group != _groups.end()) group->billboards.push_back(ref);
-    else _groups.push_back({billboard._camera, billboard._camera.Get() != nullptr, 0, false, {ref}});
+    else _groups.push_back({billboard._camera, billboard._camera.Get() != nullptr, 0, std::nullopt, false, {ref}});
   }
 
  private:
   struct Group {
     engine::Ref<engine::Camera> camera;
     bool hadCamera = false;  // none at all never turns; one that is gone ends the group
-    std::uint64_t cameraStamp = 0;  // its world stamp at the last pass
-    bool cameraMoved = false;       // at the last pass
+    std::uint64_t cameraStamp = 0;        // its world stamp at the last pass
+    std::optional<glm::vec3> cameraAt;    // and its place then
+    bool cameraMoved = false;             // at the last pass
     std::vector<engine::Ref<Billboard>> billboards;
   };
 
   // Turns the live ones, dropping the gone, with one look at each.
-  static void TurnEach(std::vector<engine::Ref<Billboard>>& billboards, bool hearMoves) {
+  static void TurnEach(std::vector<engine::Ref<Billboard>>& billboards, bool hearMoves,
+                       const glm::vec3* cameraAt = nullptr) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < billboards.size(); ++i) {
       Billboard* billboard = billboards[i].Get();
       if (!billboard) continue;
       if (kept != i) billboards[kept] = std::move(billboards[i]);
       ++kept;
-      billboard->Turn(hearMoves);
+      billboard->Turn(hearMoves, cameraAt);
     }
     billboards.resize(kept);
   }
@@ -56,12 +58,19 @@ class BillboardTurner {
     for (auto& group : _groups) {
       const engine::Camera* camera = group.camera.Get();
       if (!camera) continue;
+      // A turn follows the camera's place only: a new stamp of the same place (set again, or only
+      // turned) moves nothing.
       const std::uint64_t stamp = camera->transform().worldStamp();
-      const bool moved = stamp != group.cameraStamp;
-      group.cameraStamp = stamp;
+      bool moved = false;
+      if (stamp != group.cameraStamp) {
+        group.cameraStamp = stamp;
+        const glm::vec3 at = camera->transform().position();
+        moved = group.cameraAt != at;
+        group.cameraAt = at;
+      }
       // While the camera moves, every pass turns them all and none needs to hear of its own moves;
       // the first pass it stands looks at them all once more and makes them hear again.
-      if (moved || group.cameraMoved) TurnEach(group.billboards, !moved);
+      if (moved || group.cameraMoved) TurnEach(group.billboards, !moved, &*group.cameraAt);
       group.cameraMoved = moved;
     }
     std::erase_if(_groups, [](const Group& g) { return g.hadCamera && !g.camera; });
@@ -117,11 +126,13 @@ std::uint64_t Billboard::ParentStamp() const {
   return parent ? parent->transform().worldStamp() : 0;
 }
 
-void Billboard::Turn(bool hearMoves) {
+void Billboard::Turn(bool hearMoves, const glm::vec3* cameraAt) {
   if (!isActiveAndEnabled()) return;  // OnEnable lists it again
-  const engine::Camera* cameraComponent = _camera.Get();
-  if (!cameraComponent) return;
-  const glm::vec3 camera = cameraComponent->transform().position();
+  if (!cameraAt) {
+    const engine::Camera* cameraComponent = _camera.Get();
+    if (!cameraComponent) return;
+  }
+  const glm::vec3 camera = cameraAt ? *cameraAt : _camera->transform().position();
   // The object's place does not follow its own turn: while the parent and the local place stand,
   // it is where the last turn found it, without composing the turned transform again.
   const std::uint64_t parentStamp = ParentStamp();

@@ -36,8 +36,9 @@ class Billboard : public engine::Component, engine::TransformWatcher {
   friend class BillboardTurner;
   void WorldMoved(engine::Transform& moved) override;
   // Faces the camera if anything it turned by changed since the last turn; hearMoves composes its
-  // transform after, so that its next move is told (a stale transform tells nothing).
-  void Turn(bool hearMoves);
+  // transform after, so that its next move is told (a stale transform tells nothing). cameraAt is
+  // its camera's place when the caller knows it.
+  void Turn(bool hearMoves, const glm::vec3* cameraAt = nullptr);
 
   // What the last turn was made from, and the turn it left: while they all stand, turning again
   // would set the same rotation, and only mark what is below the billboard as moved.
