@@ -83,42 +83,45 @@ struct BillboardCase {
 
 void PrintTo(const BillboardCase& c, std::ostream* os) { *os << c.name; }
 
+engine::Ref<engine::GameObject> MainCamera(const glm::vec3& at) {
+  auto cameraObject = engine::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition(at);
+  cameraObject->AddComponent<engine::Camera>();
+  return cameraObject;
+}
+
+void ExpectFacing(const engine::GameObject& object, const glm::vec3& expected, const char* after) {
+  SCOPED_TRACE(after);
+  const glm::vec3 forward = object.transform().forward();
+  EXPECT_NEAR(forward.x, expected.x, 1e-4);
+  EXPECT_NEAR(forward.y, expected.y, 1e-4);
+  EXPECT_NEAR(forward.z, expected.z, 1e-4);
+}
+
 class BillboardTurns : public EngineTest, public ::testing::WithParamInterface<BillboardCase> {};
 
 TEST_P(BillboardTurns, TowardsTheCameraAboutTheVerticalAxis) {
   const auto& c = GetParam();
   BootEmpty();
-  auto cameraObject = engine::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition(c.camera);
-  cameraObject->AddComponent<engine::Camera>();
+  MainCamera(c.camera);
   auto board = engine::GameObject::Create("Board");
   board->transform().SetPosition({0, 2, 0});
   board->AddComponent<game::Billboard>()->_shouldFlip = c.flip;
   Frames(2);
-  const glm::vec3 forward = board->transform().forward();
-  EXPECT_NEAR(forward.x, c.forward.x, 1e-4);
-  EXPECT_NEAR(forward.y, c.forward.y, 1e-4);
-  EXPECT_NEAR(forward.z, c.forward.z, 1e-4);
+  ExpectFacing(*board, c.forward, c.name.c_str());
 }
 
 // Resting, it keeps the turn it made; whatever moves (the camera, its parent's turn, its place)
 // makes it face the camera again.
 TEST_F(ItemSlotsTest, ABillboardFacesTheCameraAgainAfterEachMove) {
-  auto cameraObject = engine::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({10, 50, 0});
-  cameraObject->AddComponent<engine::Camera>();
+  auto cameraObject = MainCamera({10, 50, 0});
   auto hub = engine::GameObject::Create("Hub");
   hub->transform().SetPosition({0, 2, 0});
   auto board = engine::GameObject::Create("Board", hub);
   board->AddComponent<game::Billboard>();
   const auto expectFacing = [&](const glm::vec3& expected, const char* after) {
-    SCOPED_TRACE(after);
-    const glm::vec3 forward = board->transform().forward();
-    EXPECT_NEAR(forward.x, expected.x, 1e-4);
-    EXPECT_NEAR(forward.y, expected.y, 1e-4);
-    EXPECT_NEAR(forward.z, expected.z, 1e-4);
+    ExpectFacing(*board, expected, after);
   };
   Frames(3);
   expectFacing({1, 0, 0}, "at rest");
@@ -140,10 +143,7 @@ TEST_F(ItemSlotsTest, ABillboardFacesTheCameraAgainAfterEachMove) {
 // switched off faces the camera once it is back; one whose camera is hidden still faces it; one
 // whose object another watcher follows still turns.
 TEST_F(ItemSlotsTest, ABillboardBackOnShowOrSwitchedOnAgainFacesTheCamera) {
-  auto cameraObject = engine::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({10, 50, 0});
-  cameraObject->AddComponent<engine::Camera>();
+  auto cameraObject = MainCamera({10, 50, 0});
   auto hub = engine::GameObject::Create("Hub");
   auto board = engine::GameObject::Create("Board", hub);
   auto billboard = board->AddComponent<game::Billboard>();
@@ -153,38 +153,32 @@ TEST_F(ItemSlotsTest, ABillboardBackOnShowOrSwitchedOnAgainFacesTheCamera) {
   } other;
   watched->transform().SetWatcher(&other);
   watched->AddComponent<game::Billboard>();
-  const auto expectFacing = [](engine::GameObject& object, const glm::vec3& expected, const char* after) {
-    SCOPED_TRACE(after);
-    const glm::vec3 forward = object.transform().forward();
-    EXPECT_NEAR(forward.x, expected.x, 1e-4);
-    EXPECT_NEAR(forward.z, expected.z, 1e-4);
-  };
   Frames(2);
-  expectFacing(*board, {1, 0, 0}, "at rest");
+  ExpectFacing(*board, {1, 0, 0}, "at rest");
 
   hub->SetActive(false);
   hub->transform().SetPosition({20, 0, 0});
   Frames(1);
-  expectFacing(*board, {1, 0, 0}, "hidden, it stands");
+  ExpectFacing(*board, {1, 0, 0}, "hidden, it stands");
   hub->SetActive(true);
   Frames(1);
-  expectFacing(*board, {-1, 0, 0}, "back on show");
+  ExpectFacing(*board, {-1, 0, 0}, "back on show");
 
   billboard->SetEnabled(false);
   hub->transform().SetPosition({0, 0, 0});
   Frames(1);
   billboard->SetEnabled(true);
   Frames(1);
-  expectFacing(*board, {1, 0, 0}, "switched on again");
+  ExpectFacing(*board, {1, 0, 0}, "switched on again");
 
   cameraObject->SetActive(false);
   hub->transform().SetPosition({20, 0, 0});
   Frames(1);
-  expectFacing(*board, {-1, 0, 0}, "its camera hidden, it still faces it");
+  ExpectFacing(*board, {-1, 0, 0}, "its camera hidden, it still faces it");
 
   watched->transform().SetPosition({0, 0, 10});
   Frames(1);
-  expectFacing(*watched, {0.7071f, 0, -0.7071f}, "watched by another");
+  ExpectFacing(*watched, {0.7071f, 0, -0.7071f}, "watched by another");
   watched->transform().SetWatcher(nullptr);
 }
 
