@@ -30,6 +30,7 @@
 #include "Scripts/Units/Weapons/ChargeableGun.h"
 #include "Scripts/Units/Weapons/ThrowableGun.h"
 #include "Scripts/Units/Weapons/Web.h"
+#include "BackendMirror.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "GameStart.h"
@@ -54,7 +55,7 @@ using game::InventoryItemType;
 using Fault = FaultyTransport::Fault;
 using nlohmann::json;
 
-constexpr const char* kWeb = "weapon_web_normal";
+constexpr const char* kWebThrowable = "weapon_web_normal";
 constexpr const char* kSceneStart = "OnARSceneStart";
 constexpr const char* kFightStart = "OnARFightStart";
 constexpr const char* kSceneEnd = "OnARSceneEnd";
@@ -123,8 +124,6 @@ class HttpGame {
  private:
   std::shared_ptr<AwaitedTransport::Calls> _calls;
 };
-
-game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
 
 int XPOf(const std::string& friendlyId, game::ARFightResult::AlienFightResult result) {
   const auto& title = Mirror().Title;
@@ -296,7 +295,7 @@ class FightReportFaults : public FightReportFaultsTest, public ::testing::WithPa
     }
     ASSERT_TRUE(target->IsWeakened());
     game.For(1.2);
-    fight->SwapToThrowable(kWeb);
+    fight->SwapToThrowable(kWebThrowable);
     auto thrower = player->ActiveGun().As<game::ThrowableGun>();
     ASSERT_TRUE(thrower && thrower->Ammo());
     auto web = thrower->Ammo().As<game::Web>();
@@ -353,7 +352,7 @@ TEST_P(FightReportFaults, TheFightsEndIsRecordedAndPaidOnceAndThePlayerGetsBackT
       ReachTheFight(
           game,
           {[](const auto& entry) { return entry.ItemTemplate->InventoryItemType == InventoryItemType::Chargeable; },
-           [](const auto& entry) { return entry.ItemTemplate->FriendlyID == kWeb; }},
+           [](const auto& entry) { return entry.ItemTemplate->FriendlyID == kWebThrowable; }},
           {{InventoryItemType::Chargeable, InventoryItemType::Projectile, InventoryItemType::Melee},
            {InventoryItemType::Potion, InventoryItemType::Throwable}});
     }

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Autoplay.h"
+#include "BackendMirror.h"
 #include "BuiltInSession.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
@@ -31,8 +32,6 @@
 namespace {
 
 using game::SceneLoader;
-
-game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
 
 // The player's health as the backend's store holds it, set to hp.
 void WoundInTheStore(const std::filesystem::path& folder, const std::string& playerId, double hp) {

@@ -48,7 +48,7 @@ json Answer(server::Service& service, const char* operation, const json& request
   return body.contains("data") ? body["data"] : body;
 }
 
-json BackendKey(server::Service& service, const char* key) {
+json StoredKey(server::Service& service, const char* key) {
   const json data = Answer(service, "GetUserReadOnlyData", json{{"Keys", {key}}}).value("Data", json::object());
   return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
 }
@@ -69,9 +69,9 @@ class TaskAlienCounter final : public backend::Transport {
 
   void Send(backend::WireRequest request, std::function<void(backend::WireAnswer)> done) override {
     const bool claim = request.body.find("\"ResolveTask\"") != std::string::npos;
-    const auto before = claim ? BackendKey(*_service, protocol::readonly_data::kCaughtAliens).size() : 0;
+    const auto before = claim ? StoredKey(*_service, protocol::readonly_data::kCaughtAliens).size() : 0;
     _inner->Send(std::move(request), std::move(done));
-    if (claim) _paid += static_cast<int>(BackendKey(*_service, protocol::readonly_data::kCaughtAliens).size() - before);
+    if (claim) _paid += static_cast<int>(StoredKey(*_service, protocol::readonly_data::kCaughtAliens).size() - before);
   }
 
   int Paid() const { return _paid; }
@@ -175,13 +175,13 @@ TEST_F(KeenSessionTest, TheKeenPlayerCatchesKillsShieldsDrinksAndUsesThreeKindsO
   // Each catch and each kill is counted once in the alien kinds' encounters (the tutorial's catch too),
   // and the bag holds the catches and the tasks' aliens not offloaded.
   int caught = 0, killed = 0;
-  for (const auto& met : BackendKey(*service, protocol::readonly_data::kEncounteredAliens)) {
+  for (const auto& met : StoredKey(*service, protocol::readonly_data::kEncounteredAliens)) {
     caught += met.value("CaughtCount", 0);
     killed += met.value("KilledCount", 0);
   }
   EXPECT_EQ(caught, ended("was caught") + 1);
   EXPECT_EQ(killed, ended("was killed"));
-  EXPECT_EQ(static_cast<int>(BackendKey(*service, protocol::readonly_data::kCaughtAliens).size()),
+  EXPECT_EQ(static_cast<int>(StoredKey(*service, protocol::readonly_data::kCaughtAliens).size()),
             ended("was caught") + 1 + taskAliens.Paid() - offloaded);
   eng.Quit();
 }

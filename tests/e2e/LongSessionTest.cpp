@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Autoplay.h"
+#include "BackendMirror.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "KeenFight.h"
@@ -61,17 +62,6 @@ class CountingTransport final : public backend::Transport {
   std::unique_ptr<backend::Transport> _inner;
 };
 
-json BackendKey(server::Service& service, const char* key) {
-  const auto& client = game::BackendConnection::Client();
-  const auto answer = service.Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(),
-                                     json{{"Keys", {key}}}.dump());
-  EXPECT_EQ(answer.status, 200) << answer.body;
-  if (answer.status != 200) return nullptr;
-  const json body = json::parse(answer.body);
-  const json& data = body.contains("data") ? body["data"]["Data"] : body["Data"];
-  return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
-}
-
 // The aliens in the jails of the hubs the player uses, as the backend's store keeps them.
 int JailedOnTheBackend(const std::filesystem::path& folder, const std::string& playerId, const json& hubs) {
   server::Database db((folder / "backend.sqlite3").string());
@@ -89,8 +79,6 @@ int JailedOnTheBackend(const std::filesystem::path& folder, const std::string& p
   }
   return jailed;
 }
-
-game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
 
 // The fights of the run (its engine's) that ended in a catch.
 int CaughtInTheRun() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Autoplay.h"
+#include "BackendMirror.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "GameStart.h"
@@ -43,8 +44,6 @@ using game::TutorialID;
 
 constexpr const char* kStartFight = "MapCanvas/InGameUI/InGameCanvas/Hud/AlienPreFightPopUp/Panel/StartFightButton";
 constexpr const char* kNarratorTap = R"({"do": "tap", "at": [540, 1500]})";
-
-game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
 
 // The steps of a shipped scenario from the first to the last one given (numbered from 1, as the log
 // numbers them), its answers kept.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Autoplay.h"
+#include "BackendMirror.h"
 #include "E2EBackend.h"
 #include "FightTargets.h"
 #include "PlayerXP.h"
@@ -53,18 +54,6 @@ void PrintTo(const SessionCase& c, std::ostream* out) { *out << c.name; }
 
 // One of the backend's read-only keys for the signed-in player, as the backend holds it (not the
 // game's copy of it); null when the player has none.
-json BackendKey(server::Service& service, const char* key) {
-  const auto& client = game::BackendConnection::Client();
-  const auto answer = service.Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(),
-                                     json{{"Keys", {key}}}.dump());
-  EXPECT_EQ(answer.status, 200) << answer.body;
-  if (answer.status != 200) return nullptr;
-  const json body = json::parse(answer.body);
-  const json& data = body.contains("data") ? body["data"]["Data"] : body["Data"];
-  return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
-}
-
-game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
 
 long long BackendXP(server::Service& service) {
   const json stats = BackendKey(service, protocol::readonly_data::kPlayerStats);

@@ -41,7 +41,7 @@ PlayerStateRecord UsedGunAndShieldAndPotion() {
   return r;
 }
 
-AlienInstance Alien() { return AlienInstance("alien_slime", 305, AlienScalingSlice{}); }
+AlienInstance SlimeAlien() { return AlienInstance("alien_slime", 305, AlienScalingSlice{}); }
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, FightReportJson,
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                [] {
                  PlayerStateRecord nothing;
                  nothing.CurrentPlayerHealthRecord = 100.0f;
-                 return ToJsonText(ARFightResult(false, std::nullopt, Alien(), ARFightResult::ALIEN_CAUGHT, nothing));
+                 return ToJsonText(ARFightResult(false, std::nullopt, SlimeAlien(), ARFightResult::ALIEN_CAUGHT, nothing));
                },
                R"({"TutorialFight":false,"InvasionInfo":null,"AlienFought":{"InstanceId":305,"FriendlyId":"alien_slime","ScalingValues":{"HP":1.0,"Defense":1.0,"DPH":1.0,"AttackAccuracy":1.0,"AttackFrequency":1.0}},"FightResult":0,"TotalDamageToAlien":null,"TotalDamageToPlayer":null,"FightEndTime":null,"PlayerStateRecord":{"CurrentPlayerHealthRecord":100.0,"UsedResources":[],"UsedItemInstance":[]}})"},
         Golden{"player_state_with_a_gun_a_shield_and_a_potion",

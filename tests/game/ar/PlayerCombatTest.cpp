@@ -14,7 +14,7 @@ namespace {
 using Fight = game::ARFightController;
 using Swipe = game::PlayerInputManager::SwipeDirectionType;
 
-struct HitCase {
+struct CombatHitCase {
   const char* name;
   bool block;
   double waitAfterBlock;
@@ -26,12 +26,12 @@ struct HitCase {
   float shieldDurability;  // of 80; the shield absorbs half of its own type
 };
 
-void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CombatHitCase& c, std::ostream* os) { *os << c.name; }
 
-class ProjectileHits : public FightSceneTest, public ::testing::WithParamInterface<HitCase> {};
+class ProjectileHits : public FightSceneTest, public ::testing::WithParamInterface<CombatHitCase> {};
 
 TEST_P(ProjectileHits, GoThroughParryInvincibilityAndShield) {
-  const HitCase& c = GetParam();
+  const CombatHitCase& c = GetParam();
   StartFight();
   auto& player = *fight->Player();
   player.IsInvincible = c.invincible;
@@ -51,15 +51,15 @@ TEST_P(ProjectileHits, GoThroughParryInvincibilityAndShield) {
 
 INSTANTIATE_TEST_SUITE_P(
     Player, ProjectileHits,
-    ::testing::Values(HitCase{"a_plain_hit", false, 0.0, false, false, true, 50.0f, false, 80.0f},
-                      HitCase{"a_parried_alien_shot_stuns_and_does_no_damage", true, 1.0, false, false, true, 60.0f,
+    ::testing::Values(CombatHitCase{"a_plain_hit", false, 0.0, false, false, true, 50.0f, false, 80.0f},
+                      CombatHitCase{"a_parried_alien_shot_stuns_and_does_no_damage", true, 1.0, false, false, true, 60.0f,
                               true, 80.0f},
-                      HitCase{"a_parried_shot_of_another_falls_on_the_shield", true, 1.0, false, false, false, 55.0f,
+                      CombatHitCase{"a_parried_shot_of_another_falls_on_the_shield", true, 1.0, false, false, false, 55.0f,
                               false, 75.0f},
-                      HitCase{"after_the_parry_window_the_shield_absorbs", true, 1.6, false, false, true, 55.0f, false,
+                      CombatHitCase{"after_the_parry_window_the_shield_absorbs", true, 1.6, false, false, true, 55.0f, false,
                               75.0f},
-                      HitCase{"lowering_the_shield_closes_the_window", true, 0.5, true, false, true, 50.0f, false, 80.0f},
-                      HitCase{"invincible", false, 0.0, false, true, true, 60.0f, false, 80.0f}),
+                      CombatHitCase{"lowering_the_shield_closes_the_window", true, 0.5, true, false, true, 50.0f, false, 80.0f},
+                      CombatHitCase{"invincible", false, 0.0, false, true, true, 60.0f, false, 80.0f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(FightSceneTest, SlotsBeyondTheGunsSelectTheThrowerAndAGunMidUseIsNotSwapped) {

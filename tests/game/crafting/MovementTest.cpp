@@ -190,14 +190,14 @@ TEST_P(EdgeDirection, DragsTheBoardAgainstTheCursorsWay) {
             GetParam().expected);
 }
 
-using D = SwipeDirectionType;
+using Dir = SwipeDirectionType;
 INSTANTIATE_TEST_SUITE_P(Table, EdgeDirection,
-                         ::testing::Values(DirectionCase{0, true, D::LeftDown}, DirectionCase{0, false, D::RightUp},
-                                           DirectionCase{1, true, D::LeftUp}, DirectionCase{1, false, D::RightDown},
-                                           DirectionCase{2, true, D::Up}, DirectionCase{2, false, D::Down},
-                                           DirectionCase{3, true, D::RightUp}, DirectionCase{3, false, D::LeftDown},
-                                           DirectionCase{4, true, D::RightDown}, DirectionCase{4, false, D::LeftUp},
-                                           DirectionCase{5, true, D::Down}, DirectionCase{5, false, D::Up},
-                                           DirectionCase{7, true, D::Up}));
+                         ::testing::Values(DirectionCase{0, true, Dir::LeftDown}, DirectionCase{0, false, Dir::RightUp},
+                                           DirectionCase{1, true, Dir::LeftUp}, DirectionCase{1, false, Dir::RightDown},
+                                           DirectionCase{2, true, Dir::Up}, DirectionCase{2, false, Dir::Down},
+                                           DirectionCase{3, true, Dir::RightUp}, DirectionCase{3, false, Dir::LeftDown},
+                                           DirectionCase{4, true, Dir::RightDown}, DirectionCase{4, false, Dir::LeftUp},
+                                           DirectionCase{5, true, Dir::Down}, DirectionCase{5, false, Dir::Up},
+                                           DirectionCase{7, true, Dir::Up}));
 
 }  // namespace

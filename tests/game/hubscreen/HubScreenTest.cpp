@@ -221,16 +221,16 @@ TEST_F(HubScreenTest, AnAttackClosesTheJailAndTaskRoomsButNotTheHealRoom) {
   EXPECT_FALSE(screen->_startInvasionPopup->gameObject().activeSelf());
 }
 
-struct InvasionCase {
+struct HubInvasionCase {
   std::string name;
   bool succeed;
   bool closeFirst;
   bool screenOpenAfter;
 };
 
-void PrintTo(const InvasionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HubInvasionCase& c, std::ostream* os) { *os << c.name; }
 
-class HubScreenInvasion : public HubScreenTest, public ::testing::WithParamInterface<InvasionCase> {};
+class HubScreenInvasion : public HubScreenTest, public ::testing::WithParamInterface<HubInvasionCase> {};
 
 TEST_P(HubScreenInvasion, PausesTheHubsTimerAndEveryAnswerResumesIt) {
   const auto& c = GetParam();
@@ -256,10 +256,10 @@ TEST_P(HubScreenInvasion, PausesTheHubsTimerAndEveryAnswerResumesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HubScreenInvasion,
-                         ::testing::Values(InvasionCase{"SuccessClosesTheScreen", true, false, false},
-                                           InvasionCase{"ErrorKeepsTheScreen", false, false, true},
-                                           InvasionCase{"SuccessAfterClosing", true, true, false},
-                                           InvasionCase{"ErrorAfterClosing", false, true, false}),
+                         ::testing::Values(HubInvasionCase{"SuccessClosesTheScreen", true, false, false},
+                                           HubInvasionCase{"ErrorKeepsTheScreen", false, false, true},
+                                           HubInvasionCase{"SuccessAfterClosing", true, true, false},
+                                           HubInvasionCase{"ErrorAfterClosing", false, true, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(HubScreenTest, TheDevelopmentAttackIsRefusedOutsideDevelopment) {

@@ -150,7 +150,7 @@ TEST_F(MapCanvasTest, WhileATutorialRunsTheStartAndCloseButtonsAreLeftToIt) {
   EXPECT_FALSE(popup->_closeButton->onClick.HasListeners());
 }
 
-struct InvasionCase {
+struct MapInvasionCase {
   std::string name;
   bool inArea;           // the ship sits in the hub's invasion area
   HubState state;
@@ -158,9 +158,9 @@ struct InvasionCase {
   bool recorded;
 };
 
-void PrintTo(const InvasionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MapInvasionCase& c, std::ostream* os) { *os << c.name; }
 
-class PreFightInvasion : public MapCanvasTest, public ::testing::WithParamInterface<InvasionCase> {};
+class PreFightInvasion : public MapCanvasTest, public ::testing::WithParamInterface<MapInvasionCase> {};
 
 TEST_P(PreFightInvasion, TheLineFollowsTheShipsHubAndTheRecordItsInvasion) {
   const auto& c = GetParam();
@@ -178,9 +178,9 @@ TEST_P(PreFightInvasion, TheLineFollowsTheShipsHubAndTheRecordItsInvasion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PreFightInvasion,
-                         ::testing::Values(InvasionCase{"NoHub", false, HubState::Invasion, false, false},
-                                           InvasionCase{"HubInInvasion", true, HubState::Invasion, true, true},
-                                           InvasionCase{"HubUnderAttack", true, HubState::UnderAttack, true, false}),
+                         ::testing::Values(MapInvasionCase{"NoHub", false, HubState::Invasion, false, false},
+                                           MapInvasionCase{"HubInInvasion", true, HubState::Invasion, true, true},
+                                           MapInvasionCase{"HubUnderAttack", true, HubState::UnderAttack, true, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(MapCanvasTest, TheOpenPopUpFollowsOnlyItsOwnHubsStateChanges) {

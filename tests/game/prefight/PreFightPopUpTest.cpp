@@ -172,7 +172,7 @@ TEST(PreFightTypes, EachSlotListOffersItsInventoryTypes) {
   EXPECT_TRUE(AlienPreFightPopUp::SelectRelevantItemTypes("Other").empty());
 }
 
-struct ChangeCase {
+struct PopUpChangeCase {
   std::string name;
   std::vector<game::EquippedItemData> equipped;  // the weapons group after the inventory closed
   int clickedIndex;
@@ -180,9 +180,9 @@ struct ChangeCase {
   std::string slot1;  // what weapon slot 1 shows afterwards ("" when empty)
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PopUpChangeCase& c, std::ostream* os) { *os << c.name; }
 
-class PreFightChangeItem : public PreFightTest, public ::testing::WithParamInterface<ChangeCase> {};
+class PreFightChangeItem : public PreFightTest, public ::testing::WithParamInterface<PopUpChangeCase> {};
 
 TEST_P(PreFightChangeItem, RefreshesTheClickedSlotOnReturnFromTheInventory) {
   const auto& c = GetParam();
@@ -209,11 +209,11 @@ TEST_P(PreFightChangeItem, RefreshesTheClickedSlotOnReturnFromTheInventory) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreFightChangeItem,
     ::testing::Values(
-        ChangeCase{"NewGunInTheSecondSlot", {{"charger", 11}, {"gun", 12}}, 1, "", "gun"},
-        ChangeCase{"NothingEquippedIsAWrongIndex", {{"charger", 11}}, 1, "[AlienPreFightPopup] - Wrong index", ""},
-        ChangeCase{"EmptyGroup", {}, 1, "[AlienPreFightPopup] - EquippedItemData are null or empty", ""},
-        ChangeCase{"IndexPastTheEntriesTakesTheLast", {{"gun", 12}}, 1, "", ""},
-        ChangeCase{"UnknownItem", {{"charger", 11}, {"ghost", 5}}, 1,
+        PopUpChangeCase{"NewGunInTheSecondSlot", {{"charger", 11}, {"gun", 12}}, 1, "", "gun"},
+        PopUpChangeCase{"NothingEquippedIsAWrongIndex", {{"charger", 11}}, 1, "[AlienPreFightPopup] - Wrong index", ""},
+        PopUpChangeCase{"EmptyGroup", {}, 1, "[AlienPreFightPopup] - EquippedItemData are null or empty", ""},
+        PopUpChangeCase{"IndexPastTheEntriesTakesTheLast", {{"gun", 12}}, 1, "", ""},
+        PopUpChangeCase{"UnknownItem", {{"charger", 11}, {"ghost", 5}}, 1,
                    "[AlienPreFightPopup] - Could not find relevant item instance", ""}),
     [](const auto& info) { return info.param.name; });
 

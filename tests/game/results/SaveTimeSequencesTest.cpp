@@ -100,7 +100,7 @@ class SaveTimeSequencesTest : public ResultTest {
   }
 };
 
-int Level(const ServerData& mirror) { return mirror.Player.PlayerStats() ? mirror.Player.PlayerStats()->Level : -1; }
+int LevelIn(const ServerData& mirror) { return mirror.Player.PlayerStats() ? mirror.Player.PlayerStats()->Level : -1; }
 std::vector<std::string> Caught(const ServerData& mirror) {
   std::vector<std::string> ids;
   if (mirror.Player.CaughtAliens())
@@ -126,7 +126,7 @@ TEST_F(SaveTimeSequencesTest, AnswersAreAppliedOnlyWhenLaterThanTheLastOfTheirKi
         {Kind::ResolveTask, R"({"CurrentStats":{"Level":3},"SaveTime":@5})", Dropped}},
        {{P::RESULT_TYPE_LEVELLING, 5}},
        {"PlayerStats"},
-       [](const ServerData& m) { EXPECT_EQ(Level(m), 2); },
+       [](const ServerData& m) { EXPECT_EQ(LevelIn(m), 2); },
        1,
        {"[ServerResultParser] Levelling answer saved at 2026-03-01T12:00:05"}},
       {"later answers move the clock, an earlier one is dropped",
@@ -144,7 +144,7 @@ TEST_F(SaveTimeSequencesTest, AnswersAreAppliedOnlyWhenLaterThanTheLastOfTheirKi
         {Kind::ResolveTask, R"({"CurrentStats":{"Level":6},"SaveTime":@3})", Applied}},
        {{P::RESULT_TYPE_HEALTH_UPDATE, 5}, {P::RESULT_TYPE_LEVELLING, 3}},
        {"PlayerStats", "PlayerStats"},
-       [](const ServerData& m) { EXPECT_EQ(Level(m), 6); },
+       [](const ServerData& m) { EXPECT_EQ(LevelIn(m), 6); },
        1,
        {}},
       {"a fight end newer than the last fight end but not than the last levelling part",
@@ -157,7 +157,7 @@ TEST_F(SaveTimeSequencesTest, AnswersAreAppliedOnlyWhenLaterThanTheLastOfTheirKi
        {{P::RESULT_TYPE_LEVELLING, 5}, {P::RESULT_TYPE_AREND, 3}},
        {"PlayerStats", "CaughtAliens", "EquippedItems", "ItemDestroyed", "EncounteredAliens", "InvadedHubs"},
        [](const ServerData& m) {
-         EXPECT_EQ(Level(m), 4);
+         EXPECT_EQ(LevelIn(m), 4);
          EXPECT_FALSE(m.Player.LevelsReached().has_value());
          EXPECT_EQ(Caught(m), std::vector<std::string>{"alien_gloop"});
        },
@@ -178,7 +178,7 @@ TEST_F(SaveTimeSequencesTest, AnswersAreAppliedOnlyWhenLaterThanTheLastOfTheirKi
         {P::RESULT_TYPE_LEVELLING, 3}},
        {"PlayerStats", "InvadedHubs", "VisitedHubs", "PlayerStats", "CaughtAliens", "InvadedHubs"},
        [](const ServerData& m) {
-         EXPECT_EQ(Level(m), 8);
+         EXPECT_EQ(LevelIn(m), 8);
          EXPECT_EQ(m.Game.LastHubVisited->UniqueId, "h2");
          EXPECT_EQ(m.Player.VisitedHubs()->at(0), "h1");
        },
@@ -202,7 +202,7 @@ TEST_F(SaveTimeSequencesTest, AnswersAreAppliedOnlyWhenLaterThanTheLastOfTheirKi
         {Kind::ResolveTask, R"({"CurrentStats":{"Level":3},"SaveTime":@1})", Applied}},
        {{P::RESULT_TYPE_LEVELLING, 1}},
        {"PlayerStats", "EquippedItems", "InventorySizes", "PlayerStats"},
-       [](const ServerData& m) { EXPECT_EQ(Level(m), 3); },
+       [](const ServerData& m) { EXPECT_EQ(LevelIn(m), 3); },
        0,
        {kNoSaveTime}},
       {"an inventory update newer than the last equipping: all applied, the Equipping clock takes its time",
@@ -282,7 +282,7 @@ TEST_F(SaveTimeSequencesTest, AfterTheClocksAreResetTheNextPlayersFirstAnswersAr
     EXPECT_EQ(parser.LastSaveTime(kind), std::nullopt) << kind;
   EXPECT_EQ(Parse({Kind::ResolveTask, R"({"CurrentStats":{"Level":1},"SaveTime":@2})", Applied}), Applied);
   EXPECT_EQ(Parse({Kind::InventoryUpdate, R"({"EquippedItems":{},"SaveTime":@2})", Applied}), Applied);
-  EXPECT_EQ(Level(Mirror()), 1);
+  EXPECT_EQ(LevelIn(Mirror()), 1);
   EXPECT_EQ(parser.LastSaveTime(P::RESULT_TYPE_LEVELLING), At(2));
   EXPECT_EQ(parser.LastSaveTime("Not a kind"), std::nullopt);
 }

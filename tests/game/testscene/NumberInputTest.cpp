@@ -9,65 +9,65 @@
 namespace {
 
 using game::NumberInput;
-using Kind = NumberInput::Kind;
+using InputKind = NumberInput::Kind;
 
 struct InputCase {
   const char* text;
-  Kind kind;
+  InputKind kind;
   double value;
   const char* error;
 };
 
 TEST(NumberInput, DecimalsAreFiniteAndNotBelowZero) {
   const InputCase cases[] = {
-      {"", Kind::Blank, 0, ""},
-      {"   ", Kind::Blank, 0, ""},
-      {"12.5", Kind::Value, 12.5, ""},
-      {" 3 ", Kind::Value, 3, ""},
-      {"0", Kind::Value, 0, ""},
-      {"-0", Kind::Value, 0, ""},
-      {"1e2", Kind::Value, 100, ""},
-      {"abc", Kind::Refused, 0, "must be a number"},
-      {"12abc", Kind::Refused, 0, "must be a number"},
-      {"1,5", Kind::Refused, 0, "must be a number"},
-      {"nan", Kind::Refused, 0, "must be a number"},
-      {"NaN", Kind::Refused, 0, "must be a number"},
-      {"inf", Kind::Refused, 0, "is too large"},
-      {"-inf", Kind::Refused, 0, "is too large"},
-      {"1e39", Kind::Refused, 0, "is too large"},
-      {"1e400", Kind::Refused, 0, "is too large"},
-      {"-1", Kind::Refused, 0, "cannot be below 0"},
-      {"-0.001", Kind::Refused, 0, "cannot be below 0"},
+      {"", InputKind::Blank, 0, ""},
+      {"   ", InputKind::Blank, 0, ""},
+      {"12.5", InputKind::Value, 12.5, ""},
+      {" 3 ", InputKind::Value, 3, ""},
+      {"0", InputKind::Value, 0, ""},
+      {"-0", InputKind::Value, 0, ""},
+      {"1e2", InputKind::Value, 100, ""},
+      {"abc", InputKind::Refused, 0, "must be a number"},
+      {"12abc", InputKind::Refused, 0, "must be a number"},
+      {"1,5", InputKind::Refused, 0, "must be a number"},
+      {"nan", InputKind::Refused, 0, "must be a number"},
+      {"NaN", InputKind::Refused, 0, "must be a number"},
+      {"inf", InputKind::Refused, 0, "is too large"},
+      {"-inf", InputKind::Refused, 0, "is too large"},
+      {"1e39", InputKind::Refused, 0, "is too large"},
+      {"1e400", InputKind::Refused, 0, "is too large"},
+      {"-1", InputKind::Refused, 0, "cannot be below 0"},
+      {"-0.001", InputKind::Refused, 0, "cannot be below 0"},
   };
   for (const auto& c : cases) {
     const NumberInput read = game::ParseDecimalInput(c.text);
     EXPECT_EQ(read.kind, c.kind) << '"' << c.text << '"';
     EXPECT_EQ(read.error, c.error) << '"' << c.text << '"';
-    if (c.kind == Kind::Value) EXPECT_DOUBLE_EQ(read.value, c.value) << '"' << c.text << '"';
+    if (c.kind == InputKind::Value) EXPECT_DOUBLE_EQ(read.value, c.value) << '"' << c.text << '"';
   }
 }
 
 TEST(NumberInput, WholeNumbersAreWholeAndWithinTheirBound) {
   const InputCase cases[] = {
-      {"", Kind::Blank, 0, ""},
-      {"7", Kind::Value, 7, ""},
-      {" 0 ", Kind::Value, 0, ""},
-      {"2147483647", Kind::Value, 2147483647.0, ""},
-      {"2147483648", Kind::Refused, 0, "cannot be above 2147483647"},
-      {"99999999999999999999", Kind::Refused, 0, "is too large"},
-      {"1.5", Kind::Refused, 0, "must be a whole number"},
-      {"1e3", Kind::Refused, 0, "must be a whole number"},
-      {"ten", Kind::Refused, 0, "must be a whole number"},
-      {"-3", Kind::Refused, 0, "cannot be below 0"},
+      {"", InputKind::Blank, 0, ""},
+      {"7", InputKind::Value, 7, ""},
+      {" 0 ", InputKind::Value, 0, ""},
+      {"2147483647", InputKind::Value, 2147483647.0, ""},
+      {"2147483648", InputKind::Refused, 0, "cannot be above 2147483647"},
+      {"99999999999999999999", InputKind::Refused, 0, "is too large"},
+      {"1.5", InputKind::Refused, 0, "must be a whole number"},
+      {"1e3", InputKind::Refused, 0, "must be a whole number"},
+      {"ten", InputKind::Refused, 0, "must be a whole number"},
+      {"-3", InputKind::Refused, 0, "cannot be below 0"},
   };
   for (const auto& c : cases) {
     const NumberInput read = game::ParseWholeInput(c.text);
     EXPECT_EQ(read.kind, c.kind) << '"' << c.text << '"';
     EXPECT_EQ(read.error, c.error) << '"' << c.text << '"';
-    if (c.kind == Kind::Value) EXPECT_DOUBLE_EQ(read.value, c.value) << '"' << c.text << '"';
+    if (c.kind == InputKind::Value) EXPECT_DOUBLE_EQ(read.value, c.value) << '"' << c.text << '"';
   }
   EXPECT_EQ(game::ParseWholeInput("8", 7).error, "cannot be above 7");
-  EXPECT_EQ(game::ParseWholeInput("7", 7).kind, Kind::Value);
+  EXPECT_EQ(game::ParseWholeInput("7", 7).kind, InputKind::Value);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using namespace game;
 using D = DamageType;
 
-class Player : public Entity {
+class TargetPlayer : public Entity {
  public:
   void SetGuns() override {}
   void SetActiveGun(int) override {}
@@ -26,22 +26,22 @@ class Player : public Entity {
   void GunReadyCheck(WeaponStates) override {}
 };
 
-class Gun : public BaseGun {
+class PlainGun : public BaseGun {
  public:
   void Use() override { ++uses; }
   int uses = 0;
 };
 
 // What the alien announced, in order.
-class Heard : public engine::Component {
+class AlienHeard : public engine::Component {
  public:
   void Watch(Alien& a) {
-    a.OnDamageTaken.Add(this, &Heard::Damage);
-    a.OnEntityDeath.Add(this, &Heard::Died);
-    a.OnWeakened.Add(this, &Heard::Weakened);
-    a.OnStun.Add(this, &Heard::Stunned);
-    a.OnTryWeb.Add(this, &Heard::Web);
-    a.OnCaught.Add(this, &Heard::Caught);
+    a.OnDamageTaken.Add(this, &AlienHeard::Damage);
+    a.OnEntityDeath.Add(this, &AlienHeard::Died);
+    a.OnWeakened.Add(this, &AlienHeard::Weakened);
+    a.OnStun.Add(this, &AlienHeard::Stunned);
+    a.OnTryWeb.Add(this, &AlienHeard::Web);
+    a.OnCaught.Add(this, &AlienHeard::Caught);
   }
   std::vector<std::string> lines;
 
@@ -74,7 +74,7 @@ class AlienTest : public EngineTest {
 
     auto object = engine::GameObject::Create("Alien");
     alien = object->AddComponent<Alien>();
-    heard = object->AddComponent<Heard>();
+    heard = object->AddComponent<AlienHeard>();
     heard->Watch(*alien);
     alien->_alienTypePrimary = engine::GameObject::Create("Primary", object)->AddComponent<ui::Image>();
     secondary = engine::GameObject::Create("Secondary", object)->AddComponent<ui::Image>();
@@ -86,7 +86,7 @@ class AlienTest : public EngineTest {
   }
 
   engine::Ref<Alien> alien;
-  engine::Ref<Heard> heard;
+  engine::Ref<AlienHeard> heard;
   engine::Ref<ui::Image> secondary;
 };
 
@@ -121,7 +121,7 @@ TEST_F(AlienTest, TypeIconsShowTheKindsTypesAndTooFewImagesRefuseTheKind) {
 
 TEST_F(AlienTest, GunsAreArmedAndScaled) {
   Init(1.0f, 1.0f, 1.5f, 0.5f);
-  auto gun = engine::GameObject::Create("Gun")->AddComponent<Gun>();
+  auto gun = engine::GameObject::Create("Gun")->AddComponent<PlainGun>();
   alien->InstantiatedGuns = {gun};
   auto item = std::make_shared<WeaponItem>();
   item->Damage = 10.0f;
@@ -206,19 +206,19 @@ TEST_F(AlienTest, StunIsRefusedForAShowCaseOrAHeldAlien) {
   EXPECT_FALSE(alien->IsStunned()) << "a web clears the stun";
 }
 
-struct CatchCase {
+struct AlienCatchCase {
   const char* name;
   float chance;
   int caught;  // of 200 tries
   int tolerance;
 };
 
-void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AlienCatchCase& c, std::ostream* os) { *os << c.name; }
 
-class CatchRolls : public AlienTest, public ::testing::WithParamInterface<CatchCase> {};
+class CatchRolls : public AlienTest, public ::testing::WithParamInterface<AlienCatchCase> {};
 
 TEST_P(CatchRolls, CatchWhenTheDrawIsBelowTheChance) {
-  const CatchCase& c = GetParam();
+  const AlienCatchCase& c = GetParam();
   Init();
   int caught = 0;
   for (int i = 0; i < 200; ++i) {
@@ -232,8 +232,8 @@ TEST_P(CatchRolls, CatchWhenTheDrawIsBelowTheChance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chances, CatchRolls,
-                         ::testing::Values(CatchCase{"never_at_0", 0.0f, 0, 0}, CatchCase{"always_at_1", 1.0f, 200, 0},
-                                           CatchCase{"half", 0.5f, 100, 30}),
+                         ::testing::Values(AlienCatchCase{"never_at_0", 0.0f, 0, 0}, AlienCatchCase{"always_at_1", 1.0f, 200, 0},
+                                           AlienCatchCase{"half", 0.5f, 100, 30}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AlienTest, ASecondWebDoesNothingAndABreakFreeEndsTheWeb) {
@@ -259,13 +259,13 @@ TEST_F(AlienTest, ASecondWebDoesNothingAndABreakFreeEndsTheWeb) {
 
 TEST_F(AlienTest, AnAttackFiresTheActiveGunAtTheShotFrame) {
   Init();
-  auto gun = engine::GameObject::Create("Gun")->AddComponent<Gun>();
+  auto gun = engine::GameObject::Create("Gun")->AddComponent<PlainGun>();
   alien->InstantiatedGuns = {gun};
   alien->SetActiveGun(0);
   alien->DoAttack();
   EXPECT_FALSE(alien->WeaponActionFinished()) << "without a target the attack is cleared and nothing starts";
 
-  auto player = engine::GameObject::Create("MainCamera")->AddComponent<Player>();
+  auto player = engine::GameObject::Create("MainCamera")->AddComponent<TargetPlayer>();
   player->MaxHealth(100.0f);
   player->CurrentHealth(100.0f);
   alien->SetupAlienTarget(player);

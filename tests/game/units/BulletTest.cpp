@@ -12,7 +12,7 @@ namespace {
 
 using namespace game;
 
-class Unit : public Entity {
+class BulletTarget : public Entity {
  public:
   void SetGuns() override {}
   void SetActiveGun(int) override {}
@@ -34,9 +34,9 @@ class BulletTest : public EngineTest {
   static engine::Ref<engine::GameObject> Child(const engine::Ref<engine::GameObject>& parent, const std::string& name) {
     return engine::GameObject::Create(name, parent);
   }
-  engine::Ref<Unit> Target() {
+  engine::Ref<BulletTarget> Target() {
     auto object = engine::GameObject::Create("Target");
-    auto unit = object->AddComponent<Unit>();
+    auto unit = object->AddComponent<BulletTarget>();
     unit->MaxHealth(100.0f);
     unit->CurrentHealth(100.0f);
     return unit;

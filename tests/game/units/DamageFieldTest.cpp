@@ -20,7 +20,7 @@ namespace {
 
 using namespace game;
 
-class Unit : public Entity {
+class FieldTarget : public Entity {
  public:
   void SetGuns() override {}
   void SetActiveGun(int) override {}
@@ -54,10 +54,10 @@ class DamageFieldTest : public EngineTest {
  protected:
   DamageFieldTest() { BootEmpty(); }
 
-  engine::Ref<Unit> UnitAt(const glm::vec3& position, int colliders = 1) {
+  engine::Ref<FieldTarget> UnitAt(const glm::vec3& position, int colliders = 1) {
     auto object = engine::GameObject::Create("Unit");
     object->transform().SetPosition(position);
-    auto unit = object->AddComponent<Unit>();
+    auto unit = object->AddComponent<FieldTarget>();
     unit->MaxHealth(100.0f);
     unit->CurrentHealth(100.0f);
     for (int i = 0; i < colliders; ++i) {

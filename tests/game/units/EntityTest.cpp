@@ -40,7 +40,7 @@ class Heard : public engine::Component {
   void Died() { lines.push_back("death"); }
 };
 
-struct HealthCase {
+struct EntityHealthCase {
   const char* name;
   float health;   // of 100
   float defense;
@@ -50,13 +50,13 @@ struct HealthCase {
   bool dead;
 };
 
-void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EntityHealthCase& c, std::ostream* os) { *os << c.name; }
 
-class HealthPaths : public EngineTest, public ::testing::WithParamInterface<HealthCase> {};
+class HealthPaths : public EngineTest, public ::testing::WithParamInterface<EntityHealthCase> {};
 
 TEST_P(HealthPaths, ChangeHealthAndAnnounceIt) {
   BootEmpty();
-  const HealthCase& c = GetParam();
+  const EntityHealthCase& c = GetParam();
   auto object = engine::GameObject::Create("Unit");
   auto unit = object->AddComponent<Unit>();
   auto heard = object->AddComponent<Heard>();
@@ -79,14 +79,14 @@ TEST_P(HealthPaths, ChangeHealthAndAnnounceIt) {
 INSTANTIATE_TEST_SUITE_P(
     Health, HealthPaths,
     ::testing::Values(
-        HealthCase{"defence_blocks_a_quarter", 100, 0.25f, {10}, 92.5f, {"damage 0.925 7.5"}, false},
-        HealthCase{"full_defence_takes_nothing", 100, 1.0f, {10}, 100, {"damage 1 0"}, false},
-        HealthCase{"defence_above_1_is_held_at_1", 100, 3.0f, {10}, 100, {"damage 1 0"}, false},
-        HealthCase{"negative_defence_is_held_at_0", 100, -1.0f, {10}, 90, {"damage 0.9 10"}, false},
-        HealthCase{"a_kill_once", 5, 0.0f, {10, 10}, 0, {"damage 0 10", "death"}, true},
-        HealthCase{"heal_at_full_health_says_nothing", 100, 0.0f, {-20}, 100, {}, false},
-        HealthCase{"heal_reports_what_it_added", 90, 0.0f, {-50}, 100, {"heal 1 10"}, false},
-        HealthCase{"the_dead_are_not_healed", 5, 0.0f, {10, -50}, 0, {"damage 0 10", "death"}, true}),
+        EntityHealthCase{"defence_blocks_a_quarter", 100, 0.25f, {10}, 92.5f, {"damage 0.925 7.5"}, false},
+        EntityHealthCase{"full_defence_takes_nothing", 100, 1.0f, {10}, 100, {"damage 1 0"}, false},
+        EntityHealthCase{"defence_above_1_is_held_at_1", 100, 3.0f, {10}, 100, {"damage 1 0"}, false},
+        EntityHealthCase{"negative_defence_is_held_at_0", 100, -1.0f, {10}, 90, {"damage 0.9 10"}, false},
+        EntityHealthCase{"a_kill_once", 5, 0.0f, {10, 10}, 0, {"damage 0 10", "death"}, true},
+        EntityHealthCase{"heal_at_full_health_says_nothing", 100, 0.0f, {-20}, 100, {}, false},
+        EntityHealthCase{"heal_reports_what_it_added", 90, 0.0f, {-50}, 100, {"heal 1 10"}, false},
+        EntityHealthCase{"the_dead_are_not_healed", 5, 0.0f, {10, -50}, 0, {"damage 0 10", "death"}, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class EntityTest : public EngineTest {

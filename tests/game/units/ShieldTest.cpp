@@ -13,7 +13,7 @@ using game::BaseShield;
 using game::BasicDamageType;
 using State = game::BaseShield::ShieldState;
 
-std::shared_ptr<game::ShieldItem> Item(std::vector<game::ShieldMitigationValues> mitigation) {
+std::shared_ptr<game::ShieldItem> ShieldWith(std::vector<game::ShieldMitigationValues> mitigation) {
   auto item = std::make_shared<game::ShieldItem>();
   item->FriendlyID = "shield_test";
   item->BasicDamageType = BasicDamageType::Physical;
@@ -29,7 +29,7 @@ class ShieldTest : public EngineTest {
     auto object = engine::GameObject::Create("Shield");
     object->SetActive(false);
     shield = object->AddComponent<BaseShield>();
-    shield->Stats(Item(std::move(mitigation)));
+    shield->Stats(ShieldWith(std::move(mitigation)));
     object->SetActive(true);
     shield->SetShieldDurability(durability);
     shield->OnShieldUsed.Connect([this](const engine::Ref<BaseShield>&, float m) { heard.push_back("used " + Num(m)); });
@@ -46,7 +46,7 @@ class ShieldTest : public EngineTest {
   std::vector<std::string> heard;
 };
 
-struct HitCase {
+struct ShieldHitCase {
   const char* name;
   std::vector<game::ShieldMitigationValues> mitigation;
   float durability;
@@ -56,12 +56,12 @@ struct HitCase {
   std::vector<std::string> heard;
 };
 
-void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ShieldHitCase& c, std::ostream* out) { *out << c.name; }
 
-class Hits : public ShieldTest, public ::testing::WithParamInterface<HitCase> {};
+class Hits : public ShieldTest, public ::testing::WithParamInterface<ShieldHitCase> {};
 
 TEST_P(Hits, AbsorbTheirPartAndPayWithDurability) {
-  const HitCase& c = GetParam();
+  const ShieldHitCase& c = GetParam();
   Make(c.mitigation, c.durability);
   shield->ActivateBlock();
   heard.clear();
@@ -73,15 +73,15 @@ TEST_P(Hits, AbsorbTheirPartAndPayWithDurability) {
 INSTANTIATE_TEST_SUITE_P(
     Shield, Hits,
     ::testing::Values(
-        HitCase{"own_type_0_6_at_full", {{BasicDamageType::Physical, 0.6f}}, 100, 10, 4, 94, {"used 6", "mitigated 0.94"}},
-        HitCase{"the_first_entry_of_its_own_type_counts",
+        ShieldHitCase{"own_type_0_6_at_full", {{BasicDamageType::Physical, 0.6f}}, 100, 10, 4, 94, {"used 6", "mitigated 0.94"}},
+        ShieldHitCase{"the_first_entry_of_its_own_type_counts",
                 {{BasicDamageType::Energy, 0.9f}, {BasicDamageType::Physical, 0.5f}, {BasicDamageType::Physical, 0.1f}},
                 100, 10, 5, 95, {"used 5", "mitigated 0.95"}},
-        HitCase{"at_3_it_absorbs_what_is_left_and_breaks", {{BasicDamageType::Physical, 0.6f}}, 3, 10, 7, 0,
+        ShieldHitCase{"at_3_it_absorbs_what_is_left_and_breaks", {{BasicDamageType::Physical, 0.6f}}, 3, 10, 7, 0,
                 {"used 3", "mitigated 0", "inactive", "break"}},
-        HitCase{"exactly_used_up_breaks", {{BasicDamageType::Physical, 0.6f}}, 6, 10, 4, 0,
+        ShieldHitCase{"exactly_used_up_breaks", {{BasicDamageType::Physical, 0.6f}}, 6, 10, 4, 0,
                 {"used 6", "mitigated 0", "inactive", "break"}},
-        HitCase{"no_entry_for_its_own_type_absorbs_nothing", {{BasicDamageType::Energy, 0.6f}}, 100, 10, 10, 100,
+        ShieldHitCase{"no_entry_for_its_own_type_absorbs_nothing", {{BasicDamageType::Energy, 0.6f}}, 100, 10, 10, 100,
                 {"used 0", "mitigated 1"}}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -21,7 +21,7 @@ namespace {
 
 using namespace game;
 
-class Unit : public Entity {
+class ThrowTarget : public Entity {
  public:
   void SetGuns() override {}
   void SetActiveGun(int) override {}
@@ -85,7 +85,7 @@ class ThrowablesTest : public EngineTest {
     RegisterThrowables();
     player = engine::GameObject::Create("MainCamera");
     player->SetTag("MainCamera");
-    playerUnit = player->AddComponent<Unit>();
+    playerUnit = player->AddComponent<ThrowTarget>();
     playerUnit->MaxHealth(100.0f);
     playerUnit->CurrentHealth(100.0f);
     playerBody = engine::GameObject::Create("Body", player)->AddComponent<physics::BoxCollider>();
@@ -122,12 +122,12 @@ class ThrowablesTest : public EngineTest {
   }
 
   engine::Ref<engine::GameObject> player;
-  engine::Ref<Unit> playerUnit;
+  engine::Ref<ThrowTarget> playerUnit;
   engine::Ref<physics::BoxCollider> playerBody;
   engine::Ref<physics::BoxCollider> alienBody;
 };
 
-struct WebCase {
+struct ThrownWebCase {
   const char* name;
   float chance;
   bool alien;
@@ -139,12 +139,12 @@ struct WebCase {
   bool missed;
 };
 
-void PrintTo(const WebCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ThrownWebCase& c, std::ostream* out) { *out << c.name; }
 
-class WebContacts : public ThrowablesTest, public ::testing::WithParamInterface<WebCase> {};
+class WebContacts : public ThrowablesTest, public ::testing::WithParamInterface<ThrownWebCase> {};
 
 TEST_P(WebContacts, PlayTheCaptureOrTheBreakAndEndTheWeb) {
-  const WebCase& c = GetParam();
+  const ThrownWebCase& c = GetParam();
   auto web = Make<Web>("TestWeb", c.chance);
   int missed = 0;
   web->OnUnsuccesfullThrow.Connect([&] { ++missed; });
@@ -189,11 +189,11 @@ TEST_P(WebContacts, PlayTheCaptureOrTheBreakAndEndTheWeb) {
 
 INSTANTIATE_TEST_SUITE_P(
     Webs, WebContacts,
-    ::testing::Values(WebCase{"a_wall_misses", 1.0f, false, false, false, "break", 0.95, glm::vec3(1.0f), true},
-                      WebCase{"chance_1_catches", 1.0f, true, false, true, "capture", 1.425, glm::vec3(2.0f), false},
-                      WebCase{"chance_0_breaks_at_the_kinds_timing", 0.0f, true, false, false, "break", 1.9,
+    ::testing::Values(ThrownWebCase{"a_wall_misses", 1.0f, false, false, false, "break", 0.95, glm::vec3(1.0f), true},
+                      ThrownWebCase{"chance_1_catches", 1.0f, true, false, true, "capture", 1.425, glm::vec3(2.0f), false},
+                      ThrownWebCase{"chance_0_breaks_at_the_kinds_timing", 0.0f, true, false, false, "break", 1.9,
                               glm::vec3(2.0f), false},
-                      WebCase{"an_alien_already_in_a_web_is_not_rolled_again", 1.0f, true, true, false, "break", 1.9,
+                      ThrownWebCase{"an_alien_already_in_a_web_is_not_rolled_again", 1.0f, true, true, false, "break", 1.9,
                               glm::vec3(2.0f), false}),
     [](const auto& p) { return std::string(p.param.name); });
 

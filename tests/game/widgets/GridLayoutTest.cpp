@@ -16,14 +16,14 @@ constexpr glm::vec2 kCell{200.0f, 100.0f};
 constexpr glm::vec2 kSpacing{20.0f, 10.0f};
 constexpr int kPerRow = 4;
 
-struct GridCase {
+struct LayoutGridCase {
   std::string name;
   int children;
 };
 
-void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutGridCase& c, std::ostream* os) { *os << c.name; }
 
-class GridLayoutTest : public EngineTest, public ::testing::WithParamInterface<GridCase> {
+class GridLayoutTest : public EngineTest, public ::testing::WithParamInterface<LayoutGridCase> {
  protected:
   void SetUp() override { BootEmpty(); }
 
@@ -88,8 +88,8 @@ TEST_P(GridLayoutTest, TheUpdatedGridCentresAShortLastRowOnItsOwnCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridLayoutTest,
-                         ::testing::Values(GridCase{"TwoFullRows", 8}, GridCase{"LastRowShort", 6},
-                                           GridCase{"SingleRow", 3}, GridCase{"None", 0}),
+                         ::testing::Values(LayoutGridCase{"TwoFullRows", 8}, LayoutGridCase{"LastRowShort", 6},
+                                           LayoutGridCase{"SingleRow", 3}, LayoutGridCase{"None", 0}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(GridLayoutTest, AMirroredShortLastRowCountsColumnsFromTheFullRow) {

@@ -10,15 +10,10 @@ using engine::GameObject;
 using engine::Phase;
 using engine::Routine;
 using enginetest::Host;
+using enginetest::NoteAfterWait;
 using enginetest::Probe;
 using enginetest::Trace;
 using Lines = std::vector<std::string>;
-
-template <class W>
-Routine NoteAfterWait(W wait, Trace* trace, std::string line) {
-  co_await std::move(wait);
-  trace->Add(std::move(line));
-}
 
 class FrameOrderTest : public enginetest::TracedTest {
  protected:

@@ -66,6 +66,13 @@ class Probe : public engine::Component {
 // A component with no behaviour of its own, to start routines and delayed calls on.
 class Host : public engine::Component {};
 
+// Writes line into the trace once the routine's wait is over.
+template <class W>
+engine::Routine NoteAfterWait(W wait, Trace* trace, std::string line) {
+  co_await std::move(wait);
+  trace->Add(std::move(line));
+}
+
 // Runs a test's callback in each of its Updates, to act from inside a frame.
 class Doer : public engine::Component {
  public:

@@ -16,6 +16,7 @@ using engine::Routine;
 using engine::Time;
 using enginetest::Doer;
 using enginetest::Host;
+using enginetest::NoteAfterWait;
 using enginetest::Probe;
 using enginetest::Trace;
 using Lines = std::vector<std::string>;
@@ -61,12 +62,6 @@ Routine Throws(bool beforeAnyWait) {
   if (beforeAnyWait) throw std::runtime_error("boom");
   co_await engine::NextFrame{};
   throw std::runtime_error("boom");
-}
-
-template <class W>
-Routine NoteAfterWait(W wait, Trace* trace, std::string line) {
-  co_await std::move(wait);
-  trace->Add(std::move(line));
 }
 
 class RoutineTest : public enginetest::TracedTest {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PhysicsTest.h"
+#include "QueryShorthands.h"
 #include "physics/Physics.h"
 
 namespace {
@@ -51,10 +52,6 @@ TEST_P(BoxCastTest, StopsAtTheFirstColliderMet) {
   EXPECT_NEAR(hit->distance, c.distance, 0.02f);
 }
 
-const auto kAll = physics::kAllLayers;
-const auto kInf = physics::kInfinity;
-const auto kIgnore = QueryTriggers::Ignore;
-const auto kCollide = QueryTriggers::Collide;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxCastTest,

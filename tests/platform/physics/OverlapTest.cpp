@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PhysicsTest.h"
+#include "QueryShorthands.h"
 #include "physics/Physics.h"
 
 namespace {
@@ -49,8 +50,6 @@ TEST_P(OverlapTest, ListsTheCollidersInTheVolume) {
   EXPECT_EQ(names, c.found);
 }
 
-const auto kAll = physics::kAllLayers;
-const auto kCollide = QueryTriggers::Collide;
 const glm::vec3 kNoTurn{0.0f};
 
 INSTANTIATE_TEST_SUITE_P(

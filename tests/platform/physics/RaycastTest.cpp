@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PhysicsTest.h"
+#include "QueryShorthands.h"
 #include "physics/Physics.h"
 
 namespace {
@@ -53,10 +54,6 @@ TEST_P(RaycastTest, FindsTheNearestHitOnTheMaskedLayers) {
   EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::normalize(c.direction) * c.distance)), 0.0f, 1e-3f);
 }
 
-const auto kAll = physics::kAllLayers;
-const auto kInf = physics::kInfinity;
-const auto kCollide = QueryTriggers::Collide;
-const auto kIgnore = QueryTriggers::Ignore;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastTest,

@@ -6,7 +6,7 @@ using nlohmann::json;
 
 namespace {
 
-struct BadCall {
+struct PlayerBadCall {
   std::string function;
   std::string parameter;  // JSON text as the client would send it
   int httpCode;
@@ -37,7 +37,7 @@ TEST_F(BadInput, IsRefusedAndChangesNothing) {
   const std::string favouriteUnsent =
       R"({"EquippedItems":{},"FavouriteItemsChanged":[)" + Item("item_large_potion", true, 0, "null") + "]}";
 
-  const std::vector<BadCall> cases = {
+  const std::vector<PlayerBadCall> cases = {
       {"OnAfterLogin", "42", 400, 1001},
       {"OnAfterLogin", R"("1.0; DROP TABLE")", 400, 1001},
       {"OnAfterLogin", "null", 400, 1001},

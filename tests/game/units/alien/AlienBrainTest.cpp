@@ -21,19 +21,19 @@ class AlienBrain : public AlienFixture {};
 
 enum class First { Enter, Idle, Stunned };
 
-struct TimingCase {
+struct BrainTimingCase {
   const char* name;
   First first;
   int framesStaying;  // quarter seconds
   const char* next;
 };
 
-void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrainTimingCase& c, std::ostream* os) { *os << c.name; }
 
-class StateTimings : public AlienFixture, public ::testing::WithParamInterface<TimingCase> {};
+class StateTimings : public AlienFixture, public ::testing::WithParamInterface<BrainTimingCase> {};
 
 TEST_P(StateTimings, LeaveOnTheFirstFrameTheTimeIsReached) {
-  const TimingCase& c = GetParam();
+  const BrainTimingCase& c = GetParam();
   int stunOvers = 0;
   alien->OnStunOver.Connect([&] { ++stunOvers; });
   if (c.first == First::Enter) AddState<EnterState>("Enter");
@@ -57,9 +57,9 @@ TEST_P(StateTimings, LeaveOnTheFirstFrameTheTimeIsReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Brain, StateTimings,
-                         ::testing::Values(TimingCase{"enter_2s_then_move", First::Enter, 8, "Move"},
-                                           TimingCase{"idle_1s_then_attack", First::Idle, 4, "Attack"},
-                                           TimingCase{"stunned_6s_then_move", First::Stunned, 24, "Move"}),
+                         ::testing::Values(BrainTimingCase{"enter_2s_then_move", First::Enter, 8, "Move"},
+                                           BrainTimingCase{"idle_1s_then_attack", First::Idle, 4, "Attack"},
+                                           BrainTimingCase{"stunned_6s_then_move", First::Stunned, 24, "Move"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 struct PriorityCase {
