@@ -9,6 +9,7 @@
 #include "protocol/Items.h"
 #include "protocol/JsonRecordCodec.h"
 #include "protocol/MapUpdate.h"
+#include "protocol/MapUpdateAnswer.h"
 
 namespace protocol {
 
@@ -58,5 +59,8 @@ ORBITSNARE_JSON_RECORD_CODEC(OnARSceneStartResponse)
 ORBITSNARE_JSON_RECORD_CODEC(MapCoordinates)
 ORBITSNARE_JSON_RECORD_CODEC(MapUpdateInfo)
 ORBITSNARE_JSON_RECORD_CODEC(HubInfo)
+ORBITSNARE_JSON_RECORD_CODEC(MapHubUpdateResult)
+ORBITSNARE_JSON_RECORD_CODEC(InvadedHubData)
+ORBITSNARE_JSON_RECORD_CODEC(OnMapUpdateResponse)
 
 }  // namespace protocol

@@ -17,6 +17,8 @@ struct PlayerInventoryInstances;
 struct TaskPlayerData;
 struct ActiveTaskData;
 struct EquippedItemTypes;
+struct InvadedHubData;
+struct MapHubUpdateResult;
 }  // namespace protocol
 
 namespace game {
@@ -32,8 +34,8 @@ using protocol::ActiveTaskData;
 using protocol::ItemInfo;
 using protocol::EquippedItemTypes;
 struct EncounteredAlien;
-struct InvadedHubData;
-struct MapHubUpdateResult;
+using protocol::InvadedHubData;
+using protocol::MapHubUpdateResult;
 enum class RewardLabel;
 using HubState = protocol::HubState;
 

@@ -148,8 +148,13 @@ void LevellingPart::AddReward(const json& obtainedItems) {
 }
 
 void LevellingPart::WriteTo(json& answer) {
-  auto& player = _context.Player();
   protocol::LevellingPart part;
+  WriteTo(part);
+  answer.update(AnswerJson(part));
+}
+
+void LevellingPart::WriteTo(protocol::LevellingPart& part) {
+  auto& player = _context.Player();
   part.CurrentStats = _stats;
   if (!_levelsReached.empty()) part.LevelsReached = _levelsReached;
   if (!_itemRewards.empty()) part.ItemRewards = _itemRewards;
@@ -159,7 +164,6 @@ void LevellingPart::WriteTo(json& answer) {
   }
   if (_tasksChanged) part.ActiveTasks = ReadStored<protocol::TaskPlayerData>(ReadKey(player, keys::kTaskData), keys::kTaskData);
   WriteKey(player, keys::kPlayerStats, AnswerJson(_stats));
-  answer.update(AnswerJson(part));
 }
 
 }  // namespace server::rules

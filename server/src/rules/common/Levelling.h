@@ -62,8 +62,9 @@ class LevellingPart {
   void InventoryChanged() { _inventoryChanged = true; }
   void TasksChanged() { _tasksChanged = true; }
 
-  // Stores the stats and writes the part into the answer.
+  // Stores the stats and writes the part into the answer, or into the answer's record.
   void WriteTo(nlohmann::json& answer);
+  void WriteTo(protocol::LevellingPart& part);
 
  private:
   CloudFunctionContext& _context;

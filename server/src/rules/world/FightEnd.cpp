@@ -7,6 +7,7 @@
 // its alien once per account, and only to a player who has not played that tutorial yet.
 #include <algorithm>
 
+#include "RequestReader.h"
 #include "rules/common/Aliens.h"
 #include "rules/common/Levelling.h"
 #include "rules/common/PlayerKeys.h"
@@ -43,14 +44,13 @@ struct AfterFight {
   json deleted = json::array();
 };
 
-json EndAnswer(LevellingPart& levelling, AfterFight after, const PlayerInvasions& invasions,
-               const std::string& saveTime) {
+json EndAnswer(LevellingPart& levelling, AfterFight after, const PlayerInvasions& invasions, UtcTime saveTime) {
   json answer = {{"CaughtAliens", std::move(after.caught)},
                  {"EquippedItemTypes", std::move(after.equipped)},
                  {"DeletedItems", std::move(after.deleted)},
                  {"EncounteredAliens", std::move(after.encountered)},
-                 {"InvadedHubs", invasions.Json()},
-                 {"SaveTime", saveTime}};
+                 {"InvadedHubs", AnswerJson(invasions.Records())},
+                 {"SaveTime", protocol::FormatIsoDateTime(saveTime)}};
   levelling.WriteTo(answer);
   return answer;
 }
@@ -65,7 +65,7 @@ AfterFight AsStored(const PlayerStore& player) {
 json Unchanged(CloudFunctionContext& context, const HubStates& states) {
   LevellingPart levelling(context);
   const PlayerInvasions invasions(context.Player(), states, context.Now());
-  return EndAnswer(levelling, AsStored(context.Player()), invasions, context.NextSaveTime());
+  return EndAnswer(levelling, AsStored(context.Player()), invasions, context.NextSaveTimeValue());
 }
 
 double ClampedHealth(double reported, const LevellingPart& levelling, double healing) {
@@ -103,7 +103,7 @@ json TutorialFightEnd(CloudFunctionContext& context, const FightReport& report, 
   if (const auto pending = LoadPendingFight(player)) EndPendingFight(player, *pending, static_cast<int>(report.result));
 
   const PlayerInvasions invasions(player, states, context.Now());
-  return EndAnswer(levelling, AsStored(player), invasions, context.NextSaveTime());
+  return EndAnswer(levelling, AsStored(player), invasions, context.NextSaveTimeValue());
 }
 
 void CheckAgainstFight(const FightReport& report, const PendingFight& fight, const FightUse* use) {
@@ -141,7 +141,7 @@ json OnARSceneEnd(CloudFunctionContext& context) {
   const FightUse use = ApplyFightUse(context, report, equipped);
   // What the use shows can still refuse the report: a refused call saves nothing of it.
   CheckAgainstFight(report, *fight, &use);
-  const std::string saveTime = context.NextSaveTime();
+  const UtcTime saveTime = context.NextSaveTimeValue();
 
   LevellingPart levelling(context);
   if (use.inventoryChanged) levelling.InventoryChanged();
@@ -180,7 +180,7 @@ json OnARSceneEnd(CloudFunctionContext& context) {
     if (hub.state == HubState::Invasion && hub.invasionId == fight->invasionId) {
       inInvasion = true;
       invasions.AddDefeat(hub);
-      PublishHubUpdate(context, HubUpdateJson(states.DefeatAlien(hub, now), now, saveTime));
+      PublishHubUpdate(context, HubUpdate(states.DefeatAlien(hub, now), now, saveTime));
     }
   }
   invasions.Save();

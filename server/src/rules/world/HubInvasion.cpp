@@ -1,5 +1,6 @@
 // "OnHubInvasionStart": the player takes up the fight for a hub under attack; the hub is invaded
 // and the player joins. "GetRewardForInvasion": the reward of a won invasion, paid once.
+#include "RequestReader.h"
 #include "rules/common/Levelling.h"
 #include "rules/common/RuleError.h"
 #include "rules/world/HubPush.h"
@@ -20,10 +21,10 @@ json OnHubInvasionStart(CloudFunctionContext& context) {
   const UtcTime now = context.Now();
   HubStates states(context.World(), InvasionRules::Of(context.Title()));
   HubStatus status = states.At(hubId, now);
-  const std::string saveTime = context.NextSaveTime();
+  const UtcTime saveTime = context.NextSaveTimeValue();
   if (status.state == HubState::UnderAttack) {
     status = states.StartInvasion(hubId, now);
-    PublishHubUpdate(context, HubUpdateJson(status, now, saveTime));
+    PublishHubUpdate(context, HubUpdate(status, now, saveTime));
   } else if (status.state != HubState::Invasion) {
     throw NotNow("the hub " + hubId + " is not under attack");
   }
@@ -31,7 +32,7 @@ json OnHubInvasionStart(CloudFunctionContext& context) {
   PlayerInvasions invasions(player, states, now);
   invasions.Join(status);
   invasions.Save();
-  return HubUpdateJson(status, now, saveTime);
+  return AnswerJson(HubUpdate(status, now, saveTime));
 }
 
 json GetRewardForInvasion(CloudFunctionContext& context) {
@@ -42,7 +43,7 @@ json GetRewardForInvasion(CloudFunctionContext& context) {
   LevellingPart levelling(context);
   for (const auto& won : invasions.TakeWon(hubId)) PayInvasion(context, levelling, won);
   invasions.Save();
-  json answer = {{"SucessfulInvasions", invasions.Json()}, {"SaveTime", context.NextSaveTime()}};
+  json answer = {{"SucessfulInvasions", AnswerJson(invasions.Records())}, {"SaveTime", context.NextSaveTime()}};
   levelling.WriteTo(answer);
   return answer;
 }

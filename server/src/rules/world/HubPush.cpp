@@ -1,9 +1,11 @@
 #include "rules/world/HubPush.h"
 
+#include "RequestReader.h"
+
 namespace server::rules::world {
 
-void PublishHubUpdate(CloudFunctionContext& context, const nlohmann::json& hubUpdate) {
-  context.Publish(hubUpdate.at("HubId").get<std::string>(), {{kHubInfoEntry, nlohmann::json::array({hubUpdate}).dump()}});
+void PublishHubUpdate(CloudFunctionContext& context, const protocol::MapHubUpdateResult& hubUpdate) {
+  context.Publish(hubUpdate.HubId, {{kHubInfoEntry, nlohmann::json::array({AnswerJson(hubUpdate)}).dump()}});
 }
 
 }  // namespace server::rules::world

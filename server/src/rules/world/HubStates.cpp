@@ -99,12 +99,8 @@ std::optional<InvasionRecord> HubStates::Invasion(int id) const {
   return InvasionRecord{id, record->value("HubId", ""), *end, record->value("Won", false), TimeMember(*record, "WonAt")};
 }
 
-json HubUpdateJson(const HubStatus& status, UtcTime now, const std::string& saveTime) {
-  return {{"HubId", status.hubId},
-          {"HubState", static_cast<int>(status.state)},
-          {"NextStateChange", protocol::FormatIsoDateTime(status.nextChange.value_or(now))},
-          {"InvasionAliensRemain", status.aliensRemain ? json(*status.aliensRemain) : json(nullptr)},
-          {"SaveTime", saveTime}};
+protocol::MapHubUpdateResult HubUpdate(const HubStatus& status, UtcTime now, UtcTime saveTime) {
+  return {status.hubId, status.state, status.nextChange.value_or(now), status.aliensRemain, saveTime};
 }
 
 }  // namespace server::rules::world

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "protocol/Enumerations.h"
+#include "protocol/Hubs.h"
 #include "rules/world/WorldTitleData.h"
 #include "server/Clock.h"
 #include "server/WorldStore.h"
@@ -57,9 +58,8 @@ class HubStates {
   InvasionRules _rules;
 };
 
-// A MapHubUpdateResult: {"HubId", "HubState", "NextStateChange", "InvasionAliensRemain",
-// "SaveTime"}. A Normal hub carries `now` as its NextStateChange (the client wants every entry to
-// have one).
-nlohmann::json HubUpdateJson(const HubStatus& status, UtcTime now, const std::string& saveTime);
+// The hub's state as the client reads it. A Normal hub carries `now` as its NextStateChange (the
+// client wants every entry to have one).
+protocol::MapHubUpdateResult HubUpdate(const HubStatus& status, UtcTime now, UtcTime saveTime);
 
 }  // namespace server::rules::world

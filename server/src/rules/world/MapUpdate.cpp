@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "RequestReader.h"
+#include "protocol/MapUpdateAnswer.h"
 #include "rules/common/Levelling.h"
 #include "rules/common/Params.h"
 #include "rules/common/Payload.h"
@@ -91,28 +93,27 @@ json OnMapUpdate(CloudFunctionContext& context) {
       TutorialPlayed(player, Tutorial::FirstEquipScreen) && AttackCheckDue(context, rules))
     attacked = TryStartAttack(near, states, position, rules, now);
 
-  const std::string saveTime = context.NextSaveTime();
+  const UtcTime saveTime = context.NextSaveTimeValue();
   LevellingPart levelling(context);
   PlayerInvasions invasions(player, states, now);
   for (const auto& won : invasions.TakeWonBy(now - kUnclaimedRewardDelay)) PayInvasion(context, levelling, won);
   invasions.Save();
 
-  json answer = json::object();
-  json updated = json::array();
+  protocol::OnMapUpdateResponse answer;
+  auto& updated = answer.UpdatedHubs.emplace();
   UtcTime nextCall = now + std::chrono::seconds(UniformInt(rules.checkMinSeconds, rules.checkMaxSeconds));
   for (std::size_t i = 0; i < near.size(); ++i) {
     if (near[i].state == HubState::Normal || updated.size() >= kMaxListedHubs) continue;
-    json entry = HubUpdateJson(near[i], now, saveTime);
+    auto entry = HubUpdate(near[i], now, saveTime);
     if (attacked == i) PublishHubUpdate(context, entry);
     updated.push_back(std::move(entry));
     nextCall = std::min(nextCall, *near[i].nextChange);
   }
-  answer["UpdatedHubs"] = updated;
-  answer["JoinedInvasions"] = invasions.Json();
-  answer["NextUpdateCall"] = protocol::FormatIsoDateTime(std::max(nextCall, now + kMinUpdateGap));
-  answer["SaveTime"] = saveTime;
+  answer.JoinedInvasions = invasions.Records();
+  answer.NextUpdateCall = std::max(nextCall, now + kMinUpdateGap);
+  answer.SaveTime = saveTime;
   levelling.WriteTo(answer);
-  return answer;
+  return AnswerJson(answer);
 }
 
 json StartHubAttackTestFunction(CloudFunctionContext& context) {
@@ -120,9 +121,9 @@ json StartHubAttackTestFunction(CloudFunctionContext& context) {
   const UtcTime now = context.Now();
   HubStates states(context.World(), InvasionRules::Of(context.Title()));
   if (Active(states.At(hubId, now))) throw NotNow("the hub " + hubId + " is under attack or invaded already");
-  const json entry = HubUpdateJson(states.StartAttack(hubId, now), now, context.NextSaveTime());
+  const auto entry = HubUpdate(states.StartAttack(hubId, now), now, context.NextSaveTimeValue());
   PublishHubUpdate(context, entry);
-  return {{"UpdatedHubs", json::array({entry})}};
+  return {{"UpdatedHubs", json::array({AnswerJson(entry)})}};
 }
 
 }  // namespace server::rules::world

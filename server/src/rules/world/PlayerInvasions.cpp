@@ -63,12 +63,9 @@ std::vector<JoinedInvasion> PlayerInvasions::TakeWonBy(UtcTime wonBy) {
   });
 }
 
-json PlayerInvasions::Json() const {
-  json list = json::array();
-  for (const auto& joined : _joined)
-    list.push_back({{"HubId", joined.hubId},
-                    {"InvasionEndTime", protocol::FormatIsoDateTime(joined.end)},
-                    {"AliensDefeated", joined.aliensDefeated}});
+std::vector<protocol::InvadedHubData> PlayerInvasions::Records() const {
+  std::vector<protocol::InvadedHubData> list;
+  for (const auto& joined : _joined) list.push_back({joined.hubId, joined.end, joined.aliensDefeated});
   return list;
 }
 

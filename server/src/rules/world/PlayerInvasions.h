@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Hubs.h"
 #include "rules/world/HubStates.h"
 #include "server/PlayerStore.h"
 
@@ -34,8 +35,8 @@ class PlayerInvasions {
   std::vector<JoinedInvasion> TakeWon(const std::string& hubId);
   std::vector<JoinedInvasion> TakeWonBy(UtcTime wonBy);
 
-  // [InvadedHubData]: {"HubId", "InvasionEndTime", "AliensDefeated"}.
-  nlohmann::json Json() const;
+  // The list as the client reads it.
+  std::vector<protocol::InvadedHubData> Records() const;
   void Save();
 
  private:

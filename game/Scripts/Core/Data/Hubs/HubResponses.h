@@ -18,6 +18,7 @@
 #include "Scripts/Core/Data/Player/TaskPlayerData.h"
 #include "Scripts/Core/Data/ServerResults/ResultInterfaces.h"
 #include "engine/Time.h"
+#include "protocol/MapUpdateAnswer.h"
 
 namespace game {
 
@@ -43,13 +44,8 @@ struct InvasionRewardResponse : ServerResultData::LevellingPart {
   std::optional<engine::UtcTime> SaveTime;
 };
 
-// "OnMapUpdate".
-struct OnMapUpdateResponse : ServerResultData::LevellingPart {
-  std::optional<std::vector<MapHubUpdateResult>> UpdatedHubs;
-  std::optional<std::vector<InvadedHubData>> JoinedInvasions;
-  std::optional<engine::UtcTime> NextUpdateCall;  // when the client is to call "OnMapUpdate" again
-  std::optional<engine::UtcTime> SaveTime;
-};
+// "OnMapUpdate": the contract's record, which the service writes.
+using protocol::OnMapUpdateResponse;
 
 static_assert(ServerResultData::IServerResultHubVisit<OnHubVisitedResponse> &&
               ServerResultData::IServerResultLevelling<OnHubVisitedResponse> &&
@@ -86,14 +82,5 @@ void Members(auto& visit, RecordOf<InvasionRewardResponse> auto& r) {
   Members(visit, AsBase<ServerResultData::LevellingPart>(r));
 }
 ORBITSNARE_JSON_RECORD(InvasionRewardResponse)
-
-void Members(auto& visit, RecordOf<OnMapUpdateResponse> auto& r) {
-  visit("UpdatedHubs", r.UpdatedHubs);
-  visit("JoinedInvasions", r.JoinedInvasions);
-  visit("NextUpdateCall", r.NextUpdateCall);
-  visit("SaveTime", r.SaveTime);
-  Members(visit, AsBase<ServerResultData::LevellingPart>(r));
-}
-ORBITSNARE_JSON_RECORD(OnMapUpdateResponse)
 
 }  // namespace game

@@ -1,23 +1,10 @@
 #pragma once
-// An invasion the player took part in.
-#include <string>
-
+// An invasion the player took part in: the contract's record, which the service writes.
 #include "Scripts/Core/Data/Json/JsonRecord.h"
-#include "engine/Time.h"
+#include "protocol/Hubs.h"
 
 namespace game {
 
-struct InvadedHubData {
-  std::string HubId;
-  engine::UtcTime InvasionEndTime{};
-  int AliensDefeated = 0;
-};
-
-void Members(auto& visit, RecordOf<InvadedHubData> auto& r) {
-  visit("HubId", r.HubId);
-  visit("InvasionEndTime", r.InvasionEndTime);
-  visit("AliensDefeated", r.AliensDefeated);
-}
-ORBITSNARE_JSON_RECORD(InvadedHubData)
+using protocol::InvadedHubData;
 
 }  // namespace game

@@ -2,8 +2,6 @@
 // compiled once for all of them.
 #include "Scripts/Core/Data/Hubs/HubResponses.h"
 #include "Scripts/Core/Data/Hubs/HubUpdateInfo.h"
-#include "Scripts/Core/Data/Hubs/InvadedHubData.h"
-#include "Scripts/Core/Data/Hubs/MapHubUpdateResult.h"
 
 #include "Scripts/Core/Data/Json/JsonRecordCodec.h"
 
@@ -12,9 +10,6 @@ namespace game {
 ORBITSNARE_JSON_RECORD_CODEC(OnHubVisitedResponse)
 ORBITSNARE_JSON_RECORD_CODEC(OnHubAlienOffloadResponse)
 ORBITSNARE_JSON_RECORD_CODEC(InvasionRewardResponse)
-ORBITSNARE_JSON_RECORD_CODEC(OnMapUpdateResponse)
 ORBITSNARE_JSON_RECORD_CODEC(HubUpdateInfo)
-ORBITSNARE_JSON_RECORD_CODEC(InvadedHubData)
-ORBITSNARE_JSON_RECORD_CODEC(MapHubUpdateResult)
 
 }  // namespace game
