@@ -26,6 +26,7 @@
 #include "Scripts/Core/Data/Player/PlayerStats.h"
 #include "Scripts/Core/Data/ServerResults/ARSceneResponses.h"
 #include "Scripts/Core/Data/ServerResults/ServerResultBase.h"
+#include "RequestReader.h"
 #include "Scripts/Misc/Geohash.h"
 #include "rules/common/Inventory.h"
 #include "rules/common/Levelling.h"
@@ -165,11 +166,11 @@ class WorldRulesTest : public ServiceTest {
              {{"CurrentPlayerHealthRecord", health}, {"UsedResources", usedResources}, {"UsedItemInstance", usedInstances}}}};
   }
   static nlohmann::json UsedResource(const std::string& friendlyId, int amount) {
-    return server::rules::ItemInfoJson(true, amount, friendlyId, std::nullopt, std::nullopt);
+    return server::AnswerJson(protocol::ItemInfo(true, amount, friendlyId, "", std::nullopt));
   }
   static nlohmann::json UsedInstance(const std::string& friendlyId, int instanceId, int weaponType, int usages,
                                      int chargeUsed = 0, double shieldTaken = 0.0, const std::string& ammo = "") {
-    return {{"ItemInfo", server::rules::ItemInfoJson(false, 1, friendlyId, std::nullopt, std::vector<std::int64_t>{instanceId})},
+    return {{"ItemInfo", server::AnswerJson(protocol::ItemInfo(false, 1, friendlyId, "", std::vector<int>{instanceId}))},
             {"WeaponType", weaponType},
             {"AmmoType", ammo.empty() ? 0 : 1},
             {"AmmoFriendlyID", ammo},
@@ -284,8 +285,8 @@ class WorldRulesTest : public ServiceTest {
     auto& functions = service->CloudFunctions();
     functions.Register("TestGrant", {[](CloudFunctionContext& context) -> std::optional<nlohmann::json> {
       const auto& p = context.Parameter();
-      return server::rules::GrantItem(context, p["FriendlyId"].get<std::string>(), p["Amount"].get<int>())
-          .value_or(nlohmann::json::object());
+      const auto granted = server::rules::GrantItem(context, p["FriendlyId"].get<std::string>(), p["Amount"].get<int>());
+      return granted ? server::AnswerJson(*granted) : nlohmann::json::object();
     }});
     functions.Register("TestSetKey", {[](CloudFunctionContext& context) -> std::optional<nlohmann::json> {
       server::rules::WriteKey(context.Player(), context.Parameter()["Key"].get<std::string>(), context.Parameter()["Value"]);

@@ -41,16 +41,6 @@ double ChargeAt(const InstanceRecord& instance, const CatalogEntry& item, UtcTim
 
 }  // namespace
 
-json ItemInfoJson(bool stackable, int amount, const std::optional<std::string>& friendlyId,
-                  const std::optional<std::string>& catalogId,
-                  const std::optional<std::vector<std::int64_t>>& instanceIds) {
-  return {{"Stackable", stackable},
-          {"Amount", amount},
-          {"Id", {{"Type", "FriendlyId"}, {"Value", friendlyId ? json(*friendlyId) : json(nullptr)}}},
-          {"UniqueId", catalogId ? json(*catalogId) : json(nullptr)},
-          {"InstancesIds", instanceIds ? json(*instanceIds) : json(nullptr)}};
-}
-
 KindLimits LimitsOf(CloudFunctionContext& context, ItemKind kind) {
   if (const auto own = LimitsIn(ReadKey(context.Player(), keys::kInventorySizes), kind)) return *own;
   if (const auto defaults = context.Title().Data(protocol::title_data::kDefaultInventorySizes); defaults && defaults->is_object())
@@ -58,7 +48,7 @@ KindLimits LimitsOf(CloudFunctionContext& context, ItemKind kind) {
   return {kUnlimited, kUnlimited};
 }
 
-std::optional<json> GrantItem(CloudFunctionContext& context, const std::string& friendlyId, int amount) {
+std::optional<protocol::ItemInfo> GrantItem(CloudFunctionContext& context, const std::string& friendlyId, int amount) {
   const auto item = FindCatalogItem(context.Title(), friendlyId);
   if (!item || !item->Ownable() || amount <= 0) return std::nullopt;
   auto& player = context.Player();
@@ -81,7 +71,7 @@ std::optional<json> GrantItem(CloudFunctionContext& context, const std::string& 
     stack->amount += added;
     stack->isNew = true;
     player.PutStack(*stack);
-    return ItemInfoJson(true, added, friendlyId, item->catalogId, std::nullopt);
+    return protocol::ItemInfo(true, added, friendlyId, item->catalogId, std::nullopt);
   }
 
   const auto instances = player.Instances();
@@ -89,7 +79,7 @@ std::optional<json> GrantItem(CloudFunctionContext& context, const std::string& 
     const auto other = FindCatalogItem(context.Title(), r.friendlyId);
     return other && other->kind == item->kind;
   });
-  std::vector<std::int64_t> ids;
+  std::vector<int> ids;
   for (int i = 0; i < amount && owned < limits.slots; ++i, ++owned) {
     InstanceRecord fresh;
     fresh.friendlyId = friendlyId;
@@ -98,13 +88,11 @@ std::optional<json> GrantItem(CloudFunctionContext& context, const std::string& 
       fresh.chargePoints = item->Number("MaxCharge");
       fresh.timeEnd = protocol::FormatIsoDateTime(context.Now());
     }
-    ids.push_back(player.AddInstance(fresh).instanceId);
+    ids.push_back(static_cast<int>(player.AddInstance(fresh).instanceId));
   }
   if (ids.empty()) return std::nullopt;
-  return ItemInfoJson(false, static_cast<int>(ids.size()), friendlyId, item->catalogId, ids);
+  return protocol::ItemInfo(false, static_cast<int>(ids.size()), friendlyId, item->catalogId, std::move(ids));
 }
-
-json RewardOf(const json& obtainedItems) { return {{"ObtainedItems", obtainedItems}, {"ShownItems", obtainedItems}}; }
 
 bool Unequip(json& equipped, const std::string& friendlyId, std::optional<std::int64_t> instanceId) {
   bool dropped = false;

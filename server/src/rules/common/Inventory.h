@@ -12,16 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Items.h"
 #include "rules/common/Catalog.h"
 #include "server/CloudFunctions.h"
 
 namespace server::rules {
-
-// {"Stackable", "Amount", "Id": {"Type": "FriendlyId", "Value"}, "UniqueId", "InstancesIds"}; none
-// is written as null.
-nlohmann::json ItemInfoJson(bool stackable, int amount, const std::optional<std::string>& friendlyId,
-                            const std::optional<std::string>& catalogId,
-                            const std::optional<std::vector<std::int64_t>>& instanceIds);
 
 struct KindLimits {
   int slots = 0;       // Slots.Max
@@ -29,14 +24,10 @@ struct KindLimits {
 };
 KindLimits LimitsOf(CloudFunctionContext& context, ItemKind kind);
 
-// Grants `amount` of the item and answers the ObtainedItem of what was granted: a stack's amount
+// Grants `amount` of the item and answers the item reference of what was granted: a stack's amount
 // added, or the new instances with their IDs. None when nothing was granted (an unknown or
 // unownable item, a full stack, no free slot, amount 0). The new things are marked new.
-std::optional<nlohmann::json> GrantItem(CloudFunctionContext& context, const std::string& friendlyId, int amount);
-
-// A reward as the client shows it: {"ObtainedItems": [...], "ShownItems": [...]} with the same
-// entries, since what is shown is exactly what was added.
-nlohmann::json RewardOf(const nlohmann::json& obtainedItems);
+std::optional<protocol::ItemInfo> GrantItem(CloudFunctionContext& context, const std::string& friendlyId, int amount);
 
 // Drops every equipped entry of the friendly ID (and that instance ID, when given) from an
 // EquippedItemTypes. True when something was dropped.

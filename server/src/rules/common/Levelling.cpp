@@ -127,7 +127,7 @@ void LevellingPart::AddExperience(long long xp) {
             const int amount =
                 item.contains("Amount") && item["Amount"].is_number_integer() ? item["Amount"].get<int>() : 1;
             if (auto granted = GrantItem(_context, item["FriendlyId"].get<std::string>(), amount))
-              obtained.push_back(ReadPayload<protocol::ItemInfo>(*granted, "the granted item"));
+              obtained.push_back(std::move(*granted));
           }
         }
       }
@@ -140,10 +140,9 @@ void LevellingPart::SetTotalXp(long long totalXp) { _stats = _curve.Stats(totalX
 
 void LevellingPart::SetCurrentHp(double hp) { _stats = _curve.Stats(_stats.TotalXP, hp); }
 
-void LevellingPart::AddReward(const json& obtainedItems) {
-  if (!obtainedItems.is_array() || obtainedItems.empty()) return;
-  auto items = ReadPayload<std::vector<protocol::ItemInfo>>(obtainedItems, "the reward's items");
-  _itemRewards.emplace_back(items, items);
+void LevellingPart::AddReward(const std::vector<protocol::ItemInfo>& obtainedItems) {
+  if (obtainedItems.empty()) return;
+  _itemRewards.emplace_back(obtainedItems, obtainedItems);
   _inventoryChanged = true;
 }
 

@@ -56,9 +56,8 @@ class LevellingPart {
   void SetTotalXp(long long totalXp);
   void SetCurrentHp(double hp);  // clamped to 0..MaxHP
 
-  // One reward screen: the items (GrantItem's ItemInfo entries) were granted already; an empty
-  // list is left out.
-  void AddReward(const nlohmann::json& obtainedItems);
+  // One reward screen: the items (GrantItem's) were granted already; an empty list is left out.
+  void AddReward(const std::vector<protocol::ItemInfo>& obtainedItems);
   void InventoryChanged() { _inventoryChanged = true; }
   void TasksChanged() { _tasksChanged = true; }
 

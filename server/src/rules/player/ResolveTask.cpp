@@ -21,8 +21,8 @@ namespace server::rules {
 namespace {
 
 // Grants the task's items and aliens; answers the items obtained.
-json PayRewards(CloudFunctionContext& context, const json& rewards) {
-  json obtained = json::array();
+std::vector<protocol::ItemInfo> PayRewards(CloudFunctionContext& context, const json& rewards) {
+  std::vector<protocol::ItemInfo> obtained;
   if (const auto items = rewards.find("RewardItems"); items != rewards.end() && items->is_array())
     for (const auto& item : *items) {
       const json id = item.value("Id", json::object());

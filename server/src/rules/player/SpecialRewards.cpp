@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "RequestReader.h"
+#include "protocol/Inventory.h"
 #include "rules/common/Inventory.h"
 #include "rules/common/Params.h"
 #include "rules/common/PlayerKeys.h"
@@ -59,20 +61,21 @@ json GrantSpecialReward(CloudFunctionContext& context) {
 
   auto& player = context.Player();
   json granted = ReadState(player, keys::kSpecialRewards, json::array());
-  json rewards = json::array();
+  std::vector<protocol::InventoryItemReward> rewards;
   if (std::find(granted.begin(), granted.end(), json(rewardId)) == granted.end()) {
     if (reward->tutorial && TutorialPlayed(player, *reward->tutorial))
       throw NotNow("the special reward " + rewardId + " belongs to a tutorial the player has played");
     if (reward->withTutorialFight && !HadTutorialFight(player))
       throw NotNow("the special reward " + rewardId + " comes only with the combat tutorial's fight");
-    json obtained = json::array();
+    std::vector<protocol::ItemInfo> obtained;
     for (const auto& [friendlyId, amount] : reward->contents)
       if (auto item = GrantItem(context, friendlyId, amount)) obtained.push_back(std::move(*item));
-    if (!obtained.empty()) rewards.push_back(RewardOf(obtained));
+    // What is shown is exactly what was added.
+    if (!obtained.empty()) rewards.emplace_back(obtained, obtained);
     granted.push_back(rewardId);
     player.SetState(keys::kSpecialRewards, granted);
   }
-  return {{"ItemRewards", rewards},
+  return {{"ItemRewards", AnswerJson(rewards)},
           {"ItemInstances", player.InstancesView()},
           {"InventorySizes", player.SizesView()},
           {"SaveTime", context.NextSaveTime()}};

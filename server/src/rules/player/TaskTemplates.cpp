@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "RequestReader.h"
+#include "protocol/Items.h"
 #include "rules/common/Aliens.h"
 #include "rules/common/Catalog.h"
 #include "rules/common/Inventory.h"
@@ -26,7 +28,7 @@ const json& ListOf(const json& tasks, const char* name) {
 }
 
 json ItemReward(const CatalogEntry& item, int amount) {
-  return ItemInfoJson(item.Stackable(), amount, item.friendlyId, item.catalogId, std::nullopt);
+  return AnswerJson(protocol::ItemInfo(item.Stackable(), amount, item.friendlyId, item.catalogId, std::nullopt));
 }
 
 std::optional<json> DropItem(const TitleStore& title, int amount) {

@@ -24,7 +24,7 @@ std::optional<std::string> FriendlyIdOf(const json& item) {
 
 }  // namespace
 
-std::optional<json> GrantDrop(CloudFunctionContext& context) {
+std::optional<protocol::ItemInfo> GrantDrop(CloudFunctionContext& context) {
   std::vector<std::string> items;
   std::vector<double> weights;
   for (const auto& item : context.Title().CatalogItems()) {

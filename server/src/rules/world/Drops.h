@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "protocol/Items.h"
 #include "server/CloudFunctions.h"
 
 namespace server::rules::world {
 
-// The ObtainedItem of the drop; none when the catalog has nothing to drop or the player has no
+// The item reference of the drop; none when the catalog has nothing to drop or the player has no
 // room for what was drawn.
-std::optional<nlohmann::json> GrantDrop(CloudFunctionContext& context);
+std::optional<protocol::ItemInfo> GrantDrop(CloudFunctionContext& context);
 
 }  // namespace server::rules::world

@@ -41,13 +41,13 @@ struct AfterFight {
   json caught;
   json encountered;
   json equipped;
-  json deleted = json::array();
+  std::vector<protocol::ItemInfo> deleted;
 };
 
 json EndAnswer(LevellingPart& levelling, AfterFight after, const PlayerInvasions& invasions, UtcTime saveTime) {
   json answer = {{"CaughtAliens", std::move(after.caught)},
                  {"EquippedItemTypes", std::move(after.equipped)},
-                 {"DeletedItems", std::move(after.deleted)},
+                 {"DeletedItems", AnswerJson(after.deleted)},
                  {"EncounteredAliens", std::move(after.encountered)},
                  {"InvadedHubs", AnswerJson(invasions.Records())},
                  {"SaveTime", protocol::FormatIsoDateTime(saveTime)}};
@@ -57,7 +57,7 @@ json EndAnswer(LevellingPart& levelling, AfterFight after, const PlayerInvasions
 
 AfterFight AsStored(const PlayerStore& player) {
   return {ReadKey(player, keys::kCaughtAliens), ReadKey(player, keys::kEncounteredAliens),
-          ReadKey(player, keys::kEquippedItems)};
+          ReadKey(player, keys::kEquippedItems), {}};
 }
 
 // The answer to a report of what happened already (a re-send after a time-out, or the tutorial's

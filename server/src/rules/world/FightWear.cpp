@@ -112,8 +112,8 @@ FightUse ApplyFightUse(CloudFunctionContext& context, const FightReport& report,
     if (instance->durability <= 0 && item.Number("MaxDurability") > 0) {
       player.RemoveInstance(instance->instanceId);
       Unequip(equipped, used.friendlyId, instance->instanceId);
-      use.deletedItems.push_back(
-          ItemInfoJson(false, 1, used.friendlyId, item.catalogId, std::vector<std::int64_t>{instance->instanceId}));
+      use.deletedItems.emplace_back(false, 1, used.friendlyId, item.catalogId,
+                                    std::vector<int>{static_cast<int>(instance->instanceId)});
     } else {
       player.UpdateInstance(*instance);
     }

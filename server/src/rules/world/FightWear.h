@@ -6,6 +6,9 @@
 // report names must have been equipped when the fight was chosen; amounts stop at what the
 // player holds.
 #include <nlohmann/json.hpp>
+#include <vector>
+
+#include "protocol/Items.h"
 
 #include "rules/world/FightReport.h"
 #include "server/CloudFunctions.h"
@@ -13,7 +16,7 @@
 namespace server::rules::world {
 
 struct FightUse {
-  nlohmann::json deletedItems = nlohmann::json::array();  // [ItemInfo]
+  std::vector<protocol::ItemInfo> deletedItems;
   bool inventoryChanged = false;
   double healing = 0.0;       // HealAmount of every potion drunk
   bool webThrown = false;     // a throwable that can catch (CatchChance > 0)

@@ -23,8 +23,8 @@ constexpr auto kVisitRewardPeriod = std::chrono::hours(24);
 // A drawn item may not fit the inventory; a few more draws find one that does, if any.
 constexpr int kRewardDraws = 5;
 
-json VisitReward(CloudFunctionContext& context) {
-  json obtained = json::array();
+std::vector<protocol::ItemInfo> VisitReward(CloudFunctionContext& context) {
+  std::vector<protocol::ItemInfo> obtained;
   for (int draw = 0; draw < kRewardDraws && obtained.empty(); ++draw)
     if (auto drop = GrantDrop(context)) obtained.push_back(std::move(*drop));
   return obtained;
@@ -52,7 +52,7 @@ json OnHubVisited(CloudFunctionContext& context) {
   const bool rewardDue = !hub.lastReward || now - *hub.lastReward >= kVisitRewardPeriod ||
                          !TutorialPlayed(player, Tutorial::Hub);
   if (rewardDue) {
-    const json obtained = VisitReward(context);
+    const auto obtained = VisitReward(context);
     levelling.AddReward(obtained);
     if (!obtained.empty()) hub.lastReward = now;
   }

@@ -1,6 +1,7 @@
 #include "rules/world/InvasionRewards.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "rules/world/Drops.h"
 #include "rules/world/WorldTitleData.h"
@@ -10,7 +11,7 @@ namespace server::rules::world {
 void PayInvasion(CloudFunctionContext& context, LevellingPart& levelling, const JoinedInvasion& invasion) {
   if (invasion.aliensDefeated <= 0) return;
   levelling.AddExperience(static_cast<long long>(invasion.aliensDefeated) * AlienXp::Of(context.Title()).ForKill(3));
-  nlohmann::json obtained = nlohmann::json::array();
+  std::vector<protocol::ItemInfo> obtained;
   for (int i = 0; i < std::min(invasion.aliensDefeated, kMaxInvasionDrops); ++i)
     if (auto drop = GrantDrop(context)) obtained.push_back(std::move(*drop));
   levelling.AddReward(obtained);
