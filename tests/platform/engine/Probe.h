@@ -66,9 +66,11 @@ class Probe : public engine::Component {
 // A component with no behaviour of its own, to start routines and delayed calls on.
 class Host : public engine::Component {};
 
-// Writes line into the trace once the routine's wait is over.
+// Writes line into the trace once the routine's wait is over. Static: clang 14 under the
+// sanitizers cannot emit this coroutine as an inline template shared between units ("Cannot
+// represent a difference across sections").
 template <class W>
-engine::Routine NoteAfterWait(W wait, Trace* trace, std::string line) {
+static engine::Routine NoteAfterWait(W wait, Trace* trace, std::string line) {
   co_await std::move(wait);
   trace->Add(std::move(line));
 }
