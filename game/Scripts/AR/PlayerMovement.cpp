@@ -116,9 +116,11 @@ void PlayerMovement::ApplyGyroRotation() {
   _rotationQueue.push_back(attitude);
   auto& raw = _rawGyroRotation->transform();
   raw.SetRotation(AverageRotation(_rotationQueue));
-  const glm::vec3 euler = engine::Transform::ToEuler(attitude);
-  engine::Log::Debug("[Gyro] Input.gyro.attitude.eulerAngles (" + std::to_string(euler.x) + ", " + std::to_string(euler.y) +
-                     ", " + std::to_string(euler.z) + ")");
+  if (engine::Log::Heard(engine::LogLevel::Debug)) {
+    const glm::vec3 euler = engine::Transform::ToEuler(attitude);
+    engine::Log::Debug("[Gyro] Input.gyro.attitude.eulerAngles (" + std::to_string(euler.x) + ", " +
+                       std::to_string(euler.y) + ", " + std::to_string(euler.z) + ")");
+  }
   // The device's frame to the scene's: half a turn about its own z, then a quarter about the world's x.
   raw.SetRotation(raw.rotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
   raw.SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)) * raw.rotation());

@@ -47,6 +47,13 @@ void Log::Write(LogLevel level, std::string_view text) {
   for (auto& sink : sinks) sink(entry);
 }
 
+bool Log::Heard(LogLevel level) {
+  if (level == LogLevel::Off) return false;
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  return level >= s.consoleLevel || !s.sinks.empty();
+}
+
 void Log::SetConsoleLevel(LogLevel level) {
   std::lock_guard lock(State().mutex);
   State().consoleLevel = level;

@@ -24,6 +24,9 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+  // Whether a line at this level would go anywhere (the console or a sink): a line that costs
+  // something to build is built only then.
+  static bool Heard(LogLevel level);
 
   // Lines below this level are not printed; capturing sinks still see every line.
   static void SetConsoleLevel(LogLevel level);
