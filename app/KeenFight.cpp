@@ -430,11 +430,11 @@ class KeenFighter {
       _runningAway = true;
       engine::Log::Info("[KeenPlayer] " + why + ": the player runs away");
     }
-    if (ui::UiDriver::CanPress(kConfirmRunAway)) {
+    if (ui::UiDriver::Pressable(kConfirmRunAway)) {
       ui::UiDriver::Press(kConfirmRunAway);
       return Waiting("the player runs away");
     }
-    if (ui::UiDriver::CanPress(kRunAway)) ui::UiDriver::Press(kRunAway);
+    if (ui::UiDriver::Pressable(kRunAway)) ui::UiDriver::Press(kRunAway);
     return Waiting("the player runs away");
   }
 

@@ -110,7 +110,7 @@ class KeenLoadout {
  public:
   Progress Play() {
     if (!_planned) {
-      if (!ui::UiDriver::CanPress(kPanel + "StartFightButton")) return Waiting("the pre-fight pop-up is not up");
+      if (!ui::UiDriver::Pressable(kPanel + "StartFightButton")) return Waiting("the pre-fight pop-up is not up");
       Plan();
       _planned = true;
     }
@@ -220,22 +220,22 @@ class KeenLoadout {
       case Part::ChooseTab: {
         const std::string tab = _tabs.front();
         _tabs.erase(_tabs.begin());
-        if (ui::UiDriver::CanPress(tab)) ui::UiDriver::Press(tab);
+        if (ui::UiDriver::Pressable(tab)) ui::UiDriver::Press(tab);
         return Next(_tabs.empty() ? Part::FindCell : Part::ChooseTab, now);
       }
       case Part::PressEquip:
         if (now - _since < kSettle) return Waiting("the item's screen opens");
         for (const char* screen : kEquipButtons)
-          if (const std::string button = kInventory + screen + "/EquipButton"; ui::UiDriver::CanPress(button)) {
+          if (const std::string button = kInventory + screen + "/EquipButton"; ui::UiDriver::Pressable(button)) {
             ui::UiDriver::Press(button);
             return Next(Part::WaitPopUp, now);
           }
         return Waiting("the item's screen shows no equip button");
       case Part::Close:
-        if (ui::UiDriver::CanPress(kInventory + "CloseButton")) ui::UiDriver::Press(kInventory + "CloseButton");
+        if (ui::UiDriver::Pressable(kInventory + "CloseButton")) ui::UiDriver::Press(kInventory + "CloseButton");
         return Next(Part::WaitPopUp, now);
       case Part::WaitPopUp:
-        if (!ui::UiDriver::CanPress(kPanel + "StartFightButton")) return Waiting("back to the pre-fight pop-up");
+        if (!ui::UiDriver::Pressable(kPanel + "StartFightButton")) return Waiting("back to the pre-fight pop-up");
         ++_next;
         return Next(Part::OpenSlot, now);
     }

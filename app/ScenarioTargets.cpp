@@ -47,20 +47,24 @@ float DistanceToAvatar(const engine::GameObject& object, const engine::Ref<engin
   return glm::length(object.transform().position() - avatar->transform().position());
 }
 
+// The roles ask every frame while the scenario waits: each candidate is looked at through one
+// check of its reference, against the avatar's place taken once.
 template <class T, class Keep>
 engine::Ref<T> Nearest(const std::vector<engine::Ref<T>>& candidates, const engine::Ref<engine::GameObject>& avatar,
                        Keep keep) {
-  engine::Ref<T> nearest;
+  const glm::vec3 from = avatar->transform().position();
+  const engine::Ref<T>* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
   for (const auto& candidate : candidates) {
-    if (!candidate || !candidate->gameObject().activeInHierarchy() || !keep(*candidate)) continue;
-    const float distance = DistanceToAvatar(candidate->gameObject(), avatar);
+    const T* each = candidate.Get();
+    if (!each || !each->gameObject().activeInHierarchy() || !keep(*each)) continue;
+    const float distance = glm::length(each->transform().position() - from);
     if (distance < best) {
       best = distance;
-      nearest = candidate;
+      nearest = &candidate;
     }
   }
-  return nearest;
+  return nearest ? *nearest : engine::Ref<T>{};
 }
 
 // The nearest candidate that keep takes and the nearest of all, in one pass.
@@ -68,21 +72,24 @@ template <class T, class Keep>
 std::pair<engine::Ref<T>, engine::Ref<T>> NearestAndNearestOfAll(const std::vector<engine::Ref<T>>& candidates,
                                                                  const engine::Ref<engine::GameObject>& avatar,
                                                                  Keep keep) {
-  std::pair<engine::Ref<T>, engine::Ref<T>> nearest;
+  const glm::vec3 from = avatar->transform().position();
+  const engine::Ref<T>* nearest = nullptr;
+  const engine::Ref<T>* nearestOfAll = nullptr;
   float best = std::numeric_limits<float>::infinity(), bestOfAll = best;
   for (const auto& candidate : candidates) {
-    if (!candidate || !candidate->gameObject().activeInHierarchy()) continue;
-    const float distance = DistanceToAvatar(candidate->gameObject(), avatar);
+    const T* each = candidate.Get();
+    if (!each || !each->gameObject().activeInHierarchy()) continue;
+    const float distance = glm::length(each->transform().position() - from);
     if (distance < bestOfAll) {
       bestOfAll = distance;
-      nearest.second = candidate;
+      nearestOfAll = &candidate;
     }
-    if (distance < best && keep(*candidate)) {
+    if (distance < best && keep(*each)) {
       best = distance;
-      nearest.first = candidate;
+      nearest = &candidate;
     }
   }
-  return nearest;
+  return {nearest ? *nearest : engine::Ref<T>{}, nearestOfAll ? *nearestOfAll : engine::Ref<T>{}};
 }
 
 const std::vector<engine::Ref<game::Spaceship>>* ShipsInRange() {

@@ -17,7 +17,10 @@ LogWatch::LogWatch() : _lines(std::make_shared<Lines>()) {
     if (t_sayingOwnLine) return;
     std::lock_guard lock(lines->mutex);
     lines->lines.push_back(entry.text);
-    if (lines->lines.size() > kKeptLines) lines->lines.pop_front();
+    if (lines->lines.size() > kKeptLines) {
+      lines->lines.pop_front();
+      if (lines->checked > 0) --lines->checked;
+    }
   });
 }
 
@@ -26,11 +29,21 @@ LogWatch::~LogWatch() { engine::Log::RemoveSink(_sink); }
 bool LogWatch::Take(const std::string& text, LogMatch match) {
   std::lock_guard lock(_lines->mutex);
   auto& lines = _lines->lines;
-  const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-    return match == LogMatch::Exact ? line == text : line.find(text) != std::string::npos;
-  });
-  if (found == lines.end()) return false;
+  if (_lines->checkedFor != text || _lines->checkedMatch != match) {
+    _lines->checkedFor = text;
+    _lines->checkedMatch = match;
+    _lines->checked = 0;
+  }
+  const auto found = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(_lines->checked), lines.end(),
+                                  [&](const std::string& line) {
+                                    return match == LogMatch::Exact ? line == text : line.find(text) != std::string::npos;
+                                  });
+  if (found == lines.end()) {
+    _lines->checked = lines.size();
+    return false;
+  }
   lines.erase(lines.begin(), found + 1);
+  _lines->checked = 0;
   return true;
 }
 

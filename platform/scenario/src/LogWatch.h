@@ -34,6 +34,11 @@ class LogWatch {
   struct Lines {
     std::mutex mutex;
     std::deque<std::string> lines;
+    // A wait asks for the same line every frame: the lines from the front that were already found
+    // not to match it are not read again.
+    std::string checkedFor;
+    LogMatch checkedMatch = LogMatch::Exact;
+    std::size_t checked = 0;
   };
   std::shared_ptr<Lines> _lines;
   int _sink;

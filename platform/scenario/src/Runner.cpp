@@ -210,7 +210,7 @@ struct Runner::Impl {
   }
 
   static bool ShowsAnswer(const Answer& answer) {
-    if (!ui::UiDriver::CanPress(answer.when)) return false;
+    if (!ui::UiDriver::Pressable(answer.when)) return false;
     if (answer.sprite.empty()) return true;
     const auto sprite = ui::UiDriver::ReadSprite(answer.when);
     return sprite.ok() && sprite.value() == answer.sprite;

@@ -59,17 +59,25 @@ struct Touchable {
   detail::TouchMiss miss;
 };
 
-Touchable FindTouchable(std::string_view path) {
+// Whether a miss is put into words: a caller that only asks whether a press would work (a scripted
+// player, every frame, for every widget it may answer) spares building them.
+enum class Words { Said, Spared };
+
+bool CanUse(const Selectable& s) { return s.enabled() && s.interactable(); }
+
+Touchable FindTouchable(std::string_view path, Words words = Words::Said) {
+  const bool say = words == Words::Said;
   const auto found = detail::FindByPath(path);
-  if (!found.object) return {nullptr, {}, {found.error}};
+  if (!found.object) return {nullptr, {}, {say ? found.error : std::string{}}};
   GameObject& object = *found.object;
-  if (auto why = detail::WhyInactive(object); !why.empty()) return {nullptr, {}, {why}};
+  if (!object.activeInHierarchy()) return {nullptr, {}, {say ? detail::WhyInactive(object) : std::string{}}};
   for (const auto& s : object.GetComponents<Selectable>())
-    if (auto why = WhyNotUsable(object, *s); !why.empty()) return {nullptr, {}, {why}};
+    if (!CanUse(*s)) return {nullptr, {}, {say ? WhyNotUsable(object, *s) : std::string{}}};
   GameObject* handler = detail::PressTaker(&object);
-  if (!handler) return {nullptr, {}, {Quoted(object) + " does not react to presses (no widget or pointer handler)"}};
+  if (!handler)
+    return {nullptr, {}, {say ? Quoted(object) + " does not react to presses (no widget or pointer handler)" : std::string{}}};
   for (const auto& s : handler->GetComponents<Selectable>())
-    if (auto why = WhyNotUsable(*handler, *s); !why.empty()) return {nullptr, {}, {why}};
+    if (!CanUse(*s)) return {nullptr, {}, {say ? WhyNotUsable(*handler, *s) : std::string{}}};
   detail::TouchMiss miss;
   const auto point = detail::TouchPoint(object, *handler, miss);
   if (!point) return {nullptr, {}, miss};
@@ -124,6 +132,8 @@ Outcome UiDriver::CanPress(std::string_view path) {
   const auto t = FindTouchable(path);
   return t.object ? Outcome::Done() : Missed(t.miss);
 }
+
+bool UiDriver::Pressable(std::string_view path) { return FindTouchable(path, Words::Spared).object != nullptr; }
 
 Outcome UiDriver::PressDown(std::string_view path) {
   const auto t = FindTouchable(path);

@@ -114,6 +114,24 @@ TEST_F(RunnerTest, EachLogLineAnswersOneWaitAndOnlyLinesFromTheRunCount) {
   EXPECT_FALSE(runner->Failed()) << "lines from other threads count too";
 }
 
+TEST_F(RunnerTest, AWaitStillFindsItsLineAfterItReadTheLinesBeforeAndTheKeptLinesRanOver) {
+  auto runner = Start(R"({"timeout": 60, "steps": [
+      {"do": "wait_log", "line": "[Menu] Pressed", "match": "contains"},
+      {"do": "wait_log", "line": "[Worker] done"}]})");
+  engine::Log::Info("[Worker] done");  // before the first wait's line: used up with it
+  Frames(2);
+  for (std::size_t i = 0; i < 10005; ++i) engine::Log::Debug("filler");  // more lines than the watch keeps
+  Frames(2);
+  EXPECT_FALSE(runner->Done());
+  engine::Log::Info("[Menu] Pressed 1");
+  Frames(2);
+  EXPECT_FALSE(runner->Done()) << "the line logged before was used up by the first wait";
+  engine::Log::Info("[Worker] done");
+  Frames(2);
+  EXPECT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
+}
+
 TEST_F(RunnerTest, VariablesFillTheTextsAndAMissingOneFailsBeforeAnyStep) {
   auto result = scenario::RunScenario(*engine, Parse(R"({"steps": [
       {"do": "type", "path": "Canvas/Screen/Field", "text": "${email}"},

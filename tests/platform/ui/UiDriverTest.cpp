@@ -225,6 +225,21 @@ TEST_F(UiDriverTest, SaysWhyAnActionCannotBeDone) {
   EXPECT_EQ(screen->logins, 0);
 }
 
+TEST_F(UiDriverTest, PressableAnswersAsCanPressWithoutTheWords) {
+  UiDriver::Find("Popups").value()->SetActive(true);
+  EXPECT_TRUE(UiDriver::CanPress(kLogin).covered());
+  EXPECT_FALSE(UiDriver::Pressable(kLogin)) << "covered";
+  UiDriver::Find("Popups").value()->SetActive(false);
+  for (const char* path :
+       {kLogin, kEmail, "Canvas/LoginScreen/Hold", "Menu/Login", "Canvas//Login", "Canvas/LoginScreen/Nope",
+        "Canvas/LoginScreen/Hidden", "Canvas/LoginScreen/Hidden/Label", "Canvas/LoginScreen/Disabled",
+        "Canvas/LoginScreen/OffComponent", "Canvas/LoginScreen/Plain", "Canvas/LoginScreen/Bare",
+        "Canvas/LoginScreen/Offscreen", "Loose"})
+    EXPECT_EQ(UiDriver::Pressable(path), UiDriver::CanPress(path).ok()) << path;
+  EXPECT_TRUE(UiDriver::Pressable(kLogin));
+  EXPECT_EQ(screen->logins, 0) << "neither presses";
+}
+
 TEST_F(UiDriverTest, HoldsAFingerDownUntilReleased) {
   const auto hold = UiDriver::Find("Canvas/LoginScreen/Hold").value()->GetComponent<HoldButton>();
   EXPECT_TRUE(UiDriver::PressDown("Canvas/LoginScreen/Hold"));

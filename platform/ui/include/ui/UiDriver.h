@@ -34,6 +34,9 @@ class UiDriver {
   static Outcome Press(std::string_view path);
   // Whether Press would work now (or why not), without touching anything.
   static Outcome CanPress(std::string_view path);
+  // The same, without putting why not into words: for checks made every frame whose reason
+  // nobody reports.
+  static bool Pressable(std::string_view path);
   // A finger put down on the widget and kept there, for widgets that react to holding; Release
   // lifts it where it is.
   static Outcome PressDown(std::string_view path);
