@@ -6,6 +6,7 @@
 #include <string_view>
 #include <thread>
 
+#include "Activation.h"
 #include "EngineImpl.h"
 #include "engine/Log.h"
 
@@ -257,6 +258,9 @@ void Engine::Impl::FixedSteps() {
 }
 
 void Engine::Impl::Starts() {
+  const std::uint64_t tree = detail::TreeEpoch();
+  if (tree == startsLookedAt) return;
+  startsLookedAt = tree;
   // Indexed, as a Start may add components that start in this same pass; the components live until
   // the end of the frame, so holding one by reference here is safe and spares a count.
   for (std::size_t i = 0; i < unstarted.size(); ++i) {

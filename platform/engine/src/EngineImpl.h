@@ -1,6 +1,7 @@
 #pragma once
 // The engine's private state, shared by the engine's own source files only.
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,6 +90,10 @@ struct Engine::Impl {
   // in creation order; each goes when its component leaves the list above.
   std::vector<Component*> unstarted, updating, lateUpdating, fixedUpdating;
   bool componentsWentGone = false;  // since the lists above last lost their gone ones
+  // The tree's stamp (GameObject::TreeStamp) as the last pass over the unstarted ones began: what
+  // lets a component start (it is added, woken, enabled, its object activated) changes the stamp,
+  // so while it stands the ones left waiting still wait, and the pass is spared.
+  std::uint64_t startsLookedAt = 0;
   std::vector<std::shared_ptr<RoutineEntry>> routines;
   std::vector<std::shared_ptr<InvokeEntry>> invokes;
   // Live components by exact type id and live objects by tag, each list in no particular order:

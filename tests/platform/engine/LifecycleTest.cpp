@@ -1,6 +1,7 @@
 // Creation, activation, start, per-frame hooks, destruction and quit, in the order components hear them.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Probe.h"
@@ -75,6 +76,77 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFrame
   EXPECT_EQ(trace.Take(), (Lines{"Late.Awake", "Late.OnEnable"}));
   engine->Frame();
   EXPECT_EQ(trace.Take(), (Lines{"Late.Start", "Late.Update", "Late.LateUpdate"}));
+}
+
+// Runs a test's callback in its Start, to act from inside the frame's pass over the unstarted.
+class Starter : public engine::Component {
+ public:
+  explicit Starter(std::function<void()> onStart) : _onStart(std::move(onStart)) {}
+
+ protected:
+  void Start() override { _onStart(); }
+
+ private:
+  std::function<void()> _onStart;
+};
+
+// A component that could not start waits, frame after frame, until something lets it; then it
+// starts in the next frame, whether that came between frames, from an Update, or from a Start that
+// came after it in the same frame's pass.
+TEST_F(LifecycleTest, AComponentLeftWaitingStartsInTheFrameAfterWhatLetsItStart) {
+  struct Waiting {
+    Ref<GameObject> parent, object;
+    Ref<Probe> probe;
+  };
+  using Step = std::function<void(const Waiting&)>;
+  struct Case {
+    const char* name;
+    Step hold, let;
+  };
+  const Case cases[] = {
+      {"its object activated", [](auto& w) { w.object->SetActive(false); }, [](auto& w) { w.object->SetActive(true); }},
+      {"its parent activated", [](auto& w) { w.parent->SetActive(false); }, [](auto& w) { w.parent->SetActive(true); }},
+      {"its object moved out from under an inactive parent", [](auto& w) { w.parent->SetActive(false); },
+       [](auto& w) { w.object->SetParent(Ref<GameObject>{}); }},
+      {"it was enabled", [](auto& w) { w.probe->SetEnabled(false); }, [](auto& w) { w.probe->SetEnabled(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart({});
+    BootEmpty();
+    const auto held = [&](const std::string& label) {
+      Waiting w{GameObject::Create(label + "Parent"), {}, {}};
+      w.object = GameObject::Create(label, w.parent);
+      w.probe = w.object->AddComponent<Probe>(trace, label);
+      c.hold(w);
+      Frames(3);
+      EXPECT_EQ(w.probe->starts, 0) << label;
+      return w;
+    };
+
+    const Waiting between = held("Between");
+    c.let(between);
+    engine->Frame();
+    EXPECT_EQ(between.probe->starts, 1) << "let between frames";
+
+    const Waiting byUpdate = held("ByUpdate");
+    bool let = false;
+    GameObject::Create("Doer")->AddComponent<Doer>([&] {
+      if (!std::exchange(let, true)) c.let(byUpdate);
+    });
+    engine->Frame();
+    EXPECT_EQ(byUpdate.probe->starts, 0);
+    engine->Frame();
+    EXPECT_EQ(byUpdate.probe->starts, 1) << "let by an Update";
+
+    const Waiting byStart = held("ByStart");
+    GameObject::Create("Starter")->AddComponent<Starter>([&] { c.let(byStart); });
+    engine->Frame();
+    EXPECT_EQ(byStart.probe->starts, 0) << "the pass had gone by it when the other's Start let it";
+    engine->Frame();
+    EXPECT_EQ(byStart.probe->starts, 1) << "let by a Start";
+    trace.Take();
+  }
 }
 
 struct FixedCase {
