@@ -8,6 +8,10 @@ namespace engine::detail {
 std::uint64_t ActivationEpoch();
 void ChangeActivation();  // a change of the tree too
 
+// One count of the objects moved under another owner (GameObject::ParentingStamp).
+std::uint64_t ParentingEpoch();
+void ChangeParenting();  // a change of activation and of the tree too
+
 // One count of the changes to what a walk over the scenes meets (GameObject::TreeStamp).
 std::uint64_t TreeEpoch();
 void ChangeTree();

@@ -55,12 +55,19 @@ namespace {
 // From 1, so that an object that never asked has no answer.
 std::atomic<std::uint64_t> g_activationEpoch{1};
 std::atomic<std::uint64_t> g_treeEpoch{1};
+std::atomic<std::uint64_t> g_parentingEpoch{1};
 }  // namespace
 
 std::uint64_t ActivationEpoch() { return g_activationEpoch.load(std::memory_order_relaxed); }
 void ChangeActivation() {
   g_activationEpoch.fetch_add(1, std::memory_order_relaxed);
   ChangeTree();
+}
+
+std::uint64_t ParentingEpoch() { return g_parentingEpoch.load(std::memory_order_relaxed); }
+void ChangeParenting() {
+  g_parentingEpoch.fetch_add(1, std::memory_order_relaxed);
+  ChangeActivation();
 }
 
 std::uint64_t TreeEpoch() { return g_treeEpoch.load(std::memory_order_relaxed); }
@@ -70,6 +77,7 @@ void ChangeTree() { g_treeEpoch.fetch_add(1, std::memory_order_relaxed); }
 
 std::uint64_t GameObject::HierarchyStamp() { return detail::ActivationEpoch(); }
 std::uint64_t GameObject::TreeStamp() { return detail::TreeEpoch(); }
+std::uint64_t GameObject::ParentingStamp() { return detail::ParentingEpoch(); }
 
 bool GameObject::activeInHierarchy() const {
   const std::uint64_t epoch = detail::ActivationEpoch();

@@ -100,7 +100,7 @@ void Engine::Impl::RequestDestroy(Object& o) {
 
 void Engine::Impl::DetachFromOwner(GameObject& go) {
   auto self = [&](const std::shared_ptr<GameObject>& x) { return x.get() == &go; };
-  detail::ChangeActivation();
+  detail::ChangeParenting();
   if (go._parent) {
     std::erase_if(go._parent->_children, self);
     go._parent = nullptr;

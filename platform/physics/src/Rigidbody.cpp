@@ -36,7 +36,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 
 glm::vec3 Rigidbody::position() const { return transform().position(); }
 
-void Rigidbody::OnEnable() { World::Current().RigidbodiesChanged(); }
-void Rigidbody::OnDisable() { World::Current().RigidbodiesChanged(); }
+void Rigidbody::OnEnable() { World::Current().RigidbodyChanged(*this); }
+void Rigidbody::OnDisable() { World::Current().RigidbodyChanged(*this); }
 
 }  // namespace physics

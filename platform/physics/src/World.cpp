@@ -190,8 +190,19 @@ void World::Add(Collider& collider) {
   auto& body = _bodies[&collider];
   if (!body) body = std::make_unique<Body>();
   body->collider = &collider;
-  Queue(*body);
-  _structureDirty = true;
+  Unresolve(*body);
+  UnresolveSiblings(collider);
+}
+
+void World::UnresolveSiblings(const Collider& collider) {
+  for (const auto& other : collider.gameObject().GetComponents<Collider>()) {
+    if (other.Get() == &collider) continue;
+    if (const auto it = _bodies.find(other.Get()); it != _bodies.end()) Unresolve(*it->second);
+  }
+}
+
+void World::RigidbodyChanged(const Rigidbody& rigidbody) {
+  _carriers.emplace_back(&rigidbody.gameObject());
 }
 
 void World::Edited(const Collider& collider) {
@@ -208,7 +219,7 @@ void World::Queue(Body& body) {
 void World::WorldMoved(engine::Transform& moved) {
   const auto it = _statics.find(&moved);
   if (it == _statics.end()) return;
-  for (Body* body : it->second) Queue(*body);
+  for (Body* body : it->second) Unresolve(*body);
 }
 
 void World::Place(Body& body) {
@@ -258,14 +269,15 @@ void World::Remove(Collider& collider) {
     _vanished.push_back(Keep(*pair.a, *pair.b));
     return true;
   });
-  _structureDirty = true;
+  UnresolveSiblings(collider);
 }
 
 void World::Resolve(Body& body) const {
   Collider& c = *body.collider;
   body.rigidbody = nullptr;
   body.attached = nullptr;
-  body.resolvedHierarchy = engine::GameObject::HierarchyStamp();
+  body.unresolved = false;
+  body.resolvedParenting = engine::GameObject::ParentingStamp();
   auto rb = c.attachedRigidbody();
   body.resolvedKinematic = rb && rb->isKinematic;
   if (!rb || !rb->isActiveAndEnabled()) {
@@ -341,14 +353,14 @@ void World::Rebuild(Body& body) {
   }
 }
 
-void World::SyncBody(Body& body, bool resolve, bool stepping) {
+void World::SyncBody(Body& body, bool stepping) {
   Collider& c = *body.collider;
   const BodyKind oldKind = body.kind;
   const Rigidbody* oldRigidbody = body.rigidbody;
-  // Adding, enabling or disabling colliders and rigid bodies marks the structure; a body that moves
-  // with a rigid body is resolved again also when an object moved or (de)activated, or its kind flipped.
-  if (resolve || (body.rigidbody && (body.resolvedHierarchy != engine::GameObject::HierarchyStamp() ||
-                                     body.resolvedKinematic != body.rigidbody->isKinematic)))
+  // A body that moves with a rigid body is resolved again also when an object changed its parent,
+  // or its rigid body's kind flipped.
+  if (body.unresolved || (body.attached && body.resolvedParenting != engine::GameObject::ParentingStamp()) ||
+      (body.rigidbody && body.resolvedKinematic != body.rigidbody->isKinematic))
     Resolve(body);
   const glm::vec3 h = c.WorldHalfExtents();
   const float mass = body.rigidbody ? std::max(body.rigidbody->mass, kMinMass) : 0.0f;
@@ -431,9 +443,9 @@ void World::Bound(Body& body) {
 
 bool World::OnlyMoves(const Body& body) const {
   if (body.queued || !body.object) return false;
+  if (body.attached && body.resolvedParenting != engine::GameObject::ParentingStamp()) return false;
   if (const Rigidbody* rb = body.rigidbody) {
-    if (body.resolvedHierarchy != engine::GameObject::HierarchyStamp() || body.resolvedKinematic != rb->isKinematic)
-      return false;
+    if (body.resolvedKinematic != rb->isKinematic) return false;
     if (std::max(rb->mass, kMinMass) != body.mass) return false;
   }
   const glm::vec3 h = body.collider->WorldHalfExtents();
@@ -441,18 +453,13 @@ bool World::OnlyMoves(const Body& body) const {
 }
 
 void World::Sync(bool stepping, std::optional<LayerMask> only) {
-  // A query's look puts off no body while the structure changed: all of them are resolved then.
-  if (_structureDirty || _rigidbodiesChanged) only.reset();
-  const bool resolve = _structureDirty;
-  _structureDirty = false;
-  // A static body may come to move with a rigid body only when one came or went, or when an
-  // object above it moved or (de)activated; then all of them learn again what they are attached to.
-  if (_rigidbodiesChanged || (resolve && _staticsResolvedIn != engine::GameObject::HierarchyStamp())) {
-    _rigidbodiesChanged = false;
-    _staticsResolvedIn = engine::GameObject::HierarchyStamp();
-    for (auto& [transform, bodies] : _statics)
-      for (Body* body : bodies) Queue(*body);
-  }
+  // What the rigid bodies that came or went carry (their objects and those below) is queued as
+  // unresolved, so that no query puts it off.
+  for (const auto& carrier : _carriers)
+    if (carrier)
+      for (const auto& collider : carrier->GetComponentsInChildren<Collider>())
+        if (const auto it = _bodies.find(collider.Get()); it != _bodies.end()) Unresolve(*it->second);
+  _carriers.clear();
   // Taking a look may move a body between the lists (a kind changed).
   _visit.clear();
   for (Body* body : _moving)
@@ -463,7 +470,7 @@ void World::Sync(bool stepping, std::optional<LayerMask> only) {
   }
   _pending.clear();
   for (Body* body : _visit) {
-    SyncBody(*body, resolve, stepping);
+    SyncBody(*body, stepping);
     Place(*body);
   }
 }

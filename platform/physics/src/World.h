@@ -30,17 +30,19 @@ class World final : engine::TransformWatcher {
   void Add(Collider& collider);
   // Takes the collider's body out at once; the exits of its pairs go out in the next fixed step.
   void Remove(Collider& collider);
-  void RigidbodiesChanged() {
-    _structureDirty = true;
-    _rigidbodiesChanged = true;
-  }
+  // The rigid body was enabled or disabled: the colliders it may carry learn again what they are
+  // attached to in the next look.
+  void RigidbodyChanged(const Rigidbody& rigidbody);
   // The collider's shape, centre or trigger flag changed.
   void Edited(const Collider& collider);
 
   // Brings every body to its collider's shape, kind and transform. The bodies that move with a rigid
   // body are looked at every time; a static one only once something it depends on changed (its
   // collider, its transform or one above it, or what it may be attached to), so that a map of
-  // resting triggers costs nothing while they rest.
+  // resting triggers costs nothing while they rest. What a body is attached to is learnt again only
+  // for the bodies a change concerns: a collider coming or going and the others on its object, the
+  // colliders a rigid body that came or went carries, a static body that moved (it may have moved
+  // under a rigid body), and the moving bodies once any object changed its parent.
   void Sync() { Sync(false, std::nullopt); }
   // As Sync, for a query that can hit only colliders on the mask's layers: a moving body on
   // another layer is left to the next look when that leaves Bullet's objects as they were.
@@ -69,9 +71,11 @@ class World final : engine::TransformWatcher {
     // while both stand, the pose is the same and needs no new look.
     std::uint64_t poseStamp = 0;
     glm::vec3 poseCenter{0.0f};
-    // What the rigid body's part was resolved under: the objects' hierarchy and the body's kind.
-    std::uint64_t resolvedHierarchy = 0;
+    // What the rigid body's part was resolved under: the objects' parenting and the body's kind;
+    // unresolved until the first look, and again after a change that concerns it.
+    std::uint64_t resolvedParenting = 0;
     bool resolvedKinematic = false;
+    bool unresolved = true;
     bool queued = false;   // in _pending
     bool listed = false;   // in _moving
     bool watched = false;  // in _statics, under its transform
@@ -102,10 +106,16 @@ class World final : engine::TransformWatcher {
   void Bound(Body& body);
   void WorldMoved(engine::Transform& moved) override;
   void Queue(Body& body);
+  void Unresolve(Body& body) {
+    body.unresolved = true;
+    Queue(body);
+  }
+  // The other colliders on the collider's object: which of them is a rigid body's own shape may change.
+  void UnresolveSiblings(const Collider& collider);
   // Keeps the body in _moving or under its transform in _statics, as its kind now says.
   void Place(Body& body);
   void Unplace(Body& body);
-  void SyncBody(Body& body, bool resolve, bool stepping);
+  void SyncBody(Body& body, bool stepping);
   void Resolve(Body& body) const;
   void Rebuild(Body& body);
   void Unlink(Body& body);
@@ -132,14 +142,11 @@ class World final : engine::TransformWatcher {
   std::vector<Body*> _visit;    // a look's bodies, kept between looks for its storage
   // The static bodies by the transform they rest on, which tells this world when it moves.
   std::unordered_map<engine::Transform*, std::vector<Body*>> _statics;
-  // Whether a rigid body came or went, and the objects' hierarchy when the static bodies last
-  // learnt what they are attached to: nothing else makes a static body move with a rigid body.
-  bool _rigidbodiesChanged = false;
-  std::uint64_t _staticsResolvedIn = 0;
+  // The objects of the rigid bodies enabled or disabled since the last look.
+  std::vector<engine::Ref<engine::GameObject>> _carriers;
   Pairs _touching;
   Pairs _nowTouching;  // kept between steps for its storage
   std::vector<KeptPair> _vanished;
-  bool _structureDirty = true;
 };
 
 }  // namespace physics

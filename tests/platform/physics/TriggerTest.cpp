@@ -206,6 +206,65 @@ TEST_F(TriggerTest, AListenerThatSwitchesTheAreaOffOnEnterHearsTheExitNextStep) 
   EXPECT_EQ(heard.Take(), (std::vector<std::string>{"ship exit Area/InvasionArea"}));
 }
 
+// The ship inside the area is switched off and on again one way or another; each switch is heard
+// in the next step, and a query finds the ship again as soon as it is back, before any step.
+struct SwitchCase {
+  std::string name;
+  std::function<void(TriggerTest&, bool)> set;  // on or off
+  std::vector<std::string> off;                 // what the step after the switch off tells
+};
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
+
+class ShipSwitchTest : public TriggerTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(ShipSwitchTest, IsFoundAndPairedAgainOnceBack) {
+  const SwitchCase& c = GetParam();
+  const std::vector<std::string> enter{"area enter Ship/Alien", "ship enter Area/InvasionArea"};
+  const engine::Ray down{{0.5f, 5, 0}, {0, -1, 0}};
+  MoveShip(0.5f);
+  Step();
+  ASSERT_EQ(heard.Take(), enter);
+  for (int round = 0; round < 2; ++round) {
+    c.set(*this, false);
+    Step();
+    EXPECT_EQ(heard.Take(), c.off) << "round " << round;
+    c.set(*this, true);
+    const auto hit = physics::Physics::Raycast(down, 10.0f, physics::kAllLayers, physics::QueryTriggers::Ignore);
+    ASSERT_TRUE(hit.has_value()) << "round " << round;
+    EXPECT_EQ(hit->gameObject.Get(), ship.Get());
+    Step();
+    EXPECT_EQ(heard.Take(), enter) << "round " << round;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, ShipSwitchTest,
+    ::testing::Values(
+        SwitchCase{"ObjectDeactivated", [](TriggerTest& t, bool on) { t.ship->SetActive(on); },
+                   {"area exit Ship/Alien"}},
+        SwitchCase{"ColliderDisabled",
+                   [](TriggerTest& t, bool on) { t.ship->GetComponent<physics::SphereCollider>()->SetEnabled(on); },
+                   {"area exit Ship/Alien", "ship exit Area/InvasionArea"}},
+        // Without its rigid body the ship is static, and two static colliders never meet.
+        SwitchCase{"RigidbodyDisabled",
+                   [](TriggerTest& t, bool on) { t.ship->GetComponent<physics::Rigidbody>()->SetEnabled(on); },
+                   {"area exit Ship/Alien", "ship exit Area/InvasionArea"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TriggerTest, ARestingColliderMovedUnderARigidBodyMovesWithIt) {
+  auto carrier = Place("Carrier", {0, 0, 0});
+  carrier->AddComponent<physics::Rigidbody>()->isKinematic = true;
+  auto rock = Sphere("Rock", {0.5f, 0, 0}, 0.5f);
+  Step(2);
+  ASSERT_TRUE(heard.Take().empty()) << "two static colliders never meet";
+  rock->gameObject().SetParent(carrier);
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area enter Rock/Untagged"}));
+  rock->gameObject().SetParent({});
+  Step();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"area exit Rock/Untagged"})) << "static again";
+}
+
 TEST_F(TriggerTest, ADisabledListenerHearsNothing) {
   ship->GetComponent<Listener>()->SetEnabled(false);
   MoveShip(0.5f);

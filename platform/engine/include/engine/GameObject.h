@@ -82,6 +82,9 @@ class GameObject : public Object {
   // Changes whenever any object is (de)activated or moved under another owner: while it stands, no
   // object's activeInHierarchy, parent or place in a scene has changed.
   static std::uint64_t HierarchyStamp();
+  // Changes whenever any object is moved under another owner: while it stands, every object's
+  // parent is the one it had.
+  static std::uint64_t ParentingStamp();
   // Changes whenever any object is made, renamed, (de)activated, moved under another owner or among
   // its siblings, asked to be destroyed or gone, a component is added, enabled, disabled or gone, or
   // a scene is loaded or unloaded: while it stands, a walk over the scenes meets the same objects
