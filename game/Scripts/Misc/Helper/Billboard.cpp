@@ -90,8 +90,9 @@ class BillboardTurner {
   std::shared_ptr<Billboard::Moved> _moved = std::make_shared<Billboard::Moved>();
 };
 
-Billboard::~Billboard() {
+void Billboard::OnDestroy() {
   if (_selfTransform && _selfTransform->watcher() == this) _selfTransform->SetWatcher(nullptr);
+  _selfTransform = nullptr;
 }
 
 void Billboard::Start() {

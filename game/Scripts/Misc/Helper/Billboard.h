@@ -22,8 +22,6 @@ class Billboard : public engine::Component, engine::TransformWatcher {
   engine::Ref<engine::Camera> _camera;  // the main camera when none is set
   bool _shouldFlip = false;
 
-  ~Billboard() override;
-
   // The billboards whose own place moved since the last turn, kept apart from the run's turner so
   // that a move heard while the run is torn down lands somewhere.
   using Moved = std::vector<engine::Ref<Billboard>>;
@@ -31,6 +29,9 @@ class Billboard : public engine::Component, engine::TransformWatcher {
  protected:
   void Start() override;
   void OnEnable() override;
+  // Lets go of its transform while its object still stands: the object, and the transform with
+  // it, can be freed before the last hold on this component goes.
+  void OnDestroy() override;
 
  private:
   friend class BillboardTurner;
