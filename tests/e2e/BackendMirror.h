@@ -1,26 +1,15 @@
 #pragma once
 // The game's copy of the player's backend data, and a key of it as the embedded service stores it,
 // for the session tests that compare the two.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-#include <string>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Core/Data/Local/LocalDataStorage.h"
-#include "Scripts/Core/Playfab/BackendConnection.h"
-#include "server/Service.h"
+
+namespace server {
+class Service;
+}
 
 inline game::ServerData& Mirror() { return *game::LocalDataStorage::Instance()->ServerData; }
 
 // The signed-in player's read-only data under `key`, parsed; null when the service refuses the call.
-inline nlohmann::json BackendKey(server::Service& service, const char* key) {
-  using nlohmann::json;
-  const auto& client = game::BackendConnection::Client();
-  const auto answer = service.Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(),
-                                     json{{"Keys", {key}}}.dump());
-  EXPECT_EQ(answer.status, 200) << answer.body;
-  if (answer.status != 200) return nullptr;
-  const json body = json::parse(answer.body);
-  const json& data = body.contains("data") ? body["data"]["Data"] : body["Data"];
-  return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
-}
+nlohmann::json BackendKey(server::Service& service, const char* key);

@@ -145,18 +145,7 @@ class MapTutorialsTest : public ::testing::Test {
     return std::move(script->scenario);
   }
 
-  // One of the backend's read-only keys for the signed-in player, as the backend holds it.
-  json BackendKey(const char* key) {
-    const auto& client = game::BackendConnection::Client();
-    const auto answer = service->Handle(client.TitleId(), "GetUserReadOnlyData", client.SessionTicket(),
-                                        json{{"Keys", {key}}}.dump());
-    EXPECT_EQ(answer.status, 200) << answer.body;
-    if (answer.status != 200) return nullptr;
-    const json body = json::parse(answer.body);
-    const json& data = body.contains("data") ? body["data"]["Data"] : body["Data"];
-    return data.contains(key) ? json::parse(data[key]["Value"].get<std::string>()) : json();
-  }
-  json PlayedOnTheBackend() { return BackendKey(protocol::readonly_data::kTutorialsPlayed); }
+  json PlayedOnTheBackend() { return BackendKey(*service, protocol::readonly_data::kTutorialsPlayed); }
   static int Owned(const std::string& friendlyId) {
     int count = 0;
     for (const auto& entry : Mirror().Inventory->InventoryItems)
@@ -180,7 +169,8 @@ class MapTutorialsTest : public ::testing::Test {
   // The friendly IDs of the caught aliens the backend holds.
   std::vector<std::string> CaughtOnTheBackend() {
     std::vector<std::string> ids;
-    for (const auto& alien : BackendKey(protocol::readonly_data::kCaughtAliens)) ids.push_back(alien.value("FriendlyId", ""));
+    for (const auto& alien : BackendKey(*service, protocol::readonly_data::kCaughtAliens))
+      ids.push_back(alien.value("FriendlyId", ""));
     return ids;
   }
   // A new player's session to the end of the first fight's tutorials, back on the map.
