@@ -12,8 +12,16 @@
 
 namespace engine {
 
+namespace detail {
+Engine* g_currentEngine = nullptr;
+
+void NoCurrentEngine() {
+  throw std::logic_error("[Engine] No engine is running: create an engine::Engine first");
+}
+}  // namespace detail
+
 namespace {
-Engine* g_current = nullptr;
+Engine*& g_current = detail::g_currentEngine;
 
 // A hook that throws is logged and the frame goes on with the next one, as for routines and event
 // handlers: one failing component must not starve the others of their frame.
@@ -42,7 +50,7 @@ class InFrameScope {
 };
 
 Engine& RequireCurrent() {
-  if (!g_current) throw std::logic_error("[Engine] No engine is running: create an engine::Engine first");
+  if (!g_current) detail::NoCurrentEngine();
   return *g_current;
 }
 }  // namespace
@@ -65,7 +73,6 @@ Engine::~Engine() {
 
 Engine& Engine::Current() { return RequireCurrent(); }
 bool Engine::HasCurrent() { return g_current != nullptr; }
-Engine::Impl& CurrentImpl() { return RequireCurrent().impl(); }
 
 void Engine::Boot(const std::string& bootScene) {
   _impl->BuildScene(bootScene, true);
@@ -171,13 +178,21 @@ void Engine::Post(std::function<void()> fn, double delayRealtime) {
 
 int Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {
   const int id = _impl->nextHookId++;
-  _impl->hooks.push_back({id, phase, std::move(hook)});
+  auto& list = _impl->hooks[static_cast<std::size_t>(phase)];
+  auto grown = list ? std::make_shared<std::vector<Impl::Hook>>(*list) : std::make_shared<std::vector<Impl::Hook>>();
+  grown->push_back({id, std::move(hook)});
+  list = std::move(grown);
   return id;
 }
 
 void Engine::RemovePhaseHook(int id) {
-  auto& h = _impl->hooks;
-  h.erase(std::remove_if(h.begin(), h.end(), [id](const Impl::Hook& x) { return x.id == id; }), h.end());
+  const auto hasId = [id](const Impl::Hook& x) { return x.id == id; };
+  for (auto& list : _impl->hooks) {
+    if (!list || std::none_of(list->begin(), list->end(), hasId)) continue;
+    auto shrunk = std::make_shared<std::vector<Impl::Hook>>(*list);
+    std::erase_if(*shrunk, hasId);
+    list = std::move(shrunk);
+  }
 }
 
 namespace {
@@ -235,9 +250,10 @@ void Engine::VisitRootObjects(const std::function<bool(GameObject&)>& visitor) c
 // ---- frame phases ----
 
 void Engine::Impl::RunHooks(Phase phase) {
-  const auto current = hooks;
-  for (const auto& h : current)
-    if (h.phase == phase) LogAndContinue("A phase hook", h.fn);
+  // Held, so that a hook removed by another one during the pass still runs in it.
+  const Hooks current = hooks[static_cast<std::size_t>(phase)];
+  if (!current) return;
+  for (const auto& h : *current) LogAndContinue("A phase hook", h.fn);
 }
 
 void Engine::Impl::FixedSteps() {
@@ -330,16 +346,17 @@ void Engine::Impl::Resume(RoutineEntry& e) {
 }
 
 void Engine::Impl::ResumeRoutines(WaitPhase phase) {
+  // Entries leave the list only below, so one stays where it is while it runs, whatever routines
+  // start meanwhile; the main thread alone frees components, so a live owner is read through its key.
   const std::size_t n = routines.size();
   for (std::size_t i = 0; i < n; ++i) {
-    auto e = routines[i];
-    if (e->state->done || e->state->stopped || e->running) continue;
-    auto owner = e->owner.lock();
-    if (!owner || owner->IsGone()) {
-      e->state->stopped = true;
+    RoutineEntry& e = *routines[i];
+    if (e.state->done || e.state->stopped || e.running) continue;
+    if (e.owner.expired() || e.ownerKey->IsGone()) {
+      e.state->stopped = true;
       continue;
     }
-    if (WaitOver(*e, phase)) Resume(*e);
+    if (WaitOver(e, phase)) Resume(e);
   }
   // Frames of ended routines are freed here, never while they run.
   std::erase_if(routines, [](const std::shared_ptr<RoutineEntry>& e) {
@@ -350,19 +367,19 @@ void Engine::Impl::ResumeRoutines(WaitPhase phase) {
 }
 
 void Engine::Impl::RunInvokes() {
+  // As for routines: entries leave the list only below, and owners are read through their keys.
   const std::size_t n = invokes.size();
   for (std::size_t i = 0; i < n; ++i) {
-    auto e = invokes[i];
-    if (e->cancelled) continue;
-    auto owner = e->owner.lock();
-    if (!owner || owner->IsGone()) {
-      e->cancelled = true;
+    InvokeEntry& e = *invokes[i];
+    if (e.cancelled) continue;
+    if (e.owner.expired() || e.ownerKey->IsGone()) {
+      e.cancelled = true;
       continue;
     }
-    if (t.frame <= e->startFrame || t.time + 1e-9 < e->due) continue;
-    if (!e->rate) e->cancelled = true;
-    else e->due += std::max(*e->rate, 0.0);  // a rate of zero or less repeats every frame
-    LogAndContinue("A delayed call", e->fn);
+    if (t.frame <= e.startFrame || t.time + 1e-9 < e.due) continue;
+    if (!e.rate) e.cancelled = true;
+    else e.due += std::max(*e.rate, 0.0);  // a rate of zero or less repeats every frame
+    LogAndContinue("A delayed call", e.fn);
   }
   std::erase_if(invokes, [](const std::shared_ptr<InvokeEntry>& e) { return e->cancelled; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's private state, shared by the engine's own source files only.
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,9 @@ struct PostedTask {
   std::function<void()> fn;
 };
 
+// Phase's values, from 0 up.
+inline constexpr std::size_t kPhaseCount = static_cast<std::size_t>(Phase::Animate) + 1;
+
 struct Engine::Impl {
   Engine& engine;
   TimeState t;
@@ -118,10 +122,12 @@ struct Engine::Impl {
 
   struct Hook {
     int id;
-    Phase phase;
     std::function<void()> fn;
   };
-  std::vector<Hook> hooks;
+  // Each phase's hooks in the order they were added. A pass runs the list as it stood when the pass
+  // began: adding or removing a hook makes a new list, so a pass never copies one.
+  using Hooks = std::shared_ptr<const std::vector<Hook>>;
+  std::array<Hooks, kPhaseCount> hooks;
   int nextHookId = 1;
 
   int targetFrameRate = -1;
@@ -178,6 +184,14 @@ struct Engine::Impl {
   bool WaitOver(const RoutineEntry& e, WaitPhase phase) const;
 };
 
-Engine::Impl& CurrentImpl();
+namespace detail {
+extern Engine* g_currentEngine;
+[[noreturn]] void NoCurrentEngine();
+}  // namespace detail
+
+inline Engine::Impl& CurrentImpl() {
+  if (!detail::g_currentEngine) detail::NoCurrentEngine();
+  return detail::g_currentEngine->impl();
+}
 
 }  // namespace engine

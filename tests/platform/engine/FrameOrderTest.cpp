@@ -121,6 +121,22 @@ TEST_F(FrameOrderTest, RemovedHookIsNotCalledAgain) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(FrameOrderTest, HooksChangedDuringAPassCountFromTheNextOne) {
+  Lines calls;
+  int later = 0;
+  int added = 0;
+  engine->AddPhaseHook(Phase::Input, [&] {
+    calls.push_back("first");
+    if (added) return;
+    engine->RemovePhaseHook(later);
+    added = engine->AddPhaseHook(Phase::Input, [&] { calls.push_back("added"); });
+  });
+  later = engine->AddPhaseHook(Phase::Input, [&] { calls.push_back("later"); });
+  engine->AddPhaseHook(Phase::LateFrame, [&] { calls.push_back("late"); });
+  Frames(2);
+  EXPECT_EQ(calls, (Lines{"first", "later", "late", "first", "added", "late"}));
+}
+
 TEST_F(FrameOrderTest, RunHelpersStopWhereAsked) {
   engine->RunFrames(3);
   EXPECT_EQ(engine::Time::frameCount(), 3);

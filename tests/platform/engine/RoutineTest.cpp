@@ -287,6 +287,50 @@ class StartsOnDisable : public engine::Component {
   }
 };
 
+// Starts a routine and a repeating delayed call as it is destroyed: nothing stops them on the way
+// out, so they end because their owner is gone (still held by the engine, or already freed).
+class StartsOnDestroy : public engine::Component {
+ public:
+  int ticks = 0;
+  int calls = 0;
+  engine::RoutineHandle handle;
+  bool invokingOnDestroy = false;
+
+ protected:
+  void OnDestroy() override {
+    handle = StartCoroutine(Loop(&ticks));
+    InvokeRepeating("k", 0.0, 0.0, [this] { ++calls; });
+    invokingOnDestroy = IsInvoking("k");
+  }
+};
+
+TEST_F(RoutineTest, WorkStartedAsItsOwnerIsDestroyedEndsWithIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& object, engine::Component& owner)> destroy;
+  };
+  const Case cases[] = {
+      {"component destroyed at once", [](GameObject&, engine::Component& c) { engine::DestroyImmediate(c); }},
+      {"component destroyed at the frame's end", [](GameObject&, engine::Component& c) { engine::Destroy(c); }},
+      {"object destroyed at once", [](GameObject& g, engine::Component&) { engine::DestroyImmediate(g); }},
+      {"object destroyed at the frame's end", [](GameObject& g, engine::Component&) { engine::Destroy(g); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto object = GameObject::Create("Object");
+    auto owner = object->AddComponent<StartsOnDestroy>();
+    const std::shared_ptr<StartsOnDestroy> held = std::static_pointer_cast<StartsOnDestroy>(
+        std::const_pointer_cast<engine::Object>(owner->shared_from_this()));
+    Frames(1);
+    c.destroy(*object, *held);
+    Frames(3);
+    EXPECT_TRUE(held->invokingOnDestroy);
+    EXPECT_EQ(held->ticks, 1);  // the body's first run only
+    EXPECT_TRUE(held->handle.IsDone());
+    EXPECT_EQ(held->calls, 0);
+  }
+}
+
 TEST_F(RoutineTest, NoRoutineStartedWhileDeactivatingOutlivesTheDeactivation) {
   struct Case {
     const char* name;
