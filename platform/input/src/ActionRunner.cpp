@@ -1,7 +1,6 @@
 #include "ActionRunner.h"
 
-#include <string_view>
-
+#include "Bindings.h"
 #include "InputState.h"
 #include "engine/Time.h"
 #include "input/Thresholds.h"
@@ -10,54 +9,52 @@ namespace input::detail {
 
 namespace {
 
-// A composite "2DVector" is followed by its parts; the parts' keys make one digital direction.
-glm::vec2 CompositeValue(const std::vector<InputBinding>& bindings, std::size_t& i, const InputState& state) {
+// A composite "2DVector": its parts' keys make one digital direction.
+glm::vec2 CompositeValue(const std::vector<CompositePart>& parts, const InputState& state) {
   glm::vec2 v(0.0f);
-  while (i + 1 < bindings.size() && bindings[i + 1].isPartOfComposite) {
-    const InputBinding& part = bindings[++i];
-    const float pressed = ControlValue(part.path, state).x >= kPressPoint ? 1.0f : 0.0f;
-    if (part.name == "up") v.y += pressed;
-    if (part.name == "down") v.y -= pressed;
-    if (part.name == "left") v.x -= pressed;
-    if (part.name == "right") v.x += pressed;
+  for (const CompositePart& part : parts) {
+    const float pressed = ControlValue(part.control, state).x >= kPressPoint ? 1.0f : 0.0f;
+    switch (part.direction) {
+      case CompositePart::Direction::Up: v.y += pressed; break;
+      case CompositePart::Direction::Down: v.y -= pressed; break;
+      case CompositePart::Direction::Left: v.x -= pressed; break;
+      case CompositePart::Direction::Right: v.x += pressed; break;
+    }
   }
   return glm::length(v) > 1e-6f ? glm::normalize(v) : v;
 }
 
 // The most actuated binding's value, as the input-action system settles several controls.
-glm::vec2 ActionValue(const InputAction& action, const InputState& state) {
+glm::vec2 ActionValue(const ResolvedAction& action, const InputState& state) {
   glm::vec2 best(0.0f);
-  for (std::size_t i = 0; i < action.bindings.size(); ++i) {
-    const InputBinding& b = action.bindings[i];
-    glm::vec2 v = b.isComposite ? CompositeValue(action.bindings, i, state) : ControlValue(b.path, state);
+  for (const ResolvedBinding& b : action.bindings) {
+    glm::vec2 v = b.isComposite ? CompositeValue(b.parts, state) : ControlValue(b.control, state);
     v = Process(b.processors, v);
     if (glm::length(v) > glm::length(best)) best = v;
   }
   return Process(action.processors, best);
 }
 
-std::string_view InteractionOf(const InputAction& action) {
-  std::string_view name = action.interactions;
-  if (name.empty())
-    for (const auto& b : action.bindings)
-      if (!b.interactions.empty()) {
-        name = b.interactions;
-        break;
-      }
-  return name.substr(0, name.find('('));
-}
-
 }  // namespace
+
+void ActionRunner::Enable(InputAction& a) {
+  Reset(a);
+  a._resolved = std::make_unique<ResolvedAction>(Resolve(a));
+}
 
 void ActionRunner::Reset(InputAction& a) {
   a._value = glm::vec2(0.0f);
   a._pressed = false;
   a._taps = 0;
+  a._resolved.reset();
 }
 
 void ActionRunner::Advance(InputAction& a, const InputState& state) {
   const double now = engine::Time::unscaledTime();
-  const glm::vec2 value = ActionValue(a, state);
+  // Read before anything is raised: a callback may disable the action, which lets go of this.
+  const ResolvedAction& resolved = *a._resolved;
+  const Interaction interaction = resolved.interaction;
+  const glm::vec2 value = ActionValue(resolved, state);
   auto raise = [&](InputActionPhase phase) {
     a._phase = phase;
     const CallbackContext context{&a, phase, value, now};
@@ -88,9 +85,8 @@ void ActionRunner::Advance(InputAction& a, const InputState& state) {
   a._pressed = value.x >= kPressPoint;
   const bool pressedNow = a._pressed && !wasPressed;
   const bool releasedNow = !a._pressed && wasPressed;
-  const std::string_view interaction = InteractionOf(a);
 
-  if (interaction == "Tap") {
+  if (interaction == Interaction::Tap) {
     if (pressedNow) {
       a._pressTime = now;
       raise(InputActionPhase::Started);
@@ -102,7 +98,7 @@ void ActionRunner::Advance(InputAction& a, const InputState& state) {
         a._phase = InputActionPhase::Waiting;
       }
     }
-  } else if (interaction == "Hold") {
+  } else if (interaction == Interaction::Hold) {
     if (pressedNow) {
       a._pressTime = now;
       raise(InputActionPhase::Started);
@@ -111,7 +107,7 @@ void ActionRunner::Advance(InputAction& a, const InputState& state) {
     } else if (a._pressed && a._phase == InputActionPhase::Started && now - a._pressTime >= kHoldInteractionDuration) {
       raise(InputActionPhase::Performed);
     }
-  } else if (interaction == "MultiTap") {
+  } else if (interaction == Interaction::MultiTap) {
     if (pressedNow) {
       a._pressTime = now;
       if (a._phase == InputActionPhase::Waiting) {

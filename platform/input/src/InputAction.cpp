@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ActionRunner.h"
+#include "Bindings.h"
 #include "InputState.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -19,7 +20,7 @@ void InputAction::Enable() {
   if (_enabled) return;
   _enabled = true;
   _phase = InputActionPhase::Waiting;
-  detail::ActionRunner::Reset(*this);
+  detail::ActionRunner::Enable(*this);
   detail::InputState::Current().actions.push_back(this);
 }
 

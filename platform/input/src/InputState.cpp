@@ -27,8 +27,9 @@ void InputState::AdvanceFrame() {
   AdvanceFingers();
   touchDelta = fingers.empty() ? glm::vec2(0.0f) : fingers.front().ScreenDelta();
   if (!fingers.empty()) touchPosition = fingers.front().screenPosition;
-  const auto enabled = actions;
-  for (InputAction* action : enabled)
+  // Callbacks may enable and disable actions: those enabled meanwhile wait for the next frame.
+  advancing.assign(actions.begin(), actions.end());
+  for (InputAction* action : advancing)
     if (std::find(actions.begin(), actions.end(), action) != actions.end()) ActionRunner::Advance(*action, *this);
   lastMousePosition = mousePosition;
 }

@@ -52,6 +52,7 @@ struct InputState {
   engine::Event<const std::vector<Finger>&> onGesture;
 
   std::vector<InputAction*> actions;  // enabled ones
+  std::vector<InputAction*> advancing;  // those a frame reads, kept to spare an allocation a frame
 
  private:
   void AdvanceFrame();

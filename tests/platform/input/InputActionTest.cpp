@@ -178,4 +178,21 @@ TEST_F(InputActionTest, ADisabledActionHearsNothingAndReadsZero) {
   EXPECT_EQ(asset->FindAction("Tap")->phase(), InputActionPhase::Disabled);
 }
 
+TEST_F(InputActionTest, AnActionSwitchedOffByItsOwnCallbackStopsThereAndWorksWhenOnAgain) {
+  InputAction* hold = asset->FindAction("Hold");
+  bool switchOff = true;
+  hold->started.Connect([&](const auto&) {
+    if (std::exchange(switchOff, false)) hold->Disable();
+  });
+  Press(0.6);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Hold performed"), 0);
+  EXPECT_EQ(hold->phase(), InputActionPhase::Disabled);
+  hold->Enable();
+  Take();
+  Press(0.6);
+  const auto lines = Take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Hold performed"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Hold canceled"), 1);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The input-action system: actions bound to controls by path ("<Touchscreen>/position"), read
-// each frame in the input phase while enabled. A value action holds the value of its most actuated
+// each frame in the input phase while enabled. An action takes its bindings, processors and
+// interactions as they are when it is enabled: change them while it is disabled. A value action holds the value of its most actuated
 // binding; a button action goes through its interaction ("Tap", "MultiTap", "Hold", or none: it
 // performs on press) and raises started, performed and canceled as the interaction moves on.
 #include <cstdint>
@@ -32,7 +33,8 @@ struct InputBinding {
 class InputAction;
 namespace detail {
 class ActionRunner;
-}
+struct ResolvedAction;
+}  // namespace detail
 
 struct CallbackContext {
   const InputAction* action = nullptr;
@@ -82,6 +84,7 @@ class InputAction {
   double _pressTime = 0.0;
   double _releaseTime = 0.0;
   int _taps = 0;
+  std::unique_ptr<detail::ResolvedAction> _resolved;  // while enabled
 };
 
 class InputActionMap {
