@@ -1,6 +1,7 @@
 // The derived item slots (the rewarded item and the alien kept, the icon only for an alien) and the
 // billboard that turns about the vertical axis towards the camera.
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "Scripts/Misc/Helper/Billboard.h"
@@ -180,6 +181,34 @@ TEST_F(ItemSlotsTest, ABillboardBackOnShowOrSwitchedOnAgainFacesTheCamera) {
   Frames(1);
   ExpectFacing(*watched, {0.7071f, 0, -0.7071f}, "watched by another");
   watched->transform().SetWatcher(nullptr);
+}
+
+// The turn keeps what it learnt of its parent between passes; what it sets must stay, bit for bit,
+// what setting the world rotation would, also while the camera walks and the parent turns under it.
+TEST_F(ItemSlotsTest, ABillboardsTurnIsTheWorldRotationSetUnderItsParentBitForBit) {
+  auto cameraObject = MainCamera({10, 50, 0});
+  auto root = engine::GameObject::Create("Tile");
+  root->transform().SetEulerAngles({3, 17, 0});
+  auto hub = engine::GameObject::Create("Hub", root);
+  hub->transform().SetLocalPosition({4, 0, -7});
+  hub->transform().SetLocalEulerAngles({0, 41, 2});
+  auto board = engine::GameObject::Create("Board", hub);
+  board->transform().SetLocalPosition({0, 9, 0});
+  board->AddComponent<game::Billboard>();
+  auto probe = engine::GameObject::Create("Probe", hub);
+  probe->transform().SetLocalPosition({0, 9, 0});
+  for (int frame = 0; frame < 24; ++frame) {
+    SCOPED_TRACE(frame);
+    cameraObject->transform().SetPosition({10.0f - 1.37f * frame, 50.0f, 0.61f * frame});
+    if (frame % 7 == 3) hub->transform().SetLocalEulerAngles({0, 41.0f + 13.0f * frame, 2});
+    Frames(1);
+    const glm::vec3 to = cameraObject->transform().position() - probe->transform().position();
+    probe->transform().SetRotation(glm::angleAxis(std::atan2(to.x, to.z), glm::vec3(0, 1, 0)));
+    const glm::quat turned = board->transform().localRotation();
+    const glm::quat expected = probe->transform().localRotation();
+    EXPECT_EQ(std::memcmp(&turned, &expected, sizeof turned), 0)
+        << turned.w << " " << turned.x << " " << turned.y << " " << turned.z;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

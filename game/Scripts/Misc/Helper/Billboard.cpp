@@ -134,24 +134,30 @@ void Billboard::Turn(bool hearMoves, const glm::vec3* cameraAt) {
     if (!cameraComponent) return;
   }
   const glm::vec3 camera = cameraAt ? *cameraAt : _camera->transform().position();
-  // The object's place does not follow its own turn: while the parent and the local place stand,
-  // it is where the last turn found it, without composing the turned transform again.
+  // While the parent's world stamp stands, so do its world values: the last turn's look at them
+  // holds. The object's place does not follow its own turn either: while the parent and the local
+  // place stand, it is where the last turn found it, without composing the turned transform again.
   const std::uint64_t parentStamp = ParentStamp();
-  const bool placeStands =
-      _aim && _aim->parentStamp == parentStamp && _aim->localPosition == _selfTransform->localPosition();
+  const bool parentStands = _aim && _aim->parentStamp == parentStamp;
+  const bool placeStands = parentStands && _aim->localPosition == _selfTransform->localPosition();
   const glm::vec3 self = placeStands ? _aim->self : _selfTransform->position();
+  const glm::quat parentRotation = parentStands ? _aim->parentRotation : ParentRotation();
   const bool aimStands = _aim && _aim->camera == camera && _aim->self == self &&
                          _aim->localRotation == _selfTransform->localRotation() &&
-                         _aim->parentRotation == ParentRotation();
+                         _aim->parentRotation == parentRotation;
   const glm::vec3 to = camera - self;
   // Straight above or below there is no way to face.
   if (!aimStands && (to.x != 0.0f || to.z != 0.0f)) {
     // The turn about the vertical axis that points +z (forward) along the flat direction.
     float yaw = std::atan2(to.x, to.z);
     if (_shouldFlip) yaw += glm::pi<float>();
+    const glm::quat world = glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::quat parentInverse = parentStands ? _aim->parentInverse : glm::inverse(parentRotation);
     _listedMoved = true;  // its own turn is no news to it
-    _selfTransform->SetRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
-    _aim = Aim{camera, self, ParentRotation(), _selfTransform->localRotation(), parentStamp,
+    // What Transform::SetRotation sets (the local turn under the parent's, normalized), with the
+    // parent's inverse kept from the last turn; a stamp is never 0, so 0 is no parent.
+    _selfTransform->SetLocalRotation(parentStamp != 0 ? parentInverse * world : world);
+    _aim = Aim{camera, self, parentRotation, parentInverse, _selfTransform->localRotation(), parentStamp,
                _selfTransform->localPosition()};
   }
   // Composed again, the transform tells of its next move.

@@ -47,6 +47,7 @@ class Billboard : public engine::Component, engine::TransformWatcher {
     glm::vec3 camera{0.0f};
     glm::vec3 self{0.0f};
     glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat parentInverse{1.0f, 0.0f, 0.0f, 0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint64_t parentStamp = 0;  // the parent's world stamp then
     glm::vec3 localPosition{0.0f};
