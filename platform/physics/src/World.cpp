@@ -140,16 +140,16 @@ class World::Simulation final : public btDiscreteDynamicsWorld {
     if (AnyDynamic()) btDiscreteDynamicsWorld::solveConstraints(info);
   }
 
- protected:
-  void saveKinematicState(btScalar) override {}
-
- private:
   bool AnyDynamic() const {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
       if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) return true;
     return false;
   }
 
+ protected:
+  void saveKinematicState(btScalar) override {}
+
+ private:
   World& _owner;
 };
 
@@ -174,6 +174,8 @@ World::~World() {
 }
 
 World& World::Current() { return engine::RunState<World>(); }
+
+btCollisionWorld& World::collisionWorld() { return *_world; }
 
 Collider* World::ColliderOf(const btCollisionObject* object) {
   return static_cast<Body*>(object->getUserPointer())->collider;
@@ -302,6 +304,7 @@ void World::Resolve(Body& body) const {
 }
 
 void World::Unlink(Body& body) {
+  _edited = true;
   if (body.object) _world->removeCollisionObject(body.object.get());
   body.object.reset();
   body.shape.reset();
@@ -357,11 +360,15 @@ void World::SyncBody(Body& body, bool stepping) {
   Collider& c = *body.collider;
   const BodyKind oldKind = body.kind;
   const Rigidbody* oldRigidbody = body.rigidbody;
+  const Rigidbody* oldAttached = body.attached;
   // A body that moves with a rigid body is resolved again also when an object changed its parent,
   // or its rigid body's kind flipped.
   if (body.unresolved || (body.attached && body.resolvedParenting != engine::GameObject::ParentingStamp()) ||
-      (body.rigidbody && body.resolvedKinematic != body.rigidbody->isKinematic))
+      (body.rigidbody && body.resolvedKinematic != body.rigidbody->isKinematic)) {
     Resolve(body);
+    // Which of its pairs count follows what it is attached to.
+    if (body.attached != oldAttached) _edited = true;
+  }
   const glm::vec3 h = c.WorldHalfExtents();
   const float mass = body.rigidbody ? std::max(body.rigidbody->mass, kMinMass) : 0.0f;
   const bool rebuild = !body.object || body.kind != oldKind || body.rigidbody != oldRigidbody ||
@@ -378,6 +385,7 @@ void World::SyncBody(Body& body, bool stepping) {
     // A dynamic body is moved by the step; a transform set by someone else since is a teleport.
     const btTransform& current = body.kind == BodyKind::Dynamic ? body.written : body.object->getWorldTransform();
     if (!SamePose(pose, current)) {
+      _edited = true;
       body.object->setWorldTransform(pose);
       body.object->setInterpolationWorldTransform(pose);
       body.written = pose;
@@ -424,6 +432,7 @@ void World::Bound(Body& body) {
   btVector3 lead = body.bounded ? (centre - body.lastCentre) * kLeadSteps : btVector3(0, 0, 0);
   body.lastCentre = centre;
   if (body.bounded && Contains(body.boundMin, body.boundMax, min, max)) return;
+  _edited = true;
   if ((max - min).length2() >= 1e12f) {  // Bullet takes such a body out of the simulation
     body.bounded = false;
     _world->updateSingleAabb(&object);
@@ -452,6 +461,18 @@ bool World::OnlyMoves(const Body& body) const {
   return !glm::any(glm::greaterThan(glm::abs(h - body.halfExtents), glm::vec3(kPoseTolerance)));
 }
 
+bool World::Unchanged(const Body& body) const {
+  if (body.kind == BodyKind::Dynamic || body.queued || !body.object) return false;
+  if (body.attached && body.resolvedParenting != engine::GameObject::ParentingStamp()) return false;
+  if (const Rigidbody* rb = body.rigidbody)
+    if (body.resolvedKinematic != rb->isKinematic || std::max(rb->mass, kMinMass) != body.mass ||
+        rb->_velocityDirty || rb->_pendingForce != glm::vec3(0.0f))
+      return false;
+  // The shape's size changes with the collider's values, which queue the body, or with the scale,
+  // which changes the world stamp.
+  return body.collider->transform().worldStamp() == body.poseStamp && body.collider->center() == body.poseCenter;
+}
+
 void World::Sync(bool stepping, std::optional<LayerMask> only) {
   // What the rigid bodies that came or went carry (their objects and those below) is queued as
   // unresolved, so that no query puts it off.
@@ -463,7 +484,8 @@ void World::Sync(bool stepping, std::optional<LayerMask> only) {
   // Taking a look may move a body between the lists (a kind changed).
   _visit.clear();
   for (Body* body : _moving)
-    if (!only || InMask(*only, body->collider->layer()) || !OnlyMoves(*body)) _visit.push_back(body);
+    if (!Unchanged(*body) && (!only || InMask(*only, body->collider->layer()) || !OnlyMoves(*body)))
+      _visit.push_back(body);
   for (Body* body : _pending) {
     body->queued = false;
     if (!body->listed) _visit.push_back(body);
@@ -547,21 +569,29 @@ void World::Deliver(Kind kind, Collider& self, Collider& other) {
 
 void World::FixedStep() {
   Sync(true, std::nullopt);
-  _dispatcher->sensed.clear();
-  _world->stepSimulation(static_cast<btScalar>(engine::Time::fixedDeltaTime()), 0);
-  for (Body* body : _moving) WriteBack(*body);
+  // Without an edit since Bullet's last pass and with nothing dynamic to move, a pass would find
+  // the pairs it found then: the touching pairs stand.
+  const bool pass = _edited || _world->AnyDynamic();
+  if (pass) {
+    _dispatcher->sensed.clear();
+    _world->stepSimulation(static_cast<btScalar>(engine::Time::fixedDeltaTime()), 0);
+    for (Body* body : _moving) WriteBack(*body);
+    _edited = false;
+  }
 
   // The pairs are settled before anyone hears of them, so that a listener that switches a collider
   // off ends its pairs for the next step.
-  TouchingTriggerPairs(_nowTouching);
   std::vector<std::pair<Kind, KeptPair>> events;
   for (auto& kept : _vanished) events.emplace_back(Kind::Exit, std::move(kept));
   _vanished.clear();
-  for (const auto& [key, pair] : _touching)
-    if (!Holds(_nowTouching, key)) events.emplace_back(Kind::Exit, Keep(*pair.a, *pair.b));
-  for (const auto& [key, pair] : _nowTouching)
-    if (!Holds(_touching, key)) events.emplace_back(Kind::Enter, Keep(*pair.a, *pair.b));
-  std::swap(_touching, _nowTouching);
+  if (pass) {
+    TouchingTriggerPairs(_nowTouching);
+    for (const auto& [key, pair] : _touching)
+      if (!Holds(_nowTouching, key)) events.emplace_back(Kind::Exit, Keep(*pair.a, *pair.b));
+    for (const auto& [key, pair] : _nowTouching)
+      if (!Holds(_touching, key)) events.emplace_back(Kind::Enter, Keep(*pair.a, *pair.b));
+    std::swap(_touching, _nowTouching);
+  }
 
   for (const auto& [kind, kept] : events) {
     Deliver(kind, *kept.a, *kept.b);

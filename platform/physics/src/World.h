@@ -47,7 +47,7 @@ class World final : engine::TransformWatcher {
   // As Sync, for a query that can hit only colliders on the mask's layers: a moving body on
   // another layer is left to the next look when that leaves Bullet's objects as they were.
   void SyncFor(LayerMask mask) { Sync(false, mask); }
-  btCollisionWorld& collisionWorld() { return *_world; }
+  btCollisionWorld& collisionWorld();
   static Collider* ColliderOf(const btCollisionObject* object);
   static bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers);
 
@@ -103,6 +103,9 @@ class World final : engine::TransformWatcher {
   // Whether a look at this moving body can be put off without changing Bullet's objects: it would
   // only move it.
   bool OnlyMoves(const Body& body) const;
+  // Whether a look at this moving body would find it as it was: nothing it depends on changed since
+  // its last look, and the step does not move it.
+  bool Unchanged(const Body& body) const;
   void Bound(Body& body);
   void WorldMoved(engine::Transform& moved) override;
   void Queue(Body& body);
@@ -135,7 +138,10 @@ class World final : engine::TransformWatcher {
   std::unique_ptr<Dispatcher> _dispatcher;
   std::unique_ptr<btBroadphaseInterface> _broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
-  std::unique_ptr<btDiscreteDynamicsWorld> _world;
+  std::unique_ptr<Simulation> _world;
+  // Whether a body was added, taken out, rebuilt, moved or attached anew since Bullet's last pass:
+  // without that, and with nothing dynamic, a pass would find the same pairs.
+  bool _edited = true;
   std::unordered_map<const Collider*, std::unique_ptr<Body>> _bodies;
   std::vector<Body*> _moving;   // the bodies that move with a rigid body
   std::vector<Body*> _pending;  // new bodies, and static ones to be looked at again

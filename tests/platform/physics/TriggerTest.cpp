@@ -136,17 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"area exit Ship/Alien", "ship exit Area/InvasionArea (gone)"}, nullptr}),
     [](const auto& info) { return info.param.name; });
 
-// The ship rests at x = 5, beside the area, while both settle; then one change to the resting area
-// (which no rigid body moves) brings it over the ship, and the next step pairs them.
+// The ship rests at x = 5, beside the area, while both settle (the steps find nothing new); then one
+// change to the resting area (which no rigid body moves) or to the resting ship brings them
+// together, and the next step pairs them.
 struct ReachCase {
   std::string name;
   std::function<void(TriggerTest&)> change;
 };
 void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.name; }
 
-class RestingAreaChange : public TriggerTest, public ::testing::WithParamInterface<ReachCase> {};
+class SettledChange : public TriggerTest, public ::testing::WithParamInterface<ReachCase> {};
 
-TEST_P(RestingAreaChange, IsMetInTheNextStep) {
+TEST_P(SettledChange, IsMetInTheNextStep) {
   MoveShip(5.0f);
   Step(3);
   ASSERT_TRUE(heard.Take().empty());
@@ -156,7 +157,7 @@ TEST_P(RestingAreaChange, IsMetInTheNextStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, RestingAreaChange,
+    AreaChanges, SettledChange,
     ::testing::Values(
         ReachCase{"HubMoved", [](TriggerTest& t) { t.hub->transform().SetPosition({4, 0, 0}); }},
         ReachCase{"HubScaled", [](TriggerTest& t) { t.hub->transform().SetLocalScale({3, 3, 3}); }},
@@ -172,6 +173,43 @@ INSTANTIATE_TEST_SUITE_P(
                     t.area->SetParent(other, false);
                   }}),
     [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    ShipChanges, SettledChange,
+    ::testing::Values(
+        // The ray brings the ship's body to its new place before the step does.
+        ReachCase{"MovedAndLookedAtByARay",
+                  [](TriggerTest& t) {
+                    t.ship->transform().SetPosition({1, 0, 0});
+                    EXPECT_TRUE(physics::Physics::Raycast({{1, 5, 0}, {0, -1, 0}}, 10.0f).has_value());
+                  }},
+        ReachCase{"RadiusGrown",
+                  [](TriggerTest& t) { t.ship->GetComponent<physics::SphereCollider>()->SetRadius(3.5f); }},
+        ReachCase{"Scaled", [](TriggerTest& t) { t.ship->transform().SetLocalScale({7, 7, 7}); }},
+        ReachCase{"CentreMoved",
+                  [](TriggerTest& t) { t.ship->GetComponent<physics::SphereCollider>()->SetCenter({-4, 0, 0}); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TriggerTest, AChildMovedToAnotherRigidBodyMeetsItsFormerSiblingsWhereItStands) {
+  // The colliders of one body never meet; handed to another body in the same place, the rock is
+  // still where it was, but now it meets the sensor.
+  auto sensor = engine::GameObject::Create("Sensor", ship);
+  sensor->AddComponent<Listener>(heard, "sensor");
+  auto trigger = sensor->AddComponent<physics::SphereCollider>();
+  trigger->SetRadius(0.5f);
+  trigger->SetIsTrigger(true);
+  auto rock = engine::GameObject::Create("Rock", ship);
+  rock->AddComponent<physics::SphereCollider>()->SetRadius(0.5f);
+  auto other = Place("Other", {10, 0, 0});
+  other->AddComponent<physics::Rigidbody>()->isKinematic = true;
+  Step(3);
+  ASSERT_TRUE(heard.Take().empty());
+  rock->SetParent(other);
+  Step();
+  auto lines = heard.Take();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"sensor enter Rock/Untagged", "ship enter Rock/Untagged"}));
+}
 
 TEST_F(TriggerTest, ARestingColliderPairsOnceARigidBodyCarriesIt) {
   auto carrier = Place("Carrier", {0, 0, 0});
