@@ -52,9 +52,12 @@ void ActionRunner::Reset(InputAction& a) {
 void ActionRunner::Advance(InputAction& a, const InputState& state) {
   const double now = engine::Time::unscaledTime();
   // Read before anything is raised: a callback may disable the action, which lets go of this.
-  const ResolvedAction& resolved = *a._resolved;
+  ResolvedAction& resolved = *a._resolved;
   const Interaction interaction = resolved.interaction;
-  const glm::vec2 value = ActionValue(resolved, state);
+  // While the controls read the same, the value stands: only the interaction's clock moves on.
+  const ControlsSeen seen = state.Seen();
+  const glm::vec2 value = resolved.valueFrom == seen ? a._value : ActionValue(resolved, state);
+  resolved.valueFrom = seen;
   auto raise = [&](InputActionPhase phase) {
     a._phase = phase;
     const CallbackContext context{&a, phase, value, now};

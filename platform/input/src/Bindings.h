@@ -1,16 +1,16 @@
 #pragma once
 // An action's bindings, processors and interaction, taken apart from their texts once when the
 // action is enabled: every frame then costs a switch per control and no text.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "InputState.h"
 #include "input/InputAction.h"
 
 namespace input::detail {
-
-struct InputState;
 
 enum class Source { None, TouchPress, TouchPosition, TouchDelta, MouseButton, MousePosition, MouseDelta, Key, LeftStick, RightStick };
 
@@ -48,6 +48,7 @@ struct ResolvedAction {
   std::vector<ResolvedBinding> bindings;
   std::vector<Processor> processors;
   Interaction interaction = Interaction::Press;
+  std::optional<ControlsSeen> valueFrom;  // what the controls read when the value was last read
 };
 
 ResolvedAction Resolve(const InputAction& action);

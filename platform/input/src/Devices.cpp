@@ -22,11 +22,8 @@ void Devices::SetMouseButton(bool down) { InputState::Current().mouseButton = do
 void Devices::SetKey(const std::string& key, bool down) {
   std::string k = key;
   for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto& keys = InputState::Current().keys;
-  if (down)
-    keys.insert(k);
-  else
-    keys.erase(k);
+  auto& s = InputState::Current();
+  if (down ? s.keys.insert(k).second : s.keys.erase(k) > 0) ++s.keyChanges;
 }
 
 void Devices::SetStick(Stick stick, const glm::vec2& value) {
@@ -37,6 +34,7 @@ void Devices::ReleaseAll() {
   auto& s = InputState::Current();
   for (const auto& f : s.fingers) s.pendingTouches.push_back({RawTouch::Kind::Up, f.index, {}});
   s.mouseButton = false;
+  if (!s.keys.empty()) ++s.keyChanges;
   s.keys.clear();
   s.leftStick = s.rightStick = glm::vec2(0.0f);
 }

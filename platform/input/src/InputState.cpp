@@ -1,6 +1,7 @@
 #include "InputState.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "ActionRunner.h"
 #include "engine/Engine.h"
@@ -22,6 +23,19 @@ InputState::InputState() {
 }
 
 InputState& InputState::Current() { return engine::RunState<InputState>(); }
+
+ControlsSeen InputState::Seen() const {
+  ControlsSeen seen;
+  std::size_t at = 0;
+  for (const glm::vec2& v : {touchPosition, touchDelta, mousePosition, lastMousePosition, leftStick, rightStick}) {
+    seen.vectors[at++] = std::bit_cast<std::uint32_t>(v.x);
+    seen.vectors[at++] = std::bit_cast<std::uint32_t>(v.y);
+  }
+  seen.touchPress = !fingers.empty();
+  seen.mouseButton = mouseButton;
+  seen.keyChanges = keyChanges;
+  return seen;
+}
 
 void InputState::AdvanceFrame() {
   AdvanceFingers();

@@ -1,6 +1,8 @@
 #pragma once
 // Everything the input layer holds during one engine run: the injected device state, the fingers
 // and the enabled actions, advanced in each frame's input phase.
+#include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +24,16 @@ struct RawTouch {
   glm::vec2 position;
 };
 
+// What the bound controls read of the devices, bit for bit: while it stands, so does the value
+// of every action.
+struct ControlsSeen {
+  std::array<std::uint32_t, 12> vectors{};
+  bool touchPress = false;
+  bool mouseButton = false;
+  std::uint64_t keyChanges = 0;
+  bool operator==(const ControlsSeen&) const = default;
+};
+
 struct InputState {
   InputState();
   InputState(const InputState&) = delete;
@@ -36,6 +48,7 @@ struct InputState {
   glm::vec2 lastMousePosition{0.0f};
   bool mouseButton = false;
   std::set<std::string> keys;
+  std::uint64_t keyChanges = 0;  // counts every change of keys
   glm::vec2 leftStick{0.0f};
   glm::vec2 rightStick{0.0f};
   glm::vec2 touchPosition{0.0f};  // the primary finger's, kept after it lifts
@@ -53,6 +66,8 @@ struct InputState {
 
   std::vector<InputAction*> actions;  // enabled ones
   std::vector<InputAction*> advancing;  // those a frame reads, kept to spare an allocation a frame
+
+  ControlsSeen Seen() const;
 
  private:
   void AdvanceFrame();

@@ -26,7 +26,8 @@ const char* kDescription = R"json({
       {"name": "Double", "type": "Button", "id": "a3", "expectedControlType": "Button", "processors": "", "interactions": "MultiTap", "initialStateCheck": false},
       {"name": "Position", "type": "Value", "id": "a4", "expectedControlType": "Vector2", "processors": "", "interactions": "", "initialStateCheck": true},
       {"name": "Move", "type": "Value", "id": "a5", "expectedControlType": "Vector2", "processors": "NormalizeVector2", "interactions": "", "initialStateCheck": true},
-      {"name": "Look", "type": "Value", "id": "a6", "expectedControlType": "Vector2", "processors": "", "interactions": "", "initialStateCheck": true}
+      {"name": "Look", "type": "Value", "id": "a6", "expectedControlType": "Vector2", "processors": "", "interactions": "", "initialStateCheck": true},
+      {"name": "Delta", "type": "Value", "id": "a7", "expectedControlType": "Vector2", "processors": "", "interactions": "", "initialStateCheck": false}
     ],
     "bindings": [
       {"name": "", "id": "b1", "path": "<Touchscreen>/Press", "interactions": "", "processors": "", "groups": "", "action": "Tap", "isComposite": false, "isPartOfComposite": false},
@@ -41,7 +42,9 @@ const char* kDescription = R"json({
       {"name": "left", "id": "b10", "path": "<Keyboard>/a", "interactions": "", "processors": "", "groups": "", "action": "Move", "isComposite": false, "isPartOfComposite": true},
       {"name": "right", "id": "b11", "path": "<Keyboard>/d", "interactions": "", "processors": "", "groups": "", "action": "Move", "isComposite": false, "isPartOfComposite": true},
       {"name": "", "id": "b12", "path": "<Gamepad>/leftStick", "interactions": "", "processors": "", "groups": "", "action": "Move", "isComposite": false, "isPartOfComposite": false},
-      {"name": "", "id": "b13", "path": "<Gamepad>/rightStick", "interactions": "", "processors": "ScaleVector2(x=14,y=14)", "groups": "", "action": "Look", "isComposite": false, "isPartOfComposite": false}
+      {"name": "", "id": "b13", "path": "<Gamepad>/rightStick", "interactions": "", "processors": "ScaleVector2(x=14,y=14)", "groups": "", "action": "Look", "isComposite": false, "isPartOfComposite": false},
+      {"name": "", "id": "b14", "path": "<Touchscreen>/delta", "interactions": "", "processors": "", "groups": "", "action": "Delta", "isComposite": false, "isPartOfComposite": false},
+      {"name": "", "id": "b15", "path": "<Mouse>/delta", "interactions": "", "processors": "", "groups": "", "action": "Delta", "isComposite": false, "isPartOfComposite": false}
     ]
   }],
   "controlSchemes": []
@@ -79,7 +82,7 @@ class InputActionTest : public EngineTest {
 
 TEST_F(InputActionTest, TheDescriptionIsReadWithItsMapsActionsAndBindings) {
   ASSERT_TRUE(asset->FindActionMap("Touch"));
-  EXPECT_EQ(asset->FindActionMap("Touch")->actions.size(), 6u);
+  EXPECT_EQ(asset->FindActionMap("Touch")->actions.size(), 7u);
   InputAction* move = asset->FindAction("Touch/Move");
   ASSERT_TRUE(move);
   EXPECT_EQ(move->bindings.size(), 6u);
@@ -193,6 +196,69 @@ TEST_F(InputActionTest, AnActionSwitchedOffByItsOwnCallbackStopsThereAndWorksWhe
   const auto lines = Take();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Hold performed"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Hold canceled"), 1);
+}
+
+// An action's value is read again only when a control changed: these follow the controls through
+// changes, frames without any, and changes back, the deltas going back to zero on their own.
+TEST_F(InputActionTest, ValuesFollowTheirControlsThroughChangesAndFramesWithout) {
+  for (const char* name : {"Position", "Move", "Delta"}) {
+    InputAction* a = asset->FindAction(name);
+    auto hear = [this, name](const char* what) {
+      return [this, name, what](const input::CallbackContext& c) {
+        heard.push_back(std::string(name) + " " + what + " " + std::to_string(int(c.value.x)) + "," + std::to_string(int(c.value.y)));
+      };
+    };
+    a->performed.Connect(hear("performed"));
+    a->canceled.Connect(hear("canceled"));
+  }
+  using Lines = std::vector<std::string>;
+  auto Take = [this] {  // the value actions' lines
+    Lines lines = this->Take();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("Position") && !line.starts_with("Move") && !line.starts_with("Delta"); });
+    return lines;
+  };
+  InputAction* position = asset->FindAction("Position");
+  InputAction* delta = asset->FindAction("Delta");
+
+  Devices::SetMousePosition({5, 5});
+  Run(0.02);
+  EXPECT_EQ(Take(), (Lines{"Position performed 5,5", "Delta performed 5,5"}));
+  Run(0.1);
+  EXPECT_EQ(Take(), (Lines{"Delta canceled 0,0"})) << "the mouse stood still";
+  EXPECT_EQ(position->ReadValueVector2(), glm::vec2(5, 5));
+  Devices::SetMousePosition({0, 0});
+  Run(0.02);
+  EXPECT_EQ(Take(), (Lines{"Position canceled 0,0", "Delta performed -5,-5"}));
+  Devices::SetMousePosition({5, 5});
+  Run(0.04);
+  EXPECT_EQ(Take(), (Lines{"Position performed 5,5", "Delta performed 5,5", "Delta canceled 0,0"}));
+
+  Devices::TouchDown(1, {100, 100});
+  Run(0.02);
+  Devices::TouchMove(1, {110, 130});
+  Run(0.1);
+  EXPECT_EQ(Take(), (Lines{"Position performed 100,100", "Position performed 110,130", "Delta performed 10,30",
+                           "Delta canceled 0,0"}));
+  EXPECT_EQ(delta->ReadValueVector2(), glm::vec2(0, 0));
+  Devices::TouchUp(1);
+  Run(0.06);
+  EXPECT_EQ(Take(), Lines{}) << "the position stays where the finger lifted";
+  EXPECT_EQ(position->ReadValueVector2(), glm::vec2(110, 130));
+
+  Devices::SetKey("w", true);
+  Run(0.06);
+  EXPECT_EQ(Take(), (Lines{"Move performed 0,1"}));
+  Devices::SetKey("w", false);
+  Devices::SetKey("w", true);
+  Run(0.04);
+  EXPECT_EQ(Take(), Lines{}) << "released and pressed again between two frames";
+  Devices::SetKey("a", true);
+  Run(0.02);
+  EXPECT_EQ(Take(), (Lines{"Move performed 0,0"})) << "up and left, normalised";
+  EXPECT_NEAR(asset->FindAction("Move")->ReadValueVector2().x, -0.7071f, 1e-4f);
+  Devices::ReleaseAll();
+  Run(0.04);
+  EXPECT_EQ(Take(), (Lines{"Move canceled 0,0"}));
 }
 
 }  // namespace
