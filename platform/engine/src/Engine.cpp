@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,10 +19,14 @@ Engine* g_currentEngine = nullptr;
 void NoCurrentEngine() {
   throw std::logic_error("[Engine] No engine is running: create an engine::Engine first");
 }
+
+std::size_t NextStateSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 }  // namespace detail
 
 namespace {
-Engine*& g_current = detail::g_currentEngine;
 
 // A hook that throws is logged and the frame goes on with the next one, as for routines and event
 // handlers: one failing component must not starve the others of their frame.
@@ -48,16 +53,11 @@ class InFrameScope {
  private:
   bool& _inFrame;
 };
-
-Engine& RequireCurrent() {
-  if (!g_current) detail::NoCurrentEngine();
-  return *g_current;
-}
 }  // namespace
 
 Engine::Engine(EngineConfig config) : _config(config), _impl(std::make_unique<Impl>(*this)) {
-  if (g_current) Log::Error("[Engine] A second engine was created while one is current");
-  g_current = this;
+  if (detail::g_currentEngine) Log::Error("[Engine] A second engine was created while one is current");
+  detail::g_currentEngine = this;
   _impl->t.utcStart = config.utcStart;
   _impl->random.seed(config.seed);
   _impl->survivors = std::make_shared<Scene>("DontDestroyOnLoad");
@@ -68,11 +68,10 @@ Engine::~Engine() {
   _impl->Teardown();
   _states.clear();
   // An engine that replaced this one stays current.
-  if (g_current == this) g_current = nullptr;
+  if (detail::g_currentEngine == this) detail::g_currentEngine = nullptr;
 }
 
-Engine& Engine::Current() { return RequireCurrent(); }
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() { return detail::g_currentEngine != nullptr; }
 
 void Engine::Boot(const std::string& bootScene) {
   _impl->BuildScene(bootScene, true);
@@ -265,7 +264,7 @@ void Engine::Impl::FixedSteps() {
     const std::size_t n = fixedUpdating.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component& c = *fixedUpdating[i];
-      if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
+      if (c._started && c._enabled && !c.IsGone() && ObjectActive(c))
         LogAndContinue("FixedUpdate", [&] { c.FixedUpdate(); });
     }
     RunHooks(Phase::FixedStep);
@@ -281,7 +280,7 @@ void Engine::Impl::Starts() {
   // the end of the frame, so holding one by reference here is safe and spares a count.
   for (std::size_t i = 0; i < unstarted.size(); ++i) {
     Component& c = *unstarted[i];
-    if (!c._started && c._awoken && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy()) {
+    if (!c._started && c._awoken && c._enabled && !c.IsGone() && ObjectActive(c)) {
       c._started = true;
       LogAndContinue("Start", [&] { c.Start(); });
     }
@@ -293,7 +292,7 @@ void Engine::Impl::Updates() {
   const std::size_t n = updating.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component& c = *updating[i];
-    if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
+    if (c._started && c._enabled && !c.IsGone() && ObjectActive(c))
       LogAndContinue("Update", [&] { c.Update(); });
   }
 }
@@ -302,7 +301,7 @@ void Engine::Impl::LateUpdates() {
   const std::size_t n = lateUpdating.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component& c = *lateUpdating[i];
-    if (c._started && c._enabled && !c.IsGone() && c._gameObject->activeInHierarchy())
+    if (c._started && c._enabled && !c.IsGone() && ObjectActive(c))
       LogAndContinue("LateUpdate", [&] { c.LateUpdate(); });
   }
 }

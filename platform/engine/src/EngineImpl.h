@@ -182,12 +182,17 @@ struct Engine::Impl {
   void Teardown();
   void Resume(RoutineEntry& e);
   bool WaitOver(const RoutineEntry& e, WaitPhase phase) const;
-};
 
-namespace detail {
-extern Engine* g_currentEngine;
-[[noreturn]] void NoCurrentEngine();
-}  // namespace detail
+  // The component's object's activeInHierarchy, read through the component's own copy.
+  static bool ObjectActive(const Component& c) {
+    const std::uint64_t stamp = detail::g_activationEpoch.load(std::memory_order_relaxed);
+    if (c._objectActiveAt != stamp) {
+      c._objectActive = c._gameObject->activeInHierarchy();
+      c._objectActiveAt = stamp;
+    }
+    return c._objectActive;
+  }
+};
 
 inline Engine::Impl& CurrentImpl() {
   if (!detail::g_currentEngine) detail::NoCurrentEngine();

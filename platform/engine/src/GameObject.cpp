@@ -51,9 +51,10 @@ void GameObject::Attach(const std::shared_ptr<Component>& c) {
 
 namespace detail {
 
-namespace {
 // From 1, so that an object that never asked has no answer.
 std::atomic<std::uint64_t> g_activationEpoch{1};
+
+namespace {
 std::atomic<std::uint64_t> g_treeEpoch{1};
 std::atomic<std::uint64_t> g_parentingEpoch{1};
 }  // namespace
@@ -79,9 +80,8 @@ std::uint64_t GameObject::HierarchyStamp() { return detail::ActivationEpoch(); }
 std::uint64_t GameObject::TreeStamp() { return detail::TreeEpoch(); }
 std::uint64_t GameObject::ParentingStamp() { return detail::ParentingEpoch(); }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::WalkActiveInHierarchy() const {
   const std::uint64_t epoch = detail::ActivationEpoch();
-  if (_activeCheckedAt == epoch) return _activeInHierarchy;
   bool active = true;
   for (const GameObject* g = this; g && active; g = g->_parent) active = g->_activeSelf;
   _activeInHierarchy = active;
@@ -157,7 +157,7 @@ void GameObject::SetParent(const Ref<GameObject>& newParent, bool worldPositionS
   const glm::vec3 worldPos = _transform.position();
   const glm::quat worldRot = _transform.rotation();
   auto self = std::static_pointer_cast<GameObject>(shared_from_this());
-  std::shared_ptr<Scene> scene = this->scene().Weak().lock();
+  std::shared_ptr<Scene> scene = this->scene().Lock();
   m.DetachFromOwner(*this);
   detail::ChangeActivation();
   if (p) {

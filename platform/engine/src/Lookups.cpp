@@ -81,7 +81,7 @@ class HierarchyOrder {
   bool Meets(const GameObject& go) const {
     const GameObject* root = &go;
     while (root->parentObject()) root = root->parentObject();
-    const auto scene = root->scene().Weak().lock();
+    const auto scene = root->scene().Lock();
     return scene && (scene == _m.survivors || std::find(_m.loaded.begin(), _m.loaded.end(), scene) != _m.loaded.end());
   }
 
@@ -92,7 +92,7 @@ class HierarchyOrder {
     // From 1 on below the root: an object's own components (0, see AddPlaceOnObject) come before
     // its children.
     for (; g->parentObject(); g = g->parentObject()) key.push_back(1 + PlaceIn(g->parentObject()->children(), *g));
-    const auto scene = g->scene().Weak().lock();
+    const auto scene = g->scene().Lock();
     if (!scene) return false;
     std::size_t sceneIndex = 0;
     for (; sceneIndex < _m.loaded.size() && _m.loaded[sceneIndex] != scene; ++sceneIndex) {

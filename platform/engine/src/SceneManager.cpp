@@ -53,7 +53,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 Ref<Scene> SceneManager::GetActiveScene() { return Ref<Scene>(CurrentImpl().active.lock()); }
 
 bool SceneManager::SetActiveScene(const Ref<Scene>& scene) {
-  auto s = scene.Weak().lock();
+  auto s = scene.Lock();
   if (!s || !s->isLoaded() || s == CurrentImpl().survivors) return false;
   CurrentImpl().active = s;
   return true;
@@ -77,7 +77,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
   auto& m = CurrentImpl();
   GameObject* root = &object;
   while (root->parentObject()) root = root->parentObject();
-  auto current = root->scene().Weak().lock();
+  auto current = root->scene().Lock();
   if (current == m.survivors) return;
   auto self = std::static_pointer_cast<GameObject>(root->shared_from_this());
   m.DetachFromOwner(*root);

@@ -85,6 +85,10 @@ class Component : public Object {
   bool _awoken = false;
   bool _started = false;
   bool _enableHeard = false;  // OnEnable ran and OnDisable has not yet
+  // Its object's activeInHierarchy as the frame's passes last read it, and GameObject::HierarchyStamp
+  // then: while the stamp stands, a pass need not read the object at all.
+  mutable bool _objectActive = false;
+  mutable std::uint64_t _objectActiveAt = 0;
   Connections _whileEnabled;
 };
 

@@ -2,12 +2,11 @@
 // The engine run: owns the scenes and their objects, the clock and the frame loop. One Engine is
 // current at a time; tests make one per case. The frame order is documented in
 // docs/architecture.md and pinned by tests.
-#include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/Time.h"
 
@@ -16,6 +15,7 @@ namespace engine {
 class GameObject;
 class Component;
 class Scene;
+class Engine;
 
 struct EngineConfig {
   double frameDelta = 1.0 / 60.0;   // simulated seconds per frame when none is given
@@ -27,6 +27,18 @@ struct EngineConfig {
 
 enum class Phase { Input, FixedStep, LateFrame, Animate };
 
+namespace detail {
+extern Engine* g_currentEngine;
+[[noreturn]] void NoCurrentEngine();
+std::size_t NextStateSlot();
+// Each type kept as run state has its own number, learnt once per process: its slot in every run.
+template <class T>
+std::size_t StateSlot() {
+  static const std::size_t slot = NextStateSlot();
+  return slot;
+}
+}  // namespace detail
+
 class Engine {
  public:
   explicit Engine(EngineConfig config = {});
@@ -34,7 +46,10 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
+  static Engine& Current() {
+    if (!detail::g_currentEngine) detail::NoCurrentEngine();
+    return *detail::g_currentEngine;
+  }
   static bool HasCurrent();
 
   // Loads the boot scene at once; its objects wake before the first frame.
@@ -77,9 +92,9 @@ class Engine {
 
   template <class T>
   T& State() {
-    auto& slot = _states[std::type_index(typeid(T))];
-    if (!slot.has_value()) slot.emplace<std::shared_ptr<T>>(std::make_shared<T>());
-    return *std::any_cast<std::shared_ptr<T>&>(slot);
+    const std::size_t slot = detail::StateSlot<T>();
+    if (slot < _states.size() && _states[slot]) return *static_cast<T*>(_states[slot].get());
+    return MakeState<T>(slot);
   }
 
   const EngineConfig& config() const { return _config; }
@@ -88,9 +103,18 @@ class Engine {
   Impl& impl() { return *_impl; }
 
  private:
+  // Made before its slot is looked up, as making one may make others (and grow the list).
+  template <class T>
+  T& MakeState(std::size_t slot) {
+    auto made = std::make_shared<T>();
+    if (slot >= _states.size()) _states.resize(slot + 1);
+    _states[slot] = std::move(made);
+    return *static_cast<T*>(_states[slot].get());
+  }
+
   EngineConfig _config;
   std::unique_ptr<Impl> _impl;
-  std::unordered_map<std::type_index, std::any> _states;
+  std::vector<std::shared_ptr<void>> _states;  // by StateSlot
 };
 
 }  // namespace engine

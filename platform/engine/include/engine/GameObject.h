@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, parent and ordered children, a transform and its
 // components. Created into the active scene (or the scene being built) and owned by it.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,11 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+// The count behind GameObject::HierarchyStamp.
+extern std::atomic<std::uint64_t> g_activationEpoch;
+}  // namespace detail
 
 class GameObject : public Object {
  public:
@@ -77,7 +83,10 @@ class GameObject : public Object {
   const std::vector<std::shared_ptr<Component>>& components() const { return _components; }
 
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    if (_activeCheckedAt == detail::g_activationEpoch.load(std::memory_order_relaxed)) return _activeInHierarchy;
+    return WalkActiveInHierarchy();
+  }
   void SetActive(bool value);
   // Changes whenever any object is (de)activated or moved under another owner: while it stands, no
   // object's activeInHierarchy, parent or place in a scene has changed.
@@ -123,6 +132,7 @@ class GameObject : public Object {
   friend class SceneManager;
   friend class Scene;
   void Attach(const std::shared_ptr<Component>& c);
+  bool WalkActiveInHierarchy() const;
   // Which of the per-frame hooks T has of its own: the frame loop calls only those, as the others do
   // nothing. A hook this class cannot see (private or protected in T) counts as T's own.
   template <class T>

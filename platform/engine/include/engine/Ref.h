@@ -12,18 +12,21 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  explicit Ref(const std::shared_ptr<T>& p) : _ptr(p) {}
-  explicit Ref(T* raw) {
-    if (raw) _ptr = std::static_pointer_cast<T>(
-        std::const_pointer_cast<Object>(static_cast<const Object*>(raw)->shared_from_this()));
+  explicit Ref(const std::shared_ptr<T>& p) : _owner(p), _raw(p.get()) {}
+  // Throws std::bad_weak_ptr for an object nothing owns (one being freed).
+  explicit Ref(T* raw) : _raw(raw) {
+    if (!raw) return;
+    _owner = static_cast<const Object*>(raw)->weak_from_this();
+    if (_owner.expired()) throw std::bad_weak_ptr();
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : _ptr(other.Weak()) {}
+  Ref(const Ref<U>& other) : _owner(other._owner), _raw(other._raw) {}
 
+  // Objects are made, read and freed on the main thread only, so an owner found alive stays so
+  // while it is read: a read takes no hold of its own.
   T* Get() const {
-    auto p = _ptr.lock();
-    if (!p || static_cast<const Object*>(p.get())->IsGone()) return nullptr;
-    return p.get();
+    if (!_raw || _owner.expired() || static_cast<const Object*>(_raw)->IsGone()) return nullptr;
+    return _raw;
   }
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return Get(); }
@@ -37,15 +40,26 @@ class Ref {
     return {};
   }
 
-  void Reset() { _ptr.reset(); }
-  const std::weak_ptr<T>& Weak() const { return _ptr; }
+  void Reset() {
+    _owner.reset();
+    _raw = nullptr;
+  }
+  // A hold on the object while it is still owned, gone or not.
+  std::shared_ptr<T> Lock() const {
+    auto owner = _owner.lock();
+    if (!owner) return nullptr;
+    return std::shared_ptr<T>(std::move(owner), _raw);
+  }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
   friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
  private:
-  std::weak_ptr<T> _ptr;
+  template <class>
+  friend class Ref;
+  std::weak_ptr<const Object> _owner;
+  T* _raw = nullptr;
 };
 
 template <class T>
