@@ -44,10 +44,9 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   e->owner = weak_from_this();
   e->ownerKey = this;
   e->handle = routine.Release();
-  e->state = std::make_shared<RoutineState>();
   m.routines.push_back(e);
   m.Resume(*e);
-  return RoutineHandle(e->state);
+  return RoutineHandle(std::shared_ptr<RoutineState>(e, &e->state));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {

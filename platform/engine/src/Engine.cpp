@@ -340,7 +340,7 @@ void Engine::Impl::Resume(RoutineEntry& e) {
     LogAndContinue("A routine", [&] { std::rethrow_exception(p.error); });
     p.error = nullptr;
   }
-  if (e.handle.done()) e.state->done = true;
+  if (e.handle.done()) e.state.done = true;
   if (p.wait.kind == Wait::Kind::FixedUpdate) e.fixedStepAtWait = t.fixedStep;
 }
 
@@ -350,16 +350,16 @@ void Engine::Impl::ResumeRoutines(WaitPhase phase) {
   const std::size_t n = routines.size();
   for (std::size_t i = 0; i < n; ++i) {
     RoutineEntry& e = *routines[i];
-    if (e.state->done || e.state->stopped || e.running) continue;
+    if (e.state.done || e.state.stopped || e.running) continue;
     if (e.owner.expired() || e.ownerKey->IsGone()) {
-      e.state->stopped = true;
+      e.state.stopped = true;
       continue;
     }
     if (WaitOver(e, phase)) Resume(e);
   }
   // Frames of ended routines are freed here, never while they run.
   std::erase_if(routines, [](const std::shared_ptr<RoutineEntry>& e) {
-    if (e->running || !(e->state->done || e->state->stopped)) return false;
+    if (e->running || !(e->state.done || e->state.stopped)) return false;
     e->handle.destroy();
     return true;
   });

@@ -38,7 +38,7 @@ struct RoutineEntry {
   std::weak_ptr<const Object> owner;
   const Component* ownerKey = nullptr;
   std::coroutine_handle<Routine::promise_type> handle;
-  std::shared_ptr<RoutineState> state;
+  RoutineState state;  // in the entry, as the frame's passes read both; handles hold it through the entry
   std::int64_t fixedStepAtWait = 0;
   bool running = false;
 };

@@ -51,7 +51,7 @@ void Engine::Impl::DeactivateTree(GameObject& go) {
 
 void Engine::Impl::StopRoutinesOf(const Component* c) {
   for (auto& r : routines)
-    if (r->ownerKey == c) r->state->stopped = true;
+    if (r->ownerKey == c) r->state.stopped = true;
 }
 
 void Engine::Impl::CancelInvokesOf(const Component* c) {
