@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "LogWatch.h"
 #include "StepDescription.h"
 #include "StepWork.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "ui/UiDriver.h"
 
@@ -52,6 +54,9 @@ struct AnswerState {
   bool armed = true;  // the widget could not be pressed since the answer last played
   int pressableChecks = 0;  // checks in a row that found the widget could be pressed
   double lastPlayed = -std::numeric_limits<double>::infinity();
+  // The objects' tree when the widget was last found missing or switched off: while it stands, the
+  // widget still is, and cannot be pressed (engine::GameObject::TreeStamp).
+  std::optional<std::uint64_t> hiddenOnTree;
 };
 
 bool AnyWaitForLines(const std::vector<Step>& steps) {
@@ -188,7 +193,7 @@ struct Runner::Impl {
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < answers.size(); ++i) {
       AnswerState& state = answers[i];
-      if (!ShowsAnswer(*state.answer)) {
+      if (!ShowsAnswer(state)) {
         state.armed = true;
         state.pressableChecks = 0;
         continue;
@@ -209,8 +214,17 @@ struct Runner::Impl {
     return true;
   }
 
-  static bool ShowsAnswer(const Answer& answer) {
-    if (!ui::UiDriver::Pressable(answer.when)) return false;
+  // Asked every frame a step waits, of every answer: a widget that is not there or not shown is
+  // asked again only once the tree changed, which it seldom does from one frame to the next.
+  static bool ShowsAnswer(AnswerState& state) {
+    const Answer& answer = *state.answer;
+    const std::uint64_t tree = engine::GameObject::TreeStamp();
+    if (state.hiddenOnTree == tree) return false;
+    if (!ui::UiDriver::Pressable(answer.when)) {
+      const auto shown = ui::UiDriver::IsActive(answer.when);
+      if (!shown.ok() || !shown.value()) state.hiddenOnTree = tree;
+      return false;
+    }
     if (answer.sprite.empty()) return true;
     const auto sprite = ui::UiDriver::ReadSprite(answer.when);
     return sprite.ok() && sprite.value() == answer.sprite;

@@ -272,6 +272,28 @@ TEST_F(AnswerRunTest, AnAnswerPlaysOnceEachTimeItsWidgetComesBackWhileAStepWaits
   EXPECT_FALSE(runner->Failed()) << runner->Failure();
 }
 
+// A widget that is not there is looked for again once the objects change; one that is there but
+// cannot be pressed yet is looked at in every frame: it may come round without any object changing.
+TEST_F(AnswerRunTest, AnAnswerNoticesAWidgetThatBecamePressableInPlaceAndOneMadeLater) {
+  const auto go = ui::UiDriver::Find("Canvas/Screen/Go").value()->GetComponent<ui::Button>();
+  go->SetInteractable(false);
+  auto runner = Start(R"({"timeout": 20, "steps": [{"do": "wait_widget", "path": "Canvas/Screen/Status", "text": "Pressed 2"}],
+                          "answers": [{"when": "Canvas/Screen/Late", "steps": [{"do": "press", "path": "Canvas/Screen/Late"}]},
+                                      {"when": "Canvas/Screen/Go", "steps": [{"do": "press", "path": "Canvas/Screen/Go"}]}]})");
+  engine->RunFor(1.0);
+  EXPECT_EQ(Screen().presses, 0);
+  go->SetInteractable(true);
+  Frames(3);
+  EXPECT_EQ(Screen().presses, 1) << "the button became usable where it stood";
+  const auto screen = ui::UiDriver::Find("Canvas/Screen").value();
+  UiTest::MakeButton("Late", screen, {140, 500, 400, 100}, "Late")->onClick.Add(&Screen(), &scenariotest::MenuScreen::OnGo);
+  Frames(3);
+  EXPECT_EQ(Screen().presses, 2) << "a widget made while the step waits";
+  EXPECT_TRUE(log.Contains("[Scenario] Answer 1: \"Canvas/Screen/Late\" can be pressed"));
+  EXPECT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
+}
+
 TEST_F(AnswerRunTest, AScreenThatStaysUpIsAnsweredAgainAfterItsInterval) {
   auto runner = Start(R"({"timeout": 20, "steps": [{"do": "wait_widget", "path": "Canvas/Screen/Status", "text": "Pressed 3"}],
                           "answers": [{"when": "Canvas/Screen/Go", "again_after": 2,
