@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "TreeLookups.h"
 #include "Scripts/Manager/PlayFabManager.h"
 #include "Scripts/Map/Hub.h"
 #include "Scripts/UI/MapUI/Hub/TieredAlienSlot.h"
@@ -93,7 +94,7 @@ std::pair<engine::Ref<T>, engine::Ref<T>> NearestAndNearestOfAll(const std::vect
 }
 
 const std::vector<engine::Ref<game::Spaceship>>* ShipsInRange() {
-  const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
+  const auto checker = FirstOfType<game::InRangeChecker>();
   return checker ? &checker->NearbySpaceships : nullptr;
 }
 
@@ -113,7 +114,7 @@ TargetPoint WithPlace(TargetPoint point, const glm::vec3& world, const maptiles:
 TargetPoint ShipNearestAvatar(const std::string&) {
   const auto avatar = Avatar();
   if (!avatar) return Missing("there is no avatar");
-  const auto ship = Nearest(engine::FindObjectsOfType<game::Spaceship>(), avatar, [](const auto&) { return true; });
+  const auto ship = Nearest(AllOfType<game::Spaceship>(), avatar, [](const auto&) { return true; });
   if (!ship) return Missing("no spaceship is on the map");
   return OnScreen(ship->transform().position(), "the nearest spaceship");
 }
@@ -133,9 +134,9 @@ bool IsIdle(const game::Spaceship& ship) {
 // A player who sees no ship in reach walks to one: the nearest idle ship on the map, wherever it is.
 TargetPoint IdleShip(const std::string&) {
   const auto avatar = Avatar();
-  const auto map = engine::FindObjectOfType<maptiles::Map>();
+  const auto map = FirstOfType<maptiles::Map>();
   if (!avatar || !map) return Missing("there is no avatar on a map");
-  const auto ship = Nearest(engine::FindObjectsOfType<game::Spaceship>(), avatar, IsIdle);
+  const auto ship = Nearest(AllOfType<game::Spaceship>(), avatar, IsIdle);
   if (!ship) return Missing("no idle spaceship is on the map");
   const glm::vec3 world = ship->transform().position();
   return WithPlace(OnScreen(world, "the nearest idle spaceship"), world, *map);
@@ -151,7 +152,7 @@ TargetPoint IdleShipInRange(const std::string&) {
   });
   if (!ship) {
     if (Nearest(*inRange, avatar, IsIdle)) return Missing("the idle spaceships in range are off the screen");
-    const auto all = engine::FindObjectsOfType<game::Spaceship>();
+    const auto& all = AllOfType<game::Spaceship>();
     return Missing("no idle spaceship is in range (" + std::to_string(inRange->size()) + " in range, " +
                    std::to_string(all.size()) + " on the map)");
   }
@@ -160,14 +161,14 @@ TargetPoint IdleShipInRange(const std::string&) {
 
 TargetPoint NamedHub(const std::string& name) {
   if (name.empty()) return {std::nullopt, "the role \"hub\" needs the hub's \"name\"", true, std::nullopt, std::nullopt};
-  for (const auto& hub : engine::FindObjectsOfType<game::Hub>())
+  for (const auto& hub : AllOfType<game::Hub>())
     if (hub->Info.Name == name) return HubPoint(*hub);
   return Missing("no hub named \"" + name + "\" is on the map");
 }
 
 TargetPoint HubInRange(const std::string& name) {
   const auto avatar = Avatar();
-  const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
+  const auto checker = FirstOfType<game::InRangeChecker>();
   if (!avatar || !checker) return Missing("there is no avatar with a range");
   const auto hub = Nearest(checker->NearbyHubs, avatar,
                            [&](const game::Hub& h) { return name.empty() || h.Info.Name == name; });
@@ -185,9 +186,9 @@ TargetPoint HubWhenWounded(const std::string&) {
   if (!(stats->CurrentHP < stats->MaxHP))
     return Missing("the player is at full health (" + std::to_string(static_cast<int>(stats->CurrentHP)) + " HP)");
   const auto avatar = Avatar();
-  const auto map = engine::FindObjectOfType<maptiles::Map>();
+  const auto map = FirstOfType<maptiles::Map>();
   if (!avatar || !map) return Missing("there is no avatar on a map");
-  const auto hub = Nearest(engine::FindObjectsOfType<game::Hub>(), avatar, [](const auto&) { return true; });
+  const auto hub = Nearest(AllOfType<game::Hub>(), avatar, [](const auto&) { return true; });
   if (!hub) return Missing("no hub is on the map");
   return WithPlace(HubPoint(*hub), hub->transform().position(), *map);
 }
@@ -196,10 +197,10 @@ TargetPoint HubWhenWounded(const std::string&) {
 // screen only once it is in reach (where a tap opens it).
 TargetPoint NearestHub(const std::string&) {
   const auto avatar = Avatar();
-  const auto map = engine::FindObjectOfType<maptiles::Map>();
-  const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
+  const auto map = FirstOfType<maptiles::Map>();
+  const auto checker = FirstOfType<game::InRangeChecker>();
   if (!avatar || !map || !checker) return Missing("there is no avatar with a range on a map");
-  const auto hub = Nearest(engine::FindObjectsOfType<game::Hub>(), avatar, [](const auto&) { return true; });
+  const auto hub = Nearest(AllOfType<game::Hub>(), avatar, [](const auto&) { return true; });
   if (!hub) return Missing("no hub is on the map");
   const bool inReach = std::any_of(checker->NearbyHubs.begin(), checker->NearbyHubs.end(),
                                    [&](const engine::Ref<game::Hub>& near) { return near.Get() == hub.Get(); });
@@ -269,8 +270,8 @@ TargetPoint HubToVisit(const std::string&) {
   const game::ServerData* mirror = game::hud::Mirror();
   if (!mirror || !mirror->Player.PlayerStats()) return Missing("the player's data is not known yet");
   const auto avatar = Avatar();
-  const auto map = engine::FindObjectOfType<maptiles::Map>();
-  const auto checker = engine::FindObjectOfType<game::InRangeChecker>();
+  const auto map = FirstOfType<maptiles::Map>();
+  const auto checker = FirstOfType<game::InRangeChecker>();
   if (!avatar || !map || !checker) return Missing("there is no avatar with a range on a map");
   // Every hub not visited yet has the same empty jail: its answer is worked out once, and once for
   // each known hub.
@@ -282,7 +283,7 @@ TargetPoint HubToVisit(const std::string&) {
     const auto it = knownTakesOne.find(h.Info.UniqueId);
     return it == knownTakesOne.end() ? newJailTakesOne : it->second;
   };
-  const auto hubs = engine::FindObjectsOfType<game::Hub>();
+  const auto& hubs = AllOfType<game::Hub>();
   const auto nearest = NearestAndNearestOfAll(hubs, avatar, takesOne);
   auto hub = nearest.first;
   if (!hub && (Wounded(*mirror) || ActiveTasks(*mirror) < game::UITaskRoom::MAX_TASK_COUNT)) hub = nearest.second;
@@ -301,7 +302,7 @@ TargetPoint HubToVisit(const std::string&) {
 
 // The hub screen that is open, once its visit brought the hub's record.
 const game::UIHubScreen* OpenHubScreen() {
-  const auto screen = engine::FindObjectOfType<game::UIHubScreen>();
+  const auto screen = FirstOfType<game::UIHubScreen>();
   return screen && screen->gameObject().activeInHierarchy() && screen->hubData() ? screen.Get() : nullptr;
 }
 
@@ -426,14 +427,14 @@ std::vector<std::string> WorldListing() {
   }
   // Nearest first, hubs before spaceships.
   std::vector<std::pair<float, std::string>> hubs, ships;
-  for (const auto& hub : engine::FindObjectsOfType<game::Hub>()) {
+  for (const auto& hub : AllOfType<game::Hub>()) {
     if (!hub || !hub->gameObject().activeInHierarchy()) continue;
     const float distance = DistanceToAvatar(hub->gameObject(), avatar);
     hubs.emplace_back(distance, "hub \"" + hub->Info.Name + "\": " + Metres(distance) + ", " +
                                     game::EnumName(hub->State) + (hub->IsInRange() ? ", in range" : ""));
   }
   const auto* inRange = ShipsInRange();
-  for (const auto& ship : engine::FindObjectsOfType<game::Spaceship>()) {
+  for (const auto& ship : AllOfType<game::Spaceship>()) {
     if (!ship || !ship->gameObject().activeInHierarchy()) continue;
     const float distance = DistanceToAvatar(ship->gameObject(), avatar);
     const bool reach = inRange && std::find(inRange->begin(), inRange->end(), ship) != inRange->end();
