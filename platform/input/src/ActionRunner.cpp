@@ -35,6 +35,11 @@ glm::vec2 ActionValue(const ResolvedAction& action, const InputState& state) {
   return Process(action.processors, best);
 }
 
+// A Tap, Hold or MultiTap that started ends, or performs, by time alone.
+bool WaitsForTheClock(const InputAction& a, Interaction interaction) {
+  return a.type == InputActionType::Button && interaction != Interaction::Press && a.phase() == InputActionPhase::Started;
+}
+
 }  // namespace
 
 void ActionRunner::Enable(InputAction& a) {
@@ -50,14 +55,16 @@ void ActionRunner::Reset(InputAction& a) {
 }
 
 void ActionRunner::Advance(InputAction& a, const InputState& state) {
-  const double now = engine::Time::unscaledTime();
   // Read before anything is raised: a callback may disable the action, which lets go of this.
   ResolvedAction& resolved = *a._resolved;
   const Interaction interaction = resolved.interaction;
-  // While the controls read the same, the value stands: only the interaction's clock moves on.
-  const ControlsSeen seen = state.Seen();
-  const glm::vec2 value = resolved.valueFrom == seen ? a._value : ActionValue(resolved, state);
-  resolved.valueFrom = seen;
+  // While the controls read the same, the value stands, and only a started interaction of a
+  // button has anything to do: by the clock.
+  const bool controlsStand = resolved.readAt == state.controlsStamp;
+  if (controlsStand && !WaitsForTheClock(a, interaction)) return;
+  const glm::vec2 value = controlsStand ? a._value : ActionValue(resolved, state);
+  resolved.readAt = state.controlsStamp;
+  const double now = engine::Time::unscaledTime();
   auto raise = [&](InputActionPhase phase) {
     a._phase = phase;
     const CallbackContext context{&a, phase, value, now};

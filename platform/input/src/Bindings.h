@@ -1,6 +1,7 @@
 #pragma once
 // An action's bindings, processors and interaction, taken apart from their texts once when the
 // action is enabled: every frame then costs a switch per control and no text.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ struct ResolvedAction {
   std::vector<ResolvedBinding> bindings;
   std::vector<Processor> processors;
   Interaction interaction = Interaction::Press;
-  std::optional<ControlsSeen> valueFrom;  // what the controls read when the value was last read
+  std::optional<std::uint64_t> readAt;  // the controls' stamp when the value was last read
 };
 
 ResolvedAction Resolve(const InputAction& action);

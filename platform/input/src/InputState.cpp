@@ -33,7 +33,6 @@ ControlsSeen InputState::Seen() const {
   }
   seen.touchPress = !fingers.empty();
   seen.mouseButton = mouseButton;
-  seen.keyChanges = keyChanges;
   return seen;
 }
 
@@ -41,6 +40,10 @@ void InputState::AdvanceFrame() {
   AdvanceFingers();
   touchDelta = fingers.empty() ? glm::vec2(0.0f) : fingers.front().ScreenDelta();
   if (!fingers.empty()) touchPosition = fingers.front().screenPosition;
+  if (const ControlsSeen seen = Seen(); seen != _seen) {
+    _seen = seen;
+    ControlsMayHaveChanged();
+  }
   // Callbacks may enable and disable actions: those enabled meanwhile wait for the next frame.
   advancing.assign(actions.begin(), actions.end());
   for (InputAction* action : advancing)

@@ -24,13 +24,12 @@ struct RawTouch {
   glm::vec2 position;
 };
 
-// What the bound controls read of the devices, bit for bit: while it stands, so does the value
-// of every action.
+// What the bound controls read of the devices, bit for bit (keys apart: setting one counts as a
+// change at once).
 struct ControlsSeen {
   std::array<std::uint32_t, 12> vectors{};
   bool touchPress = false;
   bool mouseButton = false;
-  std::uint64_t keyChanges = 0;
   bool operator==(const ControlsSeen&) const = default;
 };
 
@@ -48,7 +47,6 @@ struct InputState {
   glm::vec2 lastMousePosition{0.0f};
   bool mouseButton = false;
   std::set<std::string> keys;
-  std::uint64_t keyChanges = 0;  // counts every change of keys
   glm::vec2 leftStick{0.0f};
   glm::vec2 rightStick{0.0f};
   glm::vec2 touchPosition{0.0f};  // the primary finger's, kept after it lifts
@@ -67,9 +65,16 @@ struct InputState {
   std::vector<InputAction*> actions;  // enabled ones
   std::vector<InputAction*> advancing;  // those a frame reads, kept to spare an allocation a frame
 
-  ControlsSeen Seen() const;
+  // Moves on whenever what the controls read may have changed: a device was set, or the frame's
+  // fingers, deltas or positions differ from the previous frame's. While it stands, so does the
+  // value of every action.
+  std::uint64_t controlsStamp = 0;
+  void ControlsMayHaveChanged() { ++controlsStamp; }
 
  private:
+  ControlsSeen Seen() const;
+
+  ControlsSeen _seen;
   void AdvanceFrame();
   void AdvanceFingers();
   void Lift(Finger finger);

@@ -261,4 +261,14 @@ TEST_F(InputActionTest, ValuesFollowTheirControlsThroughChangesAndFramesWithout)
   EXPECT_EQ(Take(), (Lines{"Move canceled 0,0"}));
 }
 
+TEST_F(InputActionTest, ADeviceSetByACallbackIsSeenByTheActionsReadAfterItInTheSameFrame) {
+  InputAction* hold = asset->FindAction("Hold");
+  InputAction* position = asset->FindAction("Position");  // read after the hold
+  hold->performed.Connect([](const auto&) { Devices::SetMousePosition({7, 7}); });
+  Devices::TouchDown(1, {1, 1});
+  for (int frame = 0; frame < 30 && !hold->WasPerformedThisFrame(); ++frame) engine->Frame(0.02);
+  ASSERT_TRUE(hold->WasPerformedThisFrame()) << "by time alone, the finger standing still";
+  EXPECT_EQ(position->ReadValueVector2(), glm::vec2(7, 7));
+}
+
 }  // namespace
