@@ -54,8 +54,8 @@ struct AnswerState {
   bool armed = true;  // the widget could not be pressed since the answer last played
   int pressableChecks = 0;  // checks in a row that found the widget could be pressed
   double lastPlayed = -std::numeric_limits<double>::infinity();
-  // The objects' tree when the widget was last found missing or switched off: while it stands, the
-  // widget still is, and cannot be pressed (engine::GameObject::TreeStamp).
+  // The objects' tree when the widget was found missing or switched off at the last check: while it
+  // stands, the widget still is, and cannot be pressed (engine::GameObject::TreeStamp).
   std::optional<std::uint64_t> hiddenOnTree;
 };
 
@@ -220,11 +220,20 @@ struct Runner::Impl {
     const Answer& answer = *state.answer;
     const std::uint64_t tree = engine::GameObject::TreeStamp();
     if (state.hiddenOnTree == tree) return false;
-    if (!ui::UiDriver::Pressable(answer.when)) {
+    const auto hidden = [&] {
       const auto shown = ui::UiDriver::IsActive(answer.when);
-      if (!shown.ok() || !shown.value()) state.hiddenOnTree = tree;
+      return !shown.ok() || !shown.value();
+    };
+    // What the widget was at the last check it likely still is: that is asked first.
+    if (state.hiddenOnTree && hidden()) {
+      state.hiddenOnTree = tree;
       return false;
     }
+    if (!ui::UiDriver::Pressable(answer.when)) {
+      state.hiddenOnTree = hidden() ? std::optional(tree) : std::nullopt;
+      return false;
+    }
+    state.hiddenOnTree.reset();
     if (answer.sprite.empty()) return true;
     const auto sprite = ui::UiDriver::ReadSprite(answer.when);
     return sprite.ok() && sprite.value() == answer.sprite;

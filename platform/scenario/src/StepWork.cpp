@@ -48,6 +48,15 @@ bool DecidedByTree(WidgetWait until) {
   return until == WidgetWait::Exists || until == WidgetWait::Active || until == WidgetWait::Inactive;
 }
 
+// Waits that need their widget shown: while it is missing or switched off, the tree alone decides
+// them, and what they wait for is said from the tree alone too.
+bool NeedsShown(WidgetWait until) { return until == WidgetWait::Interactable || until == WidgetWait::Pressable; }
+
+bool Hidden(const std::string& path) {
+  const auto shown = UiDriver::IsActive(path);
+  return !shown.ok() || !shown.value();
+}
+
 Progress TryWidget(const WaitWidget& wait, const std::string& text, bool secret) {
   switch (wait.until) {
     case WidgetWait::Exists: {
@@ -479,11 +488,12 @@ Progress TryStep(const Step& step, const std::string& text, double elapsed, LogW
             return log && log->Take(text, w.match) ? Progress::Done() : Progress::Waiting("no such line was logged");
           },
           [&](const WaitWidget& w) {
-            if (!DecidedByTree(w.until)) return TryWidget(w, text, step.secret);
+            const bool byTree = DecidedByTree(w.until);
+            if (!byTree && !NeedsShown(w.until)) return TryWidget(w, text, step.secret);
             const std::uint64_t tree = engine::GameObject::TreeStamp();
             if (state.waitedOnTree == tree) return Progress::Waiting(state.treeWait);
             Progress progress = TryWidget(w, text, step.secret);
-            if (progress.state == Progress::State::Waiting) {
+            if (progress.state == Progress::State::Waiting && (byTree || Hidden(w.path))) {
               state.waitedOnTree = tree;
               state.treeWait = progress.why;
             }

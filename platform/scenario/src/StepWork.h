@@ -33,8 +33,9 @@ struct StepState {
   std::optional<Place> walkingTo;  // where a walk to a target is headed
   std::optional<double> stoppedAt;  // the step's elapsed seconds when that walk stopped
   std::optional<ar::Pose> cameraFrom;  // where a camera's step aside began
-  // A wait on what the objects' tree alone decides (a widget there, active or not), and what it
-  // still waited for: it is asked again once the tree changed (engine::GameObject::TreeStamp).
+  // A wait on what the objects' tree alone decides (a widget there, active or not; one to be
+  // usable while it is missing or switched off), and what it still waited for: it is asked again
+  // once the tree changed (engine::GameObject::TreeStamp).
   std::uint64_t waitedOnTree = 0;
   std::string treeWait;
 };

@@ -105,8 +105,16 @@ std::vector<std::string> PlayerNames() {
 void RegisterTarget(const std::string& role, TargetFinder finder) { Finders()[role] = std::move(finder); }
 
 const TargetFinder* FindTarget(const std::string& role) {
+  // Asked every frame a step aims at or waits for a role, mostly the one asked the last time. A
+  // finder stays where it is in the map (a second one for its role replaces it in place).
+  static std::string lastRole;
+  static const TargetFinder* last = nullptr;
+  if (last && role == lastRole) return last;
   const auto found = Finders().find(role);
-  return found == Finders().end() ? nullptr : &found->second;
+  if (found == Finders().end()) return nullptr;
+  lastRole = role;
+  last = &found->second;
+  return last;
 }
 
 std::vector<std::string> TargetRoles() {

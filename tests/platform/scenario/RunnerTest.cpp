@@ -64,6 +64,22 @@ TEST_F(RunnerTest, AWaitPassesWhenItsConditionComesTrueLater) {
   EXPECT_TRUE(log.Contains("[Scenario] Passed \"test\""));
 }
 
+// A wait for a widget to be usable looks again only once the tree changed while the widget is not
+// shown, and in every frame once it is: it may become usable where it stands.
+TEST_F(RunnerTest, AWaitForAPressableWidgetSeesItShownAndThenMadeUsable) {
+  const auto locked = ui::UiDriver::Find("Canvas/Screen/Locked").value();
+  locked->SetActive(false);
+  auto runner = Start(R"({"steps": [{"do": "wait_widget", "path": "Canvas/Screen/Locked", "state": "pressable"}]})");
+  engine->RunFor(1.0);
+  locked->SetActive(true);
+  Frames(2);
+  EXPECT_FALSE(runner->Done()) << "shown, still not interactable";
+  locked->GetComponent<ui::Button>()->SetInteractable(true);
+  Frames(1);
+  EXPECT_TRUE(runner->Done());
+  EXPECT_FALSE(runner->Failed()) << runner->Failure();
+}
+
 TEST_F(RunnerTest, EachActionGetsAFrameOfItsOwnWhileChecksGoOnAtOnce) {
   auto runner = Start(R"({"steps": [{"do": "wait_scene", "scene": "Menu"},
                                     {"do": "assert", "path": "Canvas/Screen/Go", "state": "active"},

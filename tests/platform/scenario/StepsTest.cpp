@@ -93,6 +93,14 @@ TEST_F(StepsTest, WaitsThatNeverHoldTimeOutSayingWhatTheyFound) {
       {"a locked button cannot be pressed", R"([{"do": "wait_widget", "path": "Canvas/Screen/Locked", "state": "pressable"}])",
        "step 1 (wait until \"Canvas/Screen/Locked\" can be pressed): timed out after 0.5 s: \"Canvas/Screen/Locked\" "
        "is not interactable"},
+      // What a wait for a widget to be usable finds while the widget is not shown comes from the tree alone.
+      {"a switched-off widget cannot be pressed", R"([{"do": "wait_widget", "path": "Canvas/Panel/Label", "state": "pressable"}])",
+       "step 1 (wait until \"Canvas/Panel/Label\" can be pressed): timed out after 0.5 s: \"Canvas/Panel/Label\" "
+       "is inactive (\"Canvas/Panel\" is switched off)"},
+      {"a missing widget is not interactable", R"([{"do": "wait_widget", "path": "Canvas/Screen/Nothing", "state": "interactable"}])",
+       "step 1 (wait until \"Canvas/Screen/Nothing\" is interactable): timed out after 0.5 s: no object "
+       "\"Canvas/Screen/Nothing\": \"Canvas/Screen\" has no child \"Nothing\" " +
+           std::string(kScreenChildren)},
       {"a shown widget does not go", R"([{"do": "wait_widget", "path": "Canvas/Screen/Go", "state": "inactive"}])",
        "step 1 (wait until \"Canvas/Screen/Go\" is gone): timed out after 0.5 s: \"Canvas/Screen/Go\" is still active"},
   });
