@@ -10,6 +10,8 @@ namespace ui::layout {
 
 namespace {
 
+std::uint64_t g_layoutStamp = 1;  // 1: a place never worked out (stamps 0) is never taken as current
+
 glm::vec2 ScreenSize(const engine::GameObject& rootCanvasObject) {
   const auto canvas = rootCanvasObject.GetComponent<Canvas>();
   return canvas ? canvas->referenceResolution() : Canvas::kDefaultReferenceResolution;
@@ -42,7 +44,14 @@ glm::mat4 ScreenMatrix(const engine::GameObject& object) {
   const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
                           glm::scale(glm::mat4(1.0f), t.localScale());
   const engine::GameObject* parent = object.parentObject();
-  return parent ? ScreenMatrix(*parent) * local : local;
+  if (!parent) return local;
+  // A parent's own place is kept by its rectangle, when it has one.
+  if (const auto rt = parent->GetComponent<RectTransform>()) return rt->localToScreen() * local;
+  return ScreenMatrix(*parent) * local;
 }
+
+std::uint64_t LayoutStamp() { return g_layoutStamp; }
+
+void LayoutChanged() { ++g_layoutStamp; }
 
 }  // namespace ui::layout

@@ -1,5 +1,7 @@
 #pragma once
 // Where widgets are: the rectangles and screen transforms that RectTransform and the hit tests share.
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 
 #include "engine/GameObject.h"
@@ -14,5 +16,10 @@ bool IsRootCanvas(const engine::GameObject& object);
 Rect ContentRect(const engine::GameObject& object);
 // From object's own space to screen space.
 glm::mat4 ScreenMatrix(const engine::GameObject& object);
+
+// Moves on whenever a widget's anchors, pivot or size, or a canvas's resolution, change: while it
+// stands (and the tree does), every widget's rectangle is the one it had.
+std::uint64_t LayoutStamp();
+void LayoutChanged();
 
 }  // namespace ui::layout

@@ -33,8 +33,7 @@ class DrawOrderCollector {
     if (layer)
       for (auto& graphic : object.GetComponents<Graphic>())
         if (graphic->enabled()) layer->graphics.push_back(graphic);
-    const auto children = object.children();
-    for (const auto& child : children) Visit(*child, layer);
+    for (const auto& child : object.children()) Visit(*child, layer);
   }
 
   std::vector<engine::Ref<Graphic>> Finish() {
@@ -62,54 +61,64 @@ bool InsideMasks(const engine::GameObject& object, const glm::vec2& point) {
 
 // Every touch looks at the whole draw order, and scripted players ask where their touches would
 // land every frame while they wait: the order holds until the tree or a canvas's sorting changes.
+// Beside each graphic, what a hit test reads of it; plain pointers hold as long as the order does,
+// since a graphic or rectangle that goes changes the tree.
+struct Drawn {
+  const Graphic* graphic;
+  const RectTransform* rectTransform;  // null without one
+};
+
 struct DrawOrder {
   std::uint64_t treeStamp = 0;
   std::uint64_t sortingStamp = 0;
   std::vector<engine::Ref<Graphic>> graphics;
+  std::vector<Drawn> drawn;  // in the same order
 };
 
-const std::vector<engine::Ref<Graphic>>& CurrentDrawOrder() {
+const DrawOrder& CurrentDrawOrder() {
   auto& order = engine::RunState<DrawOrder>();
   const auto tree = engine::GameObject::TreeStamp();
   const auto sorting = Canvas::SortingStamp();
-  if (order.treeStamp == tree && order.sortingStamp == sorting) return order.graphics;
+  if (order.treeStamp == tree && order.sortingStamp == sorting) return order;
   DrawOrderCollector collector;
   engine::Engine::Current().VisitRootObjects([&](engine::GameObject& object) {
     collector.Visit(object, nullptr);
     return true;
   });
   order.graphics = collector.Finish();
+  order.drawn.clear();
+  order.drawn.reserve(order.graphics.size());
+  for (const auto& graphic : order.graphics) order.drawn.push_back({graphic.Get(), graphic->rectTransform().Get()});
   order.treeStamp = tree;
   order.sortingStamp = sorting;
-  return order.graphics;
+  return order;
 }
 
 }  // namespace
 
-std::vector<engine::Ref<Graphic>> GraphicsInDrawOrder() { return CurrentDrawOrder(); }
+std::vector<engine::Ref<Graphic>> GraphicsInDrawOrder() { return CurrentDrawOrder().graphics; }
 
 namespace {
 
-bool Catches(const Graphic& g, const glm::vec2& screenPoint) {
-  if (!g.raycastTarget()) return false;
-  const auto rt = g.rectTransform();
-  return rt && rt->ContainsScreenPoint(screenPoint) && InsideMasks(g.gameObject(), screenPoint);
+bool Catches(const Drawn& d, const glm::vec2& screenPoint) {
+  return d.graphic->raycastTarget() && d.rectTransform && d.rectTransform->ContainsScreenPoint(screenPoint) &&
+         InsideMasks(d.graphic->gameObject(), screenPoint);
 }
 
 }  // namespace
 
 std::vector<engine::Ref<Graphic>> RaycastAll(const glm::vec2& screenPoint) {
   std::vector<engine::Ref<Graphic>> hits;
-  const auto& drawn = CurrentDrawOrder();
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-    if (Catches(**it, screenPoint)) hits.push_back(*it);
+  const DrawOrder& order = CurrentDrawOrder();
+  for (std::size_t i = order.drawn.size(); i-- > 0;)
+    if (Catches(order.drawn[i], screenPoint)) hits.push_back(order.graphics[i]);
   return hits;
 }
 
 engine::Ref<Graphic> RaycastTop(const glm::vec2& screenPoint) {
-  const auto& drawn = CurrentDrawOrder();
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-    if (Catches(**it, screenPoint)) return *it;
+  const DrawOrder& order = CurrentDrawOrder();
+  for (std::size_t i = order.drawn.size(); i-- > 0;)
+    if (Catches(order.drawn[i], screenPoint)) return order.graphics[i];
   return {};
 }
 

@@ -52,6 +52,7 @@ void RectTransform::ChangeLayout(const std::function<void()>& change) {
   std::vector<Kept> kept;
   CollectLaidOut(gameObject(), kept);
   change();
+  layout::LayoutChanged();
   for (const Kept& k : kept) SetLocalXY(*k.rt, AnchorReference(*k.rt) + k.anchoredPosition);
 }
 
@@ -102,18 +103,44 @@ void RectTransform::FillParent() {
 }
 
 Rect RectTransform::rect() const {
-  if (layout::IsRootCanvas(gameObject())) return layout::ContentRect(gameObject());
-  const Rect p = ParentRect(gameObject());
-  const glm::vec2 size = p.size() * (_anchorMax - _anchorMin) + _sizeDelta;
-  const glm::vec2 min = -size * _pivot;
-  return {min.x, min.y, size.x, size.y};
+  const auto tree = engine::GameObject::TreeStamp();
+  const auto layoutStamp = layout::LayoutStamp();
+  if (_rect.treeStamp == tree && _rect.layoutStamp == layoutStamp) return _rect.rect;
+  if (layout::IsRootCanvas(gameObject())) {
+    _rect.rect = layout::ContentRect(gameObject());
+  } else {
+    const Rect p = ParentRect(gameObject());
+    const glm::vec2 size = p.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    const glm::vec2 min = -size * _pivot;
+    _rect.rect = {min.x, min.y, size.x, size.y};
+  }
+  _rect.treeStamp = tree;
+  _rect.layoutStamp = layoutStamp;
+  return _rect.rect;
+}
+
+const RectTransform::ScreenPlace& RectTransform::Place() const {
+  const auto world = transform().worldStamp();
+  const auto tree = engine::GameObject::TreeStamp();
+  const auto layoutStamp = layout::LayoutStamp();
+  if (_place.worldStamp == world && _place.treeStamp == tree && _place.layoutStamp == layoutStamp) return _place;
+  _place.localToScreen = layout::ScreenMatrix(gameObject());
+  // Widgets are flat: only the plane's x and y take part (a zero z scale is common and harmless).
+  const glm::mat4& m = _place.localToScreen;
+  const glm::mat2 plane{glm::vec2(m[0]), glm::vec2(m[1])};
+  if (std::fabs(glm::determinant(plane)) < 1e-9f) _place.screenToLocal.reset();
+  else _place.screenToLocal = glm::inverse(plane);
+  _place.worldStamp = world;
+  _place.treeStamp = tree;
+  _place.layoutStamp = layoutStamp;
+  return _place;
 }
 
 float RectTransform::localRotationZ() const { return transform().localEulerAngles().z; }
 
 void RectTransform::SetLocalRotationZ(float degrees) { transform().SetLocalEulerAngles({0.0f, 0.0f, degrees}); }
 
-glm::mat4 RectTransform::localToScreen() const { return layout::ScreenMatrix(gameObject()); }
+glm::mat4 RectTransform::localToScreen() const { return Place().localToScreen; }
 
 glm::vec2 RectTransform::screenPosition() const { return glm::vec2(localToScreen()[3]); }
 
@@ -136,11 +163,9 @@ Rect RectTransform::ScreenBounds() const {
 }
 
 std::optional<glm::vec2> RectTransform::ScreenToLocal(const glm::vec2& screenPoint) const {
-  // Widgets are flat: only the plane's x and y take part (a zero z scale is common and harmless).
-  const glm::mat4 m = localToScreen();
-  const glm::mat2 plane{glm::vec2(m[0]), glm::vec2(m[1])};
-  if (std::fabs(glm::determinant(plane)) < 1e-9f) return std::nullopt;
-  return glm::inverse(plane) * (screenPoint - glm::vec2(m[3]));
+  const ScreenPlace& place = Place();
+  if (!place.screenToLocal) return std::nullopt;
+  return *place.screenToLocal * (screenPoint - glm::vec2(place.localToScreen[3]));
 }
 
 bool RectTransform::ContainsScreenPoint(const glm::vec2& screenPoint) const {

@@ -62,6 +62,13 @@ TEST_P(TouchLandsOn, TheTopMostWidgetThatCatchesTouches) {
   EXPECT_EQ(TopAt(kPoint), GetParam().top);
 }
 
+// What a touch found is kept for the next one: a touch right after the change still sees it.
+TEST_P(TouchLandsOn, TheSameRightAfterAnEarlierTouch) {
+  EXPECT_EQ(TopAt(kPoint), "Canvas/Holder/Child");
+  GetParam().change(*this);
+  EXPECT_EQ(TopAt(kPoint), GetParam().top);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TouchLandsOn,
     ::testing::Values(

@@ -10,9 +10,11 @@
 // moving the transform moves the widget; z rotation and scale are the transform's too. Changing a
 // rectangle keeps the anchored positions of the widgets inside it, so that they follow their anchors.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
+#include <glm/mat2x2.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
@@ -65,10 +67,29 @@ class RectTransform : public engine::Component {
   // Runs change, then puts every widget from this one down back at its anchored position.
   void ChangeLayout(const std::function<void()>& change);
 
+  // Touches and the scripted player ask for the same widgets' screen places many times a frame,
+  // and each answer walks the parents up to the root canvas: what was worked out holds while the
+  // tree and every layout stand (the rectangle), and this transform's world values too (the rest).
+  struct ScreenPlace {
+    std::uint64_t worldStamp = 0;
+    std::uint64_t treeStamp = 0;
+    std::uint64_t layoutStamp = 0;
+    glm::mat4 localToScreen{1.0f};
+    std::optional<glm::mat2> screenToLocal;  // nothing when squashed flat
+  };
+  struct KeptRect {
+    std::uint64_t treeStamp = 0;
+    std::uint64_t layoutStamp = 0;
+    Rect rect;
+  };
+  const ScreenPlace& Place() const;
+
   glm::vec2 _anchorMin{0.5f, 0.5f};
   glm::vec2 _anchorMax{0.5f, 0.5f};
   glm::vec2 _pivot{0.5f, 0.5f};
   glm::vec2 _sizeDelta{100.0f, 100.0f};
+  mutable ScreenPlace _place;
+  mutable KeptRect _rect;
 };
 
 }  // namespace ui
