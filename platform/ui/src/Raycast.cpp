@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Engine.h"
+#include "Layout.h"
+#include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/RunState.h"
 #include "ui/Canvas.h"
@@ -59,6 +60,27 @@ bool InsideMasks(const engine::GameObject& object, const glm::vec2& point) {
   return true;
 }
 
+// Nothing outside a canvas is drawn, and the scenes hold far more objects than canvases: a walk
+// from the roots would meet the canvases with no canvas above them first, so the walk starts there,
+// in the order it would meet them.
+bool MetByTheWalk(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->parentObject())
+    if (!o->activeSelf() || o->IsGone() || o->IsDestroyRequested()) return false;
+  return true;
+}
+
+std::vector<engine::GameObject*> RootCanvasObjects() {
+  auto canvases = engine::detail::ActiveComponentsOf<Canvas>();
+  std::erase_if(canvases, [](engine::Component* c) {
+    return !MetByTheWalk(c->gameObject()) || !layout::IsRootCanvas(c->gameObject());
+  });
+  engine::detail::SortInWalkOrder(canvases);
+  std::vector<engine::GameObject*> objects;
+  for (engine::Component* c : canvases)
+    if (objects.empty() || objects.back() != &c->gameObject()) objects.push_back(&c->gameObject());
+  return objects;
+}
+
 // Every touch looks at the whole draw order, and scripted players ask where their touches would
 // land every frame while they wait: the order holds until the tree or a canvas's sorting changes.
 // Beside each graphic, what a hit test reads of it; plain pointers hold as long as the order does,
@@ -81,10 +103,7 @@ const DrawOrder& CurrentDrawOrder() {
   const auto sorting = Canvas::SortingStamp();
   if (order.treeStamp == tree && order.sortingStamp == sorting) return order;
   DrawOrderCollector collector;
-  engine::Engine::Current().VisitRootObjects([&](engine::GameObject& object) {
-    collector.Visit(object, nullptr);
-    return true;
-  });
+  for (engine::GameObject* object : RootCanvasObjects()) collector.Visit(*object, nullptr);
   order.graphics = collector.Finish();
   order.drawn.clear();
   order.drawn.reserve(order.graphics.size());

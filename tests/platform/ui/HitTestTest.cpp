@@ -43,9 +43,13 @@ class HitTest : public UiTest {
     return hit ? hit->Path() : "nothing";
   }
 
+  // World: a root object that is no canvas.
+  GameObjectRef MakePlainRoot() { return world = engine::GameObject::Create("World"); }
+
   GameObjectRef canvas;
   GameObjectRef holder;
   GameObjectRef child;
+  GameObjectRef world;
 };
 
 struct HitCase {
@@ -106,10 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "Canvas/Front"},
         HitCase{"MaskHoldingThePoint", [](HitTest& t) { t.Object("Holder")->AddComponent<ui::RectMask>(); },
                 "Canvas/Holder/Child"},
-        HitCase{"InactiveCanvasCatchesNothing", [](HitTest& t) { t.canvas->SetActive(false); }, "nothing"}),
+        HitCase{"InactiveCanvasCatchesNothing", [](HitTest& t) { t.canvas->SetActive(false); }, "nothing"},
+        HitCase{"CanvasUnderAPlainObject", [](HitTest& t) { t.MakeOverlay(1)->SetParent(t.MakePlainRoot()); },
+                "World/Overlay/Panel"},
+        HitCase{"CanvasUnderAnInactiveObject",
+                [](HitTest& t) {
+                  t.MakeOverlay(1)->SetParent(t.MakePlainRoot());
+                  t.world->SetActive(false);
+                },
+                "Canvas/Holder/Child"},
+        HitCase{"CanvasUnderAnObjectBeingDestroyed",
+                [](HitTest& t) {
+                  t.MakeOverlay(1)->SetParent(t.MakePlainRoot());
+                  engine::Destroy(t.world);
+                },
+                "Canvas/Holder/Child"}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HitTest, DrawOrderIsLayersBySortingOrderEachInHierarchyOrder) {
+  MakePlainRoot();
   auto popups = MakeCanvas("Popups", 10);
   MakeImage("Dialog", popups, {0, 0, 10, 10});
   auto nested = holder->AddComponent<ui::Canvas>();
@@ -121,11 +140,17 @@ TEST_F(HitTest, DrawOrderIsLayersBySortingOrderEachInHierarchyOrder) {
   hidden->SetActive(false);
   auto label = ui::CreateUiObject("Label", canvas);
   label->AddComponent<ui::Text>();
+  // Made after Popups, but met before it: World is the earlier root.
+  auto inner = MakeCanvas("Inner", 10);
+  inner->SetParent(world);
+  MakeImage("Thing", inner, {0, 0, 10, 10});
+  MakeImage("Outside", world, {0, 0, 10, 10});
 
   std::vector<std::string> order;
   for (const auto& g : ui::GraphicsInDrawOrder()) order.push_back(g->gameObject().Path());
   EXPECT_EQ(order, (std::vector<std::string>{"Canvas/Back", "Canvas/Middle", "Canvas/Front", "Canvas/Label",
-                                             "Canvas/Holder/Child", "Hud/Bar", "Popups/Dialog"}));
+                                             "Canvas/Holder/Child", "Hud/Bar", "World/Inner/Thing", "Popups/Dialog"}))
+      << "a canvas under an object that is none draws in walk order; graphics outside canvases do not";
   EXPECT_EQ(TopAt({5, 5}), "Popups/Dialog");
   EXPECT_EQ(TopAt(kPoint), "Canvas/Holder/Child") << "the nested layer at 5 is above the root layer at 0";
 }
