@@ -29,7 +29,7 @@ bool Execute(engine::GameObject* object, F&& call) {
 template <class H>
 bool Handles(const engine::GameObject& object) {
   for (const auto& c : object.components())
-    if (!c->IsGone() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+    if (!c->IsGone() && c->isActiveAndEnabled() && engine::detail::ComponentCast<H>(*c)) return true;
   return false;
 }
 

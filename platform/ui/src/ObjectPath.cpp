@@ -1,6 +1,7 @@
 #include "ObjectPath.h"
 
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -104,14 +105,19 @@ PathLookup Search(std::string_view path) {
 
 // Scripted players ask for the same few paths every frame while they wait: the answers hold
 // until the tree changes.
+struct PathHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
 struct PathCache {
   std::uint64_t treeStamp = 0;
-  std::map<std::string, PathLookup, std::less<>> found;
+  std::unordered_map<std::string, PathLookup, PathHash, std::equal_to<>> found;
 };
 
 }  // namespace
 
-PathLookup FindByPath(std::string_view path) {
+const PathLookup& FindByPath(std::string_view path) {
   auto& cache = engine::RunState<PathCache>();
   if (const auto stamp = engine::GameObject::TreeStamp(); cache.treeStamp != stamp) {
     cache.found.clear();

@@ -17,6 +17,7 @@ struct PathLookup {
 
 // Of several objects on the path, the first active one, else the first. Objects being destroyed
 // are not found.
-PathLookup FindByPath(std::string_view path);
+// The answer is kept until the tree changes: good until the next lookup.
+const PathLookup& FindByPath(std::string_view path);
 
 }  // namespace ui::detail

@@ -65,19 +65,25 @@ enum class Words { Said, Spared };
 
 bool CanUse(const Selectable& s) { return s.enabled() && s.interactable(); }
 
+// The first widget on the object that cannot be used, or none.
+const Selectable* Unusable(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (const auto* s = engine::detail::ComponentCast<Selectable>(*c); s && !c->IsGone() && !CanUse(*s)) return s;
+  return nullptr;
+}
+
 Touchable FindTouchable(std::string_view path, Words words = Words::Said) {
   const bool say = words == Words::Said;
-  const auto found = detail::FindByPath(path);
+  // Read before anything else looks a path up.
+  const auto& found = detail::FindByPath(path);
   if (!found.object) return {nullptr, {}, {say ? found.error : std::string{}}};
   GameObject& object = *found.object;
   if (!object.activeInHierarchy()) return {nullptr, {}, {say ? detail::WhyInactive(object) : std::string{}}};
-  for (const auto& s : object.GetComponents<Selectable>())
-    if (!CanUse(*s)) return {nullptr, {}, {say ? WhyNotUsable(object, *s) : std::string{}}};
+  if (const Selectable* s = Unusable(object)) return {nullptr, {}, {say ? WhyNotUsable(object, *s) : std::string{}}};
   GameObject* handler = detail::PressTaker(&object);
   if (!handler)
     return {nullptr, {}, {say ? Quoted(object) + " does not react to presses (no widget or pointer handler)" : std::string{}}};
-  for (const auto& s : handler->GetComponents<Selectable>())
-    if (!CanUse(*s)) return {nullptr, {}, {say ? WhyNotUsable(*handler, *s) : std::string{}}};
+  if (const Selectable* s = Unusable(*handler)) return {nullptr, {}, {say ? WhyNotUsable(*handler, *s) : std::string{}}};
   detail::TouchMiss miss;
   const auto point = detail::TouchPoint(object, *handler, miss);
   if (!point) return {nullptr, {}, miss};
