@@ -89,11 +89,15 @@ float CameraMovement::AngleDifference(float from, float to) {
   return d > 180.0f ? d - 360.0f : d;
 }
 
-float CameraMovement::CircularMean(const std::deque<float>& headings) {
+CameraMovement::Heading::Heading(float degrees)
+    : sin(std::sin(glm::radians(static_cast<double>(degrees)))),
+      cos(std::cos(glm::radians(static_cast<double>(degrees)))) {}
+
+float CameraMovement::CircularMean(const std::deque<Heading>& headings) {
   double s = 0.0, c = 0.0;
-  for (const float h : headings) {
-    s += std::sin(glm::radians(static_cast<double>(h)));
-    c += std::cos(glm::radians(static_cast<double>(h)));
+  for (const Heading& h : headings) {
+    s += h.sin;
+    c += h.cos;
   }
   double mean = glm::degrees(std::atan2(s, c));
   if (mean < 0.0) mean += 360.0;

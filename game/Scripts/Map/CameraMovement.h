@@ -33,7 +33,14 @@ class CameraMovement : public engine::Component {
 
   bool _playerIsHolding = false;
   float _timeWithoutAutomovement = 0.0f;
-  std::deque<float> _lastPlayerDirections;
+  // A compass heading with its sine and cosine, taken once as it comes in: the mean of the last few
+  // is asked every frame.
+  struct Heading {
+    Heading(float degrees);  // not explicit: a heading is given by its degrees
+    double sin;
+    double cos;
+  };
+  std::deque<Heading> _lastPlayerDirections;
   bool _isGyroSupported = false;
   bool _goingToFirstTarget = false;
   float _xVelocity = 0.0f;
@@ -48,7 +55,7 @@ class CameraMovement : public engine::Component {
   // The signed shortest turn from one heading to another, in (-180, 180].
   static float AngleDifference(float from, float to);
   // The mean direction of headings; 359 and 1 average to 0.
-  static float CircularMean(const std::deque<float>& headings);
+  static float CircularMean(const std::deque<Heading>& headings);
 
  protected:
   void Awake() override;
