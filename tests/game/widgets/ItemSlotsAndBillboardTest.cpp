@@ -192,22 +192,29 @@ TEST_F(ItemSlotsTest, ABillboardsTurnIsTheWorldRotationSetUnderItsParentBitForBi
   auto hub = engine::GameObject::Create("Hub", root);
   hub->transform().SetLocalPosition({4, 0, -7});
   hub->transform().SetLocalEulerAngles({0, 41, 2});
-  auto board = engine::GameObject::Create("Board", hub);
-  board->transform().SetLocalPosition({0, 9, 0});
-  board->AddComponent<game::Billboard>();
   auto probe = engine::GameObject::Create("Probe", hub);
   probe->transform().SetLocalPosition({0, 9, 0});
+  engine::Ref<engine::GameObject> boards[2];  // facing the camera, and flipped
+  for (int flip = 0; flip < 2; ++flip) {
+    boards[flip] = engine::GameObject::Create("Board", hub);
+    boards[flip]->transform().SetLocalPosition({0, 9, 0});
+    boards[flip]->AddComponent<game::Billboard>()->_shouldFlip = flip == 1;
+  }
   for (int frame = 0; frame < 24; ++frame) {
     SCOPED_TRACE(frame);
     cameraObject->transform().SetPosition({10.0f - 1.37f * frame, 50.0f, 0.61f * frame});
     if (frame % 7 == 3) hub->transform().SetLocalEulerAngles({0, 41.0f + 13.0f * frame, 2});
     Frames(1);
     const glm::vec3 to = cameraObject->transform().position() - probe->transform().position();
-    probe->transform().SetRotation(glm::angleAxis(std::atan2(to.x, to.z), glm::vec3(0, 1, 0)));
-    const glm::quat turned = board->transform().localRotation();
-    const glm::quat expected = probe->transform().localRotation();
-    EXPECT_EQ(std::memcmp(&turned, &expected, sizeof turned), 0)
-        << turned.w << " " << turned.x << " " << turned.y << " " << turned.z;
+    for (int flip = 0; flip < 2; ++flip) {
+      SCOPED_TRACE(flip == 1 ? "flipped" : "facing");
+      const float yaw = std::atan2(to.x, to.z) + (flip == 1 ? glm::pi<float>() : 0.0f);
+      probe->transform().SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
+      const glm::quat turned = boards[flip]->transform().localRotation();
+      const glm::quat expected = probe->transform().localRotation();
+      EXPECT_EQ(std::memcmp(&turned, &expected, sizeof turned), 0)
+          << turned.w << " " << turned.x << " " << turned.y << " " << turned.z;
+    }
   }
 }
 

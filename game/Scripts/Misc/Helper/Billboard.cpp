@@ -151,7 +151,11 @@ void Billboard::Turn(bool hearMoves, const glm::vec3* cameraAt) {
     // The turn about the vertical axis that points +z (forward) along the flat direction.
     float yaw = std::atan2(to.x, to.z);
     if (_shouldFlip) yaw += glm::pi<float>();
-    const glm::quat world = glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f));
+    // glm::angleAxis(yaw, up), its half angle's sine and cosine found together (the C library's
+    // sincosf gives what sinf and cosf give alone, every float of the range checked).
+    float sine = 0.0f, cosine = 1.0f;
+    ::sincosf(yaw * 0.5f, &sine, &cosine);
+    const glm::quat world(cosine, glm::vec3(0.0f, 1.0f, 0.0f) * sine);
     const glm::quat parentInverse = parentStands ? _aim->parentInverse : glm::inverse(parentRotation);
     _listedMoved = true;  // its own turn is no news to it
     // What Transform::SetRotation sets (the local turn under the parent's, normalized), with the
