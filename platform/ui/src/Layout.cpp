@@ -19,6 +19,11 @@ glm::vec2 ScreenSize(const engine::GameObject& rootCanvasObject) {
 
 }  // namespace
 
+Rect ScreenRect(const engine::GameObject& rootCanvasObject) {
+  const glm::vec2 size = ScreenSize(rootCanvasObject);
+  return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+}
+
 bool IsRootCanvas(const engine::GameObject& object) {
   if (!object.GetComponent<Canvas>()) return false;
   for (const engine::GameObject* p = object.parentObject(); p; p = p->parentObject())
@@ -27,11 +32,9 @@ bool IsRootCanvas(const engine::GameObject& object) {
 }
 
 Rect ContentRect(const engine::GameObject& object) {
-  if (IsRootCanvas(object)) {
-    const glm::vec2 size = ScreenSize(object);
-    return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
-  }
+  // A rectangle answers for a root canvas too, and keeps its answer: the walk up is spared.
   if (const auto rt = object.GetComponent<RectTransform>()) return rt->rect();
+  if (IsRootCanvas(object)) return ScreenRect(object);
   return {};
 }
 

@@ -11,6 +11,8 @@ namespace ui::layout {
 
 // The object carries a canvas with no canvas above it.
 bool IsRootCanvas(const engine::GameObject& object);
+// A root canvas's screen, in its own space (centred on its pivot).
+Rect ScreenRect(const engine::GameObject& rootCanvasObject);
 // The rectangle children of object lay themselves out in, in object's own space: a root canvas's
 // screen, a widget's rect, nothing for an object without a layout.
 Rect ContentRect(const engine::GameObject& object);

@@ -107,7 +107,7 @@ Rect RectTransform::rect() const {
   const auto layoutStamp = layout::LayoutStamp();
   if (_rect.treeStamp == tree && _rect.layoutStamp == layoutStamp) return _rect.rect;
   if (layout::IsRootCanvas(gameObject())) {
-    _rect.rect = layout::ContentRect(gameObject());
+    _rect.rect = layout::ScreenRect(gameObject());
   } else {
     const Rect p = ParentRect(gameObject());
     const glm::vec2 size = p.size() * (_anchorMax - _anchorMin) + _sizeDelta;
