@@ -78,6 +78,13 @@ Objects Named(const Objects& objects, std::string_view part) {
   return out;
 }
 
+// Named(Children(parent), part), added to out, without listing the children first.
+void AddNamedChildren(const engine::GameObject& parent, const NamePart& wanted, Objects& out) {
+  std::size_t seen = 0;
+  for (const auto& c : parent.children())
+    if (Findable(*c) && c->name() == wanted.name && (wanted.index == 0 || ++seen == wanted.index)) out.push_back(c.get());
+}
+
 PathLookup Search(std::string_view path) {
   const std::string quoted = "\"" + std::string(path) + "\"";
   const auto parts = Split(path);
@@ -91,8 +98,8 @@ PathLookup Search(std::string_view path) {
                     "\" (roots: " + NameList(roots) + ")"};
   for (std::size_t i = 1; i < parts.size(); ++i) {
     Objects next;
-    for (auto* o : level)
-      for (auto* c : Named(Children(*o), parts[i])) next.push_back(c);
+    const NamePart wanted = ParsePart(parts[i]);
+    for (auto* o : level) AddNamedChildren(*o, wanted, next);
     if (next.empty())
       return {{}, "no object " + quoted + ": \"" + level.front()->Path() + "\" has no child \"" + std::string(parts[i]) +
                       "\" (children: " + NameList(Children(*level.front())) + ")"};
