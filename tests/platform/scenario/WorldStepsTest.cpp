@@ -85,6 +85,31 @@ TEST_F(WorldStepsTest, ATapThatCannotBeDoneSaysWhy) {
   EXPECT_TRUE(taps.empty());
 }
 
+// A role's finder is handed out from the last few asked without a look-up: the one handed out is
+// still the role's own after others were asked, and after a second finder replaced it.
+TEST(TargetsTest, AFinderAskedForAgainIsTheRolesOwnAfterOthersAndAfterAReplacement) {
+  const auto says = [](const char* what) {
+    return [what](const std::string&) { return TargetPoint{std::nullopt, what, false, std::nullopt, std::nullopt}; };
+  };
+  const auto missing = [](const std::string& role) {
+    const scenario::TargetFinder* finder = scenario::FindTarget(role);
+    return finder ? (*finder)("").missing : std::string("none");
+  };
+  scenario::RegisterTarget("memo_a", says("a"));
+  scenario::RegisterTarget("memo_b", says("b"));
+  scenario::RegisterTarget("memo_c", says("c"));
+  EXPECT_EQ(missing("memo_a"), "a");
+  EXPECT_EQ(missing("memo_b"), "b");
+  EXPECT_EQ(missing("memo_a"), "a");
+  EXPECT_EQ(missing("memo_c"), "c");
+  EXPECT_EQ(missing("memo_b"), "b");
+  scenario::RegisterTarget("memo_b", says("b again"));
+  EXPECT_EQ(missing("memo_b"), "b again");
+  EXPECT_EQ(missing("memo_unknown"), "none");
+  EXPECT_EQ(missing("memo_c"), "c");
+  EXPECT_EQ(missing("memo_a"), "a");
+}
+
 // Steps for a state of the game play only while a role names an object: a screen point, a world
 // point or a place will do.
 TEST_F(WorldStepsTest, ASkipPassesOverItsStepsOnlyWhileItsRoleNamesNothing) {
