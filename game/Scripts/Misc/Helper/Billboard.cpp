@@ -161,8 +161,14 @@ void Billboard::Turn(bool hearMoves, const glm::vec3* cameraAt) {
     // What Transform::SetRotation sets (the local turn under the parent's, normalized), with the
     // parent's inverse kept from the last turn; a stamp is never 0, so 0 is no parent.
     _selfTransform->SetLocalRotation(parentStamp != 0 ? parentInverse * world : world);
-    _aim = Aim{camera, self, parentRotation, parentInverse, _selfTransform->localRotation(), parentStamp,
-               _selfTransform->localPosition()};
+    Aim& aim = _aim ? *_aim : _aim.emplace(Aim{});  // in place: written every frame the camera moves
+    aim.camera = camera;
+    aim.self = self;
+    aim.parentRotation = parentRotation;
+    aim.parentInverse = parentInverse;
+    aim.localRotation = _selfTransform->localRotation();
+    aim.parentStamp = parentStamp;
+    aim.localPosition = _selfTransform->localPosition();
   }
   // Composed again, the transform tells of its next move.
   if (hearMoves) _selfTransform->worldStamp();
