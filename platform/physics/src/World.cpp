@@ -119,12 +119,13 @@ class World::Simulation final : public btDiscreteDynamicsWorld {
              btCollisionConfiguration* configuration)
       : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), _owner(owner) {}
 
+  // Only the moving bodies are awake: a static one rests, and its bounds follow it when it is moved
+  // (SyncBody).
   void updateAabbs() override {
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-      btCollisionObject* object = m_collisionObjects[i];
-      if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
-      auto* body = static_cast<Body*>(object->getUserPointer());
-      if (body && Follows(*body))
+    for (Body* body : _owner._moving) {
+      btCollisionObject* object = body->object.get();
+      if (!object->isActive()) continue;
+      if (Follows(*body))
         _owner.Bound(*body);
       else
         updateSingleAabb(object);
@@ -574,6 +575,11 @@ void World::FixedStep() {
   const bool pass = _edited || _world->AnyDynamic();
   if (pass) {
     _dispatcher->sensed.clear();
+    // Bullet rebalances its tree of resting proxies a few leaves a pass, over all of them, each
+    // time a proxy joins it; a moving body whose stretched box holds it for two passes joins it,
+    // and its next box takes it out again, so with a few bodies on the move that never ended. The
+    // tree stays as proxies are put in (each where it grows the tree least).
+    static_cast<btDbvtBroadphase&>(*_broadphase).m_fixedleft = 0;
     _world->stepSimulation(static_cast<btScalar>(engine::Time::fixedDeltaTime()), 0);
     for (Body* body : _moving) WriteBack(*body);
     _edited = false;
