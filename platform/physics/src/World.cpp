@@ -272,6 +272,8 @@ void World::Remove(Collider& collider) {
     _vanished.push_back(Keep(*pair.a, *pair.b));
     return true;
   });
+  const std::uint64_t id = collider.InstanceId();
+  std::erase_if(_found, [id](const PairKey& key) { return key.first == id || key.second == id; });
   UnresolveSiblings(collider);
 }
 
@@ -518,9 +520,8 @@ std::pair<World::PairKey, World::Pair> World::PairOf(Collider& a, Collider& b) {
   return {{a.InstanceId(), b.InstanceId()}, {&a, &b}};
 }
 
-void World::TouchingTriggerPairs(Pairs& out) {
-  out.swap(_dispatcher->sensed);
-  _dispatcher->sensed.clear();
+bool World::TouchingTriggerPairs(Pairs& out) {
+  Pairs& found = _dispatcher->sensed;
   const int n = _dispatcher->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
@@ -530,17 +531,32 @@ void World::TouchingTriggerPairs(Pairs& out) {
     bool touching = false;
     for (int k = 0; k < m->getNumContacts() && !touching; ++k) touching = m->getContactPoint(k).getDistance() <= 0.0f;
     if (!touching) continue;
-    out.push_back(PairOf(*a->collider, *b->collider));
+    found.push_back(PairOf(*a->collider, *b->collider));
   }
+  // Bullet meets its pairs in the order it keeps them, which changes only as pairs come and go.
+  const bool same = std::equal(found.begin(), found.end(), _found.begin(), _found.end(),
+                               [](const auto& entry, const PairKey& key) { return entry.first == key; });
+  if (same) {
+    found.clear();
+    return false;
+  }
+  _found.clear();
+  for (const auto& entry : found) _found.push_back(entry.first);
+  out.swap(found);
+  found.clear();
   std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   out.erase(std::unique(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
             out.end());
+  return true;
 }
 
-bool World::Holds(const Pairs& pairs, const PairKey& key) {
-  const auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
-                                   [](const auto& entry, const PairKey& k) { return entry.first < k; });
-  return it != pairs.end() && it->first == key;
+template <class F>
+void World::ForEachMissing(const Pairs& from, const Pairs& in, F&& f) {
+  auto it = in.begin();
+  for (const auto& [key, pair] : from) {
+    while (it != in.end() && it->first < key) ++it;
+    if (it == in.end() || it->first != key) f(pair);
+  }
 }
 
 World::KeptPair World::Keep(Collider& a, Collider& b) {
@@ -590,12 +606,11 @@ void World::FixedStep() {
   std::vector<std::pair<Kind, KeptPair>> events;
   for (auto& kept : _vanished) events.emplace_back(Kind::Exit, std::move(kept));
   _vanished.clear();
-  if (pass) {
-    TouchingTriggerPairs(_nowTouching);
-    for (const auto& [key, pair] : _touching)
-      if (!Holds(_nowTouching, key)) events.emplace_back(Kind::Exit, Keep(*pair.a, *pair.b));
-    for (const auto& [key, pair] : _nowTouching)
-      if (!Holds(_touching, key)) events.emplace_back(Kind::Enter, Keep(*pair.a, *pair.b));
+  if (pass && TouchingTriggerPairs(_nowTouching)) {
+    ForEachMissing(_touching, _nowTouching,
+                   [&](const Pair& pair) { events.emplace_back(Kind::Exit, Keep(*pair.a, *pair.b)); });
+    ForEachMissing(_nowTouching, _touching,
+                   [&](const Pair& pair) { events.emplace_back(Kind::Enter, Keep(*pair.a, *pair.b)); });
     std::swap(_touching, _nowTouching);
   }
 

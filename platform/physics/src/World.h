@@ -126,9 +126,12 @@ class World final : engine::TransformWatcher {
   // The pairs by key, each once, in key order.
   using Pairs = std::vector<std::pair<PairKey, Pair>>;
   static std::pair<PairKey, Pair> PairOf(Collider& a, Collider& b);
-  // Takes the dispatcher's sensed pairs with those of Bullet's contacts.
-  void TouchingTriggerPairs(Pairs& out);
-  static bool Holds(const Pairs& pairs, const PairKey& key);
+  // Takes the dispatcher's sensed pairs with those of Bullet's contacts into out; false, leaving
+  // out alone, when they are the pairs of the last pass (those _touching holds).
+  bool TouchingTriggerPairs(Pairs& out);
+  // Calls f with each pair of from whose key is not in in.
+  template <class F>
+  static void ForEachMissing(const Pairs& from, const Pairs& in, F&& f);
   static KeptPair Keep(Collider& a, Collider& b);
   static void Deliver(Kind kind, Collider& self, Collider& other);
 
@@ -151,6 +154,9 @@ class World final : engine::TransformWatcher {
   // The objects of the rigid bodies enabled or disabled since the last look.
   std::vector<engine::Ref<engine::GameObject>> _carriers;
   Pairs _touching;
+  // The keys of the touching pairs as the last pass met them, before they were put in order; less
+  // those of colliders taken out since, as in _touching.
+  std::vector<PairKey> _found;
   Pairs _nowTouching;  // kept between steps for its storage
   std::vector<KeptPair> _vanished;
 };

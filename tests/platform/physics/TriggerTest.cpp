@@ -250,6 +250,7 @@ struct SwitchCase {
   std::string name;
   std::function<void(TriggerTest&, bool)> set;  // on or off
   std::vector<std::string> off;                 // what the step after the switch off tells
+  bool leaves;  // whether it takes the ship's collider out, so that off and on again is a new pair
 };
 void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 
@@ -275,18 +276,32 @@ TEST_P(ShipSwitchTest, IsFoundAndPairedAgainOnceBack) {
   }
 }
 
+TEST_P(ShipSwitchTest, OffAndOnBetweenTwoStepsIsAnExitThenAnEnter) {
+  const std::vector<std::string> again{"area exit Ship/Alien", "ship exit Area/InvasionArea", "area enter Ship/Alien",
+                                       "ship enter Area/InvasionArea"};
+  MoveShip(0.5f);
+  Step();
+  heard.Take();
+  for (int round = 0; round < 2; ++round) {
+    GetParam().set(*this, false);
+    GetParam().set(*this, true);
+    Step();
+    EXPECT_EQ(heard.Take(), GetParam().leaves ? again : std::vector<std::string>{}) << "round " << round;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Switches, ShipSwitchTest,
     ::testing::Values(
         SwitchCase{"ObjectDeactivated", [](TriggerTest& t, bool on) { t.ship->SetActive(on); },
-                   {"area exit Ship/Alien"}},
+                   {"area exit Ship/Alien"}, true},
         SwitchCase{"ColliderDisabled",
                    [](TriggerTest& t, bool on) { t.ship->GetComponent<physics::SphereCollider>()->SetEnabled(on); },
-                   {"area exit Ship/Alien", "ship exit Area/InvasionArea"}},
+                   {"area exit Ship/Alien", "ship exit Area/InvasionArea"}, true},
         // Without its rigid body the ship is static, and two static colliders never meet.
         SwitchCase{"RigidbodyDisabled",
                    [](TriggerTest& t, bool on) { t.ship->GetComponent<physics::Rigidbody>()->SetEnabled(on); },
-                   {"area exit Ship/Alien", "ship exit Area/InvasionArea"}}),
+                   {"area exit Ship/Alien", "ship exit Area/InvasionArea"}, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TriggerTest, ARestingColliderMovedUnderARigidBodyMovesWithIt) {
