@@ -277,3 +277,31 @@ TEST_F(Inventory, AWorstCaseUpdateDoesNotHoldUpAnotherPlayer) {
   Open(Options());
   std::filesystem::remove_all(folder);
 }
+
+// A grant is held to the space the player's own sizes give its kind, not the title's default.
+TEST_F(Inventory, AGrantIsHeldToThePlayersOwnSpaceForItsKind) {
+  service->CloudFunctions().Register(
+      "TestGrantWithinOwnSpace", {[](server::CloudFunctionContext& context) -> std::optional<json> {
+        const auto& parameter = context.Parameter();
+        const std::string id = parameter["Id"].get<std::string>();
+        const auto item = server::rules::FindCatalogItem(context.Title(), id);
+        const json own = {{"ItemType", static_cast<int>(item->kind)},
+                          {"Slots", {{"Min", 0}, {"Max", 5}}},
+                          {"Spaces", {{"Min", 0}, {"Max", parameter["Spaces"]}}}};
+        server::rules::WriteKey(context.Player(), server::rules::keys::kInventorySizes,
+                                {{"InventoryTypeSizes", json::array({own})}});
+        const auto granted = server::rules::GrantItem(context, id, parameter["Amount"].get<int>());
+        return json{{"Added", granted ? granted->Amount : 0}};
+      }});
+  struct Case {
+    int spaces;
+    int amount;
+    int added;
+  };
+  // One stack, growing: each case's space is the whole stack's, so what was added before counts.
+  for (const Case c : {Case{3, 10, 3}, Case{7, 10, 4}, Case{7, 2, 0}, Case{8, 2, 1}}) {
+    const json answer =
+        Fn("TestGrantWithinOwnSpace", {{"Id", "item_large_potion"}, {"Spaces", c.spaces}, {"Amount", c.amount}});
+    EXPECT_EQ(answer.value("Added", -1), c.added) << "space " << c.spaces << ", amount " << c.amount;
+  }
+}

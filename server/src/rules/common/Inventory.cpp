@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/common/PlayerKeys.h"
 #include "rules/common/Times.h"
 #include "protocol/DataKeys.h"
 
@@ -42,7 +41,8 @@ double ChargeAt(const InstanceRecord& instance, const CatalogEntry& item, UtcTim
 }  // namespace
 
 KindLimits LimitsOf(CloudFunctionContext& context, ItemKind kind) {
-  if (const auto own = LimitsIn(ReadKey(context.Player(), keys::kInventorySizes), kind)) return *own;
+  // The view itself, not its stored text read back: the same limits without a write and a parse per grant.
+  if (const auto own = LimitsIn(context.Player().SizesView(), kind)) return *own;
   if (const auto defaults = context.Title().Data(protocol::title_data::kDefaultInventorySizes); defaults && defaults->is_object())
     if (const auto limits = LimitsIn(*defaults, kind)) return *limits;
   return {kUnlimited, kUnlimited};
