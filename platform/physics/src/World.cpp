@@ -364,10 +364,7 @@ void World::SyncBody(Body& body, bool stepping) {
   const BodyKind oldKind = body.kind;
   const Rigidbody* oldRigidbody = body.rigidbody;
   const Rigidbody* oldAttached = body.attached;
-  // A body that moves with a rigid body is resolved again also when an object changed its parent,
-  // or its rigid body's kind flipped.
-  if (body.unresolved || (body.attached && body.resolvedParenting != engine::GameObject::ParentingStamp()) ||
-      (body.rigidbody && body.resolvedKinematic != body.rigidbody->isKinematic)) {
+  if (body.unresolved || !ResolutionStands(body)) {
     Resolve(body);
     // Which of its pairs count follows what it is attached to.
     if (body.attached != oldAttached) _edited = true;
@@ -453,24 +450,26 @@ void World::Bound(Body& body) {
   body.bounded = true;
 }
 
-bool World::OnlyMoves(const Body& body) const {
-  if (body.queued || !body.object) return false;
+bool World::ResolutionStands(const Body& body) {
   if (body.attached && body.resolvedParenting != engine::GameObject::ParentingStamp()) return false;
-  if (const Rigidbody* rb = body.rigidbody) {
-    if (body.resolvedKinematic != rb->isKinematic) return false;
-    if (std::max(rb->mass, kMinMass) != body.mass) return false;
-  }
+  return !body.rigidbody || body.resolvedKinematic == body.rigidbody->isKinematic;
+}
+
+bool World::BuiltStands(const Body& body) {
+  if (body.queued || !body.object || !ResolutionStands(body)) return false;
+  return !body.rigidbody || std::max(body.rigidbody->mass, kMinMass) == body.mass;
+}
+
+bool World::OnlyMoves(const Body& body) const {
+  if (!BuiltStands(body)) return false;
   const glm::vec3 h = body.collider->WorldHalfExtents();
   return !glm::any(glm::greaterThan(glm::abs(h - body.halfExtents), glm::vec3(kPoseTolerance)));
 }
 
 bool World::Unchanged(const Body& body) const {
-  if (body.kind == BodyKind::Dynamic || body.queued || !body.object) return false;
-  if (body.attached && body.resolvedParenting != engine::GameObject::ParentingStamp()) return false;
-  if (const Rigidbody* rb = body.rigidbody)
-    if (body.resolvedKinematic != rb->isKinematic || std::max(rb->mass, kMinMass) != body.mass ||
-        rb->_velocityDirty || rb->_pendingForce != glm::vec3(0.0f))
-      return false;
+  if (body.kind == BodyKind::Dynamic || !BuiltStands(body)) return false;
+  if (const Rigidbody* rb = body.rigidbody; rb && (rb->_velocityDirty || rb->_pendingForce != glm::vec3(0.0f)))
+    return false;
   // The shape's size changes with the collider's values, which queue the body, or with the scale,
   // which changes the world stamp.
   return body.collider->transform().worldStamp() == body.poseStamp && body.collider->center() == body.poseCenter;

@@ -100,6 +100,12 @@ class World final : engine::TransformWatcher {
   void FixedStep();
   // stepping: the world's step follows at once.
   void Sync(bool stepping, std::optional<LayerMask> only);
+  // Whether what the body is attached to and its rigid body's kind stand since it was resolved (a
+  // body that moves with a rigid body is resolved again when an object changed its parent).
+  static bool ResolutionStands(const Body& body);
+  // Whether Bullet's object for the body stands as built: resolved as it stands, not queued, the
+  // same mass.
+  static bool BuiltStands(const Body& body);
   // Whether a look at this moving body can be put off without changing Bullet's objects: it would
   // only move it.
   bool OnlyMoves(const Body& body) const;

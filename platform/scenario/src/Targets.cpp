@@ -1,6 +1,5 @@
 #include "scenario/Targets.h"
 
-#include <array>
 #include <map>
 #include <variant>
 
@@ -106,21 +105,8 @@ std::vector<std::string> PlayerNames() {
 void RegisterTarget(const std::string& role, TargetFinder finder) { Finders()[role] = std::move(finder); }
 
 const TargetFinder* FindTarget(const std::string& role) {
-  // Asked every frame a step aims at or waits for a role, mostly one of the two asked the last
-  // times (a walk asks for the role it walks to and the one it walks until). A finder stays where
-  // it is in the map (a second one for its role replaces it in place).
-  struct Asked {
-    std::string role;
-    const TargetFinder* finder = nullptr;
-  };
-  static std::array<Asked, 2> asked;
-  for (const Asked& each : asked)
-    if (each.finder && each.role == role) return each.finder;
   const auto found = Finders().find(role);
-  if (found == Finders().end()) return nullptr;
-  asked[1] = std::move(asked[0]);
-  asked[0] = {role, &found->second};
-  return &found->second;
+  return found == Finders().end() ? nullptr : &found->second;
 }
 
 std::vector<std::string> TargetRoles() {

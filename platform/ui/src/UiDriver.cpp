@@ -30,10 +30,12 @@ struct Usable {
   std::string error;
 };
 
+bool CanUse(const Selectable& s) { return s.enabled() && s.interactable(); }
+
 std::string WhyNotUsable(const GameObject& object, const Selectable& s) {
+  if (CanUse(s)) return {};
   if (!s.enabled()) return Quoted(object) + ": its " + std::string(s.typeName()) + " is disabled";
-  if (!s.interactable()) return Quoted(object) + " is not interactable";
-  return {};
+  return Quoted(object) + " is not interactable";
 }
 
 template <class W>
@@ -62,8 +64,6 @@ struct Touchable {
 // Whether a miss is put into words: a caller that only asks whether a press would work (a scripted
 // player, every frame, for every widget it may answer) spares building them.
 enum class Words { Said, Spared };
-
-bool CanUse(const Selectable& s) { return s.enabled() && s.interactable(); }
 
 // The first widget on the object that cannot be used, or none.
 const Selectable* Unusable(const GameObject& object) {

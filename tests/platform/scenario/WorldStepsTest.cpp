@@ -85,8 +85,8 @@ TEST_F(WorldStepsTest, ATapThatCannotBeDoneSaysWhy) {
   EXPECT_TRUE(taps.empty());
 }
 
-// A role's finder is handed out from the last few asked without a look-up: the one handed out is
-// still the role's own after others were asked, and after a second finder replaced it.
+// The finder handed out for a role is the role's own, after others were asked and after a second
+// finder replaced it.
 TEST(TargetsTest, AFinderAskedForAgainIsTheRolesOwnAfterOthersAndAfterAReplacement) {
   const auto says = [](const char* what) {
     return [what](const std::string&) { return TargetPoint{std::nullopt, what, false, std::nullopt, std::nullopt}; };

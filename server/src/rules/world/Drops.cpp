@@ -1,5 +1,6 @@
 #include "rules/world/Drops.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // Loot: an item drawn from the catalog by its "drop_rate" display property (the weight among all
 // ownable items that have one) and granted.
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "protocol/Items.h"
